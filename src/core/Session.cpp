@@ -1,0 +1,62 @@
+#include "Session.h"
+
+namespace korva {
+
+namespace {
+
+// Used where a session is made without a service: answers like a user who presses the
+// default button and never picks a file.
+class QuietMessages : public MessageService {
+public:
+    MessageAnswer Show(const std::string&, const std::string&, MessageIcon, MessageButtons buttons) override {
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok
+               : buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
+                                                     : MessageAnswer::No;
+    }
+    void Beep() override {}
+};
+
+class NoHelp : public HelpService {
+public:
+    void ShowTopic(const std::string&) override {}
+    void ShowContents(const std::string&) override {}
+};
+
+class NoFiles : public FileDialogService {
+public:
+    std::string OpenFile(const FileDialogRequest&) override { return {}; }
+    std::vector<std::string> OpenFiles(const FileDialogRequest&) override { return {}; }
+    std::string SaveFile(const FileDialogRequest&) override { return {}; }
+    std::string ChooseFolder(const std::string&, const std::string&) override { return {}; }
+};
+
+}  // namespace
+
+struct Session::Fallbacks {
+    QuietMessages messages;
+    SilentProgress progress;
+    NoHelp help;
+    MemorySettings settings;
+    NoFiles files;
+    MemoryClipboard clipboard;
+};
+
+Session::Session(Services services, std::string installDirectory)
+    : installDir(std::move(installDirectory)),
+      screens(*this),
+      fallbacks_(std::make_unique<Fallbacks>()),
+      services_(services) {
+    if (!services_.messages) services_.messages = &fallbacks_->messages;
+    if (!services_.progress) services_.progress = &fallbacks_->progress;
+    if (!services_.help) services_.help = &fallbacks_->help;
+    if (!services_.settings) services_.settings = &fallbacks_->settings;
+    if (!services_.files) services_.files = &fallbacks_->files;
+    if (!services_.clipboard) services_.clipboard = &fallbacks_->clipboard;
+}
+
+Session::~Session() {
+    // Screens go first: their destructors may still look at the rest of the session.
+    screens.UnloadAll();
+}
+
+}  // namespace korva

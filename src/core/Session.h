@@ -1,0 +1,52 @@
+// The one object that holds the state of a running environment: the element store and the
+// values the writers and readers share, the project state, the GoTo menu state, the element
+// network and the loaded screens. The program has one; every test makes its own.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/GoToState.h"
+#include "app/ProjectState.h"
+#include "elements/ElementStore.h"
+#include "network/ElementTree.h"
+#include "platform/Services.h"
+#include "screens/ScreenStore.h"
+
+namespace korva {
+
+class Session {
+public:
+    explicit Session(Services services = {}, std::string installDir = {});
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The folder of the program and the data files it ships with.
+    std::string installDir;
+
+    ElementStore elements;
+    JobValues job;
+    LoadedFlags flags;
+    StructureTableFacts tableFacts;
+    HydrographSlots hydrographs;
+    MaterialStore materials;
+    ProjectState project;
+    GoToState goTo;
+    ElementTree network;
+    ScreenStore screens;
+
+    MessageService& messages() { return *services_.messages; }
+    ProgressService& progress() { return *services_.progress; }
+    HelpService& help() { return *services_.help; }
+    SettingsStore& settings() { return *services_.settings; }
+    FileDialogService& files() { return *services_.files; }
+    ClipboardService& clipboard() { return *services_.clipboard; }
+
+private:
+    struct Fallbacks;
+    std::unique_ptr<Fallbacks> fallbacks_;
+    Services services_;
+};
+
+}  // namespace korva

@@ -1,0 +1,23 @@
+#include "elements/ElementKinds.h"
+
+#include <array>
+
+#include "elements/JunctionRecords.h"
+
+namespace korva {
+
+const ElementKindHandlers& HandlersOf(int kind) {
+    static const std::array<ElementKindHandlers, 5> table = {{
+        {},
+        // Structure: its screens and records are not part of this program yet; a structure's
+        // record text is kept as it was read.
+        {nullptr, nullptr, "WSDfrmWatershedInfo"},
+        {nullptr, nullptr, "WSDfrmWatershedInfo"},
+        {nullptr, nullptr, "RCHfrmReachInfo"},
+        {&BuildJunctionRecords, &LoadJunctionRecords, "JCTfrmJunction"},
+    }};
+    if (kind < 1 || kind > 4) return table[0];
+    return table[static_cast<std::size_t>(kind)];
+}
+
+}  // namespace korva

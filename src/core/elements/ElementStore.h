@@ -1,0 +1,115 @@
+// The record texts and IDs of the open control file's elements, and the values that the
+// record writers and readers share.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace korva {
+
+inline constexpr int kMaxElements = 100;
+
+enum ElementKind : int {
+    kNoKind = 0,
+    kStructure = 1,
+    kSubwatershed = 2,
+    kReach = 3,
+    kBifurcationPoint = 4,
+};
+
+// Kind 1-4 of an icon kind; the collapsed kinds 5-8 map back to 1-4; anything else gives 0.
+int BaseKind(int iconKind);
+
+struct ElementStore {
+    // Slot 0: the header record without a line end; slots 1-100: each element's record block,
+    // every record ended by CR LF; "" for a free slot.
+    std::array<std::string, kMaxElements + 1> ElementText;
+    std::array<std::string, kMaxElements + 1> ElementID;
+    // Kind of the element whose screens are open (1-4).
+    int CurrentElementType = 0;
+
+    void Clear() {
+        for (auto& t : ElementText) t.clear();
+        for (auto& id : ElementID) id.clear();
+    }
+};
+
+// Display name of an element kind 1-4; "" for any other kind.
+const std::string& ElementTypeName(int kind);
+
+// Values that end up in the WSDATA and GO records; each is shared by all elements and keeps
+// its value from one element to the next until something sets or empties it.
+struct JobValues {
+    std::string RunTypeLetter;
+    std::string RunTypeDigit;
+    std::string OutputOptionLetters;
+    std::string ClimateZone;
+    std::string DesignClass;
+    std::string RainTableId;
+    std::string RainDuration;
+    std::string StormTableId;
+    std::string MaintenanceCode;
+};
+
+// Empties the design-storm and maintenance values at the end of a structure or subwatershed
+// save.
+void ClearJobRecordValues(JobValues& job);
+
+// One flag per data-entry screen: set when the screen loads (or a writer or reader first
+// touches it), cleared as each screen set's unload says and when the file is closed.
+struct LoadedFlags {
+    bool AScrestLoaded = false;
+    bool AuxCrossLoaded = false;
+    bool AuxExitTmpLoaded = false;
+    bool AuxInTemplateLoaded = false;
+    bool AuxLengthLoaded = false;
+    bool AuxSurfConditionLoaded = false;
+    bool AuxSurfProfileLoaded = false;
+    bool MaterialLoaded = false;
+    bool TopAndGenLoaded = false;
+    bool CenterlineProfileLoaded = false;
+    bool EmbankTemplateLoaded = false;
+    bool ValleyElevLoaded = false;
+    bool StructureTableLoaded = false;
+    bool RainfallLoaded = false;
+    bool RainfallTableLoaded = false;
+    bool StormRainfallLoaded = false;
+    bool WatershedLoaded = false;
+    bool HydrographTableLoaded = false;
+    bool PoolDataLoaded = false;
+    bool PSConduitLoaded = false;
+    bool SpillwayTypeLoaded = false;
+    bool OutputOptionLoaded = false;
+    bool GlobalDataLoaded = false;
+};
+
+// Facts of the structure data table that several screens and the structure writer share.
+struct StructureTableFacts {
+    bool PSDischargeInTable = false;
+    bool ASDischargeInTable = false;
+    std::string PSCrestFromTable;
+    std::string StorageAtPSCrest;
+    std::string ASCrestFromTable;
+    double TableMaxElevation = 0;
+    double TableMinElevation = 0;
+};
+
+// Up to three hydrographs of the element being edited, each the text of one HYD block.
+struct HydrographSlots {
+    std::array<bool, 4> HydrographSlotNeeded{};
+    std::array<std::string, 4> HydrographSlotName;
+    std::array<std::string, 4> HydrographSlotNumber;
+    std::array<std::string, 4> HydrographSlotText;
+    int CurrentHydrographSlot = 1;
+
+    void ClearTexts() {
+        for (int i = 1; i <= 3; ++i) HydrographSlotText[static_cast<std::size_t>(i)].clear();
+    }
+};
+
+// Auxiliary-spillway materials of the structure being edited.
+struct MaterialStore {
+    int MaterialCount = 1;
+};
+
+}  // namespace korva

@@ -1,0 +1,51 @@
+#include "elements/JunctionRecords.h"
+
+#include "Session.h"
+#include "app/ScreenSets.h"
+#include "screens/watershed/JunctionScreen.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+void BuildJunctionRecords(Session& session, int slot) {
+    JunctionScreen& screen = session.screens.Get<JunctionScreen>();
+    std::string block;
+    for (int i = 0; i < JunctionScreen::kCommentLines; ++i) {
+        const std::string& comment = screen.Text(JunctionScreen::CommentName(i));
+        if (!comment.empty()) block += CommentRecord(comment);
+    }
+    if (slot >= 1 && slot <= kMaxElements) {
+        session.elements.ElementText[static_cast<std::size_t>(slot)] = block;
+        session.elements.ElementID[static_cast<std::size_t>(slot)] = screen.Text("txtJunctionID");
+    }
+    UnloadJunctionForms(session);
+}
+
+void LoadJunctionRecords(Session& session, const std::string& text) {
+    int n = CountBlockLines(text);
+    if (n > 0) {
+        session.progress().SetRange(n, 0);
+    } else {
+        session.progress().SetRange(1, 1);
+    }
+
+    JunctionScreen& screen = session.screens.Get<JunctionScreen>();
+    int slot = session.network.CurrIndex;
+    screen.SetText("txtJunctionID",
+                   slot >= 0 && slot <= kMaxElements ? session.elements.ElementID[static_cast<std::size_t>(slot)]
+                                                     : std::string());
+    // Emptied from the last line up, so that no line below is pulled up into an emptied one.
+    for (int i = JunctionScreen::kCommentLines - 1; i >= 0; --i) screen.SetText(JunctionScreen::CommentName(i), "");
+
+    int j = 0;
+    LineCursor cursor(text);
+    for (std::string line = Trim(cursor.Pop()); !line.empty(); line = Trim(cursor.Pop())) {
+        if (IsCommentKeyword(Keyword(line)) && j < JunctionScreen::kCommentLines) {
+            screen.SetText(JunctionScreen::CommentName(j), Field(line, 11, 70));
+            ++j;
+        }
+        session.progress().Step();
+    }
+}
+
+}  // namespace korva

@@ -1,0 +1,20 @@
+// The single entry through which an element's screens become its record text when the user
+// leaves the element.
+#pragma once
+
+namespace korva {
+
+class Session;
+
+// Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
+// name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.
+void UpdateElementRecords(Session& session, int slot, int kind);
+
+// Runs the reader of the kind on the slot's element text (the schematic's Edit Element).
+// Returns false when the kind has no reader.
+bool LoadElementRecords(Session& session, int slot, int kind);
+
+// The first screen of an element of the kind.
+const char* FirstScreenOf(int kind);
+
+}  // namespace korva

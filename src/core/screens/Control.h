@@ -1,0 +1,73 @@
+// The controls of a screen model: what a form's text boxes, option buttons, check boxes,
+// lists, labels and frames hold, without any widget behind them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korva {
+
+// The characters a text box takes from the keyboard. Backspace is "\b".
+class KeyFilter {
+public:
+    static KeyFilter Numeric() { return KeyFilter("\b.0123456789"); }
+    static KeyFilter SignedNumeric() { return KeyFilter("\b.0123456789-"); }
+    static KeyFilter Retardance() { return KeyFilter("\b.0123456789ABCDEabcde"); }
+    static KeyFilter Identifier() { return KeyFilter("\b0123456789" + Letters()); }
+    // Digits, ".", backspace and letters.
+    static KeyFilter NumericOrLetters() { return KeyFilter("\b.0123456789" + Letters()); }
+    static KeyFilter Free() {
+        KeyFilter f;
+        f.all_ = true;
+        return f;
+    }
+    static KeyFilter Of(std::string accepted) { return KeyFilter(std::move(accepted)); }
+
+    bool Accepts(char c) const { return all_ || accepted_.find(c) != std::string::npos; }
+
+    static std::string Letters() {
+        return "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    }
+
+private:
+    KeyFilter() = default;
+    explicit KeyFilter(std::string accepted) : accepted_(std::move(accepted)) {}
+    std::string accepted_;
+    bool all_ = false;
+};
+
+enum class ControlKind { TextBox, Option, CheckBox, ComboBox, Label, Frame, Button, Grid, Tab };
+
+struct Control {
+    std::string name;  // control name; an element of a control array is "name(i)"
+    ControlKind kind = ControlKind::TextBox;
+    std::string caption;
+    bool visible = true;
+    bool enabled = true;
+    std::string container;  // the frame (or tab page) the control lies in, "" for the form
+
+    // Text boxes.
+    std::string text;
+    int maxLength = 0;  // 0: no limit
+    // Option buttons and check boxes (a check box is 1 when checked).
+    bool value = false;
+    std::string group;  // option group
+    // Lists.
+    std::vector<std::string> items;
+    int listIndex = -1;
+
+    int CheckValue() const { return value ? 1 : 0; }
+    const std::string& SelectedItem() const {
+        static const std::string empty;
+        return listIndex >= 0 && listIndex < static_cast<int>(items.size())
+                   ? items[static_cast<std::size_t>(listIndex)]
+                   : empty;
+    }
+};
+
+// "name(i)": the name of element i of a control array.
+inline std::string Indexed(const std::string& name, int i) {
+    return name + "(" + std::to_string(i) + ")";
+}
+
+}  // namespace korva

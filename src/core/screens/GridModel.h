@@ -1,0 +1,63 @@
+// A plain grid of cell texts with fixed heading rows and columns, and the cell procedures
+// that the grid screens' Edit menus and file commands use.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korva {
+
+class GridModel {
+public:
+    GridModel() = default;
+    GridModel(int rows, int cols, int fixedRows = 1, int fixedCols = 1);
+
+    int Rows() const { return rows_; }
+    int Cols() const { return cols_; }
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+
+    // Changes the size; cells inside both sizes keep their texts.
+    void Resize(int rows, int cols);
+    void SetFixed(int fixedRows, int fixedCols);
+
+    // Cell text; "" outside the grid. Setting outside the grid does nothing.
+    const std::string& Text(int row, int col) const;
+    void SetText(int row, int col, std::string text);
+
+    // Current cell and the selection corner.
+    int row = 0;
+    int col = 0;
+    int rowSel = 0;
+    int colSel = 0;
+
+    bool operator==(const GridModel&) const = default;
+
+private:
+    int rows_ = 0;
+    int cols_ = 0;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    std::vector<std::string> cells_;
+};
+
+// Empties rows 1.. and columns 1.. (one heading row and column assumed); the current cell is
+// left on the last cell.
+void ClearFormGrid(GridModel& grid);
+
+// Empties every cell outside the fixed rows and columns; the current cell is left on the first
+// cell after the fixed ones.
+void ClearGridCells(GridModel& grid);
+
+// Inserts an empty cell at (row, col), moving the cells of the row from col to lastCol - 1 one
+// column to the right; the text of (row, lastCol) is lost. Nothing happens when row or col lie
+// outside 0..lastRow or 0..lastCol. lastRow and lastCol are clamped to the grid.
+void InsertRowCell(GridModel& grid, int row, int col, int lastRow, int lastCol);
+// Deletes the cell at (row, col), moving the cells from col + 1 to lastCol one column left.
+void DeleteRowCell(GridModel& grid, int row, int col, int lastRow, int lastCol);
+// Inserts an empty cell at (row, col), moving the column's cells from row to lastRow - 1 down.
+void InsertColumnCell(GridModel& grid, int row, int col, int lastRow, int lastCol);
+// Deletes the cell at (row, col), moving the column's cells from row + 1 to lastRow up.
+void DeleteColumnCell(GridModel& grid, int row, int col, int lastRow, int lastCol);
+
+}  // namespace korva

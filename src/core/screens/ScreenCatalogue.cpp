@@ -1,0 +1,37 @@
+// Every data-entry screen the store can create by form name.
+#include <functional>
+#include <map>
+
+#include "Session.h"
+#include "app/GlobalDataScreen.h"
+#include "screens/ScreenStore.h"
+#include "screens/watershed/JunctionScreen.h"
+
+namespace korva {
+
+namespace {
+
+template <class T>
+std::shared_ptr<ScreenModel> Make(Session& session) {
+    return std::make_shared<T>(session);
+}
+
+using Factory = std::shared_ptr<ScreenModel> (*)(Session&);
+
+const std::map<std::string, Factory>& Factories() {
+    static const std::map<std::string, Factory> factories = {
+        {GlobalDataScreen::kFormName, &Make<GlobalDataScreen>},
+        {JunctionScreen::kFormName, &Make<JunctionScreen>},
+    };
+    return factories;
+}
+
+}  // namespace
+
+std::shared_ptr<ScreenModel> CreateScreenModel(const std::string& formName, Session& session) {
+    auto it = Factories().find(formName);
+    if (it == Factories().end()) return nullptr;
+    return it->second(session);
+}
+
+}  // namespace korva

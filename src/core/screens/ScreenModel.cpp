@@ -1,0 +1,295 @@
+#include "screens/ScreenModel.h"
+
+#include <cassert>
+#include <stdexcept>
+
+#include "Session.h"
+#include "text/NumberText.h"
+
+namespace korva {
+
+void ScreenModel::RunLoad() {
+    OnLoad();
+    if (bool* flag = LoadedFlag()) *flag = true;
+    if (GoToNumber() > 0) session_.goTo.RegisterScreen(GoToNumber());
+}
+
+std::string ScreenModel::Activate() {
+    std::string focus = OnActivate();
+    if (GoToNumber() > 0) session_.goTo.SetCurrentScreen(GoToNumber());
+    return focus;
+}
+
+Control& ScreenModel::Add(Control control) {
+    std::string name = control.name;
+    auto it = index_.find(name);
+    if (it != index_.end()) {
+        controls_[it->second] = std::move(control);
+        return controls_[it->second];
+    }
+    controls_.push_back(std::move(control));
+    index_[name] = controls_.size() - 1;
+    return controls_.back();
+}
+
+Control* ScreenModel::Find(const std::string& name) {
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : &controls_[it->second];
+}
+
+const Control* ScreenModel::Find(const std::string& name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : &controls_[it->second];
+}
+
+Control& ScreenModel::At(const std::string& name) {
+    Control* c = Find(name);
+    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + name);
+    return *c;
+}
+
+const Control& ScreenModel::At(const std::string& name) const {
+    const Control* c = Find(name);
+    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + name);
+    return *c;
+}
+
+GridModel& ScreenModel::AddGrid(const std::string& name, GridModel grid) {
+    Control c;
+    c.name = name;
+    c.kind = ControlKind::Grid;
+    Add(std::move(c));
+    grids_[name] = std::move(grid);
+    return grids_[name];
+}
+
+GridModel* ScreenModel::FindGrid(const std::string& name) {
+    auto it = grids_.find(name);
+    return it == grids_.end() ? nullptr : &it->second;
+}
+
+GridModel& ScreenModel::Grid(const std::string& name) {
+    GridModel* g = FindGrid(name);
+    if (!g) throw std::out_of_range(std::string(FormName()) + " has no grid " + name);
+    return *g;
+}
+
+void ScreenModel::SetRule(const std::string& name, FieldRule rule) { rules_[name] = std::move(rule); }
+
+const FieldRule* ScreenModel::RuleOf(const std::string& name) const {
+    auto it = rules_.find(name);
+    return it == rules_.end() ? nullptr : &it->second;
+}
+
+void ScreenModel::MarkChanged() { session_.project.DataChanged = true; }
+
+void ScreenModel::AddButtonRow(bool withPlot) {
+    auto button = [this](const char* name, const char* caption) {
+        Control c;
+        c.name = name;
+        c.kind = ControlKind::Button;
+        c.caption = caption;
+        Add(std::move(c));
+    };
+    button("cmdNext", "&Next Screen");
+    button("cmdPrevious", "&Previous Screen");
+    button("cmdHome", "&Schematic");
+    button("cmdHelp", "&Help");
+    if (withPlot) button("cmdPlot", "P&lot");
+}
+
+void ScreenModel::AddCommentBlock(const std::string& name, int count,
+                                  std::vector<std::string> afterLast, bool enterSetsChanged) {
+    commentBlocks_.push_back({name, count});
+    for (int i = 0; i < count; ++i) {
+        Control c;
+        c.name = Indexed(name, i);
+        Add(std::move(c));
+        FieldRule rule;
+        rule.keys = KeyFilter::Free();
+        rule.enterDirect = true;
+        rule.enterSetsChanged = enterSetsChanged;
+        rule.selectOnFocus = 60;
+        rule.enterChain = i + 1 < count ? std::vector<std::string>{Indexed(name, i + 1)} : afterLast;
+        SetRule(Indexed(name, i), std::move(rule));
+    }
+}
+
+std::string ScreenModel::CommentLineChanged(const std::string& name) {
+    for (const CommentBlock& block : commentBlocks_) {
+        for (int k = 0; k < block.count; ++k) {
+            if (Indexed(block.name, k) != name) continue;
+            std::string focus;
+            const std::string& line = At(name).text;
+            bool last = k == block.count - 1;
+            if (line.size() == 60) focus = last ? "cmdNext" : Indexed(block.name, k + 1);
+            if (!last) {
+                std::string next = Indexed(block.name, k + 1);
+                if (At(name).text.empty() && !At(next).text.empty()) {
+                    // Each move is a change of its own, so the lines below move up in turn.
+                    At(name).text = At(next).text;
+                    std::string f = CommentLineChanged(name);
+                    if (!f.empty()) focus = f;
+                    At(next).text.clear();
+                    f = CommentLineChanged(next);
+                    if (!f.empty()) focus = f;
+                }
+            }
+            return focus;
+        }
+    }
+    return {};
+}
+
+namespace {
+bool IsCommentLine(const std::string& name, const std::string& block, int count) {
+    for (int k = 0; k < count; ++k)
+        if (Indexed(block, k) == name) return true;
+    return false;
+}
+}  // namespace
+
+void ScreenModel::SetText(const std::string& name, const std::string& text) {
+    Control& c = At(name);
+    if (c.kind == ControlKind::Label) {
+        c.caption = text;
+        return;
+    }
+    c.text = text;
+    for (const CommentBlock& block : commentBlocks_)
+        if (IsCommentLine(name, block.name, block.count)) {
+            CommentLineChanged(name);
+            return;
+        }
+    OnTextChanged(name);
+}
+
+void ScreenModel::Select(const std::string& optionName) {
+    Control& c = At(optionName);
+    if (c.kind == ControlKind::Option) {
+        for (Control& other : controls_)
+            if (other.kind == ControlKind::Option && other.group == c.group && &other != &c)
+                other.value = false;
+    }
+    c.value = true;
+    OnClick(optionName);
+}
+
+void ScreenModel::SetCheck(const std::string& name, bool checked) {
+    Control& c = At(name);
+    if (c.value == checked) return;
+    c.value = checked;
+    OnClick(name);
+}
+
+void ScreenModel::SetListIndex(const std::string& name, int index) {
+    Control& c = At(name);
+    if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
+    c.listIndex = index;
+    OnListChanged(name);
+}
+
+KeyOutcome ScreenModel::KeyPress(const std::string& name, char key) {
+    KeyOutcome out;
+    const FieldRule* rule = RuleOf(name);
+    FieldRule fallback;
+    if (!rule) {
+        fallback.keys = KeyFilter::Free();
+        rule = &fallback;
+    }
+    if (key == '\r') {
+        if (rule->enterSetsChanged) MarkChanged();
+        if (rule->enterDirect) {
+            out.focus = EnterSuccessor(name);
+        } else {
+            enterPressed = true;
+            out.runLeave = true;
+        }
+        return out;
+    }
+    if (rule->keys.Accepts(key)) {
+        out.accepted = true;
+        MarkChanged();
+    } else {
+        out.beep = true;
+    }
+    return out;
+}
+
+std::string ScreenModel::TextEdited(const std::string& name, const std::string& text) {
+    Control& c = At(name);
+    if (c.text == text) return {};
+    c.text = text;
+    MarkChanged();
+    for (const CommentBlock& block : commentBlocks_)
+        if (IsCommentLine(name, block.name, block.count)) return CommentLineChanged(name);
+    return OnTextChanged(name);
+}
+
+LeaveOutcome ScreenModel::Leave(const std::string& name) {
+    LeaveOutcome out;
+    const FieldRule* rule = RuleOf(name);
+    Control& c = At(name);
+    if (rule && rule->check && (!c.text.empty() || rule->checkEmpty)) {
+        if (auto message = rule->check(LeadingNumber(c.text), c.text)) {
+            out.message = *message;
+            out.title = rule->title;
+            if (rule->emptyOnFail) {
+                c.text.clear();
+                OnTextChanged(name);
+            }
+            return out;
+        }
+    }
+    OnLeft(name);
+    if (enterPressed) {
+        enterPressed = false;
+        out.focus = EnterSuccessor(name);
+    }
+    return out;
+}
+
+std::string ScreenModel::Click(const std::string& name) {
+    Control& c = At(name);
+    if (c.kind == ControlKind::CheckBox) {
+        c.value = !c.value;
+        MarkChanged();
+        OnClick(name);
+    } else if (c.kind == ControlKind::Option) {
+        MarkChanged();
+        Select(name);
+    }
+    return {};
+}
+
+std::string ScreenModel::EnterOn(const std::string& name) const { return EnterSuccessor(name); }
+
+void ScreenModel::UserSelectItem(const std::string& name, int index) {
+    MarkChanged();
+    SetListIndex(name, index);
+}
+
+bool ScreenModel::CanFocus(const std::string& name) const {
+    const Control* c = Find(name);
+    int guard = 0;
+    while (c && guard++ < 16) {
+        if (!c->visible || !c->enabled) return false;
+        if (c->container.empty()) return true;
+        c = Find(c->container);
+    }
+    return c != nullptr;
+}
+
+std::string ScreenModel::EnterSuccessor(const std::string& name) const {
+    const FieldRule* rule = RuleOf(name);
+    if (!rule) return {};
+    for (const std::string& next : rule->enterChain) {
+        const Control* c = Find(next);
+        if (!c || !CanFocus(next)) continue;
+        if (c->kind == ControlKind::Option && !c->value) continue;
+        return next;
+    }
+    return {};
+}
+
+}  // namespace korva

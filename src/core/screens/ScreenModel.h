@@ -1,0 +1,192 @@
+// The model side of a data-entry screen: what its controls hold, its load and activation
+// rules, its key filters and field checks, its Enter chain, its navigation targets and how it
+// answers a close request. One view (in the Qt layer) shows a model; writers and readers read
+// and fill models without any window.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "elements/ElementStore.h"
+#include "screens/Control.h"
+#include "screens/GridModel.h"
+
+namespace korva {
+
+class Session;
+
+// What a screen does with a close request while the program is not unloading it.
+enum class CloseClass {
+    Refuse,             // the close is cancelled
+    RefuseAndPrevious,  // cancelled, then Previous runs
+    StoreAndReturn,     // the element is stored and the schematic shown; the screen closes
+    RefuseAndShow,      // cancelled, a fixed screen is shown and this one hidden
+};
+
+// Where Next, Previous or a close leads.
+struct NavTarget {
+    enum class Kind { None, Screen, Store };
+    Kind kind = Kind::None;
+    std::string screen;  // form name for Kind::Screen ("frmTopoModel" is the schematic)
+
+    static NavTarget Nothing() { return {}; }
+    static NavTarget Show(std::string form) { return {Kind::Screen, std::move(form)}; }
+    static NavTarget StoreElement() { return {Kind::Store, {}}; }
+    bool operator==(const NavTarget&) const = default;
+};
+
+// How a screen is left: its Next, Previous or Home ("&Schematic") button, its close box, or
+// the GoTo menu.
+enum class LeaveBy { Next, Previous, Home, Close, GoTo };
+
+// How a text box takes keys, is checked when left, and where Enter moves the focus.
+struct FieldRule {
+    KeyFilter keys = KeyFilter::Numeric();
+    // The field check: the exact message when the value breaks the box's rule.
+    std::function<std::optional<std::string>(double value, const std::string& text)> check;
+    bool checkEmpty = false;   // an empty box is checked too (its value reads 0)
+    bool emptyOnFail = true;   // a refused value is removed from the box
+    std::string title = "Data Check";
+    std::vector<std::string> enterChain;  // successors, the first focusable one is taken
+    bool enterDirect = false;             // Enter moves on at once, without check or flag
+    bool enterSetsChanged = false;        // Enter itself marks the data changed
+    int selectOnFocus = -1;               // characters selected on focus, -1 for all
+};
+
+struct KeyOutcome {
+    bool accepted = false;   // the key goes into the box
+    bool beep = false;       // refused: the key is dropped with a beep
+    bool runLeave = false;   // Enter: run the box's leave check now
+    std::string focus;       // move the focus here ("" stays)
+};
+
+struct LeaveOutcome {
+    std::string message;  // a refused value's message ("" when it passed)
+    std::string title;
+    std::string focus;    // the Enter move ("" stays)
+    bool failed() const { return !message.empty(); }
+};
+
+class ScreenModel {
+public:
+    explicit ScreenModel(Session& session) : session_(session) {}
+    virtual ~ScreenModel() = default;
+    ScreenModel(const ScreenModel&) = delete;
+    ScreenModel& operator=(const ScreenModel&) = delete;
+
+    // Identity.
+    virtual const char* FormName() const = 0;
+    virtual std::string Caption() const = 0;
+    virtual int GoToNumber() const { return 0; }
+    virtual std::string HelpTopic() const { return {}; }
+    virtual CloseClass Closing() const { return CloseClass::Refuse; }
+    // The screen a close of class RefuseAndShow shows.
+    virtual std::string CloseShowTarget() const { return {}; }
+    // The loaded flag this screen sets when it loads, or nullptr.
+    virtual bool* LoadedFlag() { return nullptr; }
+
+    // Runs the load rules once, when the store creates the screen: design-time values,
+    // layout, loaded flag, GoTo registration.
+    void RunLoad();
+    // Runs the activation rules each time the screen becomes the active window; returns the
+    // control that gets the focus ("" for none).
+    std::string Activate();
+
+    // Navigation: the targets of Next and Previous, and the steps a screen takes before it is
+    // left (false keeps the user on the screen).
+    virtual NavTarget NextTarget() const { return NavTarget::Nothing(); }
+    virtual NavTarget PreviousTarget() const { return NavTarget::Nothing(); }
+    // The Home button: on an element screen it stores the element and shows the schematic.
+    virtual NavTarget HomeTarget() const { return NavTarget::StoreElement(); }
+    virtual bool BeforeLeave(LeaveBy) { return true; }
+
+    // Controls.
+    Control& Add(Control control);
+    Control* Find(const std::string& name);
+    const Control* Find(const std::string& name) const;
+    Control& At(const std::string& name);
+    const Control& At(const std::string& name) const;
+    const std::deque<Control>& Controls() const { return controls_; }
+    const std::string& Text(const std::string& name) const { return At(name).text; }
+    bool Value(const std::string& name) const { return At(name).value; }
+
+    // Grids of the screen, by name.
+    GridModel& AddGrid(const std::string& name, GridModel grid);
+    GridModel* FindGrid(const std::string& name);
+    GridModel& Grid(const std::string& name);
+
+    // Programmatic changes, as a record reader or another screen makes them: the change
+    // handlers run (layout, comment lines), the data are not marked changed.
+    void SetText(const std::string& name, const std::string& text);
+    void Select(const std::string& optionName);
+    void SetCheck(const std::string& name, bool checked);
+    void SetListIndex(const std::string& name, int index);
+
+    // User input through a view: every change marks the data changed.
+    KeyOutcome KeyPress(const std::string& name, char key);
+    // A user edit of a box's text; returns where the focus goes ("" stays).
+    std::string TextEdited(const std::string& name, const std::string& text);
+    LeaveOutcome Leave(const std::string& name);
+    // Click on an option button or a check box; returns where the focus goes ("" stays).
+    std::string Click(const std::string& name);
+    // Enter on an option button or check box: its successor.
+    std::string EnterOn(const std::string& name) const;
+    void UserSelectItem(const std::string& name, int index);
+
+    const FieldRule* RuleOf(const std::string& name) const;
+    // The first focusable successor in a box's Enter chain.
+    std::string EnterSuccessor(const std::string& name) const;
+    // Visible and enabled, with every frame around it.
+    bool CanFocus(const std::string& name) const;
+
+    bool enterPressed = false;
+
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
+
+protected:
+    // Load rules and layout; called once by RunLoad before the flag is set.
+    virtual void OnLoad() {}
+    // Layout re-applied on activation; returns the control that gets the focus.
+    virtual std::string OnActivate() { return {}; }
+    // A control's text changed (by the user or the program).
+    virtual std::string OnTextChanged(const std::string& /*name*/) { return {}; }
+    // An option or check box changed (by a click or the program).
+    virtual void OnClick(const std::string& /*name*/) {}
+    virtual void OnListChanged(const std::string& /*name*/) {}
+    // A box was left and its check passed (or it has none).
+    virtual void OnLeft(const std::string& /*name*/) {}
+
+    void SetRule(const std::string& name, FieldRule rule);
+    // The standard button row; a screen removes what it does not have.
+    void AddButtonRow(bool withPlot = false);
+    // A block of comment lines name(0)..name(count-1): each passes the focus on at 60
+    // characters and pulls the next line up when emptied; Enter moves to the next line and
+    // from the last one to `afterLast`.
+    void AddCommentBlock(const std::string& name, int count, std::vector<std::string> afterLast,
+                         bool enterSetsChanged);
+    // The comment-line rule for a change of line `name`; returns the focus move.
+    std::string CommentLineChanged(const std::string& name);
+
+    void MarkChanged();
+
+private:
+    Session& session_;
+    std::deque<Control> controls_;
+    std::map<std::string, std::size_t> index_;
+    std::map<std::string, FieldRule> rules_;
+    std::map<std::string, GridModel> grids_;
+    struct CommentBlock {
+        std::string name;
+        int count = 0;
+    };
+    std::vector<CommentBlock> commentBlocks_;
+    int changeDepth_ = 0;
+};
+
+}  // namespace korva

@@ -1,0 +1,58 @@
+#include "screens/ScreenStore.h"
+
+#include <algorithm>
+
+namespace korva {
+
+ScreenModel* ScreenStore::Get(const std::string& formName) {
+    if (ScreenModel* found = Find(formName)) return found;
+    std::shared_ptr<ScreenModel> model = CreateScreenModel(formName, session_);
+    if (!model) return nullptr;
+    ScreenModel* ref = model.get();
+    Insert(std::move(model));
+    return ref;
+}
+
+void ScreenStore::Insert(std::shared_ptr<ScreenModel> model) {
+    ScreenModel* ref = model.get();
+    // The screen is in the store before its load rules run, so a rule that reads the screen
+    // itself (or another screen that reads it back) finds it instead of loading it again.
+    screens_[ref->FormName()] = std::move(model);
+    ref->RunLoad();
+}
+
+ScreenModel* ScreenStore::Find(const std::string& formName) const {
+    auto it = screens_.find(formName);
+    return it == screens_.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<ScreenModel> ScreenStore::Shared(const std::string& formName) const {
+    auto it = screens_.find(formName);
+    return it == screens_.end() ? nullptr : it->second;
+}
+
+void ScreenStore::Unload(const std::string& formName) {
+    auto it = screens_.find(formName);
+    if (it == screens_.end()) return;
+    std::shared_ptr<ScreenModel> keep = it->second;
+    for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_)) o->OnScreenUnloading(formName);
+    screens_.erase(formName);
+}
+
+void ScreenStore::UnloadAll() {
+    for (const std::string& name : LoadedNames()) Unload(name);
+}
+
+std::vector<std::string> ScreenStore::LoadedNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, model] : screens_) names.push_back(name);
+    return names;
+}
+
+void ScreenStore::AddObserver(ScreenStoreObserver* observer) { observers_.push_back(observer); }
+
+void ScreenStore::RemoveObserver(ScreenStoreObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+}  // namespace korva

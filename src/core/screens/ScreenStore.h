@@ -1,0 +1,67 @@
+// The loaded data-entry screens of the session, by form name. A screen is created on its first
+// use, which runs its load rules; unloading discards it and its values.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "screens/ScreenModel.h"
+
+namespace korva {
+
+class Session;
+
+// Told before a screen is discarded, so that a window showing it can close.
+class ScreenStoreObserver {
+public:
+    virtual ~ScreenStoreObserver() = default;
+    virtual void OnScreenUnloading(const std::string& formName) = 0;
+};
+
+class ScreenStore {
+public:
+    explicit ScreenStore(Session& session) : session_(session) {}
+
+    // The screen of type T, created and loaded on first use.
+    template <class T>
+    T& Get() {
+        if (auto* found = Find(T::kFormName)) return static_cast<T&>(*found);
+        auto model = std::make_shared<T>(session_);
+        T& ref = *model;
+        Insert(std::move(model));
+        return ref;
+    }
+
+    // The screen of a form name, created on first use; nullptr for a name no screen has.
+    ScreenModel* Get(const std::string& formName);
+    // The screen when it is loaded, without loading it.
+    ScreenModel* Find(const std::string& formName) const;
+    std::shared_ptr<ScreenModel> Shared(const std::string& formName) const;
+    bool IsLoaded(const std::string& formName) const { return Find(formName) != nullptr; }
+    template <class T>
+    bool IsLoaded() const {
+        return IsLoaded(T::kFormName);
+    }
+
+    // Discards a loaded screen; nothing happens for a screen that is not loaded.
+    void Unload(const std::string& formName);
+    void UnloadAll();
+    std::vector<std::string> LoadedNames() const;
+
+    void AddObserver(ScreenStoreObserver* observer);
+    void RemoveObserver(ScreenStoreObserver* observer);
+
+private:
+    void Insert(std::shared_ptr<ScreenModel> model);
+    Session& session_;
+    std::map<std::string, std::shared_ptr<ScreenModel>> screens_;
+    std::vector<ScreenStoreObserver*> observers_;
+};
+
+// Creates the screen model of a form name; nullptr for a name no screen has.
+std::shared_ptr<ScreenModel> CreateScreenModel(const std::string& formName, Session& session);
+
+}  // namespace korva

@@ -1,0 +1,135 @@
+#include "text/RecordText.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace korva {
+
+std::string Trim(std::string_view text) {
+    std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    std::size_t e = text.find_last_not_of(' ');
+    return std::string(text.substr(b, e - b + 1));
+}
+
+std::string TrimRight(std::string_view text) {
+    std::size_t e = text.find_last_not_of(' ');
+    if (e == std::string_view::npos) return {};
+    return std::string(text.substr(0, e + 1));
+}
+
+std::string TrimLeft(std::string_view text) {
+    std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return std::string(text.substr(b));
+}
+
+std::string LeftJustify(std::string_view text, std::size_t n) {
+    std::string out(text.substr(0, std::min(n, text.size())));
+    out.resize(n, ' ');
+    return out;
+}
+
+std::string Columns(std::string_view line, int from, int to) {
+    if (from < 1) from = 1;
+    if (to < from) return {};
+    std::size_t start = static_cast<std::size_t>(from - 1);
+    if (start >= line.size()) return {};
+    std::size_t len = static_cast<std::size_t>(to - from + 1);
+    return std::string(line.substr(start, len));
+}
+
+std::string Field(std::string_view line, int from, int to) {
+    return Trim(Columns(line, from, to));
+}
+
+std::string ColumnsFrom(std::string_view line, int from) {
+    if (from < 1) from = 1;
+    std::size_t start = static_cast<std::size_t>(from - 1);
+    if (start >= line.size()) return {};
+    return std::string(line.substr(start));
+}
+
+std::string Keyword(std::string_view line) { return Field(line, 1, 10); }
+
+std::string CommentRecord(std::string_view text) {
+    std::string out = "*         ";
+    out.append(text);
+    out.append(LineEnd);
+    return out;
+}
+
+bool IsCommentKeyword(std::string_view keyword) {
+    return keyword == "*" || keyword == "COMMENT";
+}
+
+std::string PopLine(std::string& text) {
+    std::size_t lf = text.find('\n');
+    if (lf == std::string::npos) {
+        std::string rest = std::move(text);
+        text.clear();
+        return rest;
+    }
+    std::size_t end = lf;
+    if (end > 0 && text[end - 1] == '\r') --end;
+    std::string line = text.substr(0, end);
+    text.erase(0, lf + 1);
+    return line;
+}
+
+std::string_view LineCursor::Pop() {
+    if (pos_ >= text_.size()) return {};
+    std::size_t lf = text_.find('\n', pos_);
+    std::string_view line;
+    if (lf == std::string_view::npos) {
+        line = text_.substr(pos_);
+        pos_ = text_.size();
+        return line;
+    }
+    std::size_t end = lf;
+    if (end > pos_ && text_[end - 1] == '\r') --end;
+    line = text_.substr(pos_, end - pos_);
+    pos_ = lf + 1;
+    return line;
+}
+
+int CountBlockLines(std::string_view text) {
+    LineCursor cursor(text);
+    int n = 0;
+    while (!cursor.Pop().empty()) ++n;
+    return n;
+}
+
+bool InSet(std::string_view value, std::string_view set) {
+    return set.find(value) != std::string_view::npos;
+}
+
+std::string ToUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+std::string NormaliseLines(std::string_view text) {
+    std::string out;
+    LineCursor cursor(text);
+    while (!cursor.AtEnd()) {
+        std::string_view line = cursor.Pop();
+        if (line.empty()) continue;
+        out.append(line);
+        out.append(LineEnd);
+    }
+    return out;
+}
+
+}  // namespace korva

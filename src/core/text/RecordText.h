@@ -1,0 +1,83 @@
+// Fixed-column record texts: fields, justification, keywords and line handling.
+//
+// A control-file record has its keyword in columns 1-10 and data in 10-column fields from
+// column 11 on. Columns are counted from 1. Records are bytes; every record a writer makes
+// ends with LineEnd (CR LF). Readers accept CR LF and LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+inline constexpr std::string_view LineEnd = "\r\n";
+
+// Removes blanks (spaces only) at both ends.
+std::string Trim(std::string_view text);
+std::string TrimRight(std::string_view text);
+std::string TrimLeft(std::string_view text);
+
+// The text followed by blanks, cut to its first n characters.
+std::string LeftJustify(std::string_view text, std::size_t n);
+
+// Columns from..to (1-based, inclusive) as the line holds them: fewer characters, or none,
+// when the line ends before.
+std::string Columns(std::string_view line, int from, int to);
+
+// Columns from..to with blanks removed at both ends.
+std::string Field(std::string_view line, int from, int to);
+
+// Columns from to the end of the line.
+std::string ColumnsFrom(std::string_view line, int from);
+
+// The keyword of a record: columns 1-10 with blanks removed at both ends.
+std::string Keyword(std::string_view line);
+
+// True when the line reaches column `column`.
+inline bool Reaches(std::string_view line, int column) {
+    return static_cast<int>(line.size()) >= column;
+}
+
+// A comment record: "*" and 9 blanks, the text as typed, LineEnd.
+std::string CommentRecord(std::string_view text);
+
+// True for the keywords a reader takes as a comment record.
+bool IsCommentKeyword(std::string_view keyword);
+
+// Removes the first line from the text and returns it: the characters before the first LF,
+// less a CR just before that LF when there is one. Without an LF the whole rest is returned
+// and the text becomes empty. An empty line and the end of the text both give "".
+std::string PopLine(std::string& text);
+
+// Reads lines from the front of a text without copying the rest each time; the same rules
+// as PopLine.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : text_(text) {}
+    // The next line; "" for an empty line and at the end.
+    std::string_view Pop();
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    std::string_view Rest() const { return text_.substr(pos_ < text_.size() ? pos_ : text_.size()); }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// Number of lines before the first empty line (what a reader will take).
+int CountBlockLines(std::string_view text);
+
+// Set test on a run-type letter or digit: true when `value` occurs in `set`. An empty value
+// counts as a member of every set.
+bool InSet(std::string_view value, std::string_view set);
+
+// Upper-case copy (ASCII letters only).
+std::string ToUpper(std::string_view text);
+
+// Case-insensitive equality (ASCII).
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Joins lines, each ended by CR LF, dropping empty lines.
+std::string NormaliseLines(std::string_view text);
+
+}  // namespace korva

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "screens/GridModel.h"
+
+namespace korva {
+namespace {
+
+GridModel RowOfFive() {
+    GridModel g(2, 6);
+    for (int c = 1; c <= 5; ++c) g.SetText(1, c, std::to_string(c));
+    return g;
+}
+
+std::string RowText(const GridModel& g, int row, int from, int to) {
+    std::string s;
+    for (int c = from; c <= to; ++c) s += (g.Text(row, c).empty() ? "_" : g.Text(row, c)) + (c < to ? "," : "");
+    return s;
+}
+
+std::string ColumnText(const GridModel& g, int col, int from, int to) {
+    std::string s;
+    for (int r = from; r <= to; ++r) s += (g.Text(r, col).empty() ? "_" : g.Text(r, col)) + (r < to ? "," : "");
+    return s;
+}
+
+TEST(GridCells, InsertAndDeleteAlongARow) {
+    GridModel g = RowOfFive();
+    InsertRowCell(g, 1, 2, 1, 5);
+    EXPECT_EQ(RowText(g, 1, 1, 5), "1,_,2,3,4");
+    EXPECT_EQ(g.row, 1);
+    EXPECT_EQ(g.col, 2);
+    DeleteRowCell(g, 1, 2, 1, 5);
+    EXPECT_EQ(RowText(g, 1, 1, 5), "1,2,3,4,_");
+
+    GridModel last = RowOfFive();
+    InsertRowCell(last, 1, 5, 1, 5);  // at the last column only that cell empties
+    EXPECT_EQ(RowText(last, 1, 1, 5), "1,2,3,4,_");
+}
+
+TEST(GridCells, InsertAndDeleteAlongAColumn) {
+    GridModel g(6, 2);
+    for (int r = 1; r <= 5; ++r) g.SetText(r, 1, std::to_string(r));
+    InsertColumnCell(g, 2, 1, 5, 1);
+    EXPECT_EQ(ColumnText(g, 1, 1, 5), "1,_,2,3,4");
+    DeleteColumnCell(g, 2, 1, 5, 1);
+    EXPECT_EQ(ColumnText(g, 1, 1, 5), "1,2,3,4,_");
+
+    GridModel h(6, 2);
+    for (int r = 1; r <= 5; ++r) h.SetText(r, 1, std::to_string(r));
+    InsertColumnCell(h, 5, 1, 5, 1);
+    EXPECT_EQ(ColumnText(h, 1, 1, 5), "1,2,3,4,_");
+    h.SetText(5, 1, "5");
+    DeleteColumnCell(h, 5, 1, 5, 1);
+    EXPECT_EQ(ColumnText(h, 1, 1, 5), "1,2,3,4,_");
+}
+
+TEST(GridCells, PositionsOutsideTheDataLeaveTheGridUntouched) {
+    const GridModel original = RowOfFive();
+    struct Case {
+        int row, col, lastRow, lastCol;
+    } cases[] = {{-1, 2, 1, 5}, {2, 2, 1, 5}, {1, -1, 1, 5}, {1, 6, 1, 5}};
+    for (const Case& c : cases) {
+        GridModel g = original;
+        InsertRowCell(g, c.row, c.col, c.lastRow, c.lastCol);
+        DeleteRowCell(g, c.row, c.col, c.lastRow, c.lastCol);
+        InsertColumnCell(g, c.row, c.col, c.lastRow, c.lastCol);
+        DeleteColumnCell(g, c.row, c.col, c.lastRow, c.lastCol);
+        EXPECT_EQ(g, original) << c.row << "," << c.col;
+    }
+}
+
+TEST(GridCells, ALastRowOrColumnPastTheGridIsClampedToIt) {
+    GridModel g = RowOfFive();  // 6 columns: 0..5
+    InsertRowCell(g, 1, 1, 1, 50);
+    EXPECT_EQ(RowText(g, 1, 1, 5), "_,1,2,3,4");
+    DeleteRowCell(g, 1, 1, 1, 50);
+    EXPECT_EQ(RowText(g, 1, 1, 5), "1,2,3,4,_");
+    GridModel c(3, 2);
+    c.SetText(1, 1, "a");
+    c.SetText(2, 1, "b");
+    InsertColumnCell(c, 1, 1, 99, 1);
+    EXPECT_EQ(ColumnText(c, 1, 1, 2), "_,a");
+}
+
+TEST(GridCells, HeaderCellsMoveWhenTheCallerPassesThem) {
+    GridModel g(2, 4);
+    g.SetText(0, 1, "H1");
+    g.SetText(0, 2, "H2");
+    InsertRowCell(g, 0, 1, 1, 3);
+    EXPECT_EQ(g.Text(0, 2), "H1");
+    EXPECT_EQ(g.Text(0, 3), "H2");
+}
+
+TEST(GridCells, ClearingKeepsHeadings) {
+    GridModel g(21, 6);
+    for (int r = 0; r < 21; ++r)
+        for (int c = 0; c < 6; ++c) g.SetText(r, c, "x");
+    ClearFormGrid(g);
+    int filled = 0;
+    for (int r = 0; r < 21; ++r)
+        for (int c = 0; c < 6; ++c) filled += g.Text(r, c).empty() ? 0 : 1;
+    EXPECT_EQ(filled, 21 + 5);
+    EXPECT_EQ(g.row, 20);
+    EXPECT_EQ(g.col, 5);
+
+    GridModel h(5, 3, 1, 1);
+    h.SetText(0, 1, "head");
+    h.SetText(3, 2, "v");
+    ClearGridCells(h);
+    EXPECT_EQ(h.Text(0, 1), "head");
+    EXPECT_EQ(h.Text(3, 2), "");
+    EXPECT_EQ(h.row, 1);
+    EXPECT_EQ(h.col, 1);
+}
+
+}  // namespace
+}  // namespace korva

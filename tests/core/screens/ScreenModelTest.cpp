@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "Session.h"
+#include "app/ScreenSets.h"
+#include "screens/ScreenModel.h"
+#include "screens/watershed/JunctionScreen.h"
+#include "support/FakeServices.h"
+
+namespace korva {
+namespace {
+
+// A screen with a checked number box, a free box and a comment block, to exercise the shared
+// data-entry rules without any window.
+class SampleScreen : public ScreenModel {
+public:
+    static constexpr const char* kFormName = "TSTfrmSample";
+    explicit SampleScreen(Session& s) : ScreenModel(s) {
+        Control c;
+        c.name = "txtDepth";
+        Add(c);
+        FieldRule depth;
+        depth.check = [](double v, const std::string&) -> std::optional<std::string> {
+            if (v < 1 || v > 50) return "Depth must be between 1 and 50.";
+            return std::nullopt;
+        };
+        depth.enterChain = {"txtHidden", "txtName"};
+        SetRule("txtDepth", depth);
+        c.name = "txtHidden";
+        c.visible = false;
+        Add(c);
+        c.name = "txtName";
+        c.visible = true;
+        Add(c);
+        FieldRule name;
+        name.keys = KeyFilter::Free();
+        name.enterChain = {"cmdNext"};
+        SetRule("txtName", name);
+        AddCommentBlock("txtComments", 4, {"cmdNext"}, true);
+        AddButtonRow();
+    }
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Sample"; }
+    int GoToNumber() const override { return 15; }
+};
+
+class ScreenModelTest : public testing::Test {
+protected:
+    ScreenModelTest() : session(fakes.Get()), screen(session) { screen.RunLoad(); }
+    test::FakeServices fakes;
+    Session session;
+    SampleScreen screen;
+};
+
+TEST_F(ScreenModelTest, KeyFiltersRefuseWithABeepAndAcceptedKeysMarkTheDataChanged) {
+    KeyOutcome letter = screen.KeyPress("txtDepth", 'a');
+    EXPECT_TRUE(letter.beep);
+    EXPECT_FALSE(letter.accepted);
+    EXPECT_FALSE(session.project.DataChanged);
+    EXPECT_TRUE(screen.KeyPress("txtDepth", '7').accepted);
+    EXPECT_TRUE(session.project.DataChanged);
+    EXPECT_TRUE(screen.KeyPress("txtName", '%').accepted);
+}
+
+TEST_F(ScreenModelTest, EnterRunsTheCheckAndMovesOnlyWhenItPasses) {
+    screen.SetText("txtDepth", "70");
+    KeyOutcome enter = screen.KeyPress("txtDepth", '\r');
+    EXPECT_TRUE(enter.runLeave);
+    LeaveOutcome refused = screen.Leave("txtDepth");
+    EXPECT_EQ(refused.message, "Depth must be between 1 and 50.");
+    EXPECT_EQ(refused.title, "Data Check");
+    EXPECT_EQ(refused.focus, "");
+    EXPECT_EQ(screen.Text("txtDepth"), "");
+    EXPECT_TRUE(screen.enterPressed);
+
+    // An empty box is not checked; the pending Enter move happens once the check passes.
+    screen.SetText("txtDepth", "12");
+    LeaveOutcome passed = screen.Leave("txtDepth");
+    EXPECT_FALSE(passed.failed());
+    EXPECT_EQ(passed.focus, "txtName");  // the hidden successor is passed over
+    EXPECT_FALSE(screen.enterPressed);
+    EXPECT_EQ(screen.Leave("txtDepth").focus, "");  // leaving by mouse moves nothing
+}
+
+TEST_F(ScreenModelTest, CommentLinesMoveOnAtSixtyCharactersAndPullLinesUp) {
+    EXPECT_EQ(screen.TextEdited(Indexed("txtComments", 0), std::string(60, 'a')), Indexed("txtComments", 1));
+    EXPECT_EQ(screen.TextEdited(Indexed("txtComments", 3), std::string(60, 'd')), "cmdNext");
+    screen.SetText(Indexed("txtComments", 1), "b");
+    screen.SetText(Indexed("txtComments", 2), "c");
+    screen.TextEdited(Indexed("txtComments", 1), "");
+    EXPECT_EQ(screen.Text(Indexed("txtComments", 1)), "c");
+    EXPECT_EQ(screen.Text(Indexed("txtComments", 2)), std::string(60, 'd'));
+    EXPECT_EQ(screen.Text(Indexed("txtComments", 3)), "");
+    KeyOutcome enter = screen.KeyPress(Indexed("txtComments", 3), '\r');
+    EXPECT_EQ(enter.focus, "cmdNext");
+}
+
+TEST(ScreenStore, LoadsOnFirstUseAndUnloadsWithTheElement) {
+    Session s;
+    EXPECT_FALSE(s.screens.IsLoaded<JunctionScreen>());
+    s.screens.Get<JunctionScreen>().SetText("txtJunctionID", "J");
+    EXPECT_TRUE(s.screens.IsLoaded("JCTfrmJunction"));
+    EXPECT_TRUE(s.goTo.Item(36).visible);
+    UnloadJunctionForms(s);
+    EXPECT_FALSE(s.screens.IsLoaded<JunctionScreen>());
+    EXPECT_FALSE(s.goTo.Item(36).visible);
+    EXPECT_FALSE(s.project.UnloadingForms);
+    // A new load starts from the design values.
+    EXPECT_EQ(s.screens.Get<JunctionScreen>().Text("txtJunctionID"), "");
+    EXPECT_EQ(s.screens.Get("no such form"), nullptr);
+}
+
+TEST(ScreenSets, FlagsWithoutAnUnloadRuleStayUntilTheFileCloses) {
+    Session s;
+    s.flags.PoolDataLoaded = true;
+    s.flags.StructureTableLoaded = true;
+    s.flags.RainfallLoaded = true;
+    s.job.RainTableId = "TYPE2";
+    s.job.MaintenanceCode = "1";
+    UnloadStructureForms(s);
+    EXPECT_TRUE(s.flags.PoolDataLoaded);
+    EXPECT_FALSE(s.flags.StructureTableLoaded);
+    EXPECT_FALSE(s.flags.RainfallLoaded);
+    EXPECT_EQ(s.job.RainTableId, "");
+    EXPECT_EQ(s.job.MaintenanceCode, "");
+
+    s.elements.ElementText[3] = "x";
+    s.job.ClimateZone = "2";
+    CloseCurrentFile(s);
+    EXPECT_FALSE(s.flags.PoolDataLoaded);
+    EXPECT_EQ(s.elements.ElementText[3], "");
+    EXPECT_EQ(s.job.ClimateZone, "");
+    EXPECT_EQ(s.materials.MaterialCount, 1);
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "text/PathText.h"
+#include "text/RecordText.h"
+
+namespace korva {
+namespace {
+
+TEST(RecordFields, JustifyCutAndReadColumns) {
+    EXPECT_EQ(LeftJustify("123456789012", 10), "1234567890");
+    EXPECT_EQ(LeftJustify("12.5", 10), "12.5      ");
+    EXPECT_EQ(LeftJustify("", 10), std::string(10, ' '));
+    EXPECT_EQ(Field("WSDATA    1A  ", 11, 20), "1A");
+    EXPECT_EQ(Field("SHORT", 11, 20), "");
+    EXPECT_EQ(Columns("ABCDEFGHIJKL", 11, 20), "KL");
+    EXPECT_EQ(Keyword("  GO      ,REACH"), "GO");
+    EXPECT_EQ(CommentRecord("hello"), "*         hello\r\n");
+}
+
+TEST(PopLine, StripsACarriageReturnOnlyWhenThereIsOne) {
+    std::string text = "one\r\ntwo\nthree";
+    EXPECT_EQ(PopLine(text), "one");
+    EXPECT_EQ(PopLine(text), "two");  // an LF-only line loses no character
+    EXPECT_EQ(PopLine(text), "three");
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(PopLine(text), "");
+
+    std::string blank = "a\r\n\r\nb\r\n";
+    EXPECT_EQ(PopLine(blank), "a");
+    EXPECT_EQ(PopLine(blank), "");  // an empty line ends a block
+    EXPECT_EQ(PopLine(blank), "b");
+}
+
+TEST(LineCursor, ReadsLikePopLineAndCountsABlock) {
+    LineCursor cursor("x\ny\r\n\r\nz");
+    EXPECT_EQ(cursor.Pop(), "x");
+    EXPECT_EQ(cursor.Pop(), "y");
+    EXPECT_EQ(cursor.Pop(), "");
+    EXPECT_EQ(cursor.Pop(), "z");
+    EXPECT_TRUE(cursor.AtEnd());
+    EXPECT_EQ(CountBlockLines("a\r\nb\r\n\r\nc\r\n"), 2);
+    EXPECT_EQ(CountBlockLines(""), 0);
+}
+
+TEST(RunTypeSets, AnEmptyValueIsInEverySet) {
+    EXPECT_TRUE(InSet("A", "ABCDEH"));
+    EXPECT_FALSE(InSet("F", "ABCDEH"));
+    EXPECT_TRUE(InSet("", "1357"));
+}
+
+struct PathCase {
+    const char* path;
+    const char* expected;
+};
+
+TEST(PathText, StripExtension) {
+    const PathCase cases[] = {
+        {"C:\\Proj\\Run1.KCF", "C:\\Proj\\Run1"}, {"C:\\Proj.old\\Run1", "C:\\Proj.old\\Run1"},
+        {"  name.txt  ", "name"},                {".txt", ""},
+        {"name.", "name"},                        {"archive.tar.gz", "archive.tar"},
+        {"/home/u/proj.v2/run", "/home/u/proj.v2/run"}, {"/home/u/run.kcf", "/home/u/run"},
+    };
+    for (const PathCase& c : cases) EXPECT_EQ(StripExtension(c.path), c.expected) << c.path;
+}
+
+TEST(PathText, FileNamePartAndParentDirectory) {
+    EXPECT_EQ(FileNamePart("C:\\Proj\\Run1.KCF"), "Run1.KCF");
+    EXPECT_EQ(FileNamePart("C:\\Proj\\"), "");
+    EXPECT_EQ(FileNamePart("Run1.KCF"), "Run1.KCF");
+    EXPECT_EQ(FileNamePart("/tmp/p/Run1.KCF"), "Run1.KCF");
+    EXPECT_EQ(ParentDirectory("C:\\Proj\\Run1.KCF"), "C:\\Proj");
+    EXPECT_EQ(ParentDirectory("C:\\Run1.KCF"), "C:");
+    EXPECT_EQ(ParentDirectory("\\Run1.KCF"), "");
+    EXPECT_EQ(ParentDirectory("Run1.KCF"), "");
+    EXPECT_EQ(ParentDirectory("/tmp/p/Run1.KCF"), "/tmp/p");
+}
+
+TEST(PathText, PopTabField) {
+    std::string text = "1.5\t2.0\t3";
+    EXPECT_EQ(PopTabField(text), "1.5");
+    EXPECT_EQ(text, "2.0\t3");
+    EXPECT_EQ(PopTabField(text), "2.0");
+    EXPECT_EQ(PopTabField(text), "3");
+    EXPECT_EQ(text, "");
+    std::string lead = "\tx";
+    EXPECT_EQ(PopTabField(lead), "");
+    EXPECT_EQ(lead, "x");
+    std::string single = "a\t";
+    EXPECT_EQ(PopTabField(single), "a");
+    EXPECT_EQ(single, "");
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,87 @@
+// Recording fakes of the platform services: message boxes answer by script and record the
+// title and text of every box; beeps are counted.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace korva::test {
+
+struct ShownMessage {
+    std::string title;
+    std::string text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+class FakeMessages : public MessageService {
+public:
+    MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
+                       MessageButtons buttons) override {
+        shown.push_back({title, text, icon, buttons});
+        if (!answers.empty()) {
+            MessageAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
+                                                                                  : MessageAnswer::Yes;
+    }
+    void Beep() override { ++beeps; }
+
+    std::vector<ShownMessage> shown;
+    std::deque<MessageAnswer> answers;  // scripted answers, in order
+    int beeps = 0;
+};
+
+class FakeHelp : public HelpService {
+public:
+    void ShowTopic(const std::string& topic) override { topics.push_back(topic); }
+    void ShowContents(const std::string& topic) override { contents.push_back(topic); }
+    std::vector<std::string> topics;
+    std::vector<std::string> contents;
+};
+
+class FakeFiles : public FileDialogService {
+public:
+    std::string OpenFile(const FileDialogRequest& r) override { return Next(r); }
+    std::vector<std::string> OpenFiles(const FileDialogRequest& r) override {
+        std::string one = Next(r);
+        if (one.empty()) return {};
+        return {one};
+    }
+    std::string SaveFile(const FileDialogRequest& r) override { return Next(r); }
+    std::string ChooseFolder(const std::string& title, const std::string&) override {
+        FileDialogRequest r;
+        r.title = title;
+        return Next(r);
+    }
+    std::deque<std::string> answers;  // scripted paths; "" is a cancel
+    std::vector<FileDialogRequest> requests;
+
+private:
+    std::string Next(const FileDialogRequest& r) {
+        requests.push_back(r);
+        if (answers.empty()) return {};
+        std::string a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// A full set of fakes, ready to give to a session.
+struct FakeServices {
+    FakeMessages messages;
+    SilentProgress progress;
+    FakeHelp help;
+    MemorySettings settings;
+    FakeFiles files;
+    MemoryClipboard clipboard;
+
+    Services Get() { return {&messages, &progress, &help, &settings, &files, &clipboard}; }
+};
+
+}  // namespace korva::test
