@@ -1,1 +1,30 @@
-int main() { return 0; }
+// Korva2005: the windowed environment.
+#include <QApplication>
+#include <QDir>
+
+#include "Session.h"
+#include "app/MainWindow.h"
+#include "platform/QtServices.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName("Korva2005");
+
+    const std::string installDir = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString();
+    korva::QtMessageService messages;
+    korva::QtProgressService progress;
+    korva::QtHelpService help(installDir);
+    const QString settingsFile = qEnvironmentVariable("KORVA_SETTINGS_FILE");
+    korva::QtSettingsStore settings = settingsFile.isEmpty() ? korva::QtSettingsStore()
+                                                             : korva::QtSettingsStore(settingsFile);
+    korva::QtFileDialogService files;
+    korva::QtClipboardService clipboard;
+    korva::Session session({&messages, &progress, &help, &settings, &files, &clipboard}, installDir);
+
+    korva::MainWindow window(session, progress);
+    messages.SetParent(&window);
+    files.SetParent(&window);
+    window.show();
+    window.StartUp(argc > 1 ? argv[1] : "");
+    return app.exec();
+}

@@ -32,6 +32,10 @@ struct RunTypeCase {
     const char* digit;
 };
 
+void PrintTo(const RunTypeCase& c, std::ostream* os) {
+    *os << c.option << " " << c.box1 << c.box2 << " profile " << c.profileRecords << " from " << c.letterBefore;
+}
+
 class RunTypeTable : public testing::TestWithParam<RunTypeCase> {};
 
 TEST_P(RunTypeTable, HeaderCarriesTheRunTypeOfTheChosenOption) {

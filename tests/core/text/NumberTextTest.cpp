@@ -11,6 +11,8 @@ struct RoundCase {
     const char* expected;
 };
 
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value << " at " << c.decimals; }
+
 class RoundToDecimalsTest : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundToDecimalsTest, RoundsHalfAwayFromZeroAndCutsTheText) {

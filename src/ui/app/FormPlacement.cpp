@@ -1,0 +1,28 @@
+#include "app/FormPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace korva {
+
+QPoint CenteredPosition(const QRect& screen, const QSize& size) {
+    int x = size.width() > screen.width() ? 0 : (screen.width() - size.width()) / 2;
+    int y = size.height() > screen.height() ? 0 : (screen.height() - size.height()) / 2;
+    return {screen.x() + x, screen.y() + y};
+}
+
+void CenterForm(QWidget* window) {
+    if (!window) return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    window->move(CenteredPosition(screen->availableGeometry(), window->frameGeometry().size()));
+}
+
+void HideForm(QWidget* window) {
+    if (!window) return;
+    window->hide();
+    window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
+}  // namespace korva

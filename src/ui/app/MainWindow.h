@@ -1,0 +1,64 @@
+// The main window: the one top-level frame that holds every other window as a child, its
+// File and Help menus while no project is open, the load progress strip, the About box and the
+// shut-down question.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+
+namespace korva {
+
+class QtProgressService;
+class ScreenHost;
+class Session;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(Session& session, QtProgressService& progress);
+    ~MainWindow() override;
+
+    // The start-up that follows the window's creation; `argument` is the command line's control
+    // file path, with or without double quotes ("" for none).
+    void StartUp(const std::string& argument);
+
+    Session& session() { return session_; }
+    ScreenHost& host() { return *host_; }
+    QMdiArea* area() const { return area_; }
+
+    QMenu* FileMenu() const { return fileMenu_; }
+    QMenu* HelpMenu() const { return helpMenu_; }
+    QAction* Action(const QString& name) const;
+
+    // Set by File > Exit; a close then asks only when data changed.
+    bool clickedFileExit = false;
+
+    void ShowAbout();
+    // The text of the About box, lines joined by a line feed.
+    static QString AboutText();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildSchematicStandIn();
+
+    Session& session_;
+    QMdiArea* area_ = nullptr;
+    QWidget* strip_ = nullptr;
+    QProgressBar* gauge_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    std::unique_ptr<ScreenHost> host_;
+    QPointer<QWidget> schematic_;
+};
+
+}  // namespace korva

@@ -1,0 +1,167 @@
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStringList>
+
+#include "platform/HelpViewer.h"
+
+namespace korva {
+
+MessageAnswer QtMessageService::Show(const std::string& title, const std::string& text, MessageIcon icon,
+                                     MessageButtons buttons) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(ToQ(title.empty() ? kApplicationTitle : title));
+    box.setText(ToQ(text));
+    switch (icon) {
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::None: break;
+    }
+    switch (buttons) {
+        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        case QMessageBox::Cancel: return MessageAnswer::Cancel;
+        default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+}
+
+void QtMessageService::Beep() { QApplication::beep(); }
+
+void QtProgressService::Attach(QWidget* strip, QProgressBar* bar) {
+    strip_ = strip;
+    bar_ = bar;
+}
+
+void QtProgressService::Show() {
+    if (strip_) strip_->show();
+}
+
+void QtProgressService::Hide() {
+    if (strip_) strip_->hide();
+}
+
+void QtProgressService::SetRange(int maximum, int value) {
+    max_ = maximum;
+    value_ = value;
+    if (bar_) {
+        bar_->setRange(0, std::max(maximum, 1));
+        bar_->setValue(std::clamp(value, 0, std::max(maximum, 1)));
+        bar_->repaint();
+    }
+}
+
+int QtProgressService::Maximum() const { return max_; }
+int QtProgressService::Value() const { return value_; }
+
+QtHelpService::QtHelpService(std::string installDir) : installDir_(std::move(installDir)) {}
+QtHelpService::~QtHelpService() = default;
+
+std::string QtHelpService::PageFor(const std::string& topic) const {
+    QString base = ToQ(installDir_) + "/help/";
+    QString page = ToQ(topic);
+    page.replace('\\', '/');
+    if (!page.isEmpty() && QFileInfo(base + page).isFile()) return FromQ(base + page);
+    return FromQ(base + "index.htm");
+}
+
+HelpViewer* QtHelpService::Viewer() const { return viewer_.get(); }
+
+void QtHelpService::ShowTopic(const std::string& topic) {
+    if (!viewer_) viewer_ = std::make_unique<HelpViewer>();
+    viewer_->ShowPage(ToQ(PageFor(topic)));
+}
+
+void QtHelpService::ShowContents(const std::string& /*topic*/) {
+    if (!viewer_) viewer_ = std::make_unique<HelpViewer>();
+    viewer_->ShowPage(ToQ(PageFor("")));
+}
+
+QtSettingsStore::QtSettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Korva2005",
+                                            "Korva2005")) {}
+
+QtSettingsStore::QtSettingsStore(const QString& iniFile)
+    : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+
+std::string QtSettingsStore::Get(const std::string& section, const std::string& key,
+                                 const std::string& fallback) const {
+    return FromQ(settings_->value(ToQ(section + "/" + key), ToQ(fallback)).toString());
+}
+
+void QtSettingsStore::Set(const std::string& section, const std::string& key, const std::string& value) {
+    settings_->setValue(ToQ(section + "/" + key), ToQ(value));
+    settings_->sync();
+}
+
+void QtSettingsStore::Remove(const std::string& section, const std::string& key) {
+    settings_->remove(ToQ(section + "/" + key));
+    settings_->sync();
+}
+
+namespace {
+
+QString FilterText(const FileDialogRequest& r, QString* selected) {
+    QStringList parts;
+    for (std::size_t i = 0; i < r.filters.size(); ++i) {
+        QString f = ToQ(r.filters[i].first);
+        if (!f.contains('(')) f += " (" + ToQ(r.filters[i].second).replace(';', ' ') + ")";
+        parts << f;
+        if (static_cast<int>(i) == r.filterIndex && selected) *selected = f;
+    }
+    return parts.join(";;");
+}
+
+QString StartPath(const FileDialogRequest& r) {
+    if (r.folder.empty()) return ToQ(r.fileName);
+    if (r.fileName.empty()) return ToQ(r.folder);
+    return ToQ(r.folder) + "/" + ToQ(r.fileName);
+}
+
+}  // namespace
+
+std::string QtFileDialogService::OpenFile(const FileDialogRequest& r) {
+    QString selected;
+    QString filter = FilterText(r, &selected);
+    return FromQ(QFileDialog::getOpenFileName(parent_, ToQ(r.title), StartPath(r), filter, &selected));
+}
+
+std::vector<std::string> QtFileDialogService::OpenFiles(const FileDialogRequest& r) {
+    QString selected;
+    QString filter = FilterText(r, &selected);
+    std::vector<std::string> out;
+    for (const QString& f : QFileDialog::getOpenFileNames(parent_, ToQ(r.title), StartPath(r), filter, &selected))
+        out.push_back(FromQ(f));
+    return out;
+}
+
+std::string QtFileDialogService::SaveFile(const FileDialogRequest& r) {
+    QString selected;
+    QString filter = FilterText(r, &selected);
+    return FromQ(QFileDialog::getSaveFileName(parent_, ToQ(r.title), StartPath(r), filter, &selected,
+                                              QFileDialog::DontConfirmOverwrite));
+}
+
+std::string QtFileDialogService::ChooseFolder(const std::string& title, const std::string& folder) {
+    return FromQ(QFileDialog::getExistingDirectory(parent_, ToQ(title), ToQ(folder)));
+}
+
+std::string QtClipboardService::Text() const { return FromQ(QApplication::clipboard()->text()); }
+
+void QtClipboardService::SetText(const std::string& text) { QApplication::clipboard()->setText(ToQ(text)); }
+
+}  // namespace korva

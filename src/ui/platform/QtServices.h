@@ -1,0 +1,100 @@
+// The Qt implementations of the platform services.
+#pragma once
+
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "platform/Services.h"
+
+class QProgressBar;
+class QWidget;
+
+namespace korva {
+
+class HelpViewer;
+
+inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+inline std::string FromQ(const QString& s) { return s.toStdString(); }
+
+class QtMessageService : public MessageService {
+public:
+    explicit QtMessageService(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
+                       MessageButtons buttons) override;
+    void Beep() override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+// Drives a progress bar that the main window owns.
+class QtProgressService : public ProgressService {
+public:
+    void Attach(QWidget* strip, QProgressBar* bar);
+    void Show() override;
+    void Hide() override;
+    void SetRange(int maximum, int value) override;
+    int Maximum() const override;
+    int Value() const override;
+
+private:
+    QPointer<QWidget> strip_;
+    QPointer<QProgressBar> bar_;
+    int max_ = 0;
+    int value_ = 0;
+};
+
+// Help pages from the "help" folder of the install directory, shown in one viewer window.
+class QtHelpService : public HelpService {
+public:
+    explicit QtHelpService(std::string installDir);
+    ~QtHelpService() override;
+    void ShowTopic(const std::string& topic) override;
+    void ShowContents(const std::string& topic) override;
+    // The file a topic opens: the topic's page, or the index when the page does not exist.
+    std::string PageFor(const std::string& topic) const;
+    HelpViewer* Viewer() const;
+
+private:
+    std::string installDir_;
+    std::unique_ptr<HelpViewer> viewer_;
+};
+
+// Settings in an INI file: the user's own, or one named by the caller (tests).
+class QtSettingsStore : public SettingsStore {
+public:
+    QtSettingsStore();
+    explicit QtSettingsStore(const QString& iniFile);
+    std::string Get(const std::string& section, const std::string& key,
+                    const std::string& fallback) const override;
+    void Set(const std::string& section, const std::string& key, const std::string& value) override;
+    void Remove(const std::string& section, const std::string& key) override;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+class QtFileDialogService : public FileDialogService {
+public:
+    explicit QtFileDialogService(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    std::string OpenFile(const FileDialogRequest& request) override;
+    std::vector<std::string> OpenFiles(const FileDialogRequest& request) override;
+    std::string SaveFile(const FileDialogRequest& request) override;
+    std::string ChooseFolder(const std::string& title, const std::string& folder) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+class QtClipboardService : public ClipboardService {
+public:
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+};
+
+}  // namespace korva

@@ -1,0 +1,345 @@
+#include "screens/DataEntryView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "Session.h"
+#include "app/ScreenHost.h"
+#include "platform/QtServices.h"
+
+namespace korva {
+
+namespace {
+
+// A menu or button caption with "&" as the access-key mark, as Qt shows it.
+QString Caption(const std::string& caption) { return ToQ(caption); }
+
+}  // namespace
+
+DataEntryView::DataEntryView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
+    : host_(host), model_(std::move(model)) {
+    setWindowTitle(ToQ(model_->Caption()));
+    // The forms were laid out in twips for an 8-point sans-serif font; a larger font would not
+    // fit the buttons and boxes at their positions.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    setFixedSize(Px(kChildFormWidth) - 8, Px(kChildFormHeight) - 30);
+}
+
+DataEntryView::~DataEntryView() = default;
+
+Session& DataEntryView::session() { return model_->session(); }
+
+void DataEntryView::Bind(const std::string& name, QWidget* widget) {
+    widgets_[name] = widget;
+    names_[widget] = name;
+    widget->setObjectName(ToQ(name));
+}
+
+QWidget* DataEntryView::Widget(const std::string& name) const {
+    auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+std::string DataEntryView::NameOf(const QObject* widget) const {
+    auto it = names_.find(widget);
+    return it == names_.end() ? std::string() : it->second;
+}
+
+QLineEdit* DataEntryView::AddTextBox(const std::string& name, int x, int y, int w, int h, QWidget* parent) {
+    auto* edit = new QLineEdit(parent ? parent : this);
+    edit->setGeometry(Px(x), Px(y), Px(w), Px(h) + 4);
+    Bind(name, edit);
+    connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+        if (detached_ || rendering_) return;
+        std::string focus = model_->TextEdited(name, FromQ(text));
+        Render();
+        if (!focus.empty()) FocusControl(focus);
+    });
+    return edit;
+}
+
+QLabel* DataEntryView::AddLabel(const std::string& name, int x, int y, int w, int h, QWidget* parent) {
+    auto* label = new QLabel(parent ? parent : this);
+    label->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    Bind(name, label);
+    return label;
+}
+
+QLabel* DataEntryView::AddCaption(const QString& caption, int x, int y, int w, int h, QWidget* parent) {
+    auto* label = new QLabel(caption, parent ? parent : this);
+    label->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    return label;
+}
+
+QRadioButton* DataEntryView::AddOption(const std::string& name, int x, int y, int w, int h, QWidget* parent) {
+    auto* option = new QRadioButton(parent ? parent : this);
+    // The model keeps one option of a group selected; Qt's own exclusivity is switched off so
+    // that the model can set every state.
+    option->setAutoExclusive(false);
+    option->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    Bind(name, option);
+    connect(option, &QRadioButton::clicked, this, [this, name] { Clicked(name); });
+    return option;
+}
+
+QCheckBox* DataEntryView::AddCheckBox(const std::string& name, int x, int y, int w, int h, QWidget* parent) {
+    auto* box = new QCheckBox(parent ? parent : this);
+    box->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    Bind(name, box);
+    connect(box, &QCheckBox::clicked, this, [this, name] { Clicked(name); });
+    return box;
+}
+
+QComboBox* DataEntryView::AddComboBox(const std::string& name, int x, int y, int w, int h, QWidget* parent) {
+    auto* combo = new QComboBox(parent ? parent : this);
+    combo->setGeometry(Px(x), Px(y), Px(w), Px(h) + 4);
+    Bind(name, combo);
+    connect(combo, qOverload<int>(&QComboBox::activated), this, [this, name](int index) {
+        if (detached_ || rendering_) return;
+        model_->UserSelectItem(name, index);
+        Render();
+    });
+    return combo;
+}
+
+QGroupBox* DataEntryView::AddFrame(const std::string& name, int x, int y, int w, int h, QWidget* parent) {
+    auto* frame = new QGroupBox(parent ? parent : this);
+    frame->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    Bind(name, frame);
+    return frame;
+}
+
+QPushButton* DataEntryView::AddButton(const std::string& name, int x, int y, int w, int h, QWidget* parent) {
+    auto* button = new QPushButton(parent ? parent : this);
+    button->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    button->setAutoDefault(false);
+    Bind(name, button);
+    return button;
+}
+
+void DataEntryView::AddButtonRow() {
+    struct Slot {
+        const char* name;
+        int x;
+        void (DataEntryView::*action)();
+    };
+    const Slot row[] = {
+        {"cmdNext", 120, &DataEntryView::PressNext},      {"cmdPrevious", 1680, &DataEntryView::PressPrevious},
+        {"cmdHome", 3240, &DataEntryView::PressHome},     {"cmdHelp", 4800, &DataEntryView::PressHelp},
+        {"cmdPlot", 6360, &DataEntryView::PressPlot},
+    };
+    for (const Slot& s : row) {
+        if (!model_->Find(s.name)) continue;
+        QPushButton* b = AddButton(s.name, s.x, 5040);
+        auto action = s.action;
+        connect(b, &QPushButton::clicked, this, [this, action] {
+            if (!detached_) (this->*action)();
+        });
+    }
+}
+
+void DataEntryView::Finish() {
+    for (auto& [name, widget] : widgets_) widget->installEventFilter(this);
+    Render();
+}
+
+void DataEntryView::Render() {
+    if (detached_) return;
+    rendering_ = true;
+    for (auto& [name, widget] : widgets_) {
+        const Control* c = model_->Find(name);
+        if (!c) continue;
+        if (widget->isHidden() == c->visible) widget->setVisible(c->visible);
+        if (widget->isEnabled() != c->enabled) widget->setEnabled(c->enabled);
+        switch (c->kind) {
+            case ControlKind::TextBox:
+                if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                    if (c->maxLength > 0 && edit->maxLength() != c->maxLength) edit->setMaxLength(c->maxLength);
+                    QString text = ToQ(c->text);
+                    if (edit->text() != text) edit->setText(text);
+                }
+                break;
+            case ControlKind::Label:
+                if (auto* label = qobject_cast<QLabel*>(widget))
+                    if (label->text() != ToQ(c->caption)) label->setText(ToQ(c->caption));
+                break;
+            case ControlKind::Option:
+            case ControlKind::CheckBox:
+                if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                    if (button->text() != Caption(c->caption)) button->setText(Caption(c->caption));
+                    if (button->isChecked() != c->value) button->setChecked(c->value);
+                }
+                break;
+            case ControlKind::ComboBox:
+                if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                    QStringList items;
+                    for (const std::string& item : c->items) items << ToQ(item);
+                    QStringList current;
+                    for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
+                    if (current != items) {
+                        combo->clear();
+                        combo->addItems(items);
+                    }
+                    if (combo->currentIndex() != c->listIndex) combo->setCurrentIndex(c->listIndex);
+                }
+                break;
+            case ControlKind::Frame:
+                if (auto* frame = qobject_cast<QGroupBox*>(widget))
+                    if (frame->title() != ToQ(c->caption)) frame->setTitle(ToQ(c->caption));
+                break;
+            case ControlKind::Button:
+                if (auto* button = qobject_cast<QPushButton*>(widget))
+                    if (button->text() != Caption(c->caption)) button->setText(Caption(c->caption));
+                break;
+            default:
+                break;
+        }
+    }
+    rendering_ = false;
+}
+
+void DataEntryView::OnActivated() {
+    if (detached_) return;
+    std::string focus = model_->Activate();
+    Render();
+    if (!focus.empty()) FocusControl(focus);
+}
+
+bool DataEntryView::FocusControl(const std::string& name) {
+    QWidget* w = Widget(name);
+    if (!w || detached_ || !model_->CanFocus(name)) return false;
+    if (!w->isVisible() || !w->isEnabled()) return false;
+    w->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void DataEntryView::Beep() { session().messages().Beep(); }
+
+void DataEntryView::RunLeave(const std::string& name) {
+    if (inLeave_ || detached_) return;
+    inLeave_ = true;
+    LeaveOutcome out = model_->Leave(name);
+    Render();
+    if (out.failed()) {
+        session().messages().Show(out.title, out.message, MessageIcon::Exclamation, MessageButtons::Ok);
+    } else if (!out.focus.empty()) {
+        FocusControl(out.focus);
+    }
+    inLeave_ = false;
+}
+
+void DataEntryView::Clicked(const std::string& name) {
+    if (detached_ || rendering_) return;
+    std::string focus = model_->Click(name);
+    Render();
+    if (!focus.empty()) FocusControl(focus);
+}
+
+bool DataEntryView::eventFilter(QObject* watched, QEvent* event) {
+    if (detached_) return QWidget::eventFilter(watched, event);
+    const std::string name = NameOf(watched);
+    if (name.empty()) return QWidget::eventFilter(watched, event);
+    const Control* control = model_->Find(name);
+    if (!control) return QWidget::eventFilter(watched, event);
+
+    if (control->kind == ControlKind::TextBox) {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            const FieldRule* rule = model_->RuleOf(name);
+            int select = rule ? rule->selectOnFocus : -1;
+            // Deferred, so that a mouse click that brought the focus does not undo it.
+            QTimer::singleShot(0, edit, [edit, select] {
+                if (!edit->hasFocus()) return;
+                int length = static_cast<int>(edit->text().size());
+                edit->setSelection(0, select < 0 ? length : std::min(select, length));
+            });
+        } else if (event->type() == QEvent::FocusOut) {
+            auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // A message box or another window taking the focus is not the user leaving the box.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) RunLeave(name);
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            char ch = 0;
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
+                return false;  // focus moves and the cancel key belong to the window
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                ch = '\r';
+            } else if (key->key() == Qt::Key_Backspace) {
+                ch = '\b';
+            } else if (!key->text().isEmpty()) {
+                // A character outside ASCII stands as DEL, which only the boxes that take every
+                // key accept.
+                QChar q = key->text().at(0);
+                ch = q.unicode() < 128 ? static_cast<char>(q.unicode()) : '\x7f';
+            } else {
+                return false;  // cursor and editing keys are the box's own
+            }
+            KeyOutcome out = model_->KeyPress(name, ch);
+            if (out.beep) {
+                Beep();
+                return true;
+            }
+            if (out.runLeave) {
+                RunLeave(name);
+                return true;
+            }
+            if (!out.focus.empty()) {
+                Render();
+                FocusControl(out.focus);
+                return true;
+            }
+            return !out.accepted;
+        }
+    } else if (control->kind == ControlKind::Option || control->kind == ControlKind::CheckBox ||
+               control->kind == ControlKind::ComboBox) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                std::string next = model_->EnterOn(name);
+                if (!next.empty()) FocusControl(next);
+                return true;
+            }
+        }
+    } else if (control->kind == ControlKind::Button) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                static_cast<QPushButton*>(watched)->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DataEntryView::Leave(LeaveBy by) {
+    if (detached_) return;
+    host_.Leave(*this, by);
+}
+
+void DataEntryView::PressNext() { Leave(LeaveBy::Next); }
+void DataEntryView::PressPrevious() { Leave(LeaveBy::Previous); }
+void DataEntryView::PressHome() { Leave(LeaveBy::Home); }
+
+void DataEntryView::PressHelp() {
+    if (detached_) return;
+    session().help().ShowTopic(model_->HelpTopic());
+}
+
+bool DataEntryView::HandleClose() {
+    if (detached_ || session().project.UnloadingForms) return true;
+    host_.CloseRequested(*this);
+    return false;
+}
+
+}  // namespace korva

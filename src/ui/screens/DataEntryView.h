@@ -1,0 +1,103 @@
+// The one view base of every data-entry screen: button row, key filters, the Enter chain,
+// leave checks with the "Data Check" box, close classes, activation and focus.
+//
+// A screen view creates its widgets at their form positions (in twips, as the forms were laid
+// out), binds each to its model control by name and calls Finish(). From then on the base
+// pushes user input into the model and re-renders the widgets from the model after each event.
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "screens/ScreenModel.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMdiSubWindow;
+class QPushButton;
+class QRadioButton;
+
+namespace korva {
+
+class ScreenHost;
+class Session;
+
+class DataEntryView : public QWidget {
+    Q_OBJECT
+public:
+    DataEntryView(ScreenHost& host, std::shared_ptr<ScreenModel> model);
+    ~DataEntryView() override;
+
+    ScreenModel& Model() { return *model_; }
+    Session& session();
+    ScreenHost& host() { return host_; }
+
+    // Model → widgets: texts, states, captions, visibility; only what differs is set.
+    void Render();
+    // The screen became the active window.
+    void OnActivated();
+    // Moves the focus to a control when it can take it (window shown, control visible and
+    // enabled); returns whether it did.
+    bool FocusControl(const std::string& name);
+    QWidget* Widget(const std::string& name) const;
+    std::string NameOf(const QObject* widget) const;
+
+    // The model was unloaded: the view no longer touches the session.
+    void Detach() { detached_ = true; }
+    bool Detached() const { return detached_; }
+
+    // The button row's actions.
+    void PressNext();
+    void PressPrevious();
+    void PressHome();
+    void PressHelp();
+    virtual void PressPlot() {}
+
+    // A close request of the window; true lets it close.
+    bool HandleClose();
+
+    // Child window size of every data-entry screen, in twips.
+    static constexpr int kChildFormWidth = 7932;
+    static constexpr int kChildFormHeight = 6084;
+    static int Px(int twips) { return (twips + 7) / 15; }
+
+protected:
+    QLineEdit* AddTextBox(const std::string& name, int x, int y, int w, int h = 285, QWidget* parent = nullptr);
+    QLabel* AddLabel(const std::string& name, int x, int y, int w, int h = 255, QWidget* parent = nullptr);
+    QLabel* AddCaption(const QString& caption, int x, int y, int w, int h = 255, QWidget* parent = nullptr);
+    QRadioButton* AddOption(const std::string& name, int x, int y, int w, int h = 255, QWidget* parent = nullptr);
+    QCheckBox* AddCheckBox(const std::string& name, int x, int y, int w, int h = 255, QWidget* parent = nullptr);
+    QComboBox* AddComboBox(const std::string& name, int x, int y, int w, int h = 315, QWidget* parent = nullptr);
+    QGroupBox* AddFrame(const std::string& name, int x, int y, int w, int h, QWidget* parent = nullptr);
+    QPushButton* AddButton(const std::string& name, int x, int y, int w = 1335, int h = 375,
+                           QWidget* parent = nullptr);
+    // The standard button row from the model's button controls.
+    void AddButtonRow();
+    // Installs the event handling and renders the model once; the last step of a view's
+    // constructor.
+    void Finish();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Bind(const std::string& name, QWidget* widget);
+    void RunLeave(const std::string& name);
+    void Clicked(const std::string& name);
+    void Leave(LeaveBy by);
+    void Beep();
+
+    ScreenHost& host_;
+    std::shared_ptr<ScreenModel> model_;
+    std::map<std::string, QWidget*> widgets_;
+    std::map<const QObject*, std::string> names_;
+    bool detached_ = false;
+    bool inLeave_ = false;
+    bool rendering_ = false;
+};
+
+}  // namespace korva

@@ -1,0 +1,63 @@
+// A main window over a session with recording fakes, for driving the real widgets.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <memory>
+
+#include "Session.h"
+#include "app/MainWindow.h"
+#include "app/ScreenHost.h"
+#include "platform/QtServices.h"
+#include "screens/DataEntryView.h"
+#include "support/FakeServices.h"
+
+namespace korva::test {
+
+class UiFixture : public testing::Test {
+protected:
+    UiFixture() : session(fakes.Get(), KORVA_INSTALL_DIR) {
+        fakes.progress.SetRange(0, 0);
+        window = std::make_unique<MainWindow>(session, progress);
+        window->show();
+        QApplication::processEvents();
+    }
+    ~UiFixture() override {
+        window.reset();
+        QApplication::processEvents();
+    }
+
+    ScreenHost& host() { return window->host(); }
+
+    // Lets queued events (deferred deletes, selections) run.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Types characters one key at a time into the widget that has the focus.
+    static void Type(QWidget* widget, const QString& text) {
+        for (QChar c : text) QTest::keyClicks(widget, QString(c));
+    }
+
+    QWidget* Focused() { return QApplication::focusWidget(); }
+
+    // Saves a picture of a widget when KORVA_SCREENSHOT_DIR names a folder, so that a person can
+    // look at what the tests drove.
+    static void Snap(QWidget* widget, const QString& name) {
+        QString dir = qEnvironmentVariable("KORVA_SCREENSHOT_DIR");
+        if (dir.isEmpty() || !widget) return;
+        widget->grab().save(dir + "/" + name + ".png");
+    }
+
+    FakeServices fakes;
+    QtProgressService progress;
+    Session session;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace korva::test

@@ -1,0 +1,176 @@
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "elements/SaveDispatcher.h"
+#include "screens/watershed/JunctionScreen.h"
+#include "support/UiFixture.h"
+
+namespace korva::test {
+namespace {
+
+// A screen with a checked number box, used to drive the shared data-entry pattern through a
+// real view.
+class SampleScreen : public ScreenModel {
+public:
+    static constexpr const char* kFormName = "TSTfrmSample";
+    explicit SampleScreen(Session& s) : ScreenModel(s) {
+        Control c;
+        c.name = "txtDepth";
+        Add(c);
+        FieldRule depth;
+        depth.check = [](double v, const std::string&) -> std::optional<std::string> {
+            if (v < 1 || v > 50) return "Depth must be between 1 and 50 feet.";
+            return std::nullopt;
+        };
+        depth.enterChain = {"txtWidth"};
+        SetRule("txtDepth", depth);
+        c.name = "txtWidth";
+        Add(c);
+        FieldRule width;
+        width.enterChain = {"cmdNext"};
+        SetRule("txtWidth", width);
+        AddButtonRow();
+    }
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Sample"; }
+};
+
+class SampleView : public DataEntryView {
+public:
+    SampleView(ScreenHost& host, std::shared_ptr<ScreenModel> model) : DataEntryView(host, std::move(model)) {
+        AddTextBox("txtDepth", 240, 240, 1335);
+        AddTextBox("txtWidth", 240, 720, 1335);
+        AddButtonRow();
+        Finish();
+    }
+};
+
+class DataEntryPattern : public UiFixture {
+protected:
+    DataEntryPattern() {
+        model = std::make_shared<SampleScreen>(session);
+        model->RunLoad();
+        view = new SampleView(host(), model);
+        QMdiSubWindow* sub = window->area()->addSubWindow(view);
+        sub->show();
+        window->area()->setActiveSubWindow(sub);
+        Settle();
+        depth = view->findChild<QLineEdit*>("txtDepth");
+        width = view->findChild<QLineEdit*>("txtWidth");
+        view->FocusControl("txtDepth");
+        Settle();
+    }
+    std::shared_ptr<SampleScreen> model;
+    SampleView* view = nullptr;
+    QLineEdit* depth = nullptr;
+    QLineEdit* width = nullptr;
+};
+
+TEST_F(DataEntryPattern, ARefusedCharacterBeepsAndLeavesTheTextAlone) {
+    ASSERT_EQ(Focused(), depth);
+    QTest::keyClicks(depth, "x");
+    EXPECT_EQ(fakes.messages.beeps, 1);
+    EXPECT_EQ(depth->text(), "");
+    EXPECT_FALSE(session.project.DataChanged);
+    QTest::keyClicks(depth, "7");
+    EXPECT_EQ(depth->text(), "7");
+    EXPECT_EQ(model->Text("txtDepth"), "7");
+    EXPECT_TRUE(session.project.DataChanged);
+}
+
+TEST_F(DataEntryPattern, EnterOnABadValueShowsDataCheckAndKeepsTheFocus) {
+    QTest::keyClicks(depth, "75");
+    QTest::keyClick(depth, Qt::Key_Return);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "Data Check");
+    EXPECT_EQ(fakes.messages.shown[0].text, "Depth must be between 1 and 50 feet.");
+    EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(depth->text(), "");
+    EXPECT_EQ(Focused(), depth);
+
+    QTest::keyClicks(depth, "12");
+    QTest::keyClick(depth, Qt::Key_Return);
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(Focused(), width);
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(Focused(), view->findChild<QPushButton*>("cmdNext"));
+}
+
+TEST_F(DataEntryPattern, LeavingABadValueByTabShowsTheMessageAndGoesWhereTheUserWent) {
+    QTest::keyClicks(depth, "0");
+    QTest::keyClick(depth, Qt::Key_Tab);
+    Settle();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(depth->text(), "");
+    EXPECT_EQ(Focused(), width);
+}
+
+class JunctionScreenView : public UiFixture {
+protected:
+    JunctionScreenView() {
+        session.network.Node(3).state = 'C';
+        session.network.Node(3).kind = kBifurcationPoint;
+        session.network.CurrIndex = 3;
+        session.elements.CurrentElementType = kBifurcationPoint;
+        session.elements.ElementID[3] = "J7";
+        session.elements.ElementText[3] = "*         upstream of the dam\r\n";
+        LoadElementRecords(session, 3, kBifurcationPoint);
+        host().ShowScreen(JunctionScreen::kFormName);
+        Settle();
+        view = host().ViewOf(JunctionScreen::kFormName);
+    }
+    QLineEdit* Line(int i) { return view->findChild<QLineEdit*>(ToQ(JunctionScreen::CommentName(i))); }
+    DataEntryView* view = nullptr;
+};
+
+TEST_F(JunctionScreenView, ShowsTheStoredValuesAndMovesAlongItsLines) {
+    ASSERT_NE(view, nullptr);
+    auto* id = view->findChild<QLineEdit*>("txtJunctionID");
+    EXPECT_EQ(id->text(), "J7");
+    EXPECT_EQ(Line(0)->text(), "upstream of the dam");
+    EXPECT_EQ(session.goTo.CurrentScreen, 36);
+    Snap(window.get(), "junction-screen");
+
+    view->FocusControl("txtJunctionID");
+    Settle();
+    session.project.DataChanged = false;
+    QTest::keyClick(id, Qt::Key_Return);
+    EXPECT_EQ(Focused(), Line(0));
+    EXPECT_FALSE(session.project.DataChanged);  // Enter alone is no edit
+
+    view->FocusControl(JunctionScreen::CommentName(6));
+    Settle();
+    QTest::keyClicks(Line(6), QString(60, 'z'));
+    EXPECT_TRUE(session.project.DataChanged);
+    EXPECT_EQ(Focused(), view->findChild<QPushButton*>("cmdNext"));
+}
+
+TEST_F(JunctionScreenView, TheCloseBoxStoresTheElementAndReturnsToTheSchematic) {
+    view->FocusControl("txtJunctionID");
+    Settle();
+    auto* id = view->findChild<QLineEdit*>("txtJunctionID");
+    id->selectAll();
+    QTest::keyClicks(id, "JUNC2");
+    host().SubWindowOf(JunctionScreen::kFormName)->close();
+    Settle();
+    EXPECT_EQ(session.elements.ElementID[3], "JUNC2");
+    EXPECT_EQ(session.elements.ElementText[3], "*         upstream of the dam\r\n");
+    EXPECT_EQ(session.network.Node(3).tooltip, "Bifurcation Point : JUNC2");
+    EXPECT_FALSE(session.screens.IsLoaded(JunctionScreen::kFormName));
+    EXPECT_EQ(host().SubWindowOf(JunctionScreen::kFormName), nullptr);
+    ASSERT_NE(window->area()->activeSubWindow(), nullptr);
+    EXPECT_EQ(window->area()->activeSubWindow()->widget()->objectName(), "frmTopoModel");
+}
+
+TEST_F(JunctionScreenView, NextStoresTooAndHelpOpensTheTopic) {
+    view->findChild<QPushButton*>("cmdHelp")->click();
+    ASSERT_EQ(fakes.help.topics.size(), 1u);
+    EXPECT_EQ(fakes.help.topics[0], "html/korv4ilq.htm");
+    view->findChild<QPushButton*>("cmdNext")->click();
+    Settle();
+    EXPECT_FALSE(session.screens.IsLoaded(JunctionScreen::kFormName));
+    EXPECT_EQ(session.elements.ElementID[3], "J7");
+}
+
+}  // namespace
+}  // namespace korva::test
