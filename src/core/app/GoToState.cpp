@@ -2,10 +2,17 @@
 
 namespace korva {
 
-void GoToState::RegisterScreen(int n) {
+GoToState::GoToState() {
+    items_[0].caption = "GoTo";
+    items_[1].caption = "-";
+}
+
+void GoToState::RegisterScreen(int n, const std::string& caption) {
     if (n < 1 || n > kHighestScreenItem) return;
-    Item(n).visible = true;
-    Item(n).enabled = true;
+    GoToItem& item = Item(n);
+    item.visible = true;
+    item.enabled = true;
+    item.caption = n == kHomeScreenItem ? std::string(kHomeScreenCaption) : caption;
 }
 
 void GoToState::SetCurrentScreen(int n) {
@@ -15,16 +22,33 @@ void GoToState::SetCurrentScreen(int n) {
 }
 
 void GoToState::HideAllScreens() {
-    for (int n = 2; n <= kHighestScreenItem; ++n)
+    for (int n = kHighestScreenItem; n >= 2; --n)
         if (n != kHomeScreenItem) Item(n).visible = false;
 }
 
-void GoToState::HideOtherScreens() {
+void GoToState::HideOtherScreens(int except) {
     for (int n = 2; n <= kHighestScreenItem; ++n) {
-        if (n == kSchematicItem) continue;
+        if (n == except) continue;
         Item(n).visible = false;
         Item(n).checked = false;
     }
 }
+
+void GoToState::ShowSchematicLevelScreens() {
+    for (int n : {kSchematicItem, kGlobalDataItem, kHomeScreenItem}) {
+        Item(n).visible = true;
+        Item(n).enabled = true;
+        if (n == kHomeScreenItem) Item(n).caption = kHomeScreenCaption;
+    }
+    for (int n = kHighestScreenItem; n >= 2; --n)
+        if (n != kSchematicItem && n != kGlobalDataItem && n != kHomeScreenItem) Item(n).visible = false;
+}
+
+void GoToState::ShowGoToTitle() {
+    Item(0).visible = true;
+    Item(1).visible = true;
+}
+
+void GoToState::HideGoToTitle() { Item(0).visible = false; }
 
 }  // namespace korva

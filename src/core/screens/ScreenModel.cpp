@@ -11,7 +11,7 @@ namespace korva {
 void ScreenModel::RunLoad() {
     OnLoad();
     if (bool* flag = LoadedFlag()) *flag = true;
-    if (GoToNumber() > 0) session_.goTo.RegisterScreen(GoToNumber());
+    if (GoToNumber() > 0) session_.goTo.RegisterScreen(GoToNumber(), Caption());
 }
 
 std::string ScreenModel::Activate() {
