@@ -8,6 +8,8 @@
 
 #include "app/GoToState.h"
 #include "app/ProjectState.h"
+#include "app/RecentProjects.h"
+#include "app/WindowRegistry.h"
 #include "elements/ElementStore.h"
 #include "network/ElementTree.h"
 #include "platform/Services.h"
@@ -34,6 +36,8 @@ public:
     ProjectState project;
     GoToState goTo;
     ElementTree network;
+    WindowRegistry windows;
+    RecentProjects recentProjects;
     ScreenStore screens;
 
     MessageService& messages() { return *services_.messages; }

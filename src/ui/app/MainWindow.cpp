@@ -17,9 +17,13 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "Session.h"
 #include "app/FormPlacement.h"
+#include "app/ProjectDialogs.h"
+#include "app/Projects.h"
+#include "text/RecordText.h"
 #include "app/ScreenHost.h"
 #include "app/ScreenSets.h"
 #include "platform/QtServices.h"
@@ -61,6 +65,8 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
     CenterForm(this);
     session_.project.NewFileFlag = true;
     session_.project.UnloadingForms = false;
+    session_.recentProjects.Load(session_.settings());
+    RefreshRecentMenu();
 }
 
 MainWindow::~MainWindow() {
@@ -80,9 +86,18 @@ void MainWindow::BuildMenus() {
     };
     fileMenu_ = menuBar()->addMenu("&File");
     fileMenu_->menuAction()->setObjectName("mnuFile");
-    add(fileMenu_, "mnuNewProject", "&New Project");
-    add(fileMenu_, "mnuOpenProject", "&Open Project");
-    add(fileMenu_, "mnuDeleteProject", "&Delete Project");
+    connect(add(fileMenu_, "mnuNewProject", "&New Project"), &QAction::triggered, this, [this] {
+        NewProjectDialog dialog(*this);
+        dialog.exec();
+    });
+    connect(add(fileMenu_, "mnuOpenProject", "&Open Project"), &QAction::triggered, this, [this] {
+        OpenProjectDialog dialog(*this);
+        dialog.exec();
+    });
+    connect(add(fileMenu_, "mnuDeleteProject", "&Delete Project"), &QAction::triggered, this, [this] {
+        DeleteProjectDialog dialog(*this);
+        dialog.exec();
+    });
     QAction* sep = fileMenu_->addSeparator();
     sep->setObjectName("mnuRecentProject0");
     sep->setVisible(false);
@@ -91,6 +106,10 @@ void MainWindow::BuildMenus() {
                               QString("Project %1").arg(i));
         recent->setVisible(false);
         recent->setEnabled(false);
+        connect(recent, &QAction::triggered, this, [this, i] {
+            const auto& entries = session_.recentProjects.Entries();
+            if (i - 1 < static_cast<int>(entries.size())) OpenProject(Trim(entries[static_cast<std::size_t>(i - 1)]));
+        });
     }
     fileMenu_->addSeparator()->setObjectName("mnuNull");
     QAction* exit = add(fileMenu_, "mnuExit", "E&xit");
@@ -138,6 +157,81 @@ void MainWindow::BuildSchematicStandIn() {
                                            [this] {
                                                if (schematic_) schematic_->hide();
                                            }});
+}
+
+void MainWindow::RefreshRecentMenu() {
+    const auto& entries = session_.recentProjects.Entries();
+    Action("mnuRecentProject0")->setVisible(!entries.empty());
+    for (int i = 1; i <= RecentProjects::kMaxEntries; ++i) {
+        QAction* item = Action(QString("mnuRecentProject%1").arg(i));
+        bool present = i <= static_cast<int>(entries.size());
+        item->setVisible(present);
+        item->setEnabled(present);
+        item->setText(present ? ToQ(session_.recentProjects.Caption(i - 1)) : QString("Project %1").arg(i));
+    }
+}
+
+void MainWindow::SaveRecentProjects() {
+    clickedFileExit = true;
+    session_.recentProjects.Save(session_.settings());
+}
+
+void MainWindow::LoadOrUnload() {
+    if (!session_.windows.IsOpen(1)) host_->ShowScreen("frmKorva");
+}
+
+void MainWindow::ProjectIsOpen(const std::string& caption) {
+    setWindowTitle(ToQ(caption));
+    fileMenu_->menuAction()->setVisible(false);
+    session_.project.DataChanged = false;
+    session_.recentProjects.Update(session_.project.ProjectDir);
+    RefreshRecentMenu();
+    LoadOrUnload();
+}
+
+bool MainWindow::OpenProject(const std::string& dir) {
+    if (!OpenProjectDirectory(session_, dir)) return false;
+    ProjectIsOpen("KORVA Integrated Developement System [Project  " + session_.project.ProjectDir + "]");
+    host_->ShowScreen("frmKorva");
+    return true;
+}
+
+void MainWindow::OpenProjectFromDialog(const std::string& dir) {
+    if (!OpenProjectDirectory(session_, dir)) return;
+    ProjectIsOpen("KORVA Integrated Developement System [Project  " + session_.project.ProjectDir + "]");
+    session_.project.UnloadingForms = true;
+    CloseCurrentFile(session_);
+    host_->ShowScreen("frmKorva");
+    session_.goTo.HideOtherScreens(0);
+    session_.project.UnloadingForms = false;
+}
+
+void MainWindow::ProjectCreated(const std::string& path) {
+    session_.project.ProjectDir = path;
+    std::error_code ec;
+    std::filesystem::current_path(path, ec);
+    ProjectIsOpen("KORVA Integrated Developement System [ Project  " + path + "]");
+    session_.project.UnloadingForms = true;
+    CloseCurrentFile(session_);
+    host_->ShowScreen("frmKorva");
+    session_.goTo.HideOtherScreens(0);
+    session_.project.UnloadingForms = false;
+}
+
+void MainWindow::ProjectDeleting(const std::string& /*dir*/) {
+    // The working directory leaves the tree before it is removed.
+    std::error_code ec;
+    std::filesystem::current_path(session_.installDir, ec);
+}
+
+void MainWindow::ProjectDeleted(const std::string& dir) {
+    session_.recentProjects.Remove(dir);
+    RefreshRecentMenu();
+    if (dir == session_.project.ProjectDir) {
+        session_.project.ProjectDir.clear();
+        session_.project.UnloadingForms = true;
+        host_->HideScreen("frmKorva");
+    }
 }
 
 void MainWindow::StartUp(const std::string& argument) {
@@ -194,6 +288,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     CloseCurrentFile(session_);
+    SaveRecentProjects();
     session_.project.UnloadingForms = true;
     event->accept();
 }

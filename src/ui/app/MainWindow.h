@@ -40,6 +40,20 @@ public:
     // Set by File > Exit; a close then asks only when data changed.
     bool clickedFileExit = false;
 
+    // Opens a directory as the project (a recent-project item, start-up with a file).
+    bool OpenProject(const std::string& dir);
+    // The last steps of the Open and New Project dialogs.
+    void OpenProjectFromDialog(const std::string& dir);
+    void ProjectCreated(const std::string& path);
+    // Delete Project: before the tree goes and after.
+    void ProjectDeleting(const std::string& dir);
+    void ProjectDeleted(const std::string& dir);
+    // Shows the home screen unless it is open, and closes the result windows of the last project.
+    void LoadOrUnload();
+    // The File menu's recent-project items from the session's list.
+    void RefreshRecentMenu();
+    void SaveRecentProjects();
+
     void ShowAbout();
     // The text of the About box, lines joined by a line feed.
     static QString AboutText();
@@ -50,6 +64,7 @@ protected:
 private:
     void BuildMenus();
     void BuildSchematicStandIn();
+    void ProjectIsOpen(const std::string& caption);
 
     Session& session_;
     QMdiArea* area_ = nullptr;

@@ -1,0 +1,139 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/ProjectDialogs.h"
+#include "app/Projects.h"
+#include "support/UiFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace korva::test {
+namespace {
+
+class ProjectDialogsTest : public UiFixture {
+protected:
+    ProjectDialogsTest() {
+        root = fs::temp_directory_path() / ("korva-ui-projects-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        saved = fs::current_path();
+    }
+    ~ProjectDialogsTest() override {
+        fs::current_path(saved);
+        std::error_code ec;
+        for (auto& e : fs::recursive_directory_iterator(root))
+            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root, ec);
+    }
+    std::string P(const std::string& rel) { return (root / rel).string(); }
+    fs::path root, saved;
+};
+
+TEST_F(ProjectDialogsTest, NewProjectCreatesOpensAndRemembersTheProject) {
+    NewProjectDialog dialog(*window);
+    QLineEdit* name = dialog.NameBox();
+    name->setText(ToQ(P("")));
+    name->setFocus();
+    QTest::keyClicks(name, "Creek_1 ");  // the underscore and the blank are refused
+    EXPECT_EQ(name->text(), ToQ(P("Creek1")));
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    dialog.show();
+    Settle();
+    Snap(&dialog, "new-project-dialog");
+    dialog.PressOk();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_TRUE(HasFlagFile(P("Creek1")));
+    EXPECT_EQ(session.project.ProjectDir, P("Creek1"));
+    EXPECT_EQ(window->windowTitle(), ToQ("KORVA Integrated Developement System [ Project  " + P("Creek1") + "]"));
+    EXPECT_FALSE(window->FileMenu()->menuAction()->isVisible());
+    ASSERT_EQ(session.recentProjects.Entries().size(), 1u);
+    EXPECT_EQ(window->Action("mnuRecentProject1")->text(), ToQ("&1 " + P("Creek1")));
+    EXPECT_EQ(fs::current_path(), fs::path(P("Creek1")));
+}
+
+TEST_F(ProjectDialogsTest, NewProjectRefusesNestedAndExistingDirectories) {
+    ASSERT_TRUE(CreateProjectDirectory(P("Outer")));
+    NewProjectDialog dialog(*window);
+    dialog.NameBox()->setText(ToQ(P("Outer/Inner")));
+    dialog.PressOk();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "New Project");
+    EXPECT_EQ(fakes.messages.shown[0].text, "KORVA project directories cannot be nested!");
+    EXPECT_EQ(dialog.NameBox()->selectedText(), "Outer/Inner");
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    EXPECT_FALSE(fs::exists(P("Outer/Inner")));
+
+    dialog.NameBox()->setText(ToQ(P("Outer")));
+    dialog.PressOk();
+    EXPECT_EQ(fakes.messages.shown.back().text, "Project directory already exists, please try another name.");
+    EXPECT_EQ(dialog.NameBox()->selectedText(), "Outer");
+}
+
+TEST_F(ProjectDialogsTest, OpenProjectChecksTheFlagFileAndTheOpenProject) {
+    fs::create_directories(P("Plain"));
+    ASSERT_TRUE(CreateProjectDirectory(P("Dam")));
+    OpenProjectDialog dialog(*window);
+    dialog.SelectDirectory(ToQ(P("Plain")));
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    dialog.PressOk();
+    EXPECT_EQ(fakes.messages.shown.back().text, "This is not a valid KORVA project directory!");
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+
+    dialog.SelectDirectory(ToQ(P("Dam")));
+    dialog.PressOk();
+    EXPECT_EQ(session.project.ProjectDir, P("Dam"));
+    EXPECT_EQ(window->windowTitle(), ToQ("KORVA Integrated Developement System [Project  " + P("Dam") + "]"));
+
+    OpenProjectDialog again(*window);
+    again.SelectDirectory(ToQ(P("Dam")));
+    again.PressOk();
+    EXPECT_EQ(fakes.messages.shown.back().text, "This project is already open.");
+}
+
+TEST_F(ProjectDialogsTest, DeleteProjectAsksThenRemovesTheTreeAndTheRecentEntry) {
+    ASSERT_TRUE(CreateProjectDirectory(P("Old")));
+    session.recentProjects.Update(P("Old"));
+    window->RefreshRecentMenu();
+    DeleteProjectDialog dialog(*window);
+    dialog.SelectDirectory(ToQ(P("Old")));
+    fakes.messages.answers = {MessageAnswer::No};
+    dialog.PressOk();
+    EXPECT_TRUE(fs::exists(P("Old")));
+    EXPECT_EQ(fakes.messages.shown.back().text, "Do you really want to remove the KORVA project " + P("Old") + " ?");
+
+    fakes.messages.answers = {MessageAnswer::Yes};
+    dialog.SelectDirectory(ToQ(P("Old")));
+    dialog.PressOk();
+    EXPECT_FALSE(fs::exists(P("Old")));
+    EXPECT_TRUE(session.recentProjects.Entries().empty());
+    EXPECT_FALSE(window->Action("mnuRecentProject0")->isVisible());
+
+    fs::create_directories(P("Plain"));
+    dialog.SelectDirectory(ToQ(P("Plain")));
+    dialog.PressOk();
+    EXPECT_EQ(fakes.messages.shown.back().text, "This is not a valid project directory!");
+    EXPECT_TRUE(fs::exists(P("Plain")));
+}
+
+TEST_F(ProjectDialogsTest, TheRecentListComesFromTheSettingsAndOpensItsProjects) {
+    ASSERT_TRUE(CreateProjectDirectory(P("A")));
+    fakes.settings.Set("ProjectHistory", "n", "2");
+    fakes.settings.Set("ProjectHistory", "Project1", P("A"));
+    fakes.settings.Set("ProjectHistory", "Project2", P("Gone"));
+    MainWindow second(session, progress);
+    EXPECT_EQ(second.Action("mnuRecentProject1")->text(), ToQ("&1 " + P("A")));
+    EXPECT_TRUE(second.Action("mnuRecentProject2")->isVisible());
+    second.Action("mnuRecentProject2")->trigger();
+    EXPECT_EQ(fakes.messages.shown.back().text, "This is not a valid KORVA project directory!");
+    second.Action("mnuRecentProject1")->trigger();
+    EXPECT_EQ(session.project.ProjectDir, P("A"));
+    second.SaveRecentProjects();
+    EXPECT_EQ(fakes.settings.Get("ProjectHistory", "Project1", ""), P("A"));
+    EXPECT_EQ(fakes.settings.Get("ProjectHistory", "n", ""), "2");
+}
+
+}  // namespace
+}  // namespace korva::test
