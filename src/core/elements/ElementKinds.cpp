@@ -3,6 +3,7 @@
 #include <array>
 
 #include "elements/JunctionRecords.h"
+#include "elements/ReachRecords.h"
 
 namespace korva {
 
@@ -13,7 +14,7 @@ const ElementKindHandlers& HandlersOf(int kind) {
         // record text is kept as it was read.
         {nullptr, nullptr, "WSDfrmWatershedInfo"},
         {nullptr, nullptr, "WSDfrmWatershedInfo"},
-        {nullptr, nullptr, "RCHfrmReachInfo"},
+        {&BuildReachRecords, &LoadReachRecords, "RCHfrmReachInfo"},
         {&BuildJunctionRecords, &LoadJunctionRecords, "JCTfrmJunction"},
     }};
     if (kind < 1 || kind > 4) return table[0];

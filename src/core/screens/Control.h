@@ -65,6 +65,56 @@ struct Control {
     }
 };
 
+// Short ways to describe controls in a screen model's constructor.
+inline Control TextBoxControl(std::string name, int maxLength = 0, std::string container = {}) {
+    Control c;
+    c.name = std::move(name);
+    c.maxLength = maxLength;
+    c.container = std::move(container);
+    return c;
+}
+
+inline Control LabelControl(std::string name, std::string caption, std::string container = {}) {
+    Control c;
+    c.kind = ControlKind::Label;
+    c.name = std::move(name);
+    c.caption = std::move(caption);
+    c.container = std::move(container);
+    return c;
+}
+
+inline Control OptionControl(std::string name, std::string caption, std::string group, bool selected = false,
+                             std::string container = {}) {
+    Control c;
+    c.kind = ControlKind::Option;
+    c.name = std::move(name);
+    c.caption = std::move(caption);
+    c.group = std::move(group);
+    c.value = selected;
+    c.container = std::move(container);
+    return c;
+}
+
+inline Control CheckBoxControl(std::string name, std::string caption, bool checked = false,
+                               std::string container = {}) {
+    Control c;
+    c.kind = ControlKind::CheckBox;
+    c.name = std::move(name);
+    c.caption = std::move(caption);
+    c.value = checked;
+    c.container = std::move(container);
+    return c;
+}
+
+inline Control FrameControl(std::string name, std::string caption = {}, std::string container = {}) {
+    Control c;
+    c.kind = ControlKind::Frame;
+    c.name = std::move(name);
+    c.caption = std::move(caption);
+    c.container = std::move(container);
+    return c;
+}
+
 // "name(i)": the name of element i of a control array.
 inline std::string Indexed(const std::string& name, int i) {
     return name + "(" + std::to_string(i) + ")";

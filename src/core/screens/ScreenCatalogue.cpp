@@ -5,7 +5,10 @@
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "screens/ScreenStore.h"
+#include "screens/watershed/CrossSectionScreen.h"
 #include "screens/watershed/JunctionScreen.h"
+#include "screens/watershed/ReachDataScreen.h"
+#include "screens/watershed/ReachInfoScreen.h"
 
 namespace korva {
 
@@ -22,6 +25,9 @@ const std::map<std::string, Factory>& Factories() {
     static const std::map<std::string, Factory> factories = {
         {GlobalDataScreen::kFormName, &Make<GlobalDataScreen>},
         {JunctionScreen::kFormName, &Make<JunctionScreen>},
+        {ReachInfoScreen::kFormName, &Make<ReachInfoScreen>},
+        {ReachDataScreen::kFormName, &Make<ReachDataScreen>},
+        {CrossSectionScreen::kFormName, &Make<CrossSectionScreen>},
     };
     return factories;
 }

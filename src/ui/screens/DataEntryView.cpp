@@ -302,6 +302,11 @@ bool DataEntryView::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (control->kind == ControlKind::Option || control->kind == ControlKind::CheckBox ||
                control->kind == ControlKind::ComboBox) {
+        if (event->type() == QEvent::FocusOut && control->kind == ControlKind::ComboBox) {
+            // A list applies its choice to the layout when it is left.
+            auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) RunLeave(name);
+        }
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

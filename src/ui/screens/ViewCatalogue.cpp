@@ -3,6 +3,8 @@
 
 #include "app/ScreenHost.h"
 #include "screens/watershed/JunctionView.h"
+#include "screens/watershed/ReachDataView.h"
+#include "screens/watershed/ReachInfoView.h"
 
 namespace korva {
 
@@ -18,6 +20,8 @@ using Factory = DataEntryView* (*)(std::shared_ptr<ScreenModel>, ScreenHost&);
 const std::map<std::string, Factory>& Factories() {
     static const std::map<std::string, Factory> factories = {
         {"JCTfrmJunction", &Make<JunctionView>},
+        {"RCHfrmReachInfo", &Make<ReachInfoView>},
+        {"RCHfrmReachData", &Make<ReachDataView>},
     };
     return factories;
 }

@@ -1,0 +1,186 @@
+#include "elements/ReachRecords.h"
+
+#include "Session.h"
+#include "app/ScreenSets.h"
+#include "app/ScreenTables.h"
+#include "screens/watershed/CrossSectionScreen.h"
+#include "screens/watershed/ReachDataScreen.h"
+#include "screens/watershed/ReachInfoScreen.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+std::string F10(const std::string& text) { return LeftJustify(text, 10); }
+
+}  // namespace
+
+void BuildReachRecords(Session& session, int slot) {
+    auto& info = session.screens.Get<ReachInfoScreen>();
+    auto& data = session.screens.Get<ReachDataScreen>();
+    auto& cross = session.screens.Get<CrossSectionScreen>();
+    const int method = data.MethodIndex();
+    const bool crossSection = data.Value("optCrossSection");
+    const bool muskingum = method == ReachDataScreen::kMuskingumCunge;
+
+    std::string block;
+    for (int i = 0; i < ReachInfoScreen::kCommentLines; ++i) {
+        const std::string& comment = info.Text(ReachInfoScreen::CommentName(i));
+        if (!comment.empty()) block += CommentRecord(comment);
+    }
+
+    const std::string table = data.Value("optCoefficients") ? std::string() : std::to_string(session.network.CurrIndex);
+    const std::string output = crossSection && cross.Value("chkDetailedOutput") ? "L" : " ";
+
+    if (crossSection) {
+        if (muskingum) {
+            block += "XSECTN    " + F10(table) + F10(data.Text("txtBankFull")) + F10(data.Text("txtLowGround"));
+        } else {
+            block += "XSECTN    " + table;
+        }
+        block += LineEnd;
+        GridModel& g = cross.Table();
+        for (int r = 1; r <= CrossSectionScreen::kRows; ++r) {
+            if (Trim(g.Text(r, 1)).empty()) continue;
+            std::string row(20, ' ');
+            for (int c = 1; c <= (muskingum ? 5 : 3); ++c) row += F10(g.Text(r, c));
+            block += row + std::string(LineEnd);
+        }
+        block += "ENDTABLE";
+        block += LineEnd;
+    }
+
+    if (session.network.CurrIndex == session.network.RootIndex) {
+        block += "GRAPHICS  I";
+        block += LineEnd;
+    }
+
+    if (method >= 0 && method <= 2) {
+        const bool coefficients = !crossSection;
+        const char letter = method == 0 ? 'M' : method == 1 ? 'A' : 'C';
+        std::string go = "GO,REACH  1 " + output + "  " + letter;
+        go += LeftJustify(info.Text("txtReachID"), 4) + F10(table) + F10(data.Text("txtReachLength"));
+        if (muskingum) {
+            go += F10(data.Text("txtValleyLength")) + std::string(10, ' ') + F10(data.Text("txtBaseFlow"));
+        } else if (method == ReachDataScreen::kAttKin) {
+            if (coefficients) {
+                go += F10(data.Text("txtXC")) + F10(data.Text("txtM"));
+            } else {
+                go += std::string(20, ' ');
+            }
+            go += F10(data.Text("txtBaseFlow"));
+        } else if (coefficients) {
+            go += F10(data.Text("txtXC"));
+        }
+        block += go + std::string(LineEnd);
+    }
+
+    if (slot >= 1 && slot <= kMaxElements) {
+        session.elements.ElementText[static_cast<std::size_t>(slot)] = block;
+        session.elements.ElementID[static_cast<std::size_t>(slot)] = info.Text("txtReachID");
+    }
+    UnloadReachForms(session);
+}
+
+void LoadReachRecords(Session& session, const std::string& text) {
+    // The gauge counts the lines up to the first table record.
+    int n = 0;
+    bool hasTable = false;
+    {
+        LineCursor scan(text);
+        for (std::string_view line = scan.Pop(); !line.empty(); line = scan.Pop()) {
+            ++n;
+            std::string keyword = Keyword(line);
+            if (keyword == "XSECTN" || keyword == "2 XSECTN") {
+                hasTable = true;
+                break;
+            }
+        }
+    }
+    if (n >= 1) {
+        session.progress().SetRange(n, 0);
+    } else {
+        session.progress().SetRange(1, 1);
+    }
+
+    auto& info = session.screens.Get<ReachInfoScreen>();
+    auto& data = session.screens.Get<ReachDataScreen>();
+    auto& cross = session.screens.Get<CrossSectionScreen>();
+
+    info.SetText("txtReachID", "");
+    for (int i = ReachInfoScreen::kCommentLines - 1; i >= 0; --i) info.SetText(ReachInfoScreen::CommentName(i), "");
+    data.SetText("txtReachLength", "");
+    data.SetText("txtXC", "");
+    GridModel& g = cross.Table();
+    for (int r = 1; r <= CrossSectionScreen::kRows; ++r)
+        for (int c = 1; c <= 5; ++c) g.SetText(r, c, "");
+    data.Select(hasTable ? "optCrossSection" : "optCoefficients");
+
+    auto longer = [](std::string_view line, int c) { return static_cast<int>(line.size()) > c; };
+    int comments = 0;
+    LineCursor lines(text);
+    std::string_view line = lines.Pop();
+    while (!line.empty()) {
+        const std::string keyword = Keyword(line);
+        if (keyword == "GO,REACH") {
+            if (Reaches(line, 14)) cross.SetCheck("chkDetailedOutput", Columns(line, 13, 13) == "L");
+            if (Reaches(line, 16)) {
+                const std::string letter = Columns(line, 16, 16);
+                if (letter == "M") {
+                    data.SetListIndex("cmbRoutingMethod", ReachDataScreen::kMuskingumCunge);
+                    if (longer(line, 41)) data.SetText("txtValleyLength", Field(line, 41, 50));
+                    if (longer(line, 61)) data.SetText("txtBaseFlow", Field(line, 61, 70));
+                } else if (letter == "A") {
+                    data.SetListIndex("cmbRoutingMethod", ReachDataScreen::kAttKin);
+                    if (!hasTable) {
+                        if (longer(line, 41)) data.SetText("txtXC", Field(line, 41, 50));
+                        if (longer(line, 51)) data.SetText("txtM", Field(line, 51, 60));
+                    }
+                    // The base flow is written for ATT-KIN with a table too, so it is read in
+                    // both cases and survives reopening and saving.
+                    if (longer(line, 61)) data.SetText("txtBaseFlow", Field(line, 61, 70));
+                } else if (letter == "C") {
+                    data.SetListIndex("cmbRoutingMethod", ReachDataScreen::kConvex);
+                    if (!hasTable) data.SetText("txtXC", Field(line, 41, 50));
+                }
+            }
+            if (Reaches(line, 17)) info.SetText("txtReachID", Field(line, 17, 20));
+            if (Reaches(line, 31)) data.SetText("txtReachLength", Field(line, 31, 40));
+        } else if (IsCommentKeyword(keyword)) {
+            if (comments < ReachInfoScreen::kCommentLines)
+                info.SetText(ReachInfoScreen::CommentName(comments++), Field(line, 11, 70));
+        } else if (keyword == "XSECTN" || keyword == "2 XSECTN") {
+            const bool older = keyword == "2 XSECTN";
+            if (!older) {
+                if (Reaches(line, 21)) data.SetText("txtBankFull", Field(line, 21, 30));
+                if (Reaches(line, 31)) data.SetText("txtLowGround", Field(line, 31, 40));
+            }
+            int r = 0;
+            for (;;) {
+                std::string_view row = lines.Pop();
+                session.progress().Step();
+                if (row.empty() || r == CrossSectionScreen::kRows) break;
+                const std::string rowKeyword = Keyword(row);
+                if (rowKeyword == (older ? "9 ENDTBL" : "ENDTABLE")) break;
+                ++r;
+                if (older) {
+                    g.SetText(r, 1, Field(row, 25, 36));
+                    g.SetText(r, 2, Field(row, 37, 48));
+                    g.SetText(r, 3, Field(row, 49, 60));
+                    g.SetText(r, 4, "");
+                    g.SetText(r, 5, "");
+                } else {
+                    for (int c = 1; c <= 5; ++c) g.SetText(r, c, Field(row, 11 + c * 10, 20 + c * 10));
+                }
+            }
+        }
+        line = lines.Pop();
+        session.progress().Step();
+    }
+
+    session.goTo.SetCurrentScreen(35);
+    HideInapplicableScreens(session);
+}
+
+}  // namespace korva

@@ -1,0 +1,250 @@
+#include "screens/watershed/CrossSectionScreen.h"
+
+#include <vector>
+
+#include "Session.h"
+#include "files/FileIo.h"
+#include "screens/watershed/ReachDataScreen.h"
+#include "screens/watershed/ReachInfoScreen.h"
+#include "text/PathText.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+const char* kHeadings[] = {"", "  Elevation\n   (feet)", "  Discharge\n    (cfs)", "  End Area\n    (ft^2)",
+                           "  Top Width\n   (feet)", "   Slope\n "};
+
+// Places a value at a 1-based column of a line, padding with blanks up to it.
+void PutAt(std::string& line, int column, const std::string& value) {
+    if (static_cast<int>(line.size()) < column - 1) line.resize(static_cast<std::size_t>(column - 1), ' ');
+    line += value;
+}
+
+std::string TooLong(const std::string& value) {
+    return "The value " + value + " is longer than 10 characters and does not fit the cross section table.";
+}
+
+}  // namespace
+
+CrossSectionScreen::CrossSectionScreen(Session& session) : ScreenModel(session) {
+    Control label;
+    label.kind = ControlKind::Label;
+    label.name = "lblReachID";
+    label.caption = "Reach ID:";
+    Add(label);
+    label.name = "txtReachID";
+    label.caption = "";
+    Add(label);
+    Control check;
+    check.kind = ControlKind::CheckBox;
+    check.name = "chkDetailedOutput";
+    check.caption = "Detailed Reach Hydrograph Output";
+    Add(check);
+    FieldRule checkRule;
+    checkRule.enterChain = {"grdTable"};
+    SetRule("chkDetailedOutput", checkRule);
+    AddGrid("grdTable", GridModel(kRows + 1, 6));
+    SetHeadings();
+    AddButtonRow(/*withPlot=*/true);
+}
+
+void CrossSectionScreen::SetHeadings() {
+    GridModel& g = Table();
+    for (int c = 1; c < g.Cols(); ++c) g.SetText(0, c, kHeadings[c]);
+    for (int r = 1; r <= kRows; ++r) g.SetText(r, 0, std::to_string(r));
+}
+
+bool CrossSectionScreen::Muskingum() const {
+    const ScreenModel* data = session().screens.Find(ReachDataScreen::kFormName);
+    if (!data) return true;
+    return data->At("cmbRoutingMethod").listIndex == ReachDataScreen::kMuskingumCunge;
+}
+
+std::string CrossSectionScreen::OnActivate() {
+    ScreenModel* info = session().screens.Get(ReachInfoScreen::kFormName);
+    At("txtReachID").caption = info ? info->Text("txtReachID") : "";
+    // Without Muskingum-Cunge the table has no top width and slope columns: their values go.
+    GridModel& g = Table();
+    g.Resize(kRows + 1, Muskingum() ? 6 : 4);
+    g.Resize(kRows + 1, 6);
+    SetHeadings();
+    return "chkDetailedOutput";
+}
+
+bool CrossSectionScreen::SaveTableText(std::string& text, std::string& error) const {
+    const GridModel& g = const_cast<CrossSectionScreen*>(this)->Table();
+    const bool mc = Muskingum();
+    const int columns = mc ? 5 : 3;
+    std::string slot = "000" + std::to_string(session().network.CurrIndex);
+    std::string header = "XSECTN";
+    PutAt(header, 11, slot.substr(slot.size() - 3));
+    if (mc) {
+        const ScreenModel* data = session().screens.Find(ReachDataScreen::kFormName);
+        std::string bankFull = data ? data->Text("txtBankFull") : "";
+        std::string lowGround = data ? data->Text("txtLowGround") : "";
+        for (const std::string* v : {&bankFull, &lowGround})
+            if (v->size() > kFieldWidth) {
+                error = TooLong(*v);
+                return false;
+            }
+        PutAt(header, 21, bankFull);
+        PutAt(header, 31, lowGround);
+    }
+    std::string out = header + std::string(LineEnd);
+    for (int r = 1; r <= kRows; ++r) {
+        if (Trim(g.Text(r, 1)).empty()) continue;
+        std::string line;
+        for (int c = 1; c <= columns; ++c) {
+            const std::string& v = g.Text(r, c);
+            if (v.size() > kFieldWidth) {
+                error = TooLong(v);
+                return false;
+            }
+            PutAt(line, 21 + (c - 1) * 10, v);
+        }
+        out += line + std::string(LineEnd);
+    }
+    out += "ENDTABLE";
+    out += LineEnd;
+    text = out;
+    return true;
+}
+
+std::string CrossSectionScreen::OpenTableText(const std::string& text) {
+    LineCursor lines(text);
+    std::string header(lines.Pop());
+    if (Trim(Columns(header, 1, 10)) != "XSECTN") return "Invalid cross section data file.";
+    const bool mc = Muskingum();
+    std::vector<std::vector<std::string>> rows;
+    bool ended = false;
+    while (!lines.AtEnd()) {
+        std::string line(lines.Pop());
+        if (Trim(Columns(line, 1, 10)) == "ENDTABLE") {
+            ended = true;
+            break;
+        }
+        if (static_cast<int>(rows.size()) == kRows) {
+            ended = true;  // the line after the twentieth row is read and not used
+            break;
+        }
+        std::vector<std::string> row;
+        for (int c = 0; c < (mc ? 5 : 3); ++c) row.push_back(Field(line, 21 + c * 10, 30 + c * 10));
+        rows.push_back(row);
+    }
+    if (!ended) return "Open File Error";
+    GridModel& g = Table();
+    if (ScreenModel* data = session().screens.Get(ReachDataScreen::kFormName)) {
+        if (Reaches(header, 21)) data->SetText("txtBankFull", Field(header, 21, 30));
+        if (Reaches(header, 31)) data->SetText("txtLowGround", Field(header, 31, 40));
+    }
+    ClearFormGrid(g);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            g.SetText(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
+    session().project.DataChanged = true;
+    return {};
+}
+
+std::string CrossSectionScreen::ExportText() const {
+    const GridModel& g = const_cast<CrossSectionScreen*>(this)->Table();
+    std::string out;
+    for (int r = 1; r <= kRows; ++r) {
+        if (Trim(g.Text(r, 1)).empty()) continue;
+        for (int c = 1; c <= DataColumns(); ++c) {
+            if (c > 1) out += '\t';
+            out += g.Text(r, c);
+        }
+        out += LineEnd;
+    }
+    return out;
+}
+
+std::string CrossSectionScreen::ImportText(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    LineCursor lines(text);
+    while (!lines.AtEnd() && static_cast<int>(rows.size()) < kRows) {
+        std::string rest(lines.Pop());
+        std::vector<std::string> row;
+        for (int c = 0; c < DataColumns(); ++c) {
+            std::string v = PopTabField(rest);
+            if (v.size() > kFieldWidth) return TooLong(v);
+            row.push_back(v);
+        }
+        rows.push_back(row);
+    }
+    GridModel& g = Table();
+    ClearFormGrid(g);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            g.SetText(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
+    session().project.DataChanged = true;
+    return {};
+}
+
+void CrossSectionScreen::OpenFile() {
+    FileDialogRequest request;
+    request.title = "Open File";
+    request.filters = {{"All Files (*.*)", "*.*"}, {" Files (*.XSD)", "*.XSD"}};
+    request.filterIndex = 1;
+    std::string path = session().files().OpenFile(request);
+    if (path.empty()) {
+        session().messages().Warn("Open File", "No filename provided.");
+        return;
+    }
+    auto text = ReadFileBytes(path);
+    if (!text) {
+        session().messages().Warn("Error Message", "Open File Error");
+        return;
+    }
+    std::string refusal = OpenTableText(*text);
+    if (refusal == "Invalid cross section data file.") {
+        session().messages().Warn("Open File", refusal);
+    } else if (!refusal.empty()) {
+        session().messages().Warn("Error Message", refusal);
+    }
+}
+
+void CrossSectionScreen::SaveAs() {
+    FileDialogRequest request;
+    request.title = "Save File";
+    request.filters = {{"All Files (*.*)", "*.*"}, {"XSD Files (*.XSD)", "*.XSD"}};
+    request.filterIndex = 1;
+    std::string path = session().files().SaveFile(request);
+    if (path.empty()) return;
+    std::string text, error;
+    if (!SaveTableText(text, error)) {
+        session().messages().Warn("Error Message", error);
+        return;
+    }
+    if (!WriteFileAtomic(path, text)) session().messages().Warn("Error Message", "Save File Error");
+}
+
+void CrossSectionScreen::Import() {
+    FileDialogRequest request;
+    request.title = "Select a file";
+    request.filters = {{"All Files (*.*)", "*.*"}, {"Text Files (*.txt)", "*.txt"}};
+    request.filterIndex = 1;
+    std::string path = session().files().OpenFile(request);
+    if (path.empty()) return;
+    auto text = ReadFileBytes(path);
+    if (!text) {
+        session().messages().Warn("Open File", "Open File Error");
+        return;
+    }
+    std::string refusal = ImportText(*text);
+    if (!refusal.empty()) session().messages().Warn("Open File", refusal);
+}
+
+void CrossSectionScreen::Export() {
+    FileDialogRequest request;
+    request.title = "Select a file";
+    request.filters = {{"All Files (*.*)", "*.*"}, {"Text Files (*.txt)", "*.txt"}};
+    request.filterIndex = 1;
+    std::string path = session().files().SaveFile(request);
+    if (path.empty()) return;
+    if (!WriteFileAtomic(path, ExportText())) session().messages().Warn("Save File", "Export File Error");
+}
+
+}  // namespace korva

@@ -1,0 +1,60 @@
+// "Reach Cross Section": the rating table of a reach described by a cross section, with the
+// detailed-output choice; its file (XSD) and tab-separated text exchange.
+#pragma once
+
+#include <string>
+
+#include "screens/ScreenModel.h"
+
+namespace korva {
+
+class CrossSectionScreen : public ScreenModel {
+public:
+    static constexpr const char* kFormName = "RCHfrmCrossSection";
+    static constexpr int kRows = 20;
+    // A table value fills one 10-column field of the records and of the file.
+    static constexpr std::size_t kFieldWidth = 10;
+
+    explicit CrossSectionScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Reach Cross Section"; }
+    int GoToNumber() const override { return 33; }
+    std::string HelpTopic() const override { return "html/shel73ji.htm"; }
+    CloseClass Closing() const override { return CloseClass::RefuseAndShow; }
+    std::string CloseShowTarget() const override { return "RCHfrmReachData"; }
+
+    NavTarget NextTarget() const override { return NavTarget::StoreElement(); }
+    NavTarget PreviousTarget() const override { return NavTarget::Show("RCHfrmReachData"); }
+
+    GridModel& Table() { return Grid("grdTable"); }
+    // True when the reach data screen's routing method is Muskingum-Cunge (five data columns).
+    bool Muskingum() const;
+    // Number of data columns shown: five with Muskingum-Cunge, else three.
+    int DataColumns() const { return Muskingum() ? 5 : 3; }
+
+    // The cross-section file of the table (the slot in its header, the elevations of the reach
+    // data screen for Muskingum-Cunge). Fails, saying why, when a value does not fit its field.
+    bool SaveTableText(std::string& text, std::string& error) const;
+    // Reads a cross-section file into the table and the reach data screen's elevations, all or
+    // nothing; the message of a refused file otherwise.
+    std::string OpenTableText(const std::string& text);
+    // The table as tab-separated text, one line per row in use.
+    std::string ExportText() const;
+    // Reads tab-separated text into the table, all or nothing; the message of a refused text.
+    std::string ImportText(const std::string& text);
+
+    // The file commands with their dialogs and messages.
+    void OpenFile();
+    void SaveAs();
+    void Import();
+    void Export();
+
+protected:
+    std::string OnActivate() override;
+
+private:
+    void SetHeadings();
+};
+
+}  // namespace korva

@@ -1,0 +1,101 @@
+#include "screens/watershed/ReachDataScreen.h"
+
+namespace korva {
+
+
+ReachDataScreen::ReachDataScreen(Session& session) : ScreenModel(session) {
+    Control combo;
+    combo.kind = ControlKind::ComboBox;
+    combo.name = "cmbRoutingMethod";
+    combo.items = {"MUSKINGUM-CUNGE", "ATT-KIN", "CONVEX"};
+    combo.listIndex = 0;
+    Add(combo);
+    Add(LabelControl("lblRoutingMethod", "Reach Routing Method"));
+    Add(LabelControl("lblReachLength", "Channel Length, ft."));
+    Add(TextBoxControl("txtReachLength", 10));
+    Add(LabelControl("lblValleyLength", "Valley Length, ft."));
+    Add(TextBoxControl("txtValleyLength", 10));
+
+    Add(OptionControl("optCrossSection", "Cross Section", "data", true));
+    Add(OptionControl("optCoefficients", "Coefficient:", "data")).enabled = false;
+
+    Add(LabelControl("Label3", "x"));
+    Add(TextBoxControl("txtXC", 0));
+    Add(LabelControl("Label4", "m"));
+    Add(TextBoxControl("txtM", 0));
+    Add(LabelControl("lblBankFull", "Bank Full Elevation, ft."));
+    Add(TextBoxControl("txtBankFull", 10));
+    Add(LabelControl("lblLowGround", "Low Ground Elevation, ft."));
+    Add(TextBoxControl("txtLowGround", 10));
+    Add(FrameControl("Frame4"));
+    Add(LabelControl("lblBaseFlow", "Base Flow, cfs", "Frame4"));
+    Add(TextBoxControl("txtBaseFlow", 0, "Frame4"));
+    AddButtonRow();
+
+    auto rule = [this](const char* name, std::vector<std::string> chain) {
+        FieldRule r;
+        r.keys = KeyFilter::Free();
+        r.enterDirect = true;
+        r.enterChain = std::move(chain);
+        SetRule(name, r);
+    };
+    rule("cmbRoutingMethod", {"txtReachLength"});
+    rule("txtReachLength", {"txtValleyLength", "optCrossSection", "optCoefficients"});
+    rule("txtValleyLength", {"optCrossSection", "optCoefficients"});
+    rule("optCrossSection", {"txtBankFull", "txtBaseFlow", "cmdNext"});
+    rule("optCoefficients", {"txtXC"});
+    rule("txtXC", {"txtM", "txtBaseFlow", "cmdNext"});
+    rule("txtM", {"txtBaseFlow"});
+    rule("txtBankFull", {"txtLowGround"});
+    rule("txtLowGround", {"txtBaseFlow"});
+    rule("txtBaseFlow", {"cmdNext"});
+    ApplyLayout();
+}
+
+NavTarget ReachDataScreen::NextTarget() const {
+    if (Value("optCoefficients")) return NavTarget::StoreElement();
+    return NavTarget::Show("RCHfrmCrossSection");
+}
+
+void ReachDataScreen::ApplyCoefficientBoxes() {
+    const int method = MethodIndex();
+    const bool coefficients = Value("optCoefficients");
+    const bool show = method != kMuskingumCunge && coefficients;
+    At("Label3").visible = show;
+    At("txtXC").visible = show;
+    At("Label4").visible = show && method == kAttKin;
+    At("txtM").visible = show && method == kAttKin;
+}
+
+void ReachDataScreen::ApplyLayout() {
+    const int method = MethodIndex();
+    const bool muskingum = method == kMuskingumCunge;
+    for (const char* name : {"lblValleyLength", "txtValleyLength", "lblBankFull", "txtBankFull", "lblLowGround",
+                             "txtLowGround"})
+        At(name).visible = muskingum;
+    if (muskingum) {
+        At("optCoefficients").enabled = false;
+        Select("optCrossSection");
+    } else {
+        At("optCoefficients").enabled = true;
+    }
+    At("Label3").caption = method == kConvex ? "c" : "x";
+    At("Label4").caption = method == kConvex ? "" : "m";
+    At("Frame4").visible = method != kConvex;
+    ApplyCoefficientBoxes();
+}
+
+std::string ReachDataScreen::OnActivate() {
+    ApplyLayout();
+    return "cmbRoutingMethod";
+}
+
+void ReachDataScreen::OnClick(const std::string& name) {
+    if (name == "optCrossSection" || name == "optCoefficients") ApplyCoefficientBoxes();
+}
+
+void ReachDataScreen::OnLeft(const std::string& name) {
+    if (name == "cmbRoutingMethod") ApplyLayout();
+}
+
+}  // namespace korva
