@@ -1,11 +1,13 @@
-// Vetra: the console input checker of a control file.
+// Vetra: checks a control file and writes the numbered message file.
 #include <iostream>
+#include <string>
+#include <vector>
+
+#include "Program.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cout << "A File Name must be supplied." << std::endl;
-        return 0;
-    }
-    (void)argv;
-    return 0;
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return vetra::RunVetra(arguments, std::cin, std::cout);
 }

@@ -1,0 +1,101 @@
+#include "ControlFile.h"
+
+#include <algorithm>
+
+#include "FieldReaders.h"
+#include "KeywordTable.h"
+
+namespace vetra {
+namespace {
+
+constexpr int kMaxAscoordTablesCounted = 100;
+
+bool IsEndTableLine(const std::string& line) {
+    return KeywordLookup(Columns(line, 1, 10)) == Kw::ENDTABLE;
+}
+
+bool IsGoLine(int keyword) {
+    switch (keyword) {
+        case Kw::GO_DESIGN:
+        case Kw::GO_RAINS:
+        case Kw::GO_STORM:
+        case Kw::GO_HYD:
+        case Kw::GO_TDD:
+        case Kw::GO_EMB:
+        case Kw::GO_REACH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Counts `perLine` for every line after `i` up to the next ENDTABLE line, which is consumed
+// with them; `i` is left on that ENDTABLE line (or past the end of the file).
+int CountTableRows(const std::vector<std::string>& lines, size_t& i, int perLine) {
+    int count = 0;
+    for (++i; i < lines.size() && !IsEndTableLine(lines[i]); ++i)
+        count += perLine;
+    return count;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitControlLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        const bool hasEnd = end != std::string_view::npos;
+        if (!hasEnd) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (hasEnd && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line.substr(0, kRecordWidth));
+        start = hasEnd ? end + 1 : text.size();
+    }
+    return lines;
+}
+
+CountingResult CountControlLines(const std::vector<std::string>& lines) {
+    CountingResult result;
+    FileCounts& c = result.Counts;
+    c.RecordCount = static_cast<int>(lines.size());
+    int tablesInElement = 0;
+    int mostTablesInElement = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int keyword = KeywordLookup(Columns(lines[i], 1, 10));
+        if (keyword == Kw::NONE) {
+            result.InvalidLine = static_cast<int>(i);
+            return result;
+        }
+        if (keyword == Kw::ASCOORD) {
+            tablesInElement = std::min(tablesInElement + 1, kMaxAscoordTablesCounted);
+            c.MaxAscoordValues = std::max(c.MaxAscoordValues, CountTableRows(lines, i, 3));
+        } else if (keyword == Kw::ASSPRFL) {
+            c.MaxAssprflValues = std::max(c.MaxAssprflValues, CountTableRows(lines, i, 3));
+        } else if (keyword == Kw::ASSURFACE) {
+            c.MaxAssurfaceRows = std::max(c.MaxAssurfaceRows, CountTableRows(lines, i, 1));
+        } else if (keyword == Kw::HYD) {
+            ++i;  // the time-increment row is not counted
+            if (i < lines.size()) {
+                c.MaxHydValues = std::max(c.MaxHydValues, CountTableRows(lines, i, 5));
+            }
+        } else if (IsGoLine(keyword)) {
+            mostTablesInElement = std::max(mostTablesInElement, tablesInElement);
+            tablesInElement = 0;
+        }
+    }
+    c.AscoordSlots = mostTablesInElement + 2;
+    return result;
+}
+
+void LeftJustifyKeyword(std::string& record) {
+    const size_t width = std::min<size_t>(10, record.size());
+    size_t lead = 0;
+    while (lead < width && record[lead] == ' ')
+        ++lead;
+    if (lead == 0 || lead == width) return;
+    std::rotate(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(lead),
+                record.begin() + static_cast<std::ptrdiff_t>(width));
+}
+
+}  // namespace vetra

@@ -1,0 +1,29 @@
+// The control file as lines, and the counting pass that checks every line's control word and
+// measures the tables before any record is checked.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RunState.h"
+
+namespace vetra {
+
+// The lines of a control file, each cut to its first 80 columns. Lines end at LF; a CR
+// before the LF is part of the line end. A last line without a line end still counts.
+std::vector<std::string> SplitControlLines(std::string_view text);
+
+struct CountingResult {
+    FileCounts Counts;
+    // The 0-based line whose columns 1-10 match no control word, or -1 when every line checked
+    // carries one. The rows of ASCOORD, ASSPRFL, ASSURFACE and HYD tables are not checked.
+    int InvalidLine = -1;
+};
+
+CountingResult CountControlLines(const std::vector<std::string>& lines);
+
+// Left-justifies columns 1-10 of a record: leading blanks move to the end of the field.
+void LeftJustifyKeyword(std::string& record);
+
+}  // namespace vetra

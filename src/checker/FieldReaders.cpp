@@ -1,0 +1,70 @@
+#include "FieldReaders.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vetra {
+
+float XGET(std::string_view record, int first, int last) {
+    float value = 0.0f;
+    float sign = 1.0f;
+    float divisor = 0.0f;
+    bool afterPoint = false;
+    for (int c = first; c <= last; ++c) {
+        const char ch = Column(record, c);
+        if (ch >= '0' && ch <= '9') {
+            const float digit = static_cast<float>(ch - '0');
+            if (afterPoint) {
+                value = value + digit / divisor;
+                divisor = divisor * 10.0f;
+            } else {
+                value = value * 10.0f + digit;
+            }
+        } else if (ch == '.') {
+            afterPoint = true;
+            divisor = 10.0f;
+        } else if (ch == '+') {
+            sign = 1.0f;
+        } else if (ch == '-') {
+            sign = -1.0f;
+        }
+    }
+    const float result = value * sign;
+    // A minus sign before nothing but zeros gives 0, not a negative zero.
+    return result == 0.0f ? 0.0f : result;
+}
+
+bool GOOPTION(std::string_view record, int first, int last, char letter) {
+    for (int c = first; c <= last; ++c) {
+        if (Column(record, c) == letter) return true;
+    }
+    return false;
+}
+
+int ToInteger(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 32767.0f) return 32767;
+    if (value <= -32768.0f) return -32768;
+    return static_cast<int>(value);
+}
+
+char Column(std::string_view record, int column) {
+    if (column < 1 || static_cast<size_t>(column) > record.size()) return ' ';
+    return record[static_cast<size_t>(column) - 1];
+}
+
+std::string_view Columns(std::string_view record, int first, int last) {
+    if (first < 1) first = 1;
+    if (last < first || static_cast<size_t>(first) > record.size()) return {};
+    const size_t end = std::min(record.size(), static_cast<size_t>(last));
+    return record.substr(static_cast<size_t>(first) - 1, end - (static_cast<size_t>(first) - 1));
+}
+
+bool IsBlank(std::string_view record, int first, int last) {
+    for (int c = first; c <= last; ++c) {
+        if (Column(record, c) != ' ') return false;
+    }
+    return true;
+}
+
+}  // namespace vetra

@@ -1,0 +1,58 @@
+#include "KeywordTable.h"
+
+#include <string>
+
+namespace vetra {
+namespace {
+
+constexpr std::array<std::string_view, kKeywordCount> kWords = {
+    "SSEA",      "STRUCTURE",  "WSDATA",    "PDIRECT",   "POOLDATA",  "PSDATA",    "PSINLET",
+    "ASCOORD",   "ASMATERIAL", "ASDATA",    "ASCREST",   "ASSPRFL",   "ASSURFACE", "ASINLET",
+    "ASINSURF",  "ASEXIT",     "ASEXSURF",  "BTMWIDTH",  "GO,DESIGN", "STORM",     "RAINTABLE",
+    "GO,RAINS",  "GO,STORM",   "HYD",       "GO,HYD",    "GO,TDD",    "CLPROFILE", "GO,EMB",
+    "ENDJOB",    "ENDRUN",     "BASEFLOW",  "COMMENT",   "*",         "ENDTABLE",  "9ENDTBL",
+    "OFFWSPVRT", "QDIRECT",    "@@@@@@@@@", "WSPVRT",    "SAVMOV",    "ADDHYD",    "GO,ADDHYD",
+    "GO,DRAW",   "TITLE",      "7READHD",   "",          "AREACRCT",  "XSECTN",    "GO,REACH",
+    "2XSECTN",   "ASFILE",     "ASRATING",  "KIRPICH",   "P100,PMP",  "PSHOOD",    "Q,IA+I",
+    "Q,ZEP",     "TC-15.3",    "TRAPW",     "OFFTRAPW",  "CLASS",     "DIMHYD",    "NEWHYD",
+    "OLDHYD",    "STEPSTP",    "ACCURACY",  "DDTESTS",   "PSCOEFFS",  "PSFULL",    "BWDATA",
+    "ASINC",     "NEWCDEPTH",  "OLDCDEPTH", "WSPACCURC", "DRAWDLIST", "GRAPHICS",  "NOGRAPHIC",
+    "HDEVLST",   "HOODETL",    "NOHOODET",  "NPOINTS",   "OEOVB",     "PROFILES",  "SHUTOFF",
+    "TESTLIST",  "CROWN",      "STABERM",   "TEMPLATE",  "MINDEPTH",  "MINDISCH",  "OLDQ47",
+    "OLDGX14",   "TDD/NOIN",   "IPT",       "ipt",       "ADDMOV",    "8",         "PRUXO",
+    "KORVA",     "DUNRA",      "HOLVET",    "MODIFIED",
+};
+
+// The words padded to their 10 columns, built once.
+const std::array<std::string, kKeywordCount + 1>& PaddedWords() {
+    static const std::array<std::string, kKeywordCount + 1> padded = [] {
+        std::array<std::string, kKeywordCount + 1> out;
+        out[0] = std::string(10, ' ');
+        for (int i = 0; i < kKeywordCount; ++i) {
+            out[i + 1] = std::string(kWords[i]);
+            out[i + 1].resize(10, ' ');
+        }
+        return out;
+    }();
+    return padded;
+}
+
+}  // namespace
+
+std::string_view KeywordText(int index) {
+    const auto& padded = PaddedWords();
+    if (index < 1 || index > kKeywordCount) return padded[0];
+    return padded[index];
+}
+
+int KeywordLookup(std::string_view columns1To10) {
+    std::string key(columns1To10.substr(0, 10));
+    key.resize(10, ' ');
+    const auto& padded = PaddedWords();
+    for (int i = 1; i <= kKeywordCount; ++i) {
+        if (padded[i] == key) return i;
+    }
+    return 0;
+}
+
+}  // namespace vetra

@@ -1,0 +1,23 @@
+// The checker program: its command line, the control file and the message file.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vetra {
+
+// Runs the checker on the command-line arguments (without the program's own path):
+// argument 1 the control file, optional argument 2 the message file. Returns the exit code,
+// which is 0 on every way out.
+int RunVetra(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out);
+
+// The length of a file name before its extension dot: a dot after the last "\", "/" or ":"
+// that is not the name's first character. Trailing blanks do not count.
+int IXLC(const std::string& name);
+
+// The message file named after a control file: the name before its extension, then ".ERR".
+std::string MessageFileNameFor(const std::string& controlFile);
+
+}  // namespace vetra

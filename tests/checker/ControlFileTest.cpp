@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "CheckerTestSupport.h"
+#include "ControlFile.h"
+
+namespace vetra {
+namespace {
+
+using test::Lines;
+
+TEST(ControlFileTest, SplitsLinesOfEitherEndingAndCutsThemAtEightyColumns) {
+    const std::string longLine(95, 'x');
+    const auto lines = SplitControlLines("A\r\nB\n\r\n" + longLine + "\nLAST");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "A");
+    EXPECT_EQ(lines[1], "B");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], std::string(80, 'x'));
+    EXPECT_EQ(lines[4], "LAST");
+    EXPECT_TRUE(SplitControlLines("").empty());
+}
+
+TEST(ControlFileTest, MeasuresTheTablesOfTheFile) {
+    Lines lines = {"KORVA", "ASCOORD"};
+    for (int i = 0; i < 10; ++i)
+        lines.push_back("          1");
+    lines.insert(lines.end(), {"ENDTABLE", "GO,DESIGN", "ASCOORD"});
+    for (int i = 0; i < 4; ++i)
+        lines.push_back("          1");
+    lines.insert(lines.end(), {"ENDTABLE", "ASCOORD", "ENDTABLE", "GO,REACH", "HYD", "          .5",
+                               "          1", "          2", "ENDTABLE", "ASSURFACE", "ANYTHING",
+                               "ENDTABLE", "ASSPRFL", "  x", "ENDTABLE"});
+    const CountingResult counting = CountControlLines(lines);
+    EXPECT_EQ(counting.InvalidLine, -1);
+    EXPECT_EQ(counting.Counts.RecordCount, static_cast<int>(lines.size()));
+    EXPECT_EQ(counting.Counts.MaxAscoordValues, 30);
+    EXPECT_EQ(counting.Counts.AscoordSlots, 4);  // two tables in the second element
+    EXPECT_EQ(counting.Counts.MaxHydValues, 10);
+    EXPECT_EQ(counting.Counts.MaxAssurfaceRows, 1);
+    EXPECT_EQ(counting.Counts.MaxAssprflValues, 3);
+}
+
+TEST(ControlFileTest, FindsTheFirstLineWithoutAControlWord) {
+    EXPECT_EQ(CountControlLines({"KORVA", "", "  SAVMOV", "ENDRUN"}).InvalidLine, 2);
+    // Inside a counted table anything passes; an unclosed table runs to the end of the file.
+    EXPECT_EQ(CountControlLines({"KORVA", "HYD", "junk", "junk"}).InvalidLine, -1);
+    EXPECT_EQ(CountControlLines({"KORVA", "XSECTN", "junk"}).InvalidLine, 2);
+}
+
+TEST(ControlFileTest, LeftJustifiesTheKeyword) {
+    std::string record = "  SAVMOV  101";
+    LeftJustifyKeyword(record);
+    EXPECT_EQ(record, "SAVMOV    101");
+    std::string blank(12, ' ');
+    LeftJustifyKeyword(blank);
+    EXPECT_EQ(blank, std::string(12, ' '));
+}
+
+}  // namespace
+}  // namespace vetra

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "FieldReaders.h"
+#include "KeywordTable.h"
+#include "MessageList.h"
+#include "Program.h"
+
+namespace vetra {
+namespace {
+
+std::string Field(const std::string& text) {
+    return std::string(10, ' ') + text;
+}
+
+TEST(XgetTest, ReadsNumbersTheWayTheRecordsHoldThem) {
+    struct Case {
+        std::string columns11To20;
+        float expected;
+    };
+    const Case cases[] = {
+        {"  12.5    ", 12.5f}, {"1 2       ", 12.0f},  {"1.2.5     ", 1.7f},
+        {"5-        ", -5.0f}, {"1E3       ", 13.0f},  {"          ", 0.0f},
+        {"-3+4      ", 34.0f}, {"0.005     ", 0.005f}, {"-         ", 0.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(XGET(Field(c.columns11To20), 11, 20), c.expected) << c.columns11To20;
+    }
+    // Columns beyond the record read as blanks.
+    EXPECT_EQ(XGET("ABC", 11, 20), 0.0f);
+    // A lone minus sign gives a plain zero, not a negative one.
+    EXPECT_FALSE(std::signbit(XGET(Field("-"), 11, 20)));
+}
+
+TEST(XgetTest, WorksInSinglePrecision) {
+    EXPECT_EQ(XGET(Field("1.01"), 11, 20), 1.0f + 0.0f / 10.0f + 1.0f / 100.0f);
+    EXPECT_EQ(XGET(Field("0.1"), 11, 20), 0.1f);
+}
+
+TEST(XgetTest, IntegersAreTruncatedTowardZeroWithinSixteenBits) {
+    EXPECT_EQ(ToInteger(99.9f), 99);
+    EXPECT_EQ(ToInteger(-2.7f), -2);
+    EXPECT_EQ(ToInteger(1.0e9f), 32767);
+    EXPECT_EQ(ToInteger(-1.0e9f), -32768);
+    EXPECT_EQ(ToInteger(std::numeric_limits<float>::infinity()), 32767);
+}
+
+TEST(GooptionTest, FindsExactLettersInTheColumns) {
+    const std::string go = "GO,DESIGN LPl                ";
+    EXPECT_TRUE(GOOPTION(go, 11, 20, 'L'));
+    EXPECT_TRUE(GOOPTION(go, 11, 20, 'P'));
+    EXPECT_FALSE(GOOPTION("GO,DESIGN l", 11, 20, 'L'));
+    EXPECT_FALSE(GOOPTION(go, 20, 11, 'L'));
+}
+
+TEST(KeywordTableTest, HoldsTheWordsInTheirOrder) {
+    EXPECT_EQ(KeywordLookup("SSEA      "), 1);
+    EXPECT_EQ(KeywordLookup("GO,DESIGN "), 19);
+    EXPECT_EQ(KeywordLookup("          "), 46);
+    EXPECT_EQ(KeywordLookup("ipt       "), 95);
+    EXPECT_EQ(KeywordLookup("KORVA     "), 99);
+    EXPECT_EQ(KeywordLookup("MODIFIED  "), 102);
+    EXPECT_EQ(KeywordLookup("*"), 33);
+    EXPECT_EQ(KeywordLookup("@@@@@@@@@ "), 38);
+    EXPECT_EQ(KeywordLookup("korva     "), 0);
+    EXPECT_EQ(KeywordLookup("  SAVMOV  "), 0);
+    EXPECT_EQ(KeywordText(Kw::ASSURFACE), "ASSURFACE ");
+}
+
+TEST(MessageListTest, WritesTheCountAndEightyFiveColumnRecords) {
+    MessageList list;
+    EXPECT_EQ(list.FileText(), "    0\r\n");
+    list.Add({3000, 2, 3, 1, 2, "WSDATA", 7, 12.5f, 5});
+    list.Add({2000, 0, 4, 1, 1, "PDIRECT", 1, -1.25f, 5});
+    list.Add({3017, 0, 6, 4, 5, "STRUCTURE", 3, 0.0f, 5});
+    EXPECT_EQ(list.FileText(),
+              "    3\r\n"
+              "      3000         2         3         1         2WSDATA             7"
+              "         12.500\r\n"
+              "      2000         0         4         1         1PDIRECT            1"
+              "         -1.250\r\n"
+              "      3017         0         6         4         5STRUCTURE          3"
+              "          0.000\r\n");
+}
+
+TEST(MessageListTest, WritesAsterisksForValuesTooWide) {
+    EXPECT_EQ(FormatMessageRecord({3000, 0, 1, 1, 1, "X", 1, 1.0e12f, 0}).substr(70),
+              std::string(15, '*'));
+    EXPECT_EQ(FormatMessageRecord({3000, 0, 1, 1, 1, "X", 1, 12345678.0f, 0}).substr(70),
+              "   12345678.000");
+    EXPECT_EQ(FormatMessageRecord({3000, 0, 1, 1, 1, "X", 1, -0.0f, 0}).substr(70),
+              "          0.000");
+}
+
+TEST(MessageListTest, KeepsTwoThousandMessages) {
+    MessageList list;
+    for (int i = 0; i < 2100; ++i)
+        list.Add({3209, 0, 1, 1, 1, "SSEA", 1, 0.0f, i});
+    EXPECT_EQ(list.Count(), 2000);
+    EXPECT_EQ(list.FileText().substr(0, 7), " 2000\r\n");
+}
+
+TEST(MessageFileNameTest, ReplacesTheExtension) {
+    EXPECT_EQ(MessageFileNameFor("dam.KCF"), "dam.ERR");
+    EXPECT_EQ(MessageFileNameFor("C:\\proj\\dam.kcf"), "C:\\proj\\dam.ERR");
+    EXPECT_EQ(MessageFileNameFor("/home/a.b/dam"), "/home/a.b/dam.ERR");
+    EXPECT_EQ(MessageFileNameFor("C:\\a.b\\dam"), "C:\\a.b\\dam.ERR");
+    EXPECT_EQ(MessageFileNameFor(".dam"), ".dam.ERR");
+    EXPECT_EQ(MessageFileNameFor("dam."), "dam.ERR");
+    EXPECT_EQ(IXLC("dam.KCF   "), 3);
+}
+
+}  // namespace
+}  // namespace vetra

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+}
+
+// A scratch working directory for one run of the program.
+class VetraProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               (std::string("vetra_") + info->name() + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs Vetra in the scratch directory with its input closed; returns the exit code.
+    int RunVetra(const std::string& arguments) {
+        const std::string command = "cd '" + dir_.string() + "' && '" + VETRA_EXE + "' " +
+                                    arguments + " < /dev/null > console.txt 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Console() { return ReadFile(dir_ / "console.txt"); }
+
+    fs::path dir_;
+};
+
+TEST_F(VetraProgramTest, WholeControlFilesGiveTheirMessageFiles) {
+    const fs::path data = fs::path(KORVA_TEST_DATA_DIR) / "checker";
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().extension() != ".KCF") continue;
+        const std::string name = entry.path().stem().string();
+        fs::copy_file(entry.path(), dir_ / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+        EXPECT_EQ(RunVetra(entry.path().filename().string()), 0) << name;
+        EXPECT_EQ(ReadFile(dir_ / (name + ".ERR")), ReadFile(data / (name + ".ERR"))) << name;
+        EXPECT_EQ(Console(), "") << name;
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
+    // Messages are kept in memory: no scratch file is left behind.
+    EXPECT_FALSE(fs::exists(dir_ / "Temp"));
+}
+
+TEST_F(VetraProgramTest, LineFeedOnlyFilesReadLikeCrLfFiles) {
+    const fs::path data = fs::path(KORVA_TEST_DATA_DIR) / "checker";
+    std::string text = ReadFile(data / "faults.KCF");
+    std::string lf;
+    for (char c : text) {
+        if (c != '\r') lf += c;
+    }
+    WriteFile(dir_ / "faults.kcf", lf);
+    EXPECT_EQ(RunVetra("faults.kcf"), 0);
+    EXPECT_EQ(ReadFile(dir_ / "faults.ERR"), ReadFile(data / "faults.ERR"));
+}
+
+TEST_F(VetraProgramTest, AnUnknownControlWordStopsWithAnEmptyMessageFile) {
+    WriteFile(dir_ / "bad.KCF",
+              "KORVA     01/01/2005TEST                                                B3\r\n"
+              "SAVMOV    0    101\r\n"
+              "NOSUCHWORD 12\r\n"
+              "ENDRUN\r\n");
+    WriteFile(dir_ / "Temp", "the user's own file");
+    EXPECT_EQ(RunVetra("bad.KCF"), 0);
+    EXPECT_EQ(Console(), "Invalid Control Word\nNOSUCHWORD 12" + std::string(67, ' ') +
+                             "\nPress <ENTER> to exit.\n");
+    ASSERT_TRUE(fs::exists(dir_ / "bad.ERR"));
+    EXPECT_EQ(fs::file_size(dir_ / "bad.ERR"), 0u);
+    EXPECT_EQ(ReadFile(dir_ / "Temp"), "the user's own file");
+}
+
+TEST_F(VetraProgramTest, CommandLineStops) {
+    EXPECT_EQ(RunVetra(""), 0);
+    EXPECT_EQ(Console(), "A File Name must be supplied.\n");
+    EXPECT_EQ(RunVetra("missing.KCF"), 0);
+    EXPECT_EQ(Console(), "File does not exist -- Exiting Program\n");
+    EXPECT_FALSE(fs::exists(dir_ / "missing.ERR"));
+}
+
+TEST_F(VetraProgramTest, TheSecondArgumentNamesTheMessageFile) {
+    fs::copy_file(fs::path(KORVA_TEST_DATA_DIR) / "checker" / "reach.KCF", dir_ / "reach.KCF");
+    EXPECT_EQ(RunVetra("reach.KCF out.txt"), 0);
+    EXPECT_TRUE(fs::exists(dir_ / "out.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "reach.ERR"));
+    EXPECT_EQ(ReadFile(dir_ / "out.txt").substr(0, 7), "    1\r\n");
+}
+
+TEST_F(VetraProgramTest, AGoRecordErrorWaitsOnlyForAnOpenConsole) {
+    WriteFile(dir_ / "nogo.KCF",
+              "KORVA     01/01/2005TEST                                                B3\r\n"
+              "SAVMOV    0    101\r\n"
+              "SAVMOV    101  1                                                      1\r\n"
+              "CROWN     1\r\n"
+              "SAVMOV    2    101  1                   D1\r\n"
+              "ENDJOB\r\nENDRUN\r\n");
+    EXPECT_EQ(RunVetra("nogo.KCF"), 0);
+    EXPECT_EQ(Console(), " GO record error.\n<Enter> to exit program\n");
+    // 3177 (no WSDATA) was posted first, so the message file holds it.
+    EXPECT_EQ(ReadFile(dir_ / "nogo.ERR").substr(0, 7), "    1\r\n");
+}
+
+}  // namespace
