@@ -26,6 +26,7 @@
 #include "text/RecordText.h"
 #include "app/ScreenHost.h"
 #include "app/ScreenSets.h"
+#include "network/SchematicWindow.h"
 #include "platform/QtServices.h"
 #include "screens/DataEntryView.h"
 
@@ -57,7 +58,7 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
 
     host_ = std::make_unique<ScreenHost>(session_, area_);
     BuildMenus();
-    BuildSchematicStandIn();
+    BuildSchematic();
 
     // Large enough for one child screen with the menu bar around it.
     resize(DataEntryView::Px(DataEntryView::kChildFormWidth) + 120,
@@ -135,28 +136,9 @@ void MainWindow::BuildMenus() {
     });
 }
 
-void MainWindow::BuildSchematicStandIn() {
-    // Until the schematic window exists, a plain child window stands in for it, so that the
-    // element screens have somewhere to return to.
-    auto* widget = new QLabel("Schematic", this);
-    widget->setObjectName("frmTopoModel");
-    widget->setAlignment(Qt::AlignCenter);
-    widget->setWindowTitle("Schematic");
-    QMdiSubWindow* sub = area_->addSubWindow(widget);
-    sub->resize(DataEntryView::Px(DataEntryView::kChildFormWidth), DataEntryView::Px(DataEntryView::kChildFormHeight));
-    sub->hide();
-    schematic_ = sub;
-    host_->RegisterWindow("frmTopoModel", {[this] {
-                                               if (!schematic_) return;
-                                               auto* sub = static_cast<QMdiSubWindow*>(schematic_.data());
-                                               sub->showNormal();
-                                               sub->show();
-                                               area_->setActiveSubWindow(sub);
-                                               session_.goTo.SetCurrentScreen(kSchematicItem);
-                                           },
-                                           [this] {
-                                               if (schematic_) schematic_->hide();
-                                           }});
+void MainWindow::BuildSchematic() {
+    // The schematic registers itself with the screen host as "frmTopoModel".
+    schematic_ = new SchematicWindow(session_, *host_, area_);
 }
 
 void MainWindow::RefreshRecentMenu() {

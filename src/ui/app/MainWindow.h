@@ -16,6 +16,7 @@ class QProgressBar;
 namespace korva {
 
 class QtProgressService;
+class SchematicWindow;
 class ScreenHost;
 class Session;
 
@@ -34,6 +35,8 @@ public:
     QMdiArea* area() const { return area_; }
 
     QMenu* FileMenu() const { return fileMenu_; }
+    // The schematic window (frmTopoModel).
+    SchematicWindow* Schematic() const { return schematic_; }
     QMenu* HelpMenu() const { return helpMenu_; }
     QAction* Action(const QString& name) const;
 
@@ -63,7 +66,7 @@ protected:
 
 private:
     void BuildMenus();
-    void BuildSchematicStandIn();
+    void BuildSchematic();
     void ProjectIsOpen(const std::string& caption);
 
     Session& session_;
@@ -73,7 +76,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     std::unique_ptr<ScreenHost> host_;
-    QPointer<QWidget> schematic_;
+    SchematicWindow* schematic_ = nullptr;
 };
 
 }  // namespace korva

@@ -58,14 +58,17 @@ DataEntryView* ScreenHost::EnsureView(const std::string& form) {
     return view;
 }
 
-void ScreenHost::ShowScreen(const std::string& form) {
+void ScreenHost::ShowScreen(const std::string& form) { TryShowScreen(form); }
+
+bool ScreenHost::TryShowScreen(const std::string& form) {
     auto special = windows_.find(form);
     if (special != windows_.end()) {
-        if (special->second.show) special->second.show();
-        return;
+        if (!special->second.show) return false;
+        special->second.show();
+        return true;
     }
     DataEntryView* view = EnsureView(form);
-    if (!view) return;
+    if (!view) return false;
     QMdiSubWindow* sub = SubWindowOf(form);
     sub->showNormal();
     sub->show();
@@ -74,6 +77,7 @@ void ScreenHost::ShowScreen(const std::string& form) {
     } else {
         area_->setActiveSubWindow(sub);
     }
+    return true;
 }
 
 void ScreenHost::HideScreen(const std::string& form) {

@@ -40,6 +40,10 @@ public:
     // Shows a screen or window in the normal state and activates it; a data-entry screen is
     // loaded first when it is not.
     void ShowScreen(const std::string& form);
+    // The same, telling whether the form could be shown: false for a form that is neither a
+    // registered window nor a screen with a view (a window that is not part of the program yet),
+    // so that a caller does not hide the window the user is in for nothing.
+    bool TryShowScreen(const std::string& form);
     // Hides a screen (it stays loaded with its values) and puts it back to the normal state.
     void HideScreen(const std::string& form);
     // Stores the element being edited and shows the schematic.

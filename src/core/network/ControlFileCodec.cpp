@@ -1,0 +1,747 @@
+#include "network/ControlFileCodec.h"
+
+#include <array>
+#include <set>
+#include <vector>
+
+#include "Session.h"
+#include "app/GlobalDataScreen.h"
+#include "elements/RunType.h"
+#include "files/FileIo.h"
+#include "network/NetworkCommands.h"
+#include "network/ResultViews.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Splits file bytes into lines: LF ends a line, a CR just before it is dropped. A last line
+// without a line end counts; an LF at the very end does not start another line.
+std::vector<std::string_view> FileLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t lf = bytes.find('\n', pos);
+        std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
+        std::size_t stop = end > pos && bytes[end - 1] == '\r' ? end - 1 : end;
+        lines.push_back(bytes.substr(pos, stop - pos));
+        pos = lf == std::string_view::npos ? bytes.size() : lf + 1;
+    }
+    return lines;
+}
+
+bool IsOpeningRecord(std::string_view line) {
+    return StartsWith(line, "SAVMOV    101") || StartsWith(line, "SAVMOV    31");
+}
+
+bool IsHeaderRecord(std::string_view line) {
+    return StartsWith(line, "KORVA") || StartsWith(line, "PRUXO");
+}
+
+std::string SlotField(int slot) {
+    return LeftJustify(std::to_string(slot), 10);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading the header.
+
+// The run-type digit that a letter implies when the header has none; older letters D, E and
+// J become B, C and F.
+void CompleteRunType(JobValues& job) {
+    if (!job.RunTypeDigit.empty()) return;
+    const std::string& l = job.RunTypeLetter;
+    if (l == "A") {
+        job.RunTypeDigit = "1";
+    } else if (l == "B") {
+        job.RunTypeDigit = "2";
+    } else if (l == "C") {
+        job.RunTypeDigit = "3";
+    } else if (l == "D") {
+        job.RunTypeDigit = "3";
+        job.RunTypeLetter = "B";
+    } else if (l == "E") {
+        job.RunTypeDigit = "3";
+        job.RunTypeLetter = "C";
+    } else if (l == "F" || l == "G" || l == "I") {
+        job.RunTypeDigit = "8";
+    } else if (l == "H") {
+        job.RunTypeDigit = "4";
+    } else if (l == "J") {
+        job.RunTypeDigit = "8";
+        job.RunTypeLetter = "F";
+    }
+}
+
+// Sets the design option of the global data screen and its check boxes from the run-type
+// digit; a digit outside 1-9 is reported and read as 1.
+void SetDesignOptions(Session& session) {
+    GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
+    static const char* const kBoxes[] = {"boxPSGX14", "boxSDHGX14", "boxPS", "boxQ47", "boxSD"};
+    struct Row {
+        const char* option;
+        std::vector<const char*> checked;
+        std::vector<const char*> shown;
+    };
+    static const std::vector<const char*> kGx = {"boxPSGX14", "boxSDHGX14"};
+    static const std::vector<const char*> kQ47 = {"boxPS", "boxQ47", "boxSD"};
+    static const Row kRows[] = {
+        {"optBELMGX14", {"boxPSGX14"}, kGx},
+        {"optBELMGX14", {"boxSDHGX14"}, kGx},
+        {"optBELMGX14", {"boxPSGX14", "boxSDHGX14"}, kGx},
+        {"optBELMQ47", {"boxQ47"}, kQ47},
+        {"optBELMQ47", {"boxPS", "boxQ47"}, kQ47},
+        {"optBELMQ47", {"boxQ47", "boxSD"}, kQ47},
+        {"optBELMQ47", {"boxPS", "boxQ47", "boxSD"}, kQ47},
+        {"optSINGLE", {}, {}},
+        {"optSPECIAL", {}, {}},
+    };
+    const std::string& digit = session.job.RunTypeDigit;
+    int row = digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9' ? digit[0] - '1' : -1;
+    if (row < 0) {
+        session.messages().Show(kApplicationTitle,
+                                "Invalid KORVA Record...Run Type not specified in columns 71-72.",
+                                MessageIcon::None, MessageButtons::Ok);
+        row = 0;
+    }
+    const Row& r = kRows[row];
+    g.Select(r.option);
+    for (const char* box : kBoxes) {
+        g.At(box).value = false;
+        g.At(box).visible = false;
+    }
+    for (const char* box : r.checked)
+        g.At(box).value = true;
+    for (const char* box : r.shown)
+        g.At(box).visible = true;
+}
+
+void ApplyHeader(Session& session, const std::string& line) {
+    GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
+    // The boxes take the fields without the blanks that pad them; the header is padded again
+    // when it is rebuilt, so nothing changes on the way back.
+    if (line.size() > 20) g.SetText("txtWatershedId", TrimRight(Columns(line, 21, 28)));
+    if (line.size() > 30) g.SetText("txtTitle", TrimRight(Columns(line, 31, 60)));
+    if (line.size() > 70) session.job.RunTypeLetter = Field(line, 71, 71);
+    if (line.size() > 71) session.job.RunTypeDigit = Field(line, 72, 72);
+    CompleteRunType(session.job);
+    SetDesignOptions(session);
+}
+
+// ---------------------------------------------------------------------------------------
+// Parsing the framed text into a new network, which replaces the session's only when the text
+// is sound.
+
+struct ParsedNetwork {
+    std::array<ElementNode, kMaxElements + 1> nodes{};
+    std::array<std::string, kMaxElements + 1> texts;
+    std::array<std::string, kMaxElements + 1> ids;
+    std::vector<int> slotOrder;
+    std::vector<std::string> headers;
+    int root = 0;
+    std::string problem;
+};
+
+// A slot field: a whole number from 1 to 100.
+bool ParseSlot(const std::string& text, int& slot) {
+    if (text.empty()) return false;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+        if (value > kMaxElements) return false;
+    }
+    slot = value;
+    return slot >= 1;
+}
+
+std::string Refusal(const std::string& reason) {
+    return "The control file cannot be read: " + reason + "\nThe network stays as it was.";
+}
+
+class Parser {
+  public:
+    explicit Parser(ParsedNetwork& out) : out_(out) {
+        for (auto& n : out_.nodes)
+            n = ElementNode{};
+    }
+
+    // False when the line makes the text unusable (out_.problem says why).
+    bool Line(const std::string& line) {
+        if (IsHeaderRecord(line)) {
+            out_.headers.push_back(line);
+            out_.texts[0] = line;
+        } else if (StartsWith(line, "SAVMOV    0")) {
+            stack_.push_back(0);
+        } else if (IsOpeningRecord(line)) {
+            ++openings_;
+            kind_ = Field(line, 71, 71);
+            block_.clear();
+            name_.clear();
+        } else if (StartsWith(line, "STRUCTURE")) {
+            Append(line);
+            name_ = Field(line, 11, 20);
+            kind_ = "1";
+        } else if (StartsWith(line, "WSDATA")) {
+            if (kind_.empty()) kind_ = "2";
+            Append(line);
+            if (kind_ == "2") name_ = Field(line, 14, 15);
+        } else if (StartsWith(line, "GO,REACH")) {
+            Append(line);
+            name_ = Field(line, 17, 20);
+            kind_ = "3";
+        } else if (StartsWith(line, "/*/")) {
+            std::string code = Columns(line, 5, 7);
+            if (code == "STR" || code == "WSD" || code == "RCH") {
+                kind_ = code == "STR" ? "1" : code == "WSD" ? "2" : "3";
+                Append(line);
+            }
+        } else if (StartsWith(line, "SAVMOV")) {
+            bool ok = Closing(line);
+            pending_ = 1;
+            return ok;
+        } else if (StartsWith(line, "ADDMOV")) {
+            return Join(line);
+        } else {
+            Append(line);
+        }
+        return true;
+    }
+
+    // The end of the text: the element left on the stack is the outlet.
+    void Finish() {
+        if (!stack_.empty() && stack_.back() != 0) {
+            int root = stack_.back();
+            stack_.pop_back();
+            ElementNode& n = out_.nodes[static_cast<std::size_t>(root)];
+            n.parent = 0;
+            n.state = 'C';
+            out_.root = root;
+        }
+    }
+
+    int Openings() const { return openings_; }
+
+  private:
+    void Append(const std::string& line) {
+        block_ += line;
+        block_ += LineEnd;
+    }
+
+    bool Place(const std::string& slotText, const std::string& record, int& slot) {
+        if (!ParseSlot(slotText, slot)) {
+            out_.problem = Refusal("the record\n" + record + "\nnames the element slot \"" +
+                                   slotText + "\"; a slot must be a number from 1 to 100.");
+            return false;
+        }
+        if (used_.count(slot)) {
+            out_.problem = Refusal("the record\n" + record + "\nnames the element slot " +
+                                   std::to_string(slot) +
+                                   ", which an earlier element of the file already holds.");
+            return false;
+        }
+        if (kind_.empty()) kind_ = "1";
+        int kind =
+            kind_.size() == 1 && kind_[0] >= '1' && kind_[0] <= '8' ? BaseKind(kind_[0] - '0') : 0;
+        if (kind == kNoKind) {
+            out_.problem =
+                Refusal("the element closed by the record\n" + record + "\nhas the kind \"" +
+                        kind_ + "\"; an element kind must be a digit from 1 to 4.");
+            return false;
+        }
+        used_.insert(slot);
+        out_.slotOrder.push_back(slot);
+        ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
+        n = ElementNode{};
+        n.state = 'N';
+        n.breadth = 1;
+        n.offset = 50;
+        n.left = 50;
+        n.top = 80;
+        n.kind = kind;
+        n.shown = true;
+        out_.texts[static_cast<std::size_t>(slot)] = block_;
+        return true;
+    }
+
+    void Adopt(int slot) {
+        for (int i = 0; i < pending_ && !stack_.empty(); ++i) {
+            int child = stack_.back();
+            stack_.pop_back();
+            if (child != 0) out_.nodes[static_cast<std::size_t>(child)].parent = slot;
+        }
+    }
+
+    bool Closing(const std::string& line) {
+        std::string slotText = Field(line, 21, 30);
+        if (slotText.empty()) return true;
+        int slot = 0;
+        if (!Place(slotText, line, slot)) return false;
+        if (line.size() > 40) name_ = Columns(line, 41, 50);
+        ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
+        n.tooltip = ElementTypeName(n.kind) + ": " + name_;
+        out_.ids[static_cast<std::size_t>(slot)] = name_;
+        Adopt(slot);
+        stack_.push_back(slot);
+        block_.clear();
+        return true;
+    }
+
+    bool Join(const std::string& line) {
+        std::string slotText = Field(line, 11, 20);
+        name_ = Field(line, 31, 38);
+        kind_ = slotText.empty() ? "" : "4";
+        ++pending_;
+        if (slotText.empty()) return true;
+        int slot = 0;
+        if (!Place(slotText, line, slot)) return false;
+        ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
+        n.tooltip = ElementTypeName(n.kind) + ": " + name_;
+        out_.ids[static_cast<std::size_t>(slot)] = name_;
+        Adopt(slot);
+        pending_ = 1;
+        stack_.push_back(slot);
+        block_.clear();
+        return true;
+    }
+
+    ParsedNetwork& out_;
+    std::vector<int> stack_;
+    std::set<int> used_;
+    int pending_ = 0;
+    int openings_ = 0;
+    std::string block_;
+    std::string kind_;
+    std::string name_;
+};
+
+// Every element must be reached from the outlet through its downstream links; an element
+// that is not would be dropped by the next save.
+bool CheckConnected(ParsedNetwork& net) {
+    std::vector<int> loose;
+    for (int slot : net.slotOrder) {
+        int s = slot;
+        for (int step = 0; s != 0 && s != net.root && step <= kMaxElements; ++step)
+            s = net.nodes[static_cast<std::size_t>(s)].parent;
+        if (s != net.root || net.root == 0) loose.push_back(slot);
+    }
+    if (loose.empty()) return true;
+    std::string list;
+    for (std::size_t i = 0; i < loose.size(); ++i)
+        list += (i ? ", " : "") + std::to_string(loose[i]);
+    net.problem = Refusal(std::to_string(loose.size()) +
+                          (loose.size() == 1 ? " element (slot " : " elements (slots ") + list +
+                          ") " + (loose.size() == 1 ? "is" : "are") +
+                          " not connected to the outlet element by the framing records.");
+    return false;
+}
+
+// First children and sibling chains from the parent links, children in the order the file
+// closed them.
+void ConstructTree(ElementTree& tree, const std::vector<int>& slotOrder) {
+    for (int p : slotOrder) {
+        int last = 0;
+        for (int s : slotOrder) {
+            if (tree.Node(s).parent != p || s == p) continue;
+            if (last == 0) {
+                tree.Node(p).child = s;
+            } else {
+                tree.Node(last).sibling = s;
+            }
+            last = s;
+        }
+    }
+}
+
+void ComputeDepths(ElementTree& tree, int node) {
+    const int d = tree.Node(node).depth;
+    for (int c : tree.Children(node)) {
+        tree.Node(c).depth = d + 1;
+        tree.Node(c).top = 80 - 20 * (d + 1);
+        ComputeDepths(tree, c);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Assembling.
+
+class Assembler {
+  public:
+    Assembler(Session& session, bool removing) : session_(session), removing_(removing) {}
+
+    // The records of the node's subtree, of the node and, with `siblings`, of its later
+    // siblings with their subtrees.
+    void Walk(int node, bool siblings) {
+        if (node < 1 || node > kMaxElements || !visited_.insert(node).second) return;
+        const ElementNode tag = session_.network.Node(node);
+        const int kind = BaseKind(tag.kind);
+        if (tag.child != 0) Walk(tag.child, true);
+        switch (kind) {
+            case kStructure:
+            case kSubwatershed:
+                Joins(nextLineAddmove_);
+                nextLineAddmove_ = 0;
+                Framed(node, "SAVMOV    101  1    ", kind);
+                break;
+            case kReach:
+                Joins(nextLineAddmove_);
+                nextLineAddmove_ = 0;
+                if (tag.child == 0 && removing_) {
+                    Remove(node);
+                } else {
+                    Framed(node, "SAVMOV    101  2    ", kind);
+                }
+                break;
+            case kBifurcationPoint:
+                if (nextLineAddmove_ > 1) Joins(nextLineAddmove_ - 1);
+                if (nextLineAddmove_ < 1) {
+                    if (tag.child == 0 && removing_) {
+                        Remove(node);
+                    } else {
+                        Framed(node, "SAVMOV    101  2    ", kind);
+                    }
+                } else {
+                    out_ += Text(node);
+                    out_ += "ADDMOV    " + SlotField(node) + std::string(10, ' ') +
+                            LeftJustify(Id(node), 10) + std::string(30, ' ') + "4";
+                    out_ += LineEnd;
+                }
+                nextLineAddmove_ = 0;
+                break;
+            default:
+                break;
+        }
+        if (siblings && tag.sibling != 0) {
+            out_ += kSeparatorRecord;
+            out_ += LineEnd;
+            Walk(tag.sibling, true);
+            ++nextLineAddmove_;
+        }
+    }
+
+    std::string& Out() { return out_; }
+
+  private:
+    const std::string& Text(int slot) {
+        return session_.elements.ElementText[static_cast<std::size_t>(slot)];
+    }
+    const std::string& Id(int slot) {
+        return session_.elements.ElementID[static_cast<std::size_t>(slot)];
+    }
+
+    void Joins(int count) {
+        for (int i = 0; i < count; ++i) {
+            out_ += "ADDMOV";
+            out_ += LineEnd;
+        }
+    }
+
+    void Framed(int node, const char* opening, int kind) {
+        out_ += opening;
+        out_ += std::string(50, ' ');
+        out_ += static_cast<char>('0' + kind);
+        out_ += LineEnd;
+        out_ += Text(node);
+        out_ += "SAVMOV    2    101  " + SlotField(node) + std::string(10, ' ') + Id(node);
+        out_ += LineEnd;
+    }
+
+    // An element with nothing upstream that the network cannot keep: deleted as the user's
+    // Delete Selected would, with its undo snapshot.
+    void Remove(int node) {
+        session_.network.CurrIndex = node;
+        DeleteSelected(session_);
+    }
+
+    Session& session_;
+    bool removing_;
+    int nextLineAddmove_ = 0;
+    std::set<int> visited_;
+    std::string out_;
+};
+
+// One pass of the whole file.
+std::string AssembleFile(Session& session, bool removing) {
+    std::string text = session.elements.ElementText[0];
+    text += LineEnd;
+    text += kSeparatorRecord;
+    text += LineEnd;
+    const ElementTree& tree = session.network;
+    // After Delete All the outlet's slot is free: its old links must not bring the deleted
+    // network back into the file.
+    if (tree.NumImages > 0 && tree.IsLive(tree.RootIndex)) {
+        Assembler assembler(session, removing);
+        assembler.Walk(tree.RootIndex, true);
+        text += assembler.Out();
+    }
+    text += "ENDJOB";
+    text += LineEnd;
+    text += "ENDRUN";
+    text += LineEnd;
+    return text;
+}
+
+}  // namespace
+
+std::string NormaliseRecordBlock(std::string_view text) {
+    std::string out;
+    LineCursor cursor(text);
+    while (!cursor.AtEnd()) {
+        std::string_view line = cursor.Pop();
+        if (IsBlank(line)) continue;
+        out.append(line);
+        out.append(LineEnd);
+    }
+    return out;
+}
+
+bool LoadControlFileText(Session& session, const std::string& path, std::string* error) {
+    std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        if (error) *error = "The file " + path + " cannot be read.";
+        return false;
+    }
+    const std::vector<std::string_view> lines = FileLines(*bytes);
+    int framing = 0;
+    std::size_t headerLine = 0;  // 1-based; 0 for none
+    std::size_t endLine = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        if (IsOpeningRecord(line) ||
+            (StartsWith(line, "ADDMOV") && !IsBlank(Columns(line, 11, 13)))) {
+            ++framing;
+        } else if (IsHeaderRecord(line)) {
+            headerLine = i + 1;
+        } else if (StartsWith(line, "ENDJOB")) {
+            endLine = i + 1;
+        }
+    }
+
+    std::string& text = session.project.ControlFileText;
+    text.clear();
+    ProgressService& gauge = session.progress();
+    auto keep = [&text](std::string_view line) {
+        if (IsBlank(line)) return;
+        text.append(line);
+        text.append(LineEnd);
+    };
+
+    if (framing > 0) {
+        gauge.Show();
+        gauge.SetRange(framing, 0);
+        std::size_t first = headerLine > 0 ? headerLine - 1 : 0;
+        for (std::size_t i = 0; i < first; ++i)
+            gauge.Step();
+        for (std::size_t i = first; i < lines.size(); ++i)
+            keep(lines[i]);
+        return true;
+    }
+    if (headerLine > 0 && endLine > headerLine) {
+        gauge.Show();
+        gauge.SetRange(2 * static_cast<int>(lines.size()), 0);
+        for (std::size_t i = 0; i + 1 < headerLine; ++i)
+            gauge.Step();
+        text.append(lines[headerLine - 1]);
+        text.append(LineEnd);
+        text += "SAVMOV    0    101";
+        text += LineEnd;
+        text += "SAVMOV    101  1";
+        text += LineEnd;
+        for (std::size_t i = headerLine; i + 1 < endLine; ++i) {
+            gauge.Step();
+            keep(lines[i]);
+        }
+        text += "SAVMOV    2    101  1         STR";
+        text += LineEnd;
+        for (std::size_t i = endLine - 1; i < lines.size(); ++i) {
+            gauge.Step();
+            keep(lines[i]);
+        }
+        return true;
+    }
+    if (error)
+        *error =
+            "The file " + path +
+            " is not a KORVA control file: it has no element framing records, and no header record "
+            "followed by an ENDJOB record.";
+    return false;
+}
+
+bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement) {
+    ParsedNetwork parsed;
+    Parser parser(parsed);
+    LineCursor cursor(fileText);
+    bool ok = true;
+    std::string line = Trim(cursor.Pop());
+    while (!Trim(line).empty()) {
+        if (!parser.Line(line)) {
+            ok = false;
+            break;
+        }
+        line = std::string(cursor.Pop());
+    }
+    if (ok) {
+        // The rest of the text belongs to the caller; a refused text is consumed to its blank
+        // line all the same.
+        fileText = std::string(cursor.Rest());
+    } else {
+        for (std::string_view skipped = cursor.Pop(); !Trim(skipped).empty();
+             skipped = cursor.Pop()) {
+        }
+        fileText = std::string(cursor.Rest());
+    }
+    for (int i = 0; i < parser.Openings(); ++i)
+        session.progress().Step();
+    if (ok) {
+        parser.Finish();
+        ok = CheckConnected(parsed);
+    }
+    if (!ok) {
+        session.messages().Warn("Control File Error", parsed.problem);
+        return false;
+    }
+
+    ElementTree& tree = session.network;
+    for (int slot = 0; slot <= kMaxElements; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        ElementNode node = parsed.nodes[s];
+        if (slot != 0 && node.state != 'X') node.serial = tree.NextSerial();
+        tree.Node(slot) = node;
+        session.elements.ElementText[s] = parsed.texts[s];
+        session.elements.ElementID[s] = parsed.ids[s];
+    }
+    for (const std::string& header : parsed.headers)
+        ApplyHeader(session, header);
+    tree.NumImages = static_cast<int>(parsed.slotOrder.size());
+    if (parsed.root != 0) tree.RootIndex = parsed.root;
+    tree.CurrIndex = tree.RootIndex;
+    ConstructTree(tree, parsed.slotOrder);
+    if (parsed.root != 0) ComputeDepths(tree, parsed.root);
+    for (int slot : parsed.slotOrder)
+        tree.ComputeBreadths(slot);
+    tree.ComputeOffsets(tree.RootIndex);
+    ExtractBW(session, tree.RootIndex);
+    tree.view.Frame(tree);
+    // A snapshot of another network must not come back by Undo.
+    if (!pastingElement) tree.UndoText.clear();
+    return true;
+}
+
+void GenerateFile(Session& session) {
+    BuildHeaderRecord(session);
+    ElementTree& tree = session.network;
+    int noted = tree.NumImages;
+    session.project.ControlFileText = AssembleFile(session, true);
+    while (tree.NumImages > 0 && tree.NumImages < noted) {
+        noted = tree.NumImages;
+        session.project.ControlFileText = AssembleFile(session, true);
+    }
+}
+
+void GenerateFile2(Session& session) {
+    BuildHeaderRecord(session);
+    session.network.UndoText = AssembleFile(session, false);
+}
+
+std::string TraverseBranch(Session& session, int node) {
+    Assembler assembler(session, true);
+    assembler.Walk(node, false);
+    return assembler.Out();
+}
+
+bool SaveControlFile(Session& session, const std::string& path, std::string* error) {
+    GenerateFile(session);
+    std::string bytes;
+    LineCursor cursor(session.project.ControlFileText);
+    while (!cursor.AtEnd()) {
+        std::string_view line = cursor.Pop();
+        if (line.empty()) continue;
+        bytes.append(line);
+        bytes.append(LineEnd);
+    }
+    std::string why;
+    if (!WriteFileAtomic(path, bytes, &why)) {
+        if (error) *error = "The control file " + path + " cannot be written: " + why;
+        return false;
+    }
+    return true;
+}
+
+bool GenerateUID(Session& session, std::string& fileText) {
+    std::vector<std::string> lines;
+    LineCursor cursor(fileText);
+    for (std::string_view line = cursor.Pop(); !Trim(line).empty(); line = cursor.Pop())
+        lines.emplace_back(line);
+    fileText = std::string(cursor.Rest());
+
+    auto isPassThrough = [](std::string_view t) {
+        return StartsWith(t, "SAVMOV    0") || StartsWith(t, "SAVMOV    31") ||
+               StartsWith(t, "SAVMOV    101");
+    };
+    auto isClosing = [&](std::string_view t) {
+        return StartsWith(t, "SAVMOV") && !isPassThrough(t);
+    };
+    auto isIndexed = [](std::string_view t) {
+        return StartsWith(t, "ADDMOV") && !IsBlank(Columns(t, 71, 71));
+    };
+
+    int closings = 0;
+    for (const std::string& line : lines) {
+        std::string t = Trim(line);
+        if (isClosing(t) || isIndexed(t)) ++closings;
+    }
+
+    ElementTree& tree = session.network;
+    std::array<bool, kMaxElements + 1> inUse{};
+    for (int slot = 1; slot <= kMaxElements; ++slot)
+        inUse[static_cast<std::size_t>(slot)] = tree.IsLive(slot);
+    int count = tree.NumImages;
+    int start = tree.NumImages + closings;
+
+    std::string out;
+    const std::size_t n = lines.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& line = lines[i];
+        const std::string t = Trim(line);
+        const bool last = i + 1 == n;
+        if (last && !StartsWith(t, "ADDMOV")) continue;
+        if (!isClosing(t) && !isIndexed(t)) {
+            // Records are kept as they stand: table rows begin with blanks.
+            out += line;
+            out += LineEnd;
+            continue;
+        }
+        int slot = 0;
+        for (int s = std::min(start, kMaxElements); s >= 1 && slot == 0; --s)
+            if (!inUse[static_cast<std::size_t>(s)]) slot = s;
+        for (int s = start + 1; s <= kMaxElements && slot == 0; ++s)
+            if (!inUse[static_cast<std::size_t>(s)]) slot = s;
+        ++count;
+        if (count > kMaxElements || slot == 0) {
+            session.project.ControlFileText.clear();
+            session.messages().Warn("Copy Element Error",
+                                    "Unable to copy, maximum number of elements is 100.");
+            return false;
+        }
+        inUse[static_cast<std::size_t>(slot)] = true;
+        --start;
+        if (isClosing(t)) {
+            out += LeftJustify(Columns(t, 1, 20), 20) + LeftJustify(" " + std::to_string(slot), 10);
+        } else {
+            out += LeftJustify(Columns(t, 1, 10), 10) + " " + std::to_string(slot);
+        }
+        out += LineEnd;
+    }
+    session.project.ControlFileText = out;
+    return true;
+}
+
+}  // namespace korva

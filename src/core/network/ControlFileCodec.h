@@ -1,0 +1,68 @@
+// The control file as one text: reading it from disk, rebuilding the element network from
+// it, assembling it from the network and writing it.
+//
+// The file holds the header record, every element's record block in upstream-first order,
+// each framed by SAVMOV and ADDMOV records that carry the shape of the network, then "ENDJOB"
+// and "ENDRUN". The framing records:
+//   separator      "SAVMOV    0    101", after the header and before every later sibling
+//   opening        "SAVMOV    101  1    " (structure, subwatershed) or "SAVMOV    101  2    "
+//                  (reach, one-branch bifurcation point), the kind digit in column 71
+//   closing        "SAVMOV    2    101  ", the slot in columns 21-30, the ID from column 41
+//   plain join     "ADDMOV", one for every child after the first
+//   indexed join   "ADDMOV    ", the slot in 11-20, the ID in 31-40, "4" in column 71: closes
+//                  a bifurcation point with two or more branches
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+class Session;
+
+inline constexpr std::string_view kSeparatorRecord = "SAVMOV    0    101";
+
+// Reads a control file into session.project.ControlFileText: the lines from the header record
+// on, blank lines dropped, each ended by CR LF. A file of the older layout (no framing
+// records; header, job records, "ENDJOB") is wrapped as one element in slot 1. Sets up the
+// load progress bar. False, with the reason in `error`, when the file cannot be read or is
+// neither a framed control file nor one of the older layout.
+bool LoadControlFileText(Session& session, const std::string& path, std::string* error = nullptr);
+
+// Rebuilds the whole network from a control-file text: the tree, the element texts and IDs,
+// the header and the global data fields it carries, the run type; lays the network out, frames
+// the view and captions the run entries. The text is consumed up to its first blank line and
+// afterwards holds what followed that line. `pastingElement` is true for Undo and for a pasted
+// branch (the undo snapshot is kept); opening or making a file passes false (the snapshot is
+// cleared). A text whose framing names a slot that is not a number from 1 to 100, names a slot
+// twice, gives an unknown kind or leaves elements unconnected to the outlet is refused with a
+// message; the network, texts and global data are then left exactly as they were.
+bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement);
+
+// Assembles the control file from the network into session.project.ControlFileText, removing
+// reaches and bifurcation points that have nothing upstream (each removal takes an undo
+// snapshot); repeats until a pass removes nothing.
+void GenerateFile(Session& session);
+// Assembles the same text into the undo snapshot without removing anything.
+void GenerateFile2(Session& session);
+// The framed text of an element's subtree and the element itself, as the assembly writes it,
+// removing empty reaches and bifurcation points on the way (the copy of a collapsed branch).
+std::string TraverseBranch(Session& session, int node);
+
+// Assembles the file and writes it to the path, one record per line ended by CR LF, empty
+// lines dropped, through a temporary file renamed over the target. False, with the reason in
+// `error`, when the file cannot be written (the old file is then untouched).
+bool SaveControlFile(Session& session, const std::string& path, std::string* error = nullptr);
+
+// Renumbers the elements of a copied branch into free slots for a paste. The last line (the
+// copied element's own closing record) is dropped unless it is an indexed join. On success
+// session.project.ControlFileText holds the renumbered text; when the paste would bring the
+// network above 100 elements it shows the refusal and leaves ControlFileText empty. The text
+// is consumed up to its first blank line.
+bool GenerateUID(Session& session, std::string& fileText);
+
+// A record block as it is stored: every non-blank line ended by CR LF, lines that are empty or
+// hold only blanks dropped (a blank line would end the reading of the file at that point).
+std::string NormaliseRecordBlock(std::string_view text);
+
+}  // namespace korva
