@@ -25,6 +25,8 @@ public:
     NavTarget NextTarget() const override { return NavTarget::Show("frmTopoModel"); }
     NavTarget PreviousTarget() const override { return NavTarget::Show("frmKorva"); }
     NavTarget HomeTarget() const override { return NavTarget::Show("frmKorva"); }
+    std::string DefaultButton() const override { return "cmdNext"; }
+    std::string CancelButton() const override { return "cmdHome"; }
     // Leaving forwards (Next, or the GoTo menu) needs one of the GX-14 boxes; every way out
     // rebuilds the header record.
     bool BeforeLeave(LeaveBy by) override;

@@ -106,6 +106,9 @@ void CloseCurrentFile(Session& session) {
     job.OutputOptionLetters.clear();
     job.ClimateZone.clear();
     job.DesignClass.clear();
+    job.LastSdhRainfall.clear();
+    job.LastFbhRainfall.clear();
+    job.LastPmpRainfall.clear();
     ClearJobRecordValues(job);
     session.project.ControlFileText.clear();
     session.elements.Clear();

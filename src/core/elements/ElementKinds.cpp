@@ -4,6 +4,7 @@
 
 #include "elements/JunctionRecords.h"
 #include "elements/ReachRecords.h"
+#include "elements/WatershedRecords.h"
 
 namespace korva {
 
@@ -13,7 +14,7 @@ const ElementKindHandlers& HandlersOf(int kind) {
         // Structure: its screens and records are not part of this program yet; a structure's
         // record text is kept as it was read.
         {nullptr, nullptr, "WSDfrmWatershedInfo"},
-        {nullptr, nullptr, "WSDfrmWatershedInfo"},
+        {&BuildWatershedRecords, &LoadWatershedRecords, "WSDfrmWatershedInfo"},
         {&BuildReachRecords, &LoadReachRecords, "RCHfrmReachInfo"},
         {&BuildJunctionRecords, &LoadJunctionRecords, "JCTfrmJunction"},
     }};

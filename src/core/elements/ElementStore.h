@@ -49,6 +49,11 @@ struct JobValues {
     std::string RainDuration;
     std::string StormTableId;
     std::string MaintenanceCode;
+    // The last SDH, FBH and PMP rainfalls left on the rainfall data screen, offered to the next
+    // element's rainfall screen; emptied when the control file is closed.
+    std::string LastSdhRainfall;
+    std::string LastFbhRainfall;
+    std::string LastPmpRainfall;
 };
 
 // Empties the design-storm and maintenance values at the end of a structure or subwatershed

@@ -6,9 +6,16 @@
 #include "app/GlobalDataScreen.h"
 #include "screens/ScreenStore.h"
 #include "screens/watershed/CrossSectionScreen.h"
+#include "screens/watershed/HydrographTableScreen.h"
 #include "screens/watershed/JunctionScreen.h"
+#include "screens/watershed/PoolElevationScreen.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
 #include "screens/watershed/ReachDataScreen.h"
 #include "screens/watershed/ReachInfoScreen.h"
+#include "screens/watershed/StormRainfallScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
 
 namespace korva {
 
@@ -28,6 +35,14 @@ const std::map<std::string, Factory>& Factories() {
         {ReachInfoScreen::kFormName, &Make<ReachInfoScreen>},
         {ReachDataScreen::kFormName, &Make<ReachDataScreen>},
         {CrossSectionScreen::kFormName, &Make<CrossSectionScreen>},
+        {WatershedInfoScreen::kFormName, &Make<WatershedInfoScreen>},
+        {WatershedDataScreen::kFormName, &Make<WatershedDataScreen>},
+        {RainfallScreen::kFormName, &Make<RainfallScreen>},
+        {StormRainfallScreen::kFormName, &Make<StormRainfallScreen>},
+        {RainfallTableScreen::kFormName, &Make<RainfallTableScreen>},
+        {HydrographTableScreen::kFormName, &Make<HydrographTableScreen>},
+        // Until the structure screens exist: the starting elevation of the GO records.
+        {PoolElevationScreen::kFormName, &Make<PoolElevationScreen>},
     };
     return factories;
 }

@@ -103,6 +103,10 @@ public:
     virtual NavTarget PreviousTarget() const { return NavTarget::Nothing(); }
     // The Home button: on an element screen it stores the element and shows the schematic.
     virtual NavTarget HomeTarget() const { return NavTarget::StoreElement(); }
+    // The button Enter presses wherever the focus is (except on another button), and the one
+    // Esc presses; "" for none.
+    virtual std::string DefaultButton() const { return {}; }
+    virtual std::string CancelButton() const { return {}; }
     virtual bool BeforeLeave(LeaveBy) { return true; }
 
     // Controls.

@@ -252,6 +252,19 @@ bool DataEntryView::eventFilter(QObject* watched, QEvent* event) {
     const Control* control = model_->Find(name);
     if (!control) return QWidget::eventFilter(watched, event);
 
+    if (event->type() == QEvent::KeyPress && control->kind != ControlKind::Button) {
+        // A screen's default button takes Enter and its cancel button Esc, wherever the focus is.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const std::string button = enter                          ? model_->DefaultButton()
+                                   : key->key() == Qt::Key_Escape ? model_->CancelButton()
+                                                                  : std::string();
+        if (!button.empty()) {
+            if (auto* b = qobject_cast<QPushButton*>(Widget(button))) b->click();
+            return true;
+        }
+    }
+
     if (control->kind == ControlKind::TextBox) {
         auto* edit = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::FocusIn) {

@@ -1,10 +1,17 @@
 // The view of each data-entry screen, by form name.
 #include <map>
 
+#include "app/GlobalDataView.h"
 #include "app/ScreenHost.h"
+#include "screens/watershed/HydrographTableView.h"
 #include "screens/watershed/JunctionView.h"
+#include "screens/watershed/RainfallTableView.h"
+#include "screens/watershed/RainfallView.h"
 #include "screens/watershed/ReachDataView.h"
 #include "screens/watershed/ReachInfoView.h"
+#include "screens/watershed/StormRainfallView.h"
+#include "screens/watershed/WatershedDataView.h"
+#include "screens/watershed/WatershedInfoView.h"
 
 namespace korva {
 
@@ -19,7 +26,14 @@ using Factory = DataEntryView* (*)(std::shared_ptr<ScreenModel>, ScreenHost&);
 
 const std::map<std::string, Factory>& Factories() {
     static const std::map<std::string, Factory> factories = {
+        {"frmGlobalData", &Make<GlobalDataView>},
         {"JCTfrmJunction", &Make<JunctionView>},
+        {"WSDfrmWatershedInfo", &Make<WatershedInfoView>},
+        {"WSDfrmWatershed", &Make<WatershedDataView>},
+        {"WSDfrmRainfall", &Make<RainfallView>},
+        {"WSDfrmStormRainfall", &Make<StormRainfallView>},
+        {"WSDfrmRainfallTable", &Make<RainfallTableView>},
+        {"WSDfrmHydrographTable", &Make<HydrographTableView>},
         {"RCHfrmReachInfo", &Make<ReachInfoView>},
         {"RCHfrmReachData", &Make<ReachDataView>},
     };

@@ -1,0 +1,154 @@
+#include "elements/HydrologyRecords.h"
+
+#include <functional>
+#include <vector>
+
+#include "Session.h"
+#include "text/NumberText.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+std::string L(const std::string& text, std::size_t n) {
+    return LeftJustify(text, n);
+}
+std::string End() {
+    return std::string(LineEnd);
+}
+
+}  // namespace
+
+std::string WsDataRecord(WsDataForm form, const WsDataValues& v) {
+    std::string r = "WSDATA    ";
+    const std::string zone = v.climateZone.empty() ? " " : v.climateZone.substr(0, 1);
+    const std::string unit = v.unit == "AC" ? "AC " : "   ";
+    switch (form) {
+        case WsDataForm::W1:
+        case WsDataForm::W2:
+            r += zone + (form == WsDataForm::W1 ? std::string("S ") : L(v.designClass, 2));
+            r += L(v.watershedId, 2) + L(v.position, 1) + " " + unit;
+            r += L(v.curve, 10) + L(v.area, 10) + L(v.timeOfConcentration, 20) + v.quickReturn;
+            break;
+        case WsDataForm::W3:
+            r += "   " + L(v.watershedId, 2) + L(v.position, 1) + " " + unit;
+            r += L(v.curve, 10) + L(v.area, 10) + v.timeOfConcentration;
+            break;
+        case WsDataForm::W4:
+            r += "   " + L(v.watershedId, 2) + L(v.position, 1) + " " + unit;
+            r += L(v.curve, 10) + L(v.area, 10) + L(v.length, 10) + v.slope;
+            break;
+        case WsDataForm::W5:
+            r += "   " + L(v.watershedId, 2) + L(v.position, 1) + std::string(14, ' ') +
+                 v.squareMiles;
+            break;
+    }
+    return r + End();
+}
+
+std::string DesignRainfallText(double value) {
+    return Trim(RoundToDecimals(value, 2));
+}
+
+std::string PDirectRecord(PDirectForm form, const PDirectValues& v) {
+    std::string r = "PDIRECT   ";
+    const std::string blank10(10, ' ');
+    switch (form) {
+        case PDirectForm::P1:
+            r += L(v.climatic, 10) + L(v.oneDay, 10) + L(v.tenDay, 10) + blank10 + blank10 +
+                 L(v.hundred, 10);
+            break;
+        case PDirectForm::P2:
+            r += L(v.climatic, 10) + L(v.oneDay, 10) + L(v.tenDay, 10) + L(v.first, 10) +
+                 L(v.second, 10) + L(v.hundred, 10) + v.pmp;
+            break;
+        case PDirectForm::P3:
+            r += L(v.climatic, 10) + L(v.oneDay, 10) + L(v.tenDay, 10) + L(v.first, 10) +
+                 L(v.second, 10) + L(v.hundred, 10);
+            break;
+        case PDirectForm::P4:
+            r += L(v.climatic, 10) + blank10 + blank10 + L(v.first, 10) + L(v.second, 10) +
+                 L(v.hundred, 10);
+            break;
+        case PDirectForm::P5:
+            r += blank10 + blank10 + blank10 + L(v.first, 10) + L(v.second, 10) + blank10 + v.pmp;
+            break;
+        case PDirectForm::P6:
+            r += blank10 + blank10 + blank10 + L(v.first, 10) + L(v.second, 10);
+            break;
+        case PDirectForm::P7:
+            r += L(v.climatic, 10);
+            break;
+    }
+    return r + End();
+}
+
+std::string QDirectRecord(const std::string& oneDay, const std::string& tenDay) {
+    return "QDIRECT   " + std::string(10, ' ') + L(oneDay, 10) + L(tenDay, 10) + End();
+}
+
+std::string BaseFlowRecord(const std::string& baseFlow) {
+    return "BASEFLOW  " + std::string(10, ' ') + baseFlow + End();
+}
+
+std::string StormRecord(const std::string& duration, const std::string& baseFlow) {
+    return "STORM     " + std::string(20, ' ') + L(duration, 10) + std::string(20, ' ') +
+           L(baseFlow, 10) + End();
+}
+
+std::string RainTableRecords(const std::string& id, const std::string& duration,
+                             const std::string& title, const GridModel& grid) {
+    std::string r = "RAINTABLE " + L(id, 10) + L(duration, 10) + L(title, 40) + End();
+    for (int row = 1; row <= 60; ++row) {
+        if (grid.Text(row, 1).empty()) continue;
+        r += std::string(20, ' ');
+        for (int c = 1; c <= 5; ++c)
+            r += L(grid.Text(row, c), 10);
+        r += End();
+    }
+    return r + "ENDTABLE" + End();
+}
+
+namespace {
+
+// Column 11 of the WSDATA records of one element text becomes the zone; every other byte stays.
+void WriteZone(std::string& text, char zone) {
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t lf = text.find('\n', start);
+        std::size_t end = lf == std::string::npos ? text.size() : lf;
+        std::size_t length = end > start && text[end - 1] == '\r' ? end - 1 - start : end - start;
+        std::string_view line(text.data() + start, length);
+        if (Keyword(line) == "WSDATA" && line.size() > 11 && line[10] != '4' && line[10] != '5')
+            text[start + 10] = zone;
+        start = lf == std::string::npos ? text.size() : lf + 1;
+    }
+}
+
+}  // namespace
+
+void UpdateClimateZone(Session& session, int rootSlot) {
+    const std::string& zone = session.job.ClimateZone;
+    if (zone == "4" || zone == "5") return;
+    const char z = zone.empty() ? ' ' : zone[0];
+    // Depth first from the root: first child, then the element itself, then its next sibling.
+    std::vector<bool> seen(kMaxElements + 1, false);
+    std::vector<int> order;
+    std::function<void(int)> walk = [&](int slot) {
+        while (slot >= 1 && slot <= kMaxElements && !seen[static_cast<std::size_t>(slot)]) {
+            seen[static_cast<std::size_t>(slot)] = true;
+            walk(session.network.Node(slot).child);
+            order.push_back(slot);
+            slot = session.network.Node(slot).sibling;
+        }
+    };
+    walk(rootSlot);
+    for (int slot : order) {
+        if (slot == session.network.CurrIndex || !session.network.IsLive(slot)) continue;
+        int kind = session.network.KindOf(slot);
+        if (kind != kStructure && kind != kSubwatershed) continue;
+        WriteZone(session.elements.ElementText[static_cast<std::size_t>(slot)], z);
+    }
+}
+
+}  // namespace korva

@@ -1,0 +1,80 @@
+// The hydrology records of a drainage area: WSDATA, BASEFLOW, STORM, PDIRECT, QDIRECT and the
+// RAINTABLE group, in the forms the subwatershed writer chooses among. Every function returns
+// one record (or the group) ended by CR LF.
+//
+// Field words: "left-justified in n" is the text followed by blanks and cut to n characters;
+// "as typed" is the text unchanged, always the last field of its record.
+#pragma once
+
+#include <string>
+
+#include "screens/GridModel.h"
+
+namespace korva {
+
+class Session;
+
+enum class WsDataForm {
+    W1,  // run type I: zone, "S ", time of concentration left-justified in 20, quick return flow
+    W2,  // other run types but H: zone, design class, as W1
+    W3,  // run type H, time of concentration as typed
+    W4,  // run type H, watershed length and slope
+    W5,  // hydrographs entered: the drainage area in square miles from column 31
+};
+
+struct WsDataValues {
+    std::string climateZone;  // its first character goes to column 11
+    std::string designClass;
+    std::string watershedId;
+    std::string position;  // " " at the outlet, "1" for a subwatershed elsewhere
+    std::string unit;      // "AC" or ""
+    std::string curve;
+    std::string area;
+    std::string timeOfConcentration;
+    std::string length;
+    std::string slope;
+    std::string quickReturn;
+    std::string squareMiles;  // form W5: written unpadded from column 31
+};
+
+std::string WsDataRecord(WsDataForm form, const WsDataValues& v);
+
+enum class PDirectForm {
+    P1,  // run type A, point rainfall
+    P2,  // point rainfall, percentages (PMP rainfall from column 71)
+    P3,  // point rainfall, inches, one-day tab shown
+    P4,  // point rainfall, inches, one-day tab hidden
+    P5,  // runoff, percentages
+    P6,  // runoff, inches
+    P7,  // run type I: the climatic index only
+};
+
+struct PDirectValues {
+    std::string climatic;
+    std::string oneDay;
+    std::string tenDay;
+    std::string first;   // columns 41-50, as written (see DesignRainfallText)
+    std::string second;  // columns 51-60
+    std::string hundred;
+    std::string pmp;  // columns 71 on
+};
+
+std::string PDirectRecord(PDirectForm form, const PDirectValues& v);
+// A design rainfall as PDIRECT carries it: rounded to 2 decimals, blanks removed.
+std::string DesignRainfallText(double value);
+
+std::string QDirectRecord(const std::string& oneDay, const std::string& tenDay);
+std::string BaseFlowRecord(const std::string& baseFlow);
+// The subwatershed's STORM record: the duration in 31-40 and the base flow in 61-70.
+std::string StormRecord(const std::string& duration, const std::string& baseFlow);
+// The RAINTABLE head, one row record per grid row 1-60 whose first cell is not empty (rows
+// with an empty first cell are skipped, the table does not end there), and ENDTABLE.
+std::string RainTableRecords(const std::string& id, const std::string& duration,
+                             const std::string& title, const GridModel& grid);
+
+// Writes ClimateZone into column 11 of the WSDATA records of every other structure and
+// subwatershed of the network, except where that column holds "4" or "5"; nothing happens when
+// ClimateZone itself is "4" or "5". The element being edited keeps its text for its writer.
+void UpdateClimateZone(Session& session, int rootSlot);
+
+}  // namespace korva

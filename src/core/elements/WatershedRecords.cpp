@@ -1,0 +1,556 @@
+#include "elements/WatershedRecords.h"
+
+#include "Session.h"
+#include "app/ScreenSets.h"
+#include "app/ScreenTables.h"
+#include "elements/HydrographRecords.h"
+#include "elements/HydrologyRecords.h"
+#include "elements/JobRecords.h"
+#include "screens/watershed/HydrographTableScreen.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
+#include "screens/watershed/StormRainfallScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
+#include "text/NumberText.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+constexpr const char* kPoolData = "STRfrmPoolData";
+
+double Number(const std::string& text) {
+    return LeadingNumber(text);
+}
+
+// WSDATA, BASEFLOW, the direct values, STORM and the RAINTABLE group of a block given by rainfall.
+std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
+                            const std::string& position) {
+    ScreenStore& screens = session.screens;
+    const JobValues& job = session.job;
+    const std::string& letter = job.RunTypeLetter;
+    WatershedDataScreen& data = screens.Get<WatershedDataScreen>();
+
+    WsDataValues v;
+    v.climateZone = job.ClimateZone;
+    v.designClass = job.DesignClass.empty() ? info.designClassRead : job.DesignClass;
+    v.watershedId = info.Text("txtWatershedId");
+    v.position = position;
+    v.unit = info.Value("optSquareMile") ? "" : info.Value("optAcre") ? "AC" : "";
+    v.curve = data.Text("txtCurve");
+    v.area = info.Text("txtDrainage");
+    v.timeOfConcentration = data.Text("txtTimeOfCon");
+    v.length = data.Text("txtWSLength");
+    v.slope = data.Text("txtWSSlope");
+    v.quickReturn = data.Text("txtQuickRet");
+    WsDataForm form = letter == "I"   ? WsDataForm::W1
+                      : letter == "H" ? (data.Value("optTime") ? WsDataForm::W3 : WsDataForm::W4)
+                                      : WsDataForm::W2;
+    std::string block = WsDataRecord(form, v);
+    if (!data.Text("txtBaseFlow").empty()) block += BaseFlowRecord(data.Text("txtBaseFlow"));
+
+    if (letter == "A") {
+        RainfallScreen& rain = screens.Get<RainfallScreen>();
+        if (rain.Value("optRainfall")) {
+            PDirectValues p;
+            p.climatic = data.Text("txtClimatic");
+            p.oneDay = rain.Text("txtOneDay");
+            p.tenDay = rain.Text("txtTenDay");
+            p.hundred = rain.Text("txtHundred");
+            block += PDirectRecord(PDirectForm::P1, p);
+        } else if (rain.Value("optRunoff")) {
+            block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
+        }
+    } else if (letter == "B" || letter == "C" || letter == "F" || letter == "H") {
+        RainfallScreen& rain = screens.Get<RainfallScreen>();
+        PDirectValues p;
+        p.climatic = data.Text("txtClimatic");
+        p.oneDay = rain.Text("txtOneDay");
+        p.tenDay = rain.Text("txtTenDay");
+        p.hundred = rain.Text("txtHundred");
+        double d1 = Number(rain.Text("txtSDH"));
+        double d2 = Number(rain.Text("txtFBH"));
+        double q47 = Number(rain.Text("txtFBHQ47"));
+        const bool percentages = !rain.Value("optInches");
+        if (percentages) {
+            p.pmp = RoundToDecimals(Number(rain.Text("txtPMP")), 2);
+            // Percentages become inches with the PMP rainfall; without one they cannot, and
+            // they are written as they stand rather than as zeros.
+            const double pmp = Number(p.pmp);
+            if (pmp != 0) {
+                d1 *= pmp * 0.01;
+                d2 *= pmp * 0.01;
+                q47 *= pmp * 0.01;
+            }
+        }
+        if (letter == "H") {
+            d2 = d1;
+            d1 = q47;
+        }
+        p.first = DesignRainfallText(d1);
+        p.second = DesignRainfallText(d2);
+        if (rain.Value("optRainfall")) {
+            PDirectForm f = percentages                                    ? PDirectForm::P2
+                            : rain.TabShown(RainfallScreen::kPrincipalTab) ? PDirectForm::P3
+                                                                           : PDirectForm::P4;
+            block += PDirectRecord(f, p);
+        } else if (rain.Value("optRunoff")) {
+            block += PDirectRecord(percentages ? PDirectForm::P5 : PDirectForm::P6, p);
+            if (InSet(job.RunTypeDigit, "1357"))
+                block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
+        }
+    } else if (letter == "I") {
+        if (!data.Text("txtClimatic").empty()) {
+            PDirectValues p;
+            p.climatic = data.Text("txtClimatic");
+            block += PDirectRecord(PDirectForm::P7, p);
+        }
+        block += StormRecord(screens.Get<StormRainfallScreen>().Text("txtDuration"),
+                             data.Text("txtBaseFlow"));
+    }
+
+    const LoadedFlags& flags = session.flags;
+    const bool raintableChosen =
+        (flags.RainfallLoaded && InSet(letter, "ABCDEH") &&
+         screens.Get<RainfallScreen>().Value("optEnterRainfall")) ||
+        (flags.StormRainfallLoaded && screens.Get<StormRainfallScreen>().Value("optEnterRainfall"));
+    if (raintableChosen && flags.RainfallTableLoaded) {
+        RainfallTableScreen& table = screens.Get<RainfallTableScreen>();
+        block += RainTableRecords(table.Text("txtID"), table.Text("txtDuration"),
+                                  table.Text("txtTitle"), table.Grid("grdTable"));
+    }
+    return block;
+}
+
+std::string GoRecord(Session& session, WatershedInfoScreen& info) {
+    JobValues& job = session.job;
+    const std::string& letter = job.RunTypeLetter;
+    const std::string elevation = StartingElevation(session);
+    if (InSet(letter, "ABCDEH")) {
+        if (InSet(job.RunTypeDigit, "1357")) {
+            return letter == "H" ? GoDesignD2(job.OutputOptionLetters, job.RainTableId,
+                                              job.RainDuration, elevation)
+                                 : GoDesignD1(job.OutputOptionLetters, job.RainTableId,
+                                              job.RainDuration, elevation);
+        }
+        return GoDesignD3(job.OutputOptionLetters, job.RainTableId, job.RainDuration, elevation);
+    }
+    if (InSet(letter, "FGIJ")) {
+        if (info.Value("optEnterRainfall")) {
+            const std::string& amount =
+                session.screens.Get<StormRainfallScreen>().Text("txtAmount");
+            return GoStormS1(job.OutputOptionLetters, job.StormTableId, amount, job.MaintenanceCode,
+                             elevation);
+        }
+        return GoHydH3(job.OutputOptionLetters, job.RainTableId, job.RainDuration, elevation);
+    }
+    job.OutputOptionLetters = "NL";
+    return GoHydH3(job.OutputOptionLetters, job.RainTableId, job.RainDuration, elevation);
+}
+
+}  // namespace
+
+std::string StartingElevation(Session& session) {
+    ScreenModel* pool = session.screens.Get(kPoolData);
+    return pool ? pool->Text("txtElevation") : std::string();
+}
+
+void SetStartingElevation(Session& session, const std::string& elevation) {
+    if (ScreenModel* pool = session.screens.Get(kPoolData))
+        pool->SetText("txtElevation", elevation);
+}
+
+void BuildWatershedRecords(Session& session, int slot) {
+    ScreenStore& screens = session.screens;
+    JobValues& job = session.job;
+    // The slot on the hydrograph screen keeps its edits whichever way the element is left.
+    if (auto* table =
+            static_cast<HydrographTableScreen*>(screens.Find(HydrographTableScreen::kFormName)))
+        table->StoreShownSlot();
+
+    WatershedInfoScreen& info = screens.Get<WatershedInfoScreen>();
+    std::string block;
+    for (int i = 0; i < WatershedInfoScreen::kCommentLines; ++i) {
+        const std::string& comment = info.Text(WatershedInfoScreen::CommentName(i));
+        if (!comment.empty()) block += CommentRecord(comment);
+    }
+    if (job.RunTypeLetter == "H") {
+        job.ClimateZone = "5";
+    } else if (info.Value("optEnterRainfall") && info.Value("optEnterAC")) {
+        job.ClimateZone = "5";
+    }
+    const bool outlet = session.network.CurrIndex == session.network.RootIndex;
+    const std::string position = outlet ? " " : "1";
+    if (info.Value("optEnterRainfall")) {
+        block += RainfallRecords(session, info, position);
+    } else {
+        WsDataValues v;
+        v.watershedId = info.Text("txtWatershedId");
+        v.position = position;
+        v.squareMiles = info.CurrentDrainageArea();
+        block += WsDataRecord(WsDataForm::W5, v);
+        HydrographSlots& slots = session.hydrographs;
+        for (int i = 1; i <= kHydrographSlots; ++i) {
+            if (!slots.HydrographSlotNeeded[static_cast<std::size_t>(i)]) continue;
+            block += slots.HydrographSlotText[static_cast<std::size_t>(i)];
+            slots.HydrographSlotNeeded[static_cast<std::size_t>(i)] = false;
+        }
+    }
+    if (outlet) block += GraphicsRecord();
+    block += GoRecord(session, info);
+
+    if (slot >= 1 && slot <= kMaxElements) {
+        session.elements.ElementText[static_cast<std::size_t>(slot)] = block;
+        session.elements.ElementID[static_cast<std::size_t>(slot)] =
+            TrimRight(info.Text("txtWatershedId"));
+    }
+    UnloadWatershedForms(session);
+    // One element's hydrographs never reach another.
+    ResetHydrographSlots(session.hydrographs);
+}
+
+namespace {
+
+class WatershedReader {
+  public:
+    WatershedReader(Session& session, const std::string& text) : session_(session), cursor_(text) {}
+
+    void Rainfall();
+    // False when a HYD record stopped the reading.
+    bool Hydrographs();
+
+  private:
+    std::string_view Next() {
+        std::string_view line = cursor_.Pop();
+        if (!first_) session_.progress().Step();
+        first_ = false;
+        return line;
+    }
+    void Comment(std::string_view line);
+    void WsData(std::string_view line);
+    void PDirect(std::string_view line);
+    void RainTable(std::string_view head);
+    void GoDesign(std::string_view line);
+    void GoStorm(std::string_view line);
+    void GoHyd(std::string_view line);
+    bool Hyd(std::string_view line);
+    void Report(const std::string& text) {
+        session_.messages().Show(kApplicationTitle, text, MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
+    }
+
+    template <class T>
+    T& Screen() {
+        return session_.screens.Get<T>();
+    }
+    const std::string& Letter() const { return session_.job.RunTypeLetter; }
+
+    Session& session_;
+    LineCursor cursor_;
+    bool first_ = true;
+    int comments_ = 0;
+};
+
+void WatershedReader::Comment(std::string_view line) {
+    if (comments_ >= WatershedInfoScreen::kCommentLines) return;
+    Screen<WatershedInfoScreen>().SetText(WatershedInfoScreen::CommentName(comments_),
+                                          Columns(line, 11, 70));
+    ++comments_;
+}
+
+void WatershedReader::WsData(std::string_view line) {
+    WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
+    info.Select("optComputeAC");
+    WatershedDataScreen& data = Screen<WatershedDataScreen>();
+    const std::string zone = Field(line, 11, 11);
+    if (zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3') {
+        data.SetListIndex("cmbClimateZone", zone[0] - '0');
+        session_.job.ClimateZone = zone;
+    } else if (zone == "4" || zone == "5") {
+        info.Select("optEnterAC");
+        session_.job.ClimateZone = zone;
+    }
+    info.designClassRead = Columns(line, 12, 13);
+    if (Reaches(line, 14)) info.SetText("txtWatershedId", Columns(line, 14, 15));
+    if (Reaches(line, 18)) info.Select(Field(line, 18, 19) == "AC" ? "optAcre" : "optSquareMile");
+    if (Reaches(line, 21)) data.SetText("txtCurve", Field(line, 21, 30));
+    if (Reaches(line, 31)) info.SetText("txtDrainage", Field(line, 31, 40));
+    if (Reaches(line, 41)) data.SetText("txtTimeOfCon", Field(line, 41, 50));
+    if (Letter() == "H") {
+        data.At("optLength").enabled = true;
+        if (Reaches(line, 51) && !Field(line, 51, 60).empty()) {
+            data.Select("optLength");
+            data.SetText("txtWSLength", Field(line, 41, 50));
+            data.SetText("txtWSSlope", Field(line, 51, 60));
+        } else {
+            data.Select("optTime");
+            data.SetText("txtTimeOfCon", Field(line, 41, 50));
+        }
+    }
+    if (Reaches(line, 61)) data.SetText("txtQuickRet", Field(line, 61, 70));
+}
+
+void WatershedReader::PDirect(std::string_view line) {
+    RainfallScreen& rain = Screen<RainfallScreen>();
+    const std::string climatic = Field(line, 11, 20);
+    if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
+    if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
+    if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
+    const bool h = Letter() == "H";
+    if (Reaches(line, 41) && !Field(line, 41, 50).empty()) {
+        rain.Select("optInches");
+        rain.SetText(h ? "txtFBHQ47" : "txtSDH", Field(line, 41, 50));
+        rain.SetText(h ? "txtSDH" : "txtFBH", Field(line, 51, 60));
+    }
+    if (Reaches(line, 61)) rain.SetText("txtHundred", Field(line, 61, 70));
+    if (Reaches(line, 71)) {
+        rain.Select("optPercentages");
+        const std::string pmp = Field(line, 71, 78);
+        rain.SetText("txtPMP", pmp);
+        const double p = LeadingNumber(pmp);
+        auto percent = [p](const std::string& inches) {
+            // Without a PMP rainfall the writer kept the percentages as they were.
+            if (p == 0) return inches;
+            return Trim(RoundToDecimals(100.0 * LeadingNumber(inches) / p, 2).substr(0, 10));
+        };
+        rain.SetText(h ? "txtFBHQ47" : "txtSDH", percent(Field(line, 41, 50)));
+        rain.SetText(h ? "txtSDH" : "txtFBH", percent(Field(line, 51, 60)));
+    }
+}
+
+void WatershedReader::RainTable(std::string_view head) {
+    if (InSet(Letter(), "ABCDEH")) {
+        Screen<RainfallScreen>().Select("optEnterRainfall");
+    } else {
+        Screen<StormRainfallScreen>().Select("optEnterRainfall");
+    }
+    RainfallTableScreen& table = Screen<RainfallTableScreen>();
+    if (Reaches(head, 11)) table.SetText("txtID", Field(head, 11, 15));
+    if (Reaches(head, 21)) table.SetText("txtDuration", Field(head, 21, 30));
+    if (Reaches(head, 31)) table.SetText("txtTitle", Field(head, 31, 70));
+    GridModel& grid = table.Grid("grdTable");
+    int row = 1;
+    bool dropped = false;
+    for (;;) {
+        std::string_view line = Next();
+        if (line.empty()) {
+            Report(
+                "The raintable of this subwatershed has no ENDTABLE record; its rows were read up "
+                "to the end of "
+                "the element's records.");
+            break;
+        }
+        if (Keyword(line) == "ENDTABLE") break;
+        if (row > RainfallTableScreen::kRows) {
+            dropped = true;
+            continue;
+        }
+        for (int c = 1; c <= RainfallTableScreen::kColumns; ++c)
+            grid.SetText(row, c, Field(line, 11 + 10 * c, 20 + 10 * c));
+        ++row;
+    }
+    if (dropped)
+        Report(
+            "The raintable of this subwatershed has more than 60 rows; the rows after row 60 were "
+            "not loaded.");
+}
+
+void WatershedReader::GoDesign(std::string_view line) {
+    JobValues& job = session_.job;
+    if (Reaches(line, 21)) {
+        RainfallScreen& rain = Screen<RainfallScreen>();
+        job.RainTableId = Field(line, 21, 30);
+        const int index = StandardDistributionIndex(std::string(line));
+        if (index >= 0) rain.SetListIndex("cmbStandard", index);
+        const bool tableLoaded =
+            session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
+        if (index >= 1 || !tableLoaded) rain.Select("optStandard");
+    }
+    if (Reaches(line, 31)) {
+        job.RainDuration = Field(line, 31, 40);
+        Screen<RainfallScreen>().SetText("txtDuration", job.RainDuration);
+        if (Letter() != "A" &&
+            (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
+            Screen<RainfallTableScreen>().SetText("txtDuration", job.RainDuration);
+    }
+    if (Reaches(line, 61)) SetStartingElevation(session_, ColumnsFrom(line, 61));
+}
+
+void WatershedReader::GoStorm(std::string_view line) {
+    if (Reaches(line, 21)) {
+        StormRainfallScreen& storm = Screen<StormRainfallScreen>();
+        const int index = StandardDistributionIndex(std::string(line));
+        if (index >= 0) storm.SetListIndex("cmbStandard", index);
+        session_.job.StormTableId = Field(line, 21, 30);
+    }
+    if (Reaches(line, 31)) Screen<StormRainfallScreen>().SetText("txtAmount", Field(line, 31, 40));
+    if (Reaches(line, 61)) SetStartingElevation(session_, Field(line, 61, 70));
+}
+
+void WatershedReader::GoHyd(std::string_view line) {
+    JobValues& job = session_.job;
+    if (Reaches(line, 21)) job.RainTableId = Field(line, 21, 30);
+    if (Reaches(line, 31)) job.RainDuration = Field(line, 31, 40);
+    if (Reaches(line, 61)) SetStartingElevation(session_, ColumnsFrom(line, 61));
+}
+
+void WatershedReader::Rainfall() {
+    Screen<WatershedInfoScreen>().Select("optEnterRainfall");
+    for (std::string_view line = Next(); !line.empty(); line = Next()) {
+        const std::string keyword = Keyword(line);
+        if (keyword == "WSDATA") {
+            WsData(line);
+        } else if (IsCommentKeyword(keyword)) {
+            Comment(line);
+        } else if (keyword == "AREACRT") {
+            WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
+            info.Select("optEnterRainfall");
+            info.Select("optComputeAC");
+        } else if (keyword == "BASEFLOW") {
+            if (Reaches(line, 21))
+                Screen<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 21, 30));
+        } else if (keyword == "PDIRECT") {
+            PDirect(line);
+        } else if (keyword == "QDIRECT") {
+            RainfallScreen& rain = Screen<RainfallScreen>();
+            rain.Select("optRunoff");
+            if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
+            if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
+        } else if (keyword == "STORM") {
+            if (Reaches(line, 61))
+                Screen<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 61, 70));
+            if (Reaches(line, 31))
+                Screen<StormRainfallScreen>().SetText("txtDuration", Field(line, 31, 40));
+        } else if (keyword == "RAINTABLE") {
+            RainTable(line);
+        } else if (keyword == "GO,DESIGN") {
+            GoDesign(line);
+        } else if (keyword == "GO,STORM") {
+            GoStorm(line);
+        } else if (keyword == "GO,HYD") {
+            GoHyd(line);
+        }
+    }
+}
+
+bool WatershedReader::Hyd(std::string_view line) {
+    Screen<HydrographTableScreen>();
+    WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
+    info.Select("optEnterHydrograph");
+    const std::string number = Field(line, 11, 20);
+    int slot = 0;
+    std::string name;
+    if (number == "1") {
+        slot = 1;
+        name = "Principal Spillway";
+    } else if (number == "3" || number == "A") {
+        slot = 2;
+        name = "Stability Design";
+    } else if (number == "5" || number == "F") {
+        slot = 3;
+        name = "Freeboard";
+    } else if (number == "9" || number == "S") {
+        slot = 1;
+        name = Letter() == "L" ? "Aux. Spillway" : "Storm";
+        if (info.Text("txtDrainage").empty() && Reaches(line, 21))
+            info.SetText("txtDrainage", Field(line, 21, 30));
+    }
+    if (!Reaches(line, 11) || slot == 0) {
+        session_.messages().Show(kApplicationTitle, "Invalid hydrograph in Load Watershed Data.",
+                                 MessageIcon::None, MessageButtons::Ok);
+        return false;
+    }
+    HydrographSlots& slots = session_.hydrographs;
+    const std::size_t s = static_cast<std::size_t>(slot);
+    slots.HydrographSlotNeeded[s] = true;
+    slots.HydrographSlotName[s] = name;
+    slots.HydrographSlotNumber[s] = number;
+    std::string& block = slots.HydrographSlotText[s];
+    block = std::string(line) + std::string(LineEnd);
+    int valueLines = 0;
+    for (;;) {
+        std::string_view next = Next();
+        if (Trim(next).empty()) {
+            // The block ends before its ENDTABLE record: what it holds is kept, properly closed.
+            block += "ENDTABLE";
+            block += LineEnd;
+            Report("The hydrograph numbered " + number +
+                   " of this subwatershed has no ENDTABLE record; it was read up to the end of the "
+                   "element's "
+                   "records.");
+            break;
+        }
+        block += std::string(next) + std::string(LineEnd);
+        if (Keyword(next) == "ENDTABLE") break;
+        ++valueLines;
+    }
+    // The first line after the HYD record holds the time increment.
+    if (valueLines - 1 > HydrographTableScreen::kRows / 5)
+        Report("The hydrograph numbered " + number +
+               " of this subwatershed has more than 5000 discharges; the hydrograph table holds "
+               "the first 5000.");
+    return true;
+}
+
+bool WatershedReader::Hydrographs() {
+    for (std::string_view line = Next(); !Trim(line).empty(); line = Next()) {
+        const std::string keyword = Keyword(line);
+        if (keyword == "WSDATA") {
+            WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
+            info.Select("optEnterRainfall");
+            if (Reaches(line, 14)) info.SetText("txtWatershedId", Columns(line, 14, 15));
+            if (Reaches(line, 31)) {
+                info.SetText("txtDrainage", Field(line, 31, 40));
+                // The record's own square miles, so that storing without a change writes them
+                // again.
+                info.SetDrainageArea(ColumnsFrom(line, 31));
+            }
+        } else if (IsCommentKeyword(keyword)) {
+            Comment(line);
+        } else if (keyword == "HYD") {
+            if (!Hyd(line)) return false;
+        } else if (keyword == "GO,HYD") {
+            GoHyd(line);
+        } else if (keyword == "GO,DESIGN") {
+            // The design storm and the starting elevation, which the writer puts there again;
+            // the rainfall screens play no part in an element given by hydrographs.
+            GoHyd(line);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void LoadWatershedRecords(Session& session, const std::string& text) {
+    const int n = CountBlockLines(text);
+    if (n >= 1) {
+        session.progress().SetRange(n, 0);
+    } else {
+        session.progress().SetRange(1, 1);
+    }
+    // Hydrographs of the element read before never reach this one.
+    ResetHydrographSlots(session.hydrographs);
+    if (!text.empty()) {
+        bool hydrographs = false;
+        LineCursor scan(text);
+        for (std::string_view line = scan.Pop(); !line.empty(); line = scan.Pop()) {
+            if (Keyword(line) == "HYD") {
+                hydrographs = true;
+                break;
+            }
+        }
+        WatershedReader reader(session, text);
+        if (hydrographs) {
+            if (!reader.Hydrographs()) return;
+        } else {
+            reader.Rainfall();
+        }
+    }
+    session.goTo.SetCurrentScreen(31);
+    HideInapplicableScreens(session);
+}
+
+}  // namespace korva

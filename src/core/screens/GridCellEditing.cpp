@@ -1,0 +1,295 @@
+#include "screens/GridCellEditing.h"
+
+#include <algorithm>
+
+#include "text/NumberText.h"
+
+namespace korva {
+
+bool GridCellEditing::IsValueCell(int row, int col) const {
+    return row >= rules_.firstRow && row <= rules_.lastRow && col >= rules_.firstCol &&
+           col <= rules_.lastCol;
+}
+
+GridKeyResult GridCellEditing::KeyPress(GridModel& grid, char key, bool& enterPressed) {
+    GridKeyResult out;
+    if (rules_.clearsEnterPressed) enterPressed = false;
+    const int r = grid.row;
+    const int c = grid.col;
+    if (!IsValueCell(r, c)) {
+        out.beep = key != '\r';
+        return out;
+    }
+    if (key == '\r') return Enter(grid, enterPressed);
+    if (key == '\b') {
+        for (const auto& locked : rules_.backspaceLocked) {
+            if (locked.first == r && locked.second == c) {
+                out.beep = true;
+                return out;
+            }
+        }
+        if (!grid.Text(r, c).empty()) buffer_ = grid.Text(r, c);
+        out.changed = true;
+        if (buffer_.empty()) return out;
+        buffer_.pop_back();
+        grid.SetText(r, c, buffer_);
+        return out;
+    }
+    if (!rules_.keys.Accepts(key) ||
+        (rules_.maxCellLength > 0 && buffer_.size() >= rules_.maxCellLength)) {
+        out.beep = true;
+        return out;
+    }
+    buffer_.push_back(key);
+    grid.SetText(r, c, buffer_);
+    out.changed = true;
+    return out;
+}
+
+GridKeyResult GridCellEditing::Enter(GridModel& grid, bool& enterPressed) {
+    GridKeyResult out;
+    if (rules_.setsEnterPressed) enterPressed = true;
+    const int r = grid.row;
+    const int c = grid.col;
+    if (rules_.endOnEmptyFirstColumn && c == rules_.firstCol && grid.Text(r, c).empty()) {
+        buffer_.clear();
+        out.focusNext = true;
+        return out;
+    }
+    if (r > rules_.firstRow) {
+        const std::string& above = grid.Text(r - 1, c);
+        if (rules_.increasing == IncreasingCheck::NotSmaller && !buffer_.empty() &&
+            !above.empty() && LeadingNumber(buffer_) < LeadingNumber(above)) {
+            out.message = rules_.increasingMessage;
+            out.title = rules_.messageTitle;
+            grid.SetText(r, c, "");
+            buffer_.clear();
+            out.changed = true;
+            return out;
+        }
+        if (rules_.endWhenAboveEmpty && c == rules_.firstCol && above.empty()) {
+            buffer_.clear();
+            out.focusNext = true;
+            return out;
+        }
+    }
+    if (c < rules_.lastCol) {
+        grid.col = c + 1;
+    } else if (r < rules_.lastRow) {
+        grid.row = r + 1;
+        grid.col = rules_.firstCol;
+    } else {
+        grid.row = rules_.firstRow;
+        grid.col = rules_.firstCol;
+        out.focusNext = rules_.wrapFocusesNext;
+    }
+    grid.rowSel = grid.row;
+    grid.colSel = grid.col;
+    out.moved = true;
+    buffer_.clear();
+    return out;
+}
+
+bool GridCellEditing::GotFocus(GridModel& grid) const {
+    if (grid.row >= rules_.firstRow && grid.row <= rules_.lastRow && grid.col >= rules_.homeCol &&
+        grid.col <= rules_.lastCol)
+        return false;
+    grid.row = rules_.firstRow;
+    grid.col = rules_.homeCol;
+    grid.rowSel = grid.row;
+    grid.colSel = grid.col;
+    return true;
+}
+
+bool GridCellEditing::CellColumnAllowed(int col) const {
+    if (col < rules_.firstCol || col > rules_.lastCol) return false;
+    if (rules_.cellColumns.empty()) return true;
+    return std::find(rules_.cellColumns.begin(), rules_.cellColumns.end(), col) !=
+           rules_.cellColumns.end();
+}
+
+namespace {
+
+// The value cells from (row, col) to the end of the shifted range, in reading order.
+std::vector<std::pair<int, int>> ReadingOrderFrom(const GridEditRules& rules, int lastRow, int row,
+                                                  int col) {
+    std::vector<std::pair<int, int>> cells;
+    for (int r = row; r <= lastRow; ++r)
+        for (int c = (r == row ? col : rules.firstCol); c <= rules.lastCol; ++c)
+            cells.emplace_back(r, c);
+    return cells;
+}
+
+}  // namespace
+
+bool GridCellEditing::InsertCell(GridModel& grid) const {
+    const int r = grid.row;
+    const int c = grid.col;
+    const int last = ShiftLastRow();
+    if (r < rules_.firstRow || r > last || !CellColumnAllowed(c)) return false;
+    if (rules_.cellShift == CellShift::ReadingOrder) {
+        auto cells = ReadingOrderFrom(rules_, last, r, c);
+        for (std::size_t i = cells.size(); i-- > 1;)
+            grid.SetText(cells[i].first, cells[i].second,
+                         grid.Text(cells[i - 1].first, cells[i - 1].second));
+        grid.SetText(r, c, "");
+    } else {
+        InsertColumnCell(grid, r, c, last, c);
+    }
+    grid.row = r;
+    grid.col = c;
+    return true;
+}
+
+bool GridCellEditing::DeleteCell(GridModel& grid) const {
+    const int r = grid.row;
+    const int c = grid.col;
+    const int last = ShiftLastRow();
+    if (r < rules_.firstRow || r > last || !CellColumnAllowed(c)) return false;
+    if (rules_.cellShift == CellShift::ReadingOrder) {
+        auto cells = ReadingOrderFrom(rules_, last, r, c);
+        for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+            grid.SetText(cells[i].first, cells[i].second,
+                         grid.Text(cells[i + 1].first, cells[i + 1].second));
+        grid.SetText(cells.back().first, cells.back().second, "");
+    } else {
+        DeleteColumnCell(grid, r, c, last, c);
+    }
+    grid.row = r;
+    grid.col = c;
+    return true;
+}
+
+namespace {
+
+std::vector<int> RowColumns(const GridEditRules& rules) {
+    if (!rules.rowColumns.empty()) return rules.rowColumns;
+    std::vector<int> cols;
+    for (int c = rules.firstCol; c <= rules.lastCol; ++c)
+        cols.push_back(c);
+    return cols;
+}
+
+}  // namespace
+
+bool GridCellEditing::InsertRow(GridModel& grid) const {
+    const int r = grid.row;
+    const int c = grid.col;
+    const int last = ShiftLastRow();
+    if (r < rules_.firstRow || r > last) return false;
+    for (int col : RowColumns(rules_))
+        InsertColumnCell(grid, r, col, last, rules_.lastCol);
+    if (rules_.restoreCellAfterRow) {
+        grid.row = r;
+        grid.col = c;
+    }
+    return true;
+}
+
+bool GridCellEditing::DeleteRow(GridModel& grid) const {
+    const int r = grid.row;
+    const int c = grid.col;
+    const int last = ShiftLastRow();
+    if (r < rules_.firstRow || r > last) return false;
+    for (int col : RowColumns(rules_))
+        DeleteColumnCell(grid, r, col, last, rules_.lastCol);
+    if (rules_.restoreCellAfterRow) {
+        grid.row = r;
+        grid.col = c;
+    }
+    return true;
+}
+
+GridBlock SelectionBlock(const GridModel& grid) {
+    GridBlock b;
+    b.top = std::min(grid.row, grid.rowSel);
+    b.bottom = std::max(grid.row, grid.rowSel);
+    b.left = std::min(grid.col, grid.colSel);
+    b.right = std::max(grid.col, grid.colSel);
+    return b;
+}
+
+std::string GridCopyText(const GridModel& grid) {
+    GridBlock b = SelectionBlock(grid);
+    std::string text;
+    for (int r = b.top; r <= b.bottom; ++r) {
+        for (int c = b.left; c < b.right; ++c) {
+            text += grid.Text(r, c);
+            text += '\t';
+        }
+        text += grid.Text(r, b.right);
+        text += "\r\n";
+    }
+    return text;
+}
+
+void GridDelete(GridModel& grid) {
+    GridBlock b = SelectionBlock(grid);
+    for (int r = b.top; r <= b.bottom; ++r)
+        for (int c = b.left; c <= b.right; ++c)
+            grid.SetText(r, c, "");
+}
+
+bool GridPasteText(GridModel& grid, const std::string& text) {
+    GridBlock b = SelectionBlock(grid);
+    grid.row = b.top;
+    grid.col = b.left;
+    grid.rowSel = b.top;
+    grid.colSel = b.left;
+    if (text.empty()) return false;
+
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos;
+         end = text.find("\r\n", pos)) {
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    if (lines.empty()) {
+        grid.SetText(b.top, b.left, text);
+        return true;
+    }
+    bool wrote = false;
+    const int rows = std::min(static_cast<int>(lines.size()), grid.Rows() - b.top);
+    for (int i = 0; i < rows; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        if (line.empty()) continue;
+        int col = b.left;
+        std::size_t start = 0;
+        while (col < grid.Cols()) {
+            std::size_t tab = line.find('\t', start);
+            grid.SetText(
+                b.top + i, col,
+                line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            wrote = true;
+            if (tab == std::string::npos) break;
+            start = tab + 1;
+            ++col;
+        }
+    }
+    return wrote;
+}
+
+bool PasteFits(const std::string& text, std::size_t maxLength) {
+    if (maxLength == 0) return true;
+    if (text.find("\r\n") == std::string::npos) return text.size() <= maxLength;
+    std::size_t cell = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\t' || ch == '\r' || ch == '\n') {
+            cell = 0;
+        } else if (++cell > maxLength) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GridSelectAll(GridModel& grid) {
+    grid.row = grid.FixedRows();
+    grid.col = grid.FixedCols();
+    grid.rowSel = grid.Rows() - 1;
+    grid.colSel = grid.Cols() - 1;
+}
+
+}  // namespace korva

@@ -1,0 +1,148 @@
+// The cell editing of the data grids: the grids are plain display grids, and each grid screen
+// turns its grid into a small spreadsheet with the same mechanism. Digits typed while a cell is
+// current go into the cell through a buffer, Enter checks the value and moves the cursor on,
+// and the Edit menu cuts, copies, pastes, deletes and shifts cells.
+//
+// What differs from grid to grid is data (GridEditRules): the keys a cell takes, the value
+// cells, the checks and moves of Enter, and the ranges that the insert and delete commands
+// shift. The clipboard text of a grid is the same everywhere: cells separated by one TAB and
+// every row ended by CR LF, the last one too.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "screens/Control.h"
+#include "screens/GridModel.h"
+
+namespace korva {
+
+// How Enter compares a typed value with the value of the cell directly above it.
+enum class IncreasingCheck {
+    None,
+    NotSmaller,  // a smaller value is refused; an equal one passes
+};
+
+// How Insert Cell and Delete Cell shift.
+enum class CellShift {
+    Column,        // the cells of the current column below the current cell
+    ReadingOrder,  // every value after the current cell, row by row, left to right
+};
+
+struct GridEditRules {
+    KeyFilter keys = KeyFilter::Numeric();
+    // The value cells: rows firstRow..lastRow, columns firstCol..lastCol.
+    int firstRow = 1;
+    int lastRow = 1;
+    int firstCol = 1;
+    int lastCol = 1;
+    // The column the grid falls back to when it receives the focus outside its value cells (a
+    // cell left of it counts as outside too).
+    int homeCol = 1;
+
+    // Enter on an empty cell of the first value column ends the entry: the focus goes to the
+    // Next button.
+    bool endOnEmptyFirstColumn = false;
+    // Enter in the first value column below the first row, with the cell above empty, ends the
+    // entry as well.
+    bool endWhenAboveEmpty = false;
+    IncreasingCheck increasing = IncreasingCheck::None;
+    std::string increasingMessage = "Values must be increasing.";
+    std::string messageTitle = "Data Check";
+    // Enter past the last value cell returns to the first one; with this flag the focus also
+    // goes to the Next button.
+    bool wrapFocusesNext = false;
+    // The screen's Enter flag: every key clears it first, and Enter in the grid sets it.
+    bool clearsEnterPressed = false;
+    bool setsEnterPressed = false;
+    // Cells whose text Backspace may not shorten.
+    std::vector<std::pair<int, int>> backspaceLocked;
+    // The longest text typing may build in a cell (0: no limit).
+    std::size_t maxCellLength = 0;
+
+    CellShift cellShift = CellShift::Column;
+    // The last row that the insert and delete commands move (-1: lastRow).
+    int shiftLastRow = -1;
+    // The columns in which Insert Cell and Delete Cell act (empty: every value column).
+    std::vector<int> cellColumns;
+    // The columns that Insert Row and Delete Row shift, in this order (empty: every value
+    // column, left to right).
+    std::vector<int> rowColumns;
+    // After Insert Row and Delete Row the current cell is put back where it was; otherwise it
+    // stays in the row, in the column shifted last.
+    bool restoreCellAfterRow = true;
+};
+
+// What a key in the grid did.
+struct GridKeyResult {
+    bool beep = false;       // refused: the key is dropped with a beep
+    bool changed = false;    // the data changed (DataChanged is to be set)
+    bool focusNext = false;  // the focus goes to the Next button
+    bool moved = false;      // the current cell moved
+    std::string message;     // a refused value: the message (exclamation icon) and its title
+    std::string title;
+};
+
+// The cell editing of one grid.
+class GridCellEditing {
+  public:
+    GridCellEditing() = default;
+    explicit GridCellEditing(GridEditRules rules) : rules_(std::move(rules)) {}
+
+    const GridEditRules& Rules() const { return rules_; }
+    const std::string& CellBuffer() const { return buffer_; }
+    bool IsValueCell(int row, int col) const;
+
+    // A character typed while the grid has the focus ("\r" Enter, "\b" Backspace).
+    GridKeyResult KeyPress(GridModel& grid, char key, bool& enterPressed);
+    // The selected cell changed: the typing buffer starts again.
+    void SelectionChanged() { buffer_.clear(); }
+    // The grid received the focus: a current cell outside the value cells moves to the first
+    // value row in the home column. Returns whether it moved.
+    bool GotFocus(GridModel& grid) const;
+
+    // The insert and delete commands at the current cell; each returns whether it did
+    // something.
+    bool InsertCell(GridModel& grid) const;
+    bool DeleteCell(GridModel& grid) const;
+    bool InsertRow(GridModel& grid) const;
+    bool DeleteRow(GridModel& grid) const;
+
+  private:
+    GridKeyResult Enter(GridModel& grid, bool& enterPressed);
+    int ShiftLastRow() const {
+        return rules_.shiftLastRow < 0 ? rules_.lastRow : rules_.shiftLastRow;
+    }
+    bool CellColumnAllowed(int col) const;
+
+    GridEditRules rules_;
+    std::string buffer_;
+};
+
+// The selection of a grid as a block: top-left and bottom-right corners.
+struct GridBlock {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+GridBlock SelectionBlock(const GridModel& grid);
+
+// The selected cells as clipboard text.
+std::string GridCopyText(const GridModel& grid);
+// Empties every selected cell; the selection stays.
+void GridDelete(GridModel& grid);
+// Writes clipboard text into the grid from the top-left cell of the selection, cut off at the
+// grid's last row and column. The selection collapses onto that cell. Only the lines ended by
+// CR LF are pasted; a text without any line end goes whole into the top-left cell. Returns
+// whether a cell was written.
+bool GridPasteText(GridModel& grid, const std::string& text);
+// True when every cell that the text would paste has at most `maxLength` characters (always
+// true for a `maxLength` of 0).
+bool PasteFits(const std::string& text, std::size_t maxLength);
+// Selects every cell outside the fixed rows and columns.
+void GridSelectAll(GridModel& grid);
+
+}  // namespace korva

@@ -1,0 +1,369 @@
+#include "screens/watershed/RainfallScreen.h"
+
+#include "Session.h"
+#include "app/ScreenTables.h"
+#include "screens/watershed/WatershedControls.h"
+#include "screens/watershed/WatershedInfoScreen.h"
+#include "text/NumberText.h"
+
+namespace korva {
+
+using namespace watershed;
+
+namespace {
+
+FieldRule Chain(std::vector<std::string> chain) {
+    FieldRule rule;
+    rule.enterChain = std::move(chain);
+    return rule;
+}
+
+FieldRule NotNegative(const char* message, std::vector<std::string> chain,
+                      const char* title = "Data Check") {
+    FieldRule rule = Chain(std::move(chain));
+    rule.title = title;
+    rule.check = [message](double v, const std::string&) -> std::optional<std::string> {
+        if (v < 0) return std::string(message);
+        return std::nullopt;
+    };
+    return rule;
+}
+
+bool RemembersRainfall(const std::string& text) {
+    return !text.empty() && text != ".00";
+}
+
+}  // namespace
+
+RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
+    Add(Option("tabPrincipal", "Principal Spillway", "SSTab1", false));
+    Add(Option("tabAuxiliary", "Auxiliary Spillway", "SSTab1", true));
+    Add(Frame("fraPrincipal", ""));
+    Add(Frame("fraAuxiliary", ""));
+
+    const std::string p = "fraPrincipal";
+    Add(Option("optRainfall", "Point Rainfall", "rain", true, p));
+    Add(Option("optRunoff", "Runoff", "rain", false, p));
+    Add(Label("lblOneDay", "One Day Rainfall:", p));
+    Add(TextBox("txtOneDay", 10, p));
+    Add(Label("lblIn1", "In.", p));
+    Add(Label("lblTenDay", "Ten Day Rainfall:", p));
+    Add(TextBox("txtTenDay", 10, p));
+    Add(Label("lblIn2", "In.", p));
+    Add(Label("lblHundred", "100 Year-10 Day Rainfall:", p));
+    Add(TextBox("txtHundred", 10, p));
+    Add(Label("lblIn", "In.", p));
+    At("lblHundred").visible = false;
+    At("txtHundred").visible = false;
+    At("lblIn").visible = false;
+
+    const std::string a = "fraAuxiliary";
+    Add(Label("Label1", "SDH Point Rainfall:", a));
+    Add(TextBox("txtSDH", 10, a));
+    Add(Label("Label2", "FBH Point Rainfall:", a));
+    Add(TextBox("txtFBH", 10, a));
+    Add(Label("Label3", "PMP Point Rainfall:", a));
+    Add(TextBox("txtPMP", 10, a));
+    Add(Frame("Frame8", "", a));
+    Add(Label("lblFBHQ47", "Secondary Q47 Design:", "Frame8"));
+    Add(TextBox("txtFBHQ47", 10, "Frame8"));
+    Add(Frame("Frame5", "Units", a));
+    Add(Option("optInches", "Inches", "unit", true, "Frame5"));
+    Add(Option("optPercentages", "Percentages", "unit", false, "Frame5"));
+    Add(Option("optStandard", "Standard Distribution:", "dist", false, a));
+    Add(List("cmbStandard", StandardDistributions(), 3, a));
+    Add(Option("optEnterRainfall", "Raintable", "dist", true, a));
+    Add(Label("noteLabel",
+              "Use the rainfall distribution developed from the appropriate Hydrometeorological "
+              "Report for your "
+              "watershed.",
+              a));
+    Add(Label("lblDuration", "Duration:", a));
+    Add(TextBox("txtDuration", 10, a));
+    Add(Label("Label4", "Hours", a));
+    At("Frame8").visible = false;
+    At("lblDuration").visible = false;
+    At("txtDuration").visible = false;
+    At("Label4").visible = false;
+
+    SetRule("tabPrincipal", Chain({"txtOneDay"}));
+    SetRule("tabAuxiliary", Chain({"txtSDH"}));
+    SetRule("txtOneDay", NotNegative("One Day value must be greater than or equal to 0.",
+                                     {"txtTenDay", "txtSDH"}));
+    SetRule("txtTenDay", NotNegative("Ten Day value must be greater than or equal to 0.",
+                                     {"txtHundred", "txtSDH", "cmdNext"}));
+    SetRule("txtHundred", NotNegative("100 years-10 day value must be greater than or equal to 0.",
+                                      {"txtSDH", "cmdNext"}, "Input One Day information"));
+    const std::vector<std::string> afterFbh = {"txtPMP", "optStandard", "optEnterRainfall",
+                                               "txtDuration", "cmdNext"};
+    std::vector<std::string> afterSdh = {"txtFBHQ47", "txtFBH"};
+    afterSdh.insert(afterSdh.end(), afterFbh.begin(), afterFbh.end());
+    SetRule("txtSDH", Chain(afterSdh));
+    SetRule("txtFBH", Chain(afterFbh));
+    SetRule("txtFBHQ47", Chain(afterFbh));
+    SetRule("txtPMP", Chain({"cmbStandard", "cmdNext"}));
+    SetRule("cmbStandard", Chain({"txtDuration", "cmdNext"}));
+    FieldRule duration = Chain({"cmdNext"});
+    duration.checkEmpty = true;
+    duration.check = [](double v, const std::string&) -> std::optional<std::string> {
+        if (v <= 0) return "The Duration must be greater than 0.";
+        return std::nullopt;
+    };
+    SetRule("txtDuration", duration);
+    SetRule("optStandard", Chain({"cmbStandard"}));
+    SetRule("optEnterRainfall", Chain({"cmdNext"}));
+
+    AddButtonRow();
+    SyncTabs();
+}
+
+bool* RainfallScreen::LoadedFlag() {
+    return &session().flags.RainfallLoaded;
+}
+
+void RainfallScreen::SetTabShown(int tab, bool shown) {
+    tabShown_[static_cast<std::size_t>(tab)] = shown;
+}
+
+void RainfallScreen::SelectTab(int tab) {
+    if (tab < 0 || tab > 1 || !TabShown(tab)) return;
+    currentTab_ = tab;
+    SyncTabs();
+}
+
+void RainfallScreen::SyncTabs() {
+    if (!TabShown(currentTab_) && TabShown(1 - currentTab_)) currentTab_ = 1 - currentTab_;
+    const char* tabs[] = {"tabPrincipal", "tabAuxiliary"};
+    const char* pages[] = {"fraPrincipal", "fraAuxiliary"};
+    for (int t = 0; t < 2; ++t) {
+        At(tabs[t]).visible = TabShown(t);
+        At(tabs[t]).value = t == currentTab_;
+        At(pages[t]).visible = TabShown(t) && t == currentTab_;
+    }
+}
+
+void RainfallScreen::ApplyTabLayout() {
+    const std::string& letter = Letter();
+    const double digit = LeadingNumber(Digit());
+    if (letter == "A") {
+        SetTabShown(kPrincipalTab, true);
+        SetTabShown(kAuxiliaryTab, false);
+    } else if (letter == "H") {
+        SetTabShown(kPrincipalTab, digit == 5 || digit == 7);
+        SetTabShown(kAuxiliaryTab, true);
+    } else {
+        SetTabShown(kPrincipalTab, !(Digit() == "2" && (letter == "B" || letter == "C")));
+        SetTabShown(kAuxiliaryTab, true);
+    }
+    SyncTabs();
+}
+
+void RainfallScreen::OnLoad() {
+    At("cmbStandard").listIndex = 3;
+    JobValues& job = session().job;
+    const std::pair<const char*, const std::string*> remembered[] = {
+        {"txtFBH", &job.LastFbhRainfall},
+        {"txtSDH", &job.LastSdhRainfall},
+        {"txtPMP", &job.LastPmpRainfall}};
+    for (const auto& [box, last] : remembered) {
+        const std::string& text = Text(box);
+        if ((text.empty() || text == ".00") && !last->empty()) SetText(box, *last);
+    }
+    currentTab_ = kAuxiliaryTab;
+    ApplyTabLayout();
+}
+
+void RainfallScreen::DistributionRule() {
+    if (Value("optStandard")) {
+        Show("cmbStandard", true);
+        Show("lblDuration", false);
+        Show("txtDuration", false);
+        Show("Label4", false);
+    } else if (Value("optEnterRainfall")) {
+        Show("cmbStandard", false);
+        Show("lblDuration", false);
+        At("txtDuration").text.clear();
+        Show("txtDuration", false);
+        Show("Label4", false);
+    }
+}
+
+void RainfallScreen::HundredRow(bool shown, bool empty) {
+    Show("lblHundred", shown);
+    Show("txtHundred", shown);
+    Show("lblIn", shown);
+    if (empty) At("txtHundred").text.clear();
+}
+
+std::string RainfallScreen::OnActivate() {
+    Show("Frame8", false);
+    const bool corrected = session().screens.Get<WatershedInfoScreen>().Value("optEnterAC");
+    At("Label1").caption = corrected ? "SDH Rainfall:" : "SDH Point Rainfall:";
+    At("Label2").caption = corrected ? "FBH Rainfall:" : "FBH Point Rainfall:";
+    At("Label3").caption = corrected ? "PMP Rainfall:" : "PMP Point Rainfall:";
+    At("optRainfall").caption = corrected ? "Rainfall" : "Point Rainfall";
+
+    const std::string& letter = Letter();
+    const double digit = LeadingNumber(Digit());
+    auto showAll = [this](std::initializer_list<const char*> names, bool shown) {
+        for (const char* n : names)
+            Show(n, shown);
+    };
+    ApplyTabLayout();
+    if (letter == "A") {
+        At("optEnterRainfall").value = false;
+        Show("optRunoff", true);
+        showAll({"lblTenDay", "lblHundred", "lblIn2", "lblIn", "txtTenDay"}, true);
+    } else if (letter == "H") {
+        Show("optRunoff", false);
+        Show("Frame5", false);
+        At("Label1").caption = "Q47 Design Rainfall:";
+        if (Digit() == "6" || Digit() == "7") {
+            Show("Frame8", true);
+            Show("txtFBHQ47", true);
+            Show("txtFBH", false);
+        }
+        showAll({"lblTenDay", "lblHundred", "lblIn2", "lblIn", "txtTenDay", "txtPMP", "Label3"},
+                false);
+        DistributionRule();
+        if (digit == 4 || digit == 5) {
+            Show("Label2", false);
+            Show("txtFBH", false);
+        }
+    } else {
+        showAll({"optRunoff", "lblTenDay", "lblHundred", "lblIn2", "lblIn", "txtTenDay"}, true);
+        Show("Frame5", true);
+        if (Value("optInches")) {
+            Show("txtPMP", false);
+            Show("Label3", false);
+        } else if (Value("optPercentages")) {
+            Show("txtPMP", true);
+            Show("Label3", true);
+        }
+        DistributionRule();
+    }
+
+    if (Value("optRainfall")) {
+        if (letter != "H") {
+            At("lblOneDay").caption = "One Day Rainfall:";
+            At("lblTenDay").caption = "Ten Day Rainfall:";
+            const bool high = LeadingNumber(Text("txtTenDay")) > 6;
+            HundredRow(!high, high);
+        } else {
+            At("lblOneDay").caption = "Q47 One Day Rainfall:";
+        }
+    } else if (Value("optRunoff")) {
+        At("lblOneDay").caption = "One Day Runoff:";
+        if (letter != "H") {
+            At("lblTenDay").caption = "Ten Day Runoff:";
+            HundredRow(false, true);
+        }
+    }
+    // The first box of the current page takes the focus.
+    return currentTab_ == kPrincipalTab ? "txtOneDay" : "txtSDH";
+}
+
+void RainfallScreen::OnClick(const std::string& name) {
+    if (name == "optRainfall") {
+        At("lblOneDay").caption = "One Day Rainfall:";
+        At("lblTenDay").caption = "Ten Day Rainfall:";
+        const std::string& tenDay = Text("txtTenDay");
+        const bool hide = tenDay.empty() || LeadingNumber(tenDay) > 6;
+        HundredRow(!hide, hide);
+    } else if (name == "optRunoff") {
+        At("lblOneDay").caption = "One Day Runoff:";
+        At("lblTenDay").caption = "Ten Day Runoff:";
+        HundredRow(false, true);
+    } else if (name == "optInches") {
+        Show("txtPMP", false);
+        Show("Label3", false);
+    } else if (name == "optPercentages") {
+        Show("txtPMP", true);
+        Show("Label3", true);
+    } else if (name == "optStandard") {
+        Show("cmbStandard", true);
+        Show("Label4", false);
+        session().job.RainDuration.clear();
+        HideInapplicableScreens(session());
+    } else if (name == "optEnterRainfall") {
+        Show("cmbStandard", false);
+        Show("lblDuration", false);
+        At("txtDuration").text.clear();
+        Show("txtDuration", false);
+        Show("Label4", false);
+    } else if (name == "tabPrincipal") {
+        SelectTab(kPrincipalTab);
+    } else if (name == "tabAuxiliary") {
+        SelectTab(kAuxiliaryTab);
+    }
+}
+
+void RainfallScreen::OnLeft(const std::string& name) {
+    JobValues& job = session().job;
+    if (name == "txtOneDay") {
+        if (enterPressed && Letter() == "H") SelectTab(kAuxiliaryTab);
+    } else if (name == "txtTenDay") {
+        const std::string& text = Text("txtTenDay");
+        if (!text.empty()) {
+            const bool high = LeadingNumber(text) > 6;
+            if (Value("optRainfall") && !high) HundredRow(true, false);
+            if (high) HundredRow(false, true);
+        }
+        const bool toHundred =
+            Value("optRainfall") && LeadingNumber(text) <= 6 && At("txtHundred").visible;
+        if (enterPressed && !toHundred) SelectTab(kAuxiliaryTab);
+    } else if (name == "txtHundred") {
+        if (enterPressed) SelectTab(kAuxiliaryTab);
+    } else if (name == "txtSDH") {
+        if (RemembersRainfall(Text(name))) job.LastSdhRainfall = Text(name);
+    } else if (name == "txtFBH") {
+        if (RemembersRainfall(Text(name))) job.LastFbhRainfall = Text(name);
+    } else if (name == "txtPMP") {
+        if (RemembersRainfall(Text(name))) job.LastPmpRainfall = Text(name);
+    } else if (name == "txtDuration") {
+        if (enterPressed) job.RainDuration = Text(name);
+    }
+}
+
+void RainfallScreen::StoreDesignStorm(bool keepWithRaintable) {
+    JobValues& job = session().job;
+    if (StandardCase()) {
+        int index = At("cmbStandard").listIndex;
+        if (index >= 0 && index <= 4) {
+            job.RainTableId = DistributionCode(index);
+            job.RainDuration = DistributionDuration(index);
+        }
+    } else if (!(keepWithRaintable && Value("optEnterRainfall"))) {
+        job.RainTableId.clear();
+        job.RainDuration.clear();
+    }
+}
+
+NavTarget RainfallScreen::NextTarget() const {
+    if (TabShown(kAuxiliaryTab) && Value("optEnterRainfall"))
+        return NavTarget::Show("WSDfrmRainfallTable");
+    if (ElementType() == kStructure) return NavTarget::Show("STRfrmPoolData");
+    if (ElementType() == kSubwatershed) return NavTarget::StoreElement();
+    return NavTarget::Nothing();
+}
+
+bool RainfallScreen::BeforeLeave(LeaveBy by) {
+    const bool toRaintable = TabShown(kAuxiliaryTab) && Value("optEnterRainfall");
+    switch (by) {
+        case LeaveBy::Next:
+            if (!toRaintable) StoreDesignStorm(/*keepWithRaintable=*/false);
+            break;
+        case LeaveBy::Previous:
+            if (!toRaintable) StoreDesignStorm(/*keepWithRaintable=*/true);
+            break;
+        case LeaveBy::Home:
+        case LeaveBy::Close:
+            StoreDesignStorm(/*keepWithRaintable=*/true);
+            break;
+        case LeaveBy::GoTo:
+            break;
+    }
+    return true;
+}
+
+}  // namespace korva

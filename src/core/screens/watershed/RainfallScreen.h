@@ -1,0 +1,64 @@
+// "Rainfall Data": the design rainfall of a drainage area for the design run types (letters A,
+// B, C and H), on two tabbed pages: "Principal Spillway" (one-day, ten-day and 100-year ten-day
+// rainfall, or one-day and ten-day runoff) and "Auxiliary Spillway" (SDH, FBH and PMP rainfall,
+// their unit, and the design storm's distribution: a standard one or a raintable). Which pages
+// and rows are offered depends on the run type; the screen keeps the design storm's
+// RainTableId and RainDuration and remembers the last SDH, FBH and PMP rainfalls.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "screens/watershed/WatershedScreen.h"
+
+namespace korva {
+
+class RainfallScreen : public WatershedScreen {
+  public:
+    static constexpr const char* kFormName = "WSDfrmRainfall";
+    static constexpr int kPrincipalTab = 0;
+    static constexpr int kAuxiliaryTab = 1;
+
+    explicit RainfallScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Rainfall Data"; }
+    int GoToNumber() const override { return 23; }
+    std::string HelpTopic() const override { return "html/shel59b5.htm"; }
+    CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }
+    bool* LoadedFlag() override;
+
+    NavTarget NextTarget() const override;
+    NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershed"); }
+    bool BeforeLeave(LeaveBy by) override;
+
+    // The tab control SSTab1: whether a tab is offered, and which one is current. The run type
+    // decides which tabs are offered as soon as the screen exists, so that the records written
+    // from it do not depend on whether it was ever shown.
+    bool TabShown(int tab) const { return tabShown_[static_cast<std::size_t>(tab)]; }
+    int CurrentTab() const { return currentTab_; }
+    // The user picks a tab (changes no value).
+    void SelectTab(int tab);
+
+    // The design rainfall texts that the records carry: tab 1 names the design storm.
+    bool StandardCase() const { return TabShown(kAuxiliaryTab) && Value("optStandard"); }
+
+  protected:
+    void OnLoad() override;
+    std::string OnActivate() override;
+    void OnClick(const std::string& name) override;
+    void OnLeft(const std::string& name) override;
+
+  private:
+    void ApplyTabLayout();
+    void SetTabShown(int tab, bool shown);
+    void SyncTabs();
+    void DistributionRule();
+    void HundredRow(bool shown, bool empty);
+    void StoreDesignStorm(bool keepWithRaintable);
+
+    std::array<bool, 2> tabShown_{true, true};
+    int currentTab_ = kAuxiliaryTab;
+};
+
+}  // namespace korva

@@ -1,0 +1,311 @@
+#include "screens/watershed/RainfallTableScreen.h"
+
+#include "Session.h"
+#include "files/FileIo.h"
+#include "files/RainTableFile.h"
+#include "screens/watershed/StormRainfallScreen.h"
+#include "screens/watershed/WatershedControls.h"
+#include "text/NumberText.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+using namespace watershed;
+
+namespace {
+
+GridEditRules RainTableRules() {
+    GridEditRules r;
+    r.firstRow = 1;
+    r.lastRow = RainfallTableScreen::kRows;
+    r.firstCol = 1;
+    r.lastCol = RainfallTableScreen::kColumns;
+    r.homeCol = 1;
+    r.endOnEmptyFirstColumn = true;
+    r.endWhenAboveEmpty = true;
+    r.increasing = IncreasingCheck::NotSmaller;
+    r.wrapFocusesNext = true;
+    r.clearsEnterPressed = true;
+    r.setsEnterPressed = true;
+    r.maxCellLength = RainfallTableScreen::kCellLength;
+    r.cellShift = CellShift::ReadingOrder;
+    return r;
+}
+
+FileDialogRequest Dialog(const std::string& title, const char* description, const char* pattern) {
+    FileDialogRequest r;
+    r.title = title;
+    r.filters = {{"All Files (*.*)", "*.*"}, {description, pattern}};
+    r.filterIndex = 1;
+    return r;
+}
+
+const char* kCellLengthMessage = "Values cannot exceed 10 characters.";
+
+}  // namespace
+
+RainfallTableScreen::RainfallTableScreen(Session& session)
+    : WatershedScreen(session), editing(RainTableRules()) {
+    Add(Frame("Frame1", ""));
+    Add(Label("lblID", "Table ID:", "Frame1"));
+    Add(TextBox("txtID", 5, "Frame1"));
+    Add(Label("lblDuration", "Duration in Hours:", "Frame1"));
+    Add(TextBox("txtDuration", 10, "Frame1"));
+    Add(Label("lblTitle", "Title:", "Frame1"));
+    Add(TextBox("txtTitle", 40, "Frame1"));
+    Add(Frame("Frame2", ""));
+    AddGrid("grdTable", GridModel(kRows + 1, kColumns + 1, 1, 1));
+    At("grdTable").container = "Frame2";
+
+    FieldRule id;
+    id.keys = KeyFilter::Identifier();
+    id.enterChain = {"txtDuration"};
+    SetRule("txtID", id);
+    FieldRule duration;
+    duration.title = "Duration";
+    duration.enterChain = {"txtTitle"};
+    duration.check = [](double v, const std::string&) -> std::optional<std::string> {
+        if (v <= 0) return "Duration must longer than 0.";
+        return std::nullopt;
+    };
+    SetRule("txtDuration", duration);
+    FieldRule title;
+    title.keys = KeyFilter::Free();
+    title.enterChain = {"grdTable"};
+    SetRule("txtTitle", title);
+
+    AddButtonRow(/*withPlot=*/true);
+    // The table plot window comes with the plot windows of the entered data.
+    At("cmdPlot").enabled = false;
+    SetColNum();
+    SetRowNum();
+}
+
+bool* RainfallTableScreen::LoadedFlag() {
+    return &session().flags.RainfallTableLoaded;
+}
+
+void RainfallTableScreen::SetColNum() {
+    GridModel& g = Table();
+    for (int c = 1; c <= kColumns; ++c)
+        g.SetText(0, c, std::to_string(c));
+    g.row = g.col = g.rowSel = g.colSel = 1;
+}
+
+void RainfallTableScreen::SetRowNum() {
+    GridModel& g = Table();
+    for (int r = 1; r <= kRows; ++r)
+        g.SetText(r, 0, std::to_string(r));
+    g.row = g.col = g.rowSel = g.colSel = 1;
+}
+
+std::string RainfallTableScreen::OnActivate() {
+    SetColNum();
+    SetRowNum();
+    return "txtID";
+}
+
+void RainfallTableScreen::OnLeft(const std::string& name) {
+    if (name == "txtID") {
+        session().job.RainTableId = Text("txtID");
+        session().job.StormTableId = Text("txtID");
+    } else if (name == "txtTitle" && enterPressed) {
+        GridModel& g = Table();
+        g.row = g.col = g.rowSel = g.colSel = 1;
+    }
+}
+
+void RainfallTableScreen::StoreJobValues() {
+    JobValues& job = session().job;
+    job.RainTableId = Text("txtID");
+    job.StormTableId = Text("txtID");
+    job.RainDuration = Text("txtDuration");
+    if (session().flags.StormRainfallLoaded) {
+        if (auto* storm = static_cast<StormRainfallScreen*>(
+                session().screens.Find(StormRainfallScreen::kFormName)))
+            storm->SetText("txtDuration", Text("txtDuration"));
+    }
+}
+
+bool RainfallTableScreen::CheckTable(bool plotWording) {
+    GridModel& g = Table();
+    const char* order =
+        plotWording ? "Values must be in increasing order." : "Values must be increasing.";
+    auto fail = [&](const std::string& message, int row, int col) {
+        g.row = g.rowSel = row;
+        g.col = g.colSel = col;
+        Refuse("Data Check", message, "grdTable");
+        return false;
+    };
+    if (g.Text(1, 1).empty())
+        return fail("A minimum of 2 entries are required for the table.", 1, 1);
+    if (g.Text(1, 2).empty())
+        return fail("A minimum of 2 entries are required for the table.", 1, 2);
+    double last = LeadingNumber(g.Text(1, 2));
+    if (LeadingNumber(g.Text(1, 1)) > last) return fail(order, 1, 2);
+    int emptyRow = 0, emptyCol = 0;
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = (r == 1 ? 3 : 1); c <= kColumns; ++c) {
+            const std::string& cell = g.Text(r, c);
+            if (cell.empty()) {
+                if (emptyRow == 0) {
+                    emptyRow = r;
+                    emptyCol = c;
+                }
+                continue;
+            }
+            if (emptyRow != 0)
+                return fail("No blank entries are allowed between values.", emptyRow, emptyCol);
+            double value = LeadingNumber(cell);
+            if (value < last) return fail(order, r, c);
+            last = value;
+        }
+    }
+    return true;
+}
+
+NavTarget RainfallTableScreen::NextTarget() const {
+    if (ElementType() == kStructure) return NavTarget::Show("STRfrmPoolData");
+    if (ElementType() == kSubwatershed) return NavTarget::StoreElement();
+    return NavTarget::Nothing();
+}
+
+NavTarget RainfallTableScreen::PreviousTarget() const {
+    // The screen before it in the chain: the rainfall data screen for the design run types, the
+    // storm rainfall screen for the others.
+    return NavTarget::Show(InSet(Letter(), "ABCDEH") ? "WSDfrmRainfall" : "WSDfrmStormRainfall");
+}
+
+bool RainfallTableScreen::BeforeLeave(LeaveBy by) {
+    if (by == LeaveBy::GoTo) return true;
+    if (by != LeaveBy::Next) {
+        StoreJobValues();
+        return true;
+    }
+    JobValues& job = session().job;
+    if (Text("txtID").empty()) {
+        Refuse("Data Check", "Table ID is a required entry.", "txtID");
+        return false;
+    }
+    job.RainTableId = Text("txtID");
+    job.StormTableId = Text("txtID");
+    if (Text("txtDuration").empty()) {
+        Refuse("Data Check", "Duration (in hours) is a required entry.", "txtDuration");
+        return false;
+    }
+    StoreJobValues();
+    return CheckTable(/*plotWording=*/false);
+}
+
+bool RainfallTableScreen::SaveRainTable(const std::string& path, std::string* error) {
+    RainTable table;
+    table.id = Text("txtID");
+    table.duration = Text("txtDuration");
+    table.title = Text("txtTitle");
+    const GridModel& g = Table();
+    for (int r = 1; r <= kRows; ++r) {
+        if (g.Text(r, 1).empty()) continue;
+        RainTableRow row;
+        for (int c = 1; c <= kColumns; ++c)
+            row[static_cast<std::size_t>(c - 1)] = g.Text(r, c);
+        table.rows.push_back(row);
+    }
+    return WriteFileAtomic(path, RainTableFileText(table), error);
+}
+
+void RainfallTableScreen::OpenFile() {
+    dialogTitle_ = "Select a file";
+    const std::string path =
+        session().files().OpenFile(Dialog(dialogTitle_, "Raintable Files (*.RTB)", "*.RTB"));
+    if (path.empty()) return;
+    MessageService& messages = session().messages();
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+        messages.Warn("Error Message", "Open File Error");
+        return;
+    }
+    RainTableFileContent content = ParseRainTableFile(*bytes);
+    switch (content.status) {
+        case RainTableFileStatus::NotRainTable:
+            messages.Warn("Select File", "The selected file is not in the correct format.");
+            return;
+        case RainTableFileStatus::Empty:
+        case RainTableFileStatus::NoEndTable:
+            // Nothing of a file that ends too early is taken.
+            messages.Warn("Error Message", "Open File Error");
+            return;
+        case RainTableFileStatus::Ok:
+            break;
+    }
+    GridModel& g = Table();
+    ClearFormGrid(g);
+    if (content.hasId) SetText("txtID", content.table.id);
+    if (content.hasDuration) SetText("txtDuration", content.table.duration);
+    if (content.hasTitle) SetText("txtTitle", content.table.title);
+    for (std::size_t i = 0; i < content.table.rows.size(); ++i)
+        for (int c = 1; c <= kColumns; ++c)
+            g.SetText(static_cast<int>(i) + 1, c,
+                      content.table.rows[i][static_cast<std::size_t>(c - 1)]);
+    g.row = g.col = g.rowSel = g.colSel = 1;
+    MarkChanged();
+    if (content.rowsDropped)
+        messages.Warn("Open File",
+                      "The file holds more than 60 rows; the rows after row 60 were not loaded.");
+}
+
+void RainfallTableScreen::SaveFileAs() {
+    const std::string path =
+        session().files().SaveFile(Dialog(dialogTitle_, "RTB Files (*.RTB)", "*.RTB"));
+    if (path.empty()) return;
+    if (!SaveRainTable(path)) session().messages().Warn("Error Message", "Save File Error");
+}
+
+void RainfallTableScreen::ExportText() {
+    dialogTitle_ = "Select a file";
+    const std::string path =
+        session().files().SaveFile(Dialog(dialogTitle_, "Text Files (*.txt)", "*.txt"));
+    if (path.empty()) return;
+    std::vector<RainTableRow> rows;
+    const GridModel& g = Table();
+    for (int r = 1; r <= kRows; ++r) {
+        if (g.Text(r, 1).empty()) continue;
+        RainTableRow row;
+        for (int c = 1; c <= kColumns; ++c)
+            row[static_cast<std::size_t>(c - 1)] = g.Text(r, c);
+        rows.push_back(row);
+    }
+    if (!WriteFileAtomic(path, RainTableTabText(rows)))
+        session().messages().Warn("Save File", "Export File Error");
+}
+
+void RainfallTableScreen::ImportText() {
+    dialogTitle_ = "Select a file";
+    const std::string path =
+        session().files().OpenFile(Dialog(dialogTitle_, "Text Files (*.txt)", "*.txt"));
+    if (path.empty()) return;
+    MessageService& messages = session().messages();
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+        messages.Warn("Open File", "Open File Error");
+        return;
+    }
+    RainTableTabContent content = ParseRainTableTabText(*bytes);
+    for (const RainTableRow& row : content.rows)
+        for (const std::string& cell : row)
+            if (cell.size() > kCellLength) {
+                messages.Warn("Open File", kCellLengthMessage);
+                return;
+            }
+    GridModel& g = Table();
+    ClearFormGrid(g);
+    for (std::size_t i = 0; i < content.rows.size(); ++i)
+        for (int c = 1; c <= kColumns; ++c)
+            g.SetText(static_cast<int>(i) + 1, c, content.rows[i][static_cast<std::size_t>(c - 1)]);
+    g.row = g.col = g.rowSel = g.colSel = 1;
+    MarkChanged();
+    if (content.rowsDropped)
+        messages.Warn("Open File",
+                      "The file holds more than 60 rows; the rows after row 60 were not loaded.");
+}
+
+}  // namespace korva

@@ -1,0 +1,65 @@
+// "Rainfall Distribution Table": the raintable of the element being edited: a table ID, the
+// duration the table spans, a title, and up to 300 cumulative rainfall values in a grid of 60
+// rows by 5 columns read row by row. Its File menu exchanges the table with raintable files
+// and tab-separated text.
+#pragma once
+
+#include <string>
+
+#include "screens/GridCellEditing.h"
+#include "screens/watershed/WatershedScreen.h"
+
+namespace korva {
+
+class RainfallTableScreen : public WatershedScreen {
+  public:
+    static constexpr const char* kFormName = "WSDfrmRainfallTable";
+    static constexpr int kRows = 60;
+    static constexpr int kColumns = 5;
+    static constexpr std::size_t kCellLength = 10;
+
+    explicit RainfallTableScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Rainfall Distribution Table"; }
+    int GoToNumber() const override { return 24; }
+    std::string HelpTopic() const override { return "html/shel5ap1.htm"; }
+    CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }
+    bool* LoadedFlag() override;
+
+    NavTarget NextTarget() const override;
+    NavTarget PreviousTarget() const override;
+    bool BeforeLeave(LeaveBy by) override;
+
+    // RainTableId and StormTableId take the table ID, RainDuration the duration (and the storm
+    // screen's duration box too while that screen is loaded).
+    void StoreJobValues();
+    // The table check of Next and Plot (the two differ in the wording of the order message):
+    // at least two values, no smaller value after a larger one, no value after an empty cell.
+    // A failure shows its message and makes the offending cell current.
+    bool CheckTable(bool plotWording);
+
+    // Headings: the column numbers 1-5 and the row numbers 1-60; the current cell (1,1).
+    void SetColNum();
+    void SetRowNum();
+
+    // The File menu.
+    void OpenFile();
+    void SaveFileAs();
+    void ImportText();
+    void ExportText();
+    // Writes the screen's raintable file; false (with the reason) when it cannot be written.
+    bool SaveRainTable(const std::string& path, std::string* error = nullptr);
+
+    GridModel& Table() { return Grid("grdTable"); }
+    GridCellEditing editing;
+
+  protected:
+    std::string OnActivate() override;
+    void OnLeft(const std::string& name) override;
+
+  private:
+    std::string dialogTitle_;
+};
+
+}  // namespace korva

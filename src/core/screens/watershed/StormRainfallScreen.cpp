@@ -1,0 +1,128 @@
+#include "screens/watershed/StormRainfallScreen.h"
+
+#include "Session.h"
+#include "app/ScreenTables.h"
+#include "screens/watershed/WatershedControls.h"
+
+namespace korva {
+
+using namespace watershed;
+
+StormRainfallScreen::StormRainfallScreen(Session& session) : WatershedScreen(session) {
+    Add(Frame("fraDistribution", "Distribution"));
+    Add(Option("optStandard", "Standard Distribution:", "dist", true, "fraDistribution"));
+    Add(List("cmbStandard", StandardDistributions(), 3, "fraDistribution"));
+    Add(Option("optEnterRainfall", "Raintable", "dist", false, "fraDistribution"));
+    Add(Frame("fraStorm", "Storm"));
+    Add(Label("Label1", "Storm Rainfall Amount, Inches:", "fraStorm"));
+    Add(TextBox("txtAmount", 10, "fraStorm"));
+    Add(Label("Label2", "Storm Duration:", "fraStorm"));
+    Add(TextBox("txtDuration", 10, "fraStorm"));
+    Add(Label("Label3", "Hours", "fraStorm"));
+    At("Label2").enabled = false;
+
+    FieldRule amount;
+    amount.selectOnFocus = 0;
+    amount.enterChain = {"txtDuration", "cmdNext"};
+    amount.check = [](double v, const std::string&) -> std::optional<std::string> {
+        if (v <= 0) return "Storm Amount must greater than 0.";
+        return std::nullopt;
+    };
+    SetRule("txtAmount", amount);
+    FieldRule duration;
+    duration.selectOnFocus = 0;
+    duration.enterChain = {"cmdNext"};
+    duration.check = [](double v, const std::string&) -> std::optional<std::string> {
+        if (v <= 0) return "Storm Duration must greater than 0.";
+        return std::nullopt;
+    };
+    SetRule("txtDuration", duration);
+    FieldRule toList;
+    toList.enterChain = {"cmbStandard"};
+    SetRule("optStandard", toList);
+    FieldRule toNext;
+    toNext.enterChain = {"cmdNext"};
+    SetRule("optEnterRainfall", toNext);
+    SetRule("cmbStandard", toNext);
+
+    AddButtonRow();
+}
+
+bool* StormRainfallScreen::LoadedFlag() {
+    return &session().flags.StormRainfallLoaded;
+}
+
+void StormRainfallScreen::HideDuration() {
+    Show("txtDuration", false);
+    Show("Label2", false);
+    Show("Label3", false);
+}
+
+void StormRainfallScreen::DistributionRule() {
+    if (Value("optStandard")) {
+        Show("cmbStandard", true);
+        Show("Label1", true);
+        Show("txtAmount", true);
+    } else if (Value("optEnterRainfall")) {
+        Show("Label1", true);
+        Show("txtAmount", true);
+        Show("cmbStandard", false);
+    }
+}
+
+void StormRainfallScreen::OnLoad() {
+    At("cmbStandard").listIndex = 3;
+    HideDuration();
+    DistributionRule();
+}
+
+std::string StormRainfallScreen::OnActivate() {
+    DistributionRule();
+    return {};
+}
+
+void StormRainfallScreen::OnClick(const std::string& name) {
+    if (name == "optStandard") {
+        Show("cmbStandard", true);
+        Show("Label1", true);
+        Show("txtAmount", true);
+        HideDuration();
+        HideInapplicableScreens(session());
+    } else if (name == "optEnterRainfall") {
+        Show("cmbStandard", false);
+        Show("Label1", true);
+        Show("txtAmount", true);
+        HideDuration();
+    }
+}
+
+void StormRainfallScreen::StoreStandardDistribution() {
+    if (Value("optEnterRainfall") || !Value("optStandard")) return;
+    const int index = At("cmbStandard").listIndex;
+    if (index < 0 || index > 4) return;
+    At("txtDuration").text = DistributionDuration(index);
+    session().job.StormTableId = DistributionCode(index);
+}
+
+NavTarget StormRainfallScreen::NextTarget() const {
+    if (Value("optEnterRainfall")) return NavTarget::Show("WSDfrmRainfallTable");
+    if (ElementType() == kStructure) return NavTarget::Show("STRfrmPoolData");
+    if (ElementType() == kSubwatershed) return NavTarget::StoreElement();
+    return NavTarget::Nothing();
+}
+
+bool StormRainfallScreen::BeforeLeave(LeaveBy by) {
+    if (by == LeaveBy::GoTo) return true;
+    if (by == LeaveBy::Next && Value("optEnterRainfall")) {
+        if (At("txtAmount").visible && Text("txtAmount").empty()) {
+            Refuse("Data Check", "You must provide rainfall amount data", "txtAmount");
+            return false;
+        }
+        return true;
+    }
+    // Next, Previous, Schematic and the close box all store the standard distribution first.
+    StoreStandardDistribution();
+    return true;
+}
+
+}  // namespace korva

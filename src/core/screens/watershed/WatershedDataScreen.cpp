@@ -1,0 +1,211 @@
+#include "screens/watershed/WatershedDataScreen.h"
+
+#include "Session.h"
+#include "elements/HydrologyRecords.h"
+#include "screens/watershed/WatershedControls.h"
+#include "screens/watershed/WatershedInfoScreen.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+using namespace watershed;
+
+namespace {
+
+using Check = std::function<std::optional<std::string>(double, const std::string&)>;
+
+FieldRule Checked(Check check, std::vector<std::string> chain, std::string title = "Data Check") {
+    FieldRule rule;
+    rule.check = std::move(check);
+    rule.enterChain = std::move(chain);
+    rule.title = std::move(title);
+    return rule;
+}
+
+}  // namespace
+
+WatershedDataScreen::WatershedDataScreen(Session& session) : WatershedScreen(session) {
+    Add(Frame("fraClimate", "Climate"));
+    Add(Label("lblClimateZone", "Climate Area Zone:", "fraClimate"));
+    Add(List("cmbClimateZone", {"0", "1", "2", "3"}, 2, "fraClimate"));
+    Add(Frame("fraTime", "Timing"));
+    Add(Option("optTime", "Time of Concentration, Hours:", "time", true, "fraTime"));
+    Add(TextBox("txtTimeOfCon", 10, "fraTime"));
+    Add(Option("optLength", "WS Length, Ft. :", "time", false, "fraTime"));
+    Add(TextBox("txtWSLength", 10, "fraTime"));
+    Add(Label("lblWSSlope", "WS Slope, %:", "fraTime"));
+    Add(TextBox("txtWSSlope", 10, "fraTime"));
+    Add(Frame("fraRunoff", "Runoff"));
+    Add(Label("lblCurve", "Curve Number:", "fraRunoff"));
+    Add(TextBox("txtCurve", 10, "fraRunoff"));
+    Add(Label("lblBaseFlow", "Base Flow, CSM:", "fraRunoff"));
+    Add(TextBox("txtBaseFlow", 10, "fraRunoff"));
+    Add(Frame("fraDesign", "Principal Spillway Design"));
+    Add(Label("lblQuickRet", "Quick Ret. Flow, CSM:", "fraDesign"));
+    Add(TextBox("txtQuickRet", 10, "fraDesign"));
+    Add(Label("lblClimatic", "Climatic Index:", "fraDesign"));
+    Add(TextBox("txtClimatic", 10, "fraDesign"));
+    Add(Button("cmdLookUp", "Look Up", "fraDesign"));
+
+    FieldRule zone;
+    zone.enterChain = {"txtTimeOfCon", "txtWSLength"};
+    SetRule("cmbClimateZone", zone);
+    FieldRule optTime;
+    optTime.enterChain = {"txtTimeOfCon"};
+    SetRule("optTime", optTime);
+    FieldRule optLength;
+    optLength.enterChain = {"txtWSLength"};
+    SetRule("optLength", optLength);
+
+    SetRule("txtTimeOfCon", Checked(
+                                [](double v, const std::string&) -> std::optional<std::string> {
+                                    if (v < 0.05)
+                                        return "Time must be greater than or equal to 0.05 hours.";
+                                    return std::nullopt;
+                                },
+                                {"txtCurve"}));
+    SetRule("txtWSLength", Checked(
+                               [](double v, const std::string&) -> std::optional<std::string> {
+                                   if (v <= 0) return "WS Length must greater than 0.";
+                                   return std::nullopt;
+                               },
+                               {"txtWSSlope"}));
+    SetRule("txtWSSlope", Checked(
+                              [](double v, const std::string&) -> std::optional<std::string> {
+                                  if (v <= 0) return "WS Slope must greater than 0.";
+                                  return std::nullopt;
+                              },
+                              {"txtCurve"}));
+    SetRule("txtCurve", Checked(
+                            [](double v, const std::string&) -> std::optional<std::string> {
+                                if (v < 40 || v > 98)
+                                    return "Curve Number must be between 40 and 98.";
+                                return std::nullopt;
+                            },
+                            {"txtBaseFlow"}));
+    SetRule("txtBaseFlow", Checked(
+                               [](double v, const std::string&) -> std::optional<std::string> {
+                                   if (v < 0)
+                                       return "Base Flow must be greater than or equal to 0.";
+                                   return std::nullopt;
+                               },
+                               {"txtQuickRet", "txtClimatic", "cmdNext"}));
+    SetRule("txtQuickRet",
+            Checked(
+                [](double v, const std::string&) -> std::optional<std::string> {
+                    if (v < 0)
+                        return "Quick Return Flow must be greater than or equal to 0, type again.";
+                    return std::nullopt;
+                },
+                {"txtClimatic"}, "Input Quick Return Flow"));
+    FieldRule climatic;
+    climatic.enterChain = {"cmdNext"};
+    SetRule("txtClimatic", climatic);
+
+    AddButtonRow();
+}
+
+bool* WatershedDataScreen::LoadedFlag() {
+    return &session().flags.WatershedLoaded;
+}
+
+void WatershedDataScreen::TimeOfConcentrationOnly() {
+    Select("optTime");
+    Enable("optLength", false);
+    Show("txtWSLength", false);
+    Show("txtWSSlope", false);
+    Show("lblWSSlope", false);
+}
+
+void WatershedDataScreen::BoxesFollowOption() {
+    const bool time = Value("optTime");
+    Show("txtTimeOfCon", time);
+    Show("txtWSLength", !time);
+    Show("txtWSSlope", !time);
+    Show("lblWSSlope", !time);
+}
+
+void WatershedDataScreen::OnLoad() {
+    const std::string& zone = session().job.ClimateZone;
+    Control& list = At("cmbClimateZone");
+    list.listIndex = zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3' ? zone[0] - '0' : 2;
+    const std::string& letter = Letter();
+    if (letter == "A") {
+        Show("fraClimate", false);
+        Show("fraDesign", true);
+        TimeOfConcentrationOnly();
+    } else if (letter != "H") {
+        TimeOfConcentrationOnly();
+        Show("fraClimate", true);
+        Show("fraDesign", true);
+    } else {
+        Show("fraClimate", false);
+        Show("fraDesign", false);
+        Enable("optLength", true);
+        BoxesFollowOption();
+    }
+    if (ElementType() == kStructure) Show("fraDesign", true);
+    if (ElementType() == kSubwatershed) Show("fraDesign", false);
+}
+
+std::string WatershedDataScreen::OnActivate() {
+    const std::string& letter = Letter();
+    if (letter == "A") {
+        Show("fraClimate", true);
+        TimeOfConcentrationOnly();
+    } else if (letter != "H") {
+        TimeOfConcentrationOnly();
+        Show("fraClimate", true);
+        Show("fraDesign", true);
+    } else {
+        Show("fraClimate", false);
+        Enable("optLength", true);
+        BoxesFollowOption();
+    }
+    Show("fraDesign", InSet(Digit(), "1357"));
+    if (!session().screens.Get<WatershedInfoScreen>().Value("optComputeAC"))
+        Show("fraClimate", false);
+    if (At("fraDesign").visible) {
+        Show("txtQuickRet", IsRoot());
+        Show("lblQuickRet", IsRoot());
+    }
+    if (letter == "H") Show("fraDesign", false);
+    Show("cmdLookUp", At("fraDesign").visible && At("txtClimatic").visible);
+    if (CanFocus("cmbClimateZone")) return "cmbClimateZone";
+    if (CanFocus("optTime") && Value("optTime")) return "optTime";
+    return {};
+}
+
+void WatershedDataScreen::OnClick(const std::string& name) {
+    if (name == "optTime" || name == "optLength") BoxesFollowOption();
+}
+
+void WatershedDataScreen::OnLeft(const std::string& name) {
+    if (name != "cmbClimateZone") return;
+    const std::string& text = At("cmbClimateZone").SelectedItem();
+    if (text != session().job.ClimateZone) {
+        session().job.ClimateZone = text;
+        UpdateClimateZone(session(), session().network.RootIndex);
+    }
+}
+
+void WatershedDataScreen::ApplyLookup(const std::string& index) {
+    if (Text("txtClimatic") != index) {
+        SetText("txtClimatic", index);
+        MarkChanged();
+    }
+}
+
+NavTarget WatershedDataScreen::NextTarget() const {
+    if (InSet(Letter(), "ABCDEH")) return NavTarget::Show("WSDfrmRainfall");
+    if (InSet(Letter(), "FGIJL")) return NavTarget::Show("WSDfrmStormRainfall");
+    return NavTarget::Nothing();
+}
+
+NavTarget WatershedDataScreen::PreviousTarget() const {
+    if (ElementType() == kStructure) return NavTarget::Show("STRfrmStructureTable");
+    if (ElementType() == kSubwatershed) return NavTarget::Show("WSDfrmWatershedInfo");
+    return NavTarget::Nothing();
+}
+
+}  // namespace korva

@@ -1,0 +1,245 @@
+#include "screens/watershed/WatershedInfoScreen.h"
+
+#include "Session.h"
+#include "elements/HydrographRecords.h"
+#include "screens/watershed/WatershedControls.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "text/NumberText.h"
+
+namespace korva {
+
+using namespace watershed;
+
+namespace {
+
+struct DesignClassItem {
+    const char* item;
+    const char* code;
+};
+const DesignClassItem kDesignClasses[] = {
+    {"Low Hazard (A1)", "A1"},       {"Low Hazard (A2)", "A2"}, {"Low Hazard (A3)", "A3"},
+    {"Significant Hazard (B)", "B"}, {"High Hazard (C)", "C"},  {"Unspecified (S)", "S"},
+};
+
+}  // namespace
+
+WatershedInfoScreen::WatershedInfoScreen(Session& session) : WatershedScreen(session) {
+    Add(Label("lblWatershedId", "Sub-Watershed ID:"));
+    Add(TextBox("txtWatershedId", 2));
+    Add(Label("designLabel", "Design Class:"));
+    Add(List("cmbDesignClass", {}, -1));
+    Add(Label("lblDrainage", "Drainage Area:"));
+    Add(TextBox("txtDrainage", 10));
+    Add(Option("optSquareMile", "Square Miles", "unit", true));
+    Add(Option("optAcre", "Acres", "unit", false));
+    Add(Frame("fraComments", "Comments"));
+    Add(Frame("fraOptions", "Hydrologic Data Options"));
+    Add(Option("optEnterRainfall", "Enter Rainfall", "data", true, "fraOptions"));
+    Add(Option("optEnterHydrograph", "Enter Hydrograph(s)", "data", false, "fraOptions"));
+    Add(Option("optComputeAC", "Compute Areal Correction", "ac", false, "fraOptions"));
+    Add(Option("optEnterAC", "Enter Areally Corrected Rainfall", "ac", true, "fraOptions"));
+    At("optComputeAC").visible = false;
+    At("optEnterAC").visible = false;
+
+    FieldRule id;
+    id.keys = KeyFilter::Identifier();
+    id.enterDirect = true;
+    id.enterSetsChanged = true;
+    id.selectOnFocus = 2;
+    id.enterChain = {"cmbDesignClass", "txtDrainage"};
+    SetRule("txtWatershedId", id);
+
+    FieldRule area;
+    area.keys = KeyFilter::NumericOrLetters();
+    area.enterDirect = true;
+    area.enterSetsChanged = true;
+    area.selectOnFocus = 10;
+    area.enterChain = {"optSquareMile", "optAcre"};
+    SetRule("txtDrainage", area);
+
+    FieldRule list;
+    list.enterChain = {"txtDrainage"};
+    SetRule("cmbDesignClass", list);
+    FieldRule unit;
+    unit.enterChain = {CommentName(0)};
+    SetRule("optSquareMile", unit);
+    SetRule("optAcre", unit);
+    FieldRule rainfall;
+    rainfall.enterChain = {"optEnterAC", "optComputeAC", "cmdNext"};
+    SetRule("optEnterRainfall", rainfall);
+    FieldRule toNext;
+    toNext.enterChain = {"cmdNext"};
+    SetRule("optEnterHydrograph", toNext);
+    SetRule("optComputeAC", toNext);
+    SetRule("optEnterAC", toNext);
+
+    AddCommentBlock("txtComments", kCommentLines, {"optEnterRainfall", "optEnterHydrograph"},
+                    /*enterSetsChanged=*/true);
+    for (int i = 0; i < kCommentLines; ++i) {
+        Control& line = At(CommentName(i));
+        line.container = "fraComments";
+        line.maxLength = 60;
+    }
+    AddButtonRow();
+}
+
+void WatershedInfoScreen::OnLoad() {
+    Control& list = At("cmbDesignClass");
+    list.items.clear();
+    if (Letter() == "H" || Letter().empty()) {
+        list.items.push_back(kDesignClasses[0].item);
+        list.listIndex = 0;
+        Enable("optSquareMile", false);
+        Select("optAcre");
+    } else {
+        for (const DesignClassItem& item : kDesignClasses)
+            list.items.push_back(item.item);
+        list.listIndex = 0;
+        Enable("optSquareMile", true);
+    }
+    const bool listShown = Digit() != "8" && ElementType() == kStructure && IsRoot();
+    Show("cmbDesignClass", listShown);
+    Show("designLabel", listShown);
+    if (Letter() != "L" && Value("optEnterRainfall")) OnClick("optEnterRainfall");
+    if (Letter() == "L") {
+        Show("cmbDesignClass", false);
+        Show("designLabel", false);
+        Show("optEnterRainfall", false);
+        Select("optEnterHydrograph");
+    }
+}
+
+std::string WatershedInfoScreen::OnActivate() {
+    const std::string& letter = Letter();
+    if (letter < "F") {
+        Show("optComputeAC", true);
+        Show("optEnterHydrograph", true);
+    } else if (letter != "H") {
+        Show("optComputeAC", false);
+        Show("optEnterAC", false);
+        At("optComputeAC").value = false;
+        Select("optEnterAC");
+        Show("optEnterHydrograph", true);
+    } else {
+        Show("optEnterHydrograph", false);
+        Select("optEnterRainfall");
+        Show("optComputeAC", false);
+        Show("optEnterAC", false);
+        Select("optComputeAC");
+    }
+    if (Value("optEnterHydrograph")) {
+        Show("optComputeAC", false);
+        Show("optEnterAC", false);
+    }
+    return {};
+}
+
+void WatershedInfoScreen::OnClick(const std::string& name) {
+    if (name == "optEnterRainfall") {
+        if (Letter() < "F") {
+            Show("optComputeAC", true);
+            Show("optEnterAC", true);
+        }
+    } else if (name == "optEnterHydrograph") {
+        Show("optComputeAC", false);
+        Show("optEnterAC", false);
+    }
+}
+
+void WatershedInfoScreen::OnListChanged(const std::string& name) {
+    if (name == "cmbDesignClass") UpdateDesignClass();
+}
+
+void WatershedInfoScreen::OptionLeft(const std::string& name) {
+    std::string& zone = session().job.ClimateZone;
+    if (name == "optEnterAC" && Value("optEnterAC")) {
+        zone = "5";
+    } else if (name == "optComputeAC" && Value("optComputeAC") && zone == "5") {
+        zone = "2";
+        session().screens.Get<WatershedDataScreen>().SetListIndex("cmbClimateZone", 2);
+    }
+}
+
+WatershedInfoScreen::AreaSource WatershedInfoScreen::CurrentAreaSource() const {
+    return {Text("txtDrainage"), Value("optSquareMile"), Value("optAcre")};
+}
+
+std::string WatershedInfoScreen::SquareMiles(const AreaSource& source) {
+    if (source.squareMile) return source.text;
+    // The converted area must fit the 10-column field that the record gives it.
+    if (source.acre) return NumberText(LeadingNumber(source.text) / 640.0).substr(0, 10);
+    return {};
+}
+
+void WatershedInfoScreen::UpdateDesignClass() {
+    if (ElementType() == kStructure) {
+        std::string& designClass = session().job.DesignClass;
+        const Control& list = At("cmbDesignClass");
+        if (list.visible && list.listIndex >= 0 &&
+            list.listIndex < static_cast<int>(std::size(kDesignClasses))) {
+            // The "H" list holds only its first item; an index names the item, not the table row.
+            const std::string& item = list.SelectedItem();
+            for (const DesignClassItem& c : kDesignClasses)
+                if (item == c.item) designClass = c.code;
+        }
+        if (designClass.empty() || Letter() == "L") designClass = "S";
+    }
+    UpdateDrainageArea();
+}
+
+void WatershedInfoScreen::UpdateDrainageArea() {
+    areaSource_ = CurrentAreaSource();
+    areaKnown_ = true;
+    drainageArea = SquareMiles(areaSource_);
+}
+
+std::string WatershedInfoScreen::CurrentDrainageArea() {
+    AreaSource now = CurrentAreaSource();
+    if (!areaKnown_ || !(now == areaSource_)) {
+        areaSource_ = now;
+        areaKnown_ = true;
+        drainageArea = SquareMiles(now);
+    }
+    return drainageArea;
+}
+
+void WatershedInfoScreen::SetDrainageArea(const std::string& squareMiles) {
+    drainageArea = squareMiles;
+    areaSource_ = CurrentAreaSource();
+    areaKnown_ = true;
+}
+
+NavTarget WatershedInfoScreen::NextTarget() const {
+    const bool rainfall = Value("optEnterRainfall");
+    switch (ElementType()) {
+        case kStructure:
+            if (!rainfall && Letter() == "L") return NavTarget::Show("WSDfrmHydrographTable");
+            return NavTarget::Show("STRfrmStructureTable");
+        case kSubwatershed:
+            return NavTarget::Show(rainfall ? "WSDfrmWatershed" : "WSDfrmHydrographTable");
+        default:
+            return NavTarget::Nothing();
+    }
+}
+
+bool WatershedInfoScreen::BeforeLeave(LeaveBy by) {
+    if (by == LeaveBy::GoTo) return true;
+    if (by != LeaveBy::Next) {
+        UpdateDesignClass();
+        return true;
+    }
+    if (ElementType() == kStructure) UpdateDesignClass();
+    if (Value("optEnterRainfall")) return true;
+    int slot = ApplyHydrographSlotRule(session());
+    if (slot == 0) {
+        session().messages().Show(kApplicationTitle, "current Hydrograph undefined....",
+                                  MessageIcon::None, MessageButtons::Ok);
+        return false;
+    }
+    if (ElementType() == kSubwatershed || Letter() == "L")
+        LoadHydrographTable(
+            session(), session().hydrographs.HydrographSlotText[static_cast<std::size_t>(slot)]);
+    return true;
+}
+
+}  // namespace korva

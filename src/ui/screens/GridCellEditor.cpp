@@ -1,0 +1,328 @@
+#include "screens/GridCellEditor.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include "Session.h"
+#include "platform/QtServices.h"
+#include "screens/DataEntryView.h"
+#include "screens/ScreenModel.h"
+
+namespace korva {
+
+GridTableAdapter::GridTableAdapter(GridModel& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid) {}
+
+int GridTableAdapter::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max(grid_.Rows() - grid_.FixedRows(), 0);
+}
+
+int GridTableAdapter::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.Cols();
+}
+
+QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int row = index.row() + grid_.FixedRows();
+    const bool fixed = index.column() < grid_.FixedCols();
+    switch (role) {
+        case Qt::DisplayRole:
+            return ToQ(grid_.Text(row, index.column()));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            if (fixed) return QColor(0xe0, 0xe0, 0xe0);
+            return {};
+        case Qt::ForegroundRole:
+            if (fixed) return QColor(Qt::black);
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant GridTableAdapter::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || grid_.FixedRows() < 1) return {};
+    if (role == Qt::DisplayRole) return ToQ(grid_.Text(0, section));
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags GridTableAdapter::flags(const QModelIndex& index) const {
+    if (!index.isValid() || index.column() < grid_.FixedCols()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void GridTableAdapter::RefreshAll() {
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+GridCellEditor::GridCellEditor(ScreenModel& screen, const std::string& gridName,
+                               GridCellEditing& editing, QWidget* parent)
+    : QTableView(parent),
+      screen_(screen),
+      gridName_(gridName),
+      grid_(screen.Grid(gridName)),
+      editing_(editing) {
+    setObjectName(ToQ(gridName) + "Cells");
+    adapter_ = new GridTableAdapter(grid_, this);
+    setModel(adapter_);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(DataEntryView::Px(255));
+    verticalHeader()->setMinimumSectionSize(DataEntryView::Px(200));
+    horizontalHeader()->setFixedHeight(DataEntryView::Px(300));
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setCornerButtonEnabled(false);
+    Refresh();
+}
+
+void GridCellEditor::SetColumnWidthTwips(int col, int twips) {
+    if (col < 0) return;
+    if (static_cast<int>(widths_.size()) <= col)
+        widths_.resize(static_cast<std::size_t>(col) + 1, 0);
+    widths_[static_cast<std::size_t>(col)] = DataEntryView::Px(twips);
+    FitColumns();
+}
+
+void GridCellEditor::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    FitColumns();
+}
+
+void GridCellEditor::FitColumns() {
+    const int cols = adapter_->columnCount();
+    int fixedTotal = 0;
+    int valueTotal = 0;
+    for (int c = 0; c < cols; ++c) {
+        int w = c < static_cast<int>(widths_.size()) && widths_[static_cast<std::size_t>(c)] > 0
+                    ? widths_[static_cast<std::size_t>(c)]
+                    : columnWidth(c);
+        (c < grid_.FixedCols() ? fixedTotal : valueTotal) += w;
+    }
+    const int available = viewport()->width() - fixedTotal;
+    const double scale = valueTotal > available && valueTotal > 0
+                             ? static_cast<double>(available) / valueTotal
+                             : 1.0;
+    for (int c = 0; c < cols; ++c) {
+        int w = c < static_cast<int>(widths_.size()) && widths_[static_cast<std::size_t>(c)] > 0
+                    ? widths_[static_cast<std::size_t>(c)]
+                    : columnWidth(c);
+        setColumnWidth(c, c < grid_.FixedCols() ? w : static_cast<int>(w * scale));
+    }
+}
+
+void GridCellEditor::Refresh() {
+    syncing_ = true;
+    adapter_->RefreshAll();
+    const int fixedRows = grid_.FixedRows();
+    auto valid = [this](int r, int c) {
+        return r >= grid_.FixedRows() && r < grid_.Rows() && c >= grid_.FixedCols() &&
+               c < grid_.Cols();
+    };
+    if (valid(grid_.row, grid_.col)) {
+        QModelIndex current = adapter_->index(grid_.row - fixedRows, grid_.col);
+        if (currentIndex() != current)
+            selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        int rowSel = valid(grid_.rowSel, grid_.colSel) ? grid_.rowSel : grid_.row;
+        int colSel = valid(grid_.rowSel, grid_.colSel) ? grid_.colSel : grid_.col;
+        QModelIndex a =
+            adapter_->index(std::min(grid_.row, rowSel) - fixedRows, std::min(grid_.col, colSel));
+        QModelIndex b =
+            adapter_->index(std::max(grid_.row, rowSel) - fixedRows, std::max(grid_.col, colSel));
+        selectionModel()->select(QItemSelection(a, b), QItemSelectionModel::ClearAndSelect);
+        scrollTo(current);
+    } else {
+        selectionModel()->clearSelection();
+    }
+    viewport()->update();
+    syncing_ = false;
+}
+
+void GridCellEditor::SyncSelectionToGrid() {
+    QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    const int fixedRows = grid_.FixedRows();
+    grid_.row = current.row() + fixedRows;
+    grid_.col = current.column();
+    grid_.rowSel = grid_.row;
+    grid_.colSel = grid_.col;
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty()) return;
+    int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
+    for (const QItemSelectionRange& range : selection) {
+        top = std::min(top, range.top());
+        left = std::min(left, range.left());
+        bottom = std::max(bottom, range.bottom());
+        right = std::max(right, range.right());
+    }
+    // The other corner of the block is the one opposite the current cell.
+    grid_.rowSel = (current.row() == top ? bottom : top) + fixedRows;
+    grid_.colSel = current.column() == left ? right : left;
+}
+
+void GridCellEditor::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_) return;
+    SyncSelectionToGrid();
+    editing_.SelectionChanged();
+}
+
+void GridCellEditor::selectionChanged(const QItemSelection& selected,
+                                      const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    if (syncing_) return;
+    SyncSelectionToGrid();
+}
+
+void GridCellEditor::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (editing_.GotFocus(grid_)) editing_.SelectionChanged();
+    Refresh();
+}
+
+void GridCellEditor::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return;
+    }
+    char ch = 0;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        ch = '\r';
+    } else if (key == Qt::Key_Backspace) {
+        ch = '\b';
+    } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    } else if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
+        QChar q = event->text().at(0);
+        ch = q.unicode() < 128 ? static_cast<char>(q.unicode()) : '\x7f';
+    } else {
+        // Cursor keys, page keys and the like move the current cell as the table does.
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    Session& session = screen_.session();
+    GridKeyResult out = editing_.KeyPress(grid_, ch, screen_.enterPressed);
+    if (out.beep) session.messages().Beep();
+    if (out.changed) session.project.DataChanged = true;
+    Refresh();
+    if (out.changed) emit edited();
+    if (!out.message.empty())
+        session.messages().Show(out.title, out.message, MessageIcon::Exclamation,
+                                MessageButtons::Ok);
+    if (out.focusNext) emit focusNextRequested();
+}
+
+void GridCellEditor::Run(GridCommand command) {
+    Session& session = screen_.session();
+    // The grid's current cell is the one the commands act on: the table keeps it in step with
+    // every selection the user makes, and the screen may have moved it since.
+    bool changed = false;
+    switch (command) {
+        case GridCommand::Copy:
+            session.clipboard().SetText(GridCopyText(grid_));
+            break;
+        case GridCommand::Cut:
+            session.clipboard().SetText(GridCopyText(grid_));
+            GridDelete(grid_);
+            changed = true;
+            break;
+        case GridCommand::Delete:
+            GridDelete(grid_);
+            changed = true;
+            break;
+        case GridCommand::Paste: {
+            const std::string text = session.clipboard().Text();
+            const std::size_t longest = editing_.Rules().maxCellLength;
+            if (!PasteFits(text, longest)) {
+                session.messages().Warn("Data Check", "Values cannot exceed " +
+                                                          std::to_string(longest) + " characters.");
+                return;
+            }
+            changed = GridPasteText(grid_, text);
+            break;
+        }
+        case GridCommand::SelectAll:
+            GridSelectAll(grid_);
+            break;
+        case GridCommand::InsertRow:
+            changed = editing_.InsertRow(grid_);
+            break;
+        case GridCommand::InsertCell:
+            changed = editing_.InsertCell(grid_);
+            break;
+        case GridCommand::DeleteRow:
+            changed = editing_.DeleteRow(grid_);
+            break;
+        case GridCommand::DeleteCell:
+            changed = editing_.DeleteCell(grid_);
+            break;
+        case GridCommand::Separator:
+            break;
+    }
+    editing_.SelectionChanged();
+    if (changed) session.project.DataChanged = true;
+    Refresh();
+    if (command == GridCommand::SelectAll) verticalScrollBar()->setValue(0);
+    if (changed) emit edited();
+}
+
+GridCellEditor* PlaceGrid(QGroupBox* frame, ScreenModel& screen, const std::string& gridName,
+                          GridCellEditing& editing) {
+    frame->setTitle(QString());
+    frame->setFlat(true);
+    frame->setStyleSheet("QGroupBox { border: 0px; margin: 0px; padding: 0px; }");
+    auto* editor = new GridCellEditor(screen, gridName, editing, frame);
+    editor->setGeometry(0, 0, frame->width(), frame->height());
+    frame->setFocusProxy(editor);
+    return editor;
+}
+
+void AddGridEditMenu(QMenu* menu, QWidget* scope, const std::vector<GridMenuItem>& items,
+                     std::function<GridCellEditor*()> target) {
+    for (const GridMenuItem& item : items) {
+        if (item.command == GridCommand::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(item.caption);
+        action->setShortcut(item.shortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        scope->addAction(action);
+        GridCommand command = item.command;
+        QObject::connect(action, &QAction::triggered, scope, [target, command] {
+            if (GridCellEditor* editor = target()) editor->Run(command);
+        });
+    }
+}
+
+void AttachMenuBar(QWidget* view, QMenuBar* bar) {
+    bar->setParent(view);
+    bar->setNativeMenuBar(false);
+    const int height = bar->sizeHint().height();
+    for (QObject* child : view->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget == bar || widget->isWindow()) continue;
+        widget->move(widget->x(), widget->y() + height);
+    }
+    bar->setGeometry(0, 0, view->width(), height);
+    view->setFixedSize(view->width(), view->height() + height);
+}
+
+}  // namespace korva

@@ -1,0 +1,72 @@
+#include "screens/watershed/RainfallTableView.h"
+
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Session.h"
+#include "screens/GridCellEditor.h"
+#include "screens/watershed/RainfallTableScreen.h"
+
+namespace korva {
+
+RainfallTableView::RainfallTableView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
+    : WatershedView(host, std::move(model)) {
+    auto& screen = static_cast<RainfallTableScreen&>(Model());
+    QGroupBox* upper = AddFrame("Frame1", 120, 0, 7575, 1095);
+    AddLabel("lblID", 240, 270, 960, 255, upper);
+    AddTextBox("txtID", 1200, 240, 1095, 285, upper);
+    AddLabel("lblDuration", 4440, 270, 1680, 255, upper);
+    AddTextBox("txtDuration", 6120, 240, 1095, 285, upper);
+    AddLabel("lblTitle", 240, 630, 600, 255, upper);
+    AddTextBox("txtTitle", 840, 600, 3255, 285, upper);
+
+    QGroupBox* lower = AddFrame("Frame2", 120, 1080, 7575, 3855);
+    QGroupBox* grid = AddFrame("grdTable", 210, 240, 7148, 3495, lower);
+    table_ = PlaceGrid(grid, screen, "grdTable", screen.editing);
+    table_->SetColumnWidthTwips(0, 270);
+    for (int c = 1; c <= RainfallTableScreen::kColumns; ++c)
+        table_->SetColumnWidthTwips(c, 1315);
+    connect(table_, &GridCellEditor::focusNextRequested, this, [this] { FocusControl("cmdNext"); });
+
+    AddButtonRow();
+    FollowRefusals();
+
+    menuBar_ = new QMenuBar(this);
+    QMenu* file = menuBar_->addMenu("&File");
+    auto command = [this, &screen](QMenu* menu, const char* caption,
+                                   void (RainfallTableScreen::*run)()) {
+        connect(menu->addAction(caption), &QAction::triggered, this, [this, &screen, run] {
+            if (Detached()) return;
+            (screen.*run)();
+            Render();
+            RefreshGrids();
+        });
+    };
+    command(file, "&Open", &RainfallTableScreen::OpenFile);
+    command(file, "Save &As ...", &RainfallTableScreen::SaveFileAs);
+    command(file, "&Import", &RainfallTableScreen::ImportText);
+    command(file, "&Export", &RainfallTableScreen::ExportText);
+    QMenu* edit = menuBar_->addMenu("&Edit");
+    AddGridEditMenu(edit, this,
+                    {{"&Copy", QKeySequence("Ctrl+C"), GridCommand::Copy},
+                     {"C&ut", QKeySequence("Ctrl+X"), GridCommand::Cut},
+                     {"&Delete", QKeySequence("Shift+Del"), GridCommand::Delete},
+                     {"&Paste", QKeySequence("Ctrl+V"), GridCommand::Paste},
+                     {"Select &All", QKeySequence("Ctrl+A"), GridCommand::SelectAll},
+                     {"", {}, GridCommand::Separator},
+                     {"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
+                     {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
+                     {"De&lete Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
+                     {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}},
+                    [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
+    connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
+    AttachMenuBar(this, menuBar_);
+    Finish();
+}
+
+void RainfallTableView::RefreshGrids() {
+    if (table_ && !Detached()) table_->Refresh();
+}
+
+}  // namespace korva

@@ -1,0 +1,36 @@
+// What the watershed screens' views share beyond the data-entry view: the focus a refused
+// button asks for, the screen's own steps when its close box stores the element, and keeping
+// the grids drawn after every handled event.
+#pragma once
+
+#include "screens/DataEntryView.h"
+#include "screens/watershed/WatershedScreen.h"
+
+namespace korva {
+
+class WatershedView : public DataEntryView {
+    Q_OBJECT
+  public:
+    WatershedView(ScreenHost& host, std::shared_ptr<ScreenModel> model);
+
+    WatershedScreen& Screen() { return static_cast<WatershedScreen&>(Model()); }
+
+  protected:
+    // After the button row is added: a button that refused to leave moves the focus where the
+    // screen asked for it.
+    void FollowRefusals();
+    // The close box runs the screen's own leaving steps (as Schematic does) before the element
+    // is stored.
+    void RunOwnStepsOnClose() { ownStepsOnClose_ = true; }
+    // Grids are models of their own: redrawn after every event the base handled.
+    virtual void RefreshGrids() {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool ownStepsOnClose_ = false;
+    QObject* frame_ = nullptr;
+};
+
+}  // namespace korva

@@ -1,0 +1,285 @@
+#include "app/GlobalDataScreen.h"
+#include "core/watershed/WatershedTestSupport.h"
+#include "elements/HydrographRecords.h"
+#include "elements/WatershedRecords.h"
+#include "screens/watershed/HydrographTableScreen.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
+#include "screens/watershed/StormRainfallScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
+
+namespace korva::test {
+namespace {
+
+class SubwatershedReader : public SubwatershedTest {
+  public:
+    WatershedInfoScreen& Info() { return Screen<WatershedInfoScreen>(); }
+    RainfallScreen& Rain() { return Screen<RainfallScreen>(); }
+    RainfallTableScreen& Table() { return Screen<RainfallTableScreen>(); }
+    void Read(const std::string& block) { LoadWatershedRecords(session, block); }
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const auto& m : fakes.messages.shown)
+            texts.push_back(m.text);
+        return texts;
+    }
+    static std::string HydBlock(const std::string& number, const std::string& title = "") {
+        return Rec({{1, "HYD"}, {11, number}, {31, title}}, 30) + Rec({{21, "0.5"}}) +
+               Rec({{21, "1"}, {31, "2"}, {41, "3"}}, 70) + "ENDTABLE\r\n";
+    }
+};
+
+TEST_F(SubwatershedReader, AnEmptyBlockLoadsNoScreen) {
+    Read("");
+    EXPECT_EQ(session.progress().Maximum(), 1);
+    EXPECT_EQ(session.progress().Value(), 1);
+    EXPECT_TRUE(session.screens.LoadedNames().empty());
+    EXPECT_EQ(session.goTo.CurrentScreen, 31);
+}
+
+TEST_F(SubwatershedReader, AHydRecordBehindAnEmptyLineIsNotRead) {
+    Read(Rec({{1, "WSDATA"}, {14, "AB"}, {31, "2"}}) + "\r\n" + HydBlock("1"));
+    EXPECT_TRUE(Info().Value("optEnterRainfall"));
+    EXPECT_FALSE(session.hydrographs.HydrographSlotNeeded[1]);
+}
+
+TEST_F(SubwatershedReader, AOneCharacterIdKeepsItsBlankAndTheElementIdDoesNot) {
+    Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "A"}, {16, "1"}, {21, "70"}, {31, "2"}}));
+    EXPECT_EQ(Info().Text("txtWatershedId"), "A ");
+    Store();
+    EXPECT_EQ(session.elements.ElementID[kSlot], "A");
+}
+
+TEST_F(SubwatershedReader, SevenCommentsAtMostAndAShortCommentIsEmpty) {
+    std::string block = "*\r\n";
+    for (int i = 2; i <= 9; ++i)
+        block += "*         line " + std::to_string(i) + "\r\n";
+    Read(block);
+    EXPECT_EQ(Info().Text(WatershedInfoScreen::CommentName(0)), "");
+    EXPECT_EQ(Info().Text(WatershedInfoScreen::CommentName(1)), "line 2");
+    EXPECT_EQ(Info().Text(WatershedInfoScreen::CommentName(6)), "line 7");
+}
+
+TEST_F(SubwatershedReader, ZoneFourSelectsCorrectedRainfallAndKeepsTheList) {
+    Read(Rec({{1, "WSDATA"}, {11, "4"}, {14, "Z"}, {31, "1"}}));
+    EXPECT_TRUE(Info().Value("optEnterAC"));
+    EXPECT_EQ(session.job.ClimateZone, "4");
+    EXPECT_EQ(Screen<WatershedDataScreen>().At("cmbClimateZone").listIndex, 2);
+}
+
+TEST_F(SubwatershedReader, ARaintableIdKeepsTheListAndGivesTheTableItsDuration) {
+    Read(Rec({{1, "RAINTABLE"}, {11, "RT7"}, {21, "6"}}, 70) + Rec({{21, "0"}, {31, "1"}}, 70) +
+         "ENDTABLE\r\n" + Rec({{1, "GO,DESIGN"}, {21, "RT7"}, {31, "12"}, {61, "840.25"}}));
+    EXPECT_EQ(session.job.RainTableId, "RT7");
+    EXPECT_EQ(session.job.RainDuration, "12");
+    EXPECT_EQ(Rain().At("cmbStandard").listIndex, 3);
+    EXPECT_FALSE(Rain().Value("optStandard"));
+    EXPECT_TRUE(Rain().Value("optEnterRainfall"));
+    EXPECT_EQ(Table().Text("txtDuration"), "12");
+    EXPECT_EQ(StartingElevation(session), "840.25");
+}
+
+TEST_F(SubwatershedReader, TheWideFieldKeepsTypeIAWhole) {
+    RunType("B", "2");
+    Read(Rec({{1, "GO,DESIGN"}, {21, "TYPE1A"}, {31, "24"}}, 60));
+    EXPECT_EQ(session.job.RainTableId, "TYPE1A");
+    EXPECT_EQ(Rain().At("cmbStandard").listIndex, 2);
+    EXPECT_EQ(Store(), Rec({{1, "WSDATA"}, {11, "5"}, {16, "1"}}, 60) +
+                           Rec({{1, "PDIRECT"}, {41, "0.00"}, {51, "0.00"}}, 70) +
+                           Rec({{1, "GO,DESIGN"}, {21, "TYPE1A"}, {31, "24"}}, 60));
+}
+
+TEST_F(SubwatershedReader, AnEmptyRunTypeLetterTakesTheRainfallScreensRaintable) {
+    RunType("", "");
+    Read(Rec({{1, "RAINTABLE"}, {11, "X"}}) + "ENDTABLE\r\n");
+    EXPECT_TRUE(Rain().Value("optEnterRainfall"));
+    EXPECT_FALSE(session.screens.IsLoaded<StormRainfallScreen>());
+}
+
+TEST_F(SubwatershedReader, ARaintableWithoutEndtableStopsAtTheEndOfTheBlock) {
+    Read(Rec({{1, "RAINTABLE"}, {11, "R"}}) + Rec({{21, "0"}, {31, ".5"}}) + Rec({{21, "1"}}));
+    EXPECT_EQ(Table().Grid("grdTable").Text(2, 1), "1");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("no ENDTABLE"), std::string::npos);
+}
+
+TEST_F(SubwatershedReader, ARaintableOfMoreThanSixtyRowsFillsTheGridAndSaysSo) {
+    std::string block = Rec({{1, "RAINTABLE"}, {11, "LONG"}});
+    for (int r = 1; r <= 63; ++r)
+        block += Rec({{21, std::to_string(r)}});
+    block += "ENDTABLE\r\n" + Rec({{1, "GO,DESIGN"}, {21, "LONG"}, {31, "24"}});
+    Read(block);
+    EXPECT_EQ(Table().Grid("grdTable").Text(60, 1), "60");
+    EXPECT_EQ(session.job.RainDuration, "24");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("more than 60 rows"), std::string::npos);
+}
+
+TEST_F(SubwatershedReader, APercentageRecordWithoutPmpRainfallDividesByNothing) {
+    Read(Rec({{1, "PDIRECT"}, {41, "50.00"}, {51, "75.00"}, {71, "0.00"}}));
+    EXPECT_TRUE(Rain().Value("optPercentages"));
+    EXPECT_EQ(Rain().Text("txtSDH"), "50.00");
+    EXPECT_EQ(Rain().Text("txtFBH"), "75.00");
+    // Written back as they were: percentages without a PMP rainfall are not turned into zeros.
+    EXPECT_NE(Store().find(Rec({{1, "PDIRECT"}, {41, "50.00"}, {51, "75.00"}, {71, "0.00"}})),
+              std::string::npos);
+}
+
+TEST_F(SubwatershedReader, TheDesignClassOfTheRecordStaysWhileTheJobHasNone) {
+    const std::string wsdata =
+        Rec({{1, "WSDATA"}, {11, "2B"}, {14, "DC1"}, {21, "70"}, {31, "2"}}, 60);
+    Read(wsdata + Rec({{1, "GO,DESIGN"}}, 60));
+    EXPECT_EQ(Store().substr(0, wsdata.size()), wsdata);
+}
+
+TEST_F(SubwatershedReader, HydrographNumbersChooseTheirSlots) {
+    struct Case {
+        const char* number;
+        int slot;
+        const char* name;
+    };
+    const Case cases[] = {{"1", 1, "Principal Spillway"},
+                          {"3", 2, "Stability Design"},
+                          {"A", 2, "Stability Design"},
+                          {"5", 3, "Freeboard"},
+                          {"F", 3, "Freeboard"},
+                          {"9", 1, "Storm"},
+                          {"S", 1, "Storm"}};
+    for (const Case& c : cases) {
+        Read(Rec({{1, "WSDATA"}, {14, "H1"}, {31, "1"}}) + HydBlock(c.number));
+        const auto& slots = session.hydrographs;
+        EXPECT_TRUE(slots.HydrographSlotNeeded[static_cast<std::size_t>(c.slot)]) << c.number;
+        EXPECT_EQ(slots.HydrographSlotName[static_cast<std::size_t>(c.slot)], c.name);
+        EXPECT_EQ(slots.HydrographSlotNumber[static_cast<std::size_t>(c.slot)], c.number);
+        EXPECT_EQ(slots.HydrographSlotText[static_cast<std::size_t>(c.slot)], HydBlock(c.number));
+        EXPECT_TRUE(Info().Value("optEnterHydrograph"));
+    }
+}
+
+TEST_F(SubwatershedReader, AnElementGivenByHydrographsKeepsItsDesignGoRecord) {
+    const std::string block = Rec({{1, "WSDATA"}, {14, "G1"}, {16, "1"}, {31, "2"}}) +
+                              HydBlock("1") +
+                              Rec({{1, "GO,DESIGN"}, {21, "TYPE2"}, {31, "24"}, {61, "500.5"}});
+    Read(block);
+    EXPECT_FALSE(session.screens.IsLoaded<RainfallScreen>());
+    EXPECT_EQ(Store(), block);
+}
+
+TEST_F(SubwatershedReader, AStormHydrographGivesTheDrainageAreaWhenWsdataHasNone) {
+    RunType("L", "9");
+    Read(Rec({{1, "WSDATA"}, {14, "S1"}}) + Rec({{1, "HYD"}, {11, "9"}, {21, "3.25"}}) +
+         Rec({{21, "1"}}) + "ENDTABLE\r\n");
+    EXPECT_EQ(Info().Text("txtDrainage"), "3.25");
+    EXPECT_EQ(session.hydrographs.HydrographSlotName[1], "Aux. Spillway");
+}
+
+TEST_F(SubwatershedReader, AnInvalidHydrographStopsTheReading) {
+    Read(Rec({{1, "WSDATA"}, {14, "X1"}, {31, "1"}}) + HydBlock("7") + "*         after\r\n");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Invalid hydrograph in Load Watershed Data.");
+    EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::None);
+    EXPECT_EQ(fakes.messages.shown[0].title, kApplicationTitle);
+    EXPECT_EQ(Info().Text(WatershedInfoScreen::CommentName(0)), "");
+    EXPECT_NE(session.goTo.CurrentScreen, 31);
+}
+
+TEST_F(SubwatershedReader, AHydBlockWithoutEndtableIsClosedAtTheEndOfTheBlock) {
+    Read(Rec({{1, "WSDATA"}, {14, "N1"}, {31, "1"}}) + Rec({{1, "HYD"}, {11, "1"}}, 30) +
+         Rec({{21, "1"}}) + Rec({{21, "5"}, {31, "6"}}));
+    EXPECT_EQ(session.hydrographs.HydrographSlotText[1],
+              Rec({{1, "HYD"}, {11, "1"}}, 30) + Rec({{21, "1"}}) + Rec({{21, "5"}, {31, "6"}}) +
+                  "ENDTABLE\r\n");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("no ENDTABLE"), std::string::npos);
+}
+
+TEST_F(SubwatershedReader, OneElementsHydrographsNeverReachAnother) {
+    Read(Rec({{1, "WSDATA"}, {14, "E1"}, {31, "1"}}) + HydBlock("5", "Freeboard"));
+    EXPECT_TRUE(session.hydrographs.HydrographSlotNeeded[3]);
+    // The next element opened: a rainfall subwatershed.
+    Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "E2"}, {31, "1"}}));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FALSE(session.hydrographs.HydrographSlotNeeded[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(session.hydrographs.HydrographSlotText[static_cast<std::size_t>(i)], "");
+    }
+}
+
+TEST_F(SubwatershedReader, OpeningAndStoringSetsNoDataChanged) {
+    Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {31, "1"}}) + "*         a comment\r\n");
+    Store();
+    EXPECT_FALSE(session.project.DataChanged);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writer conditions.
+
+TEST_F(SubwatershedReader, RunTypeIWithoutClimaticIndexWritesNoPDirectButTheStorm) {
+    RunType("I", "8");
+    Screen<StormRainfallScreen>().SetText("txtDuration", "6");
+    const std::string& block = Store();
+    EXPECT_EQ(block.find("PDIRECT"), std::string::npos);
+    EXPECT_NE(block.find(Rec({{1, "STORM"}, {31, "6"}}, 70)), std::string::npos) << block;
+}
+
+TEST_F(SubwatershedReader, RunoffWritesQDirectOnlyForTheDigitsWithThePrincipalSpillway) {
+    for (const char* digit : {"2", "3"}) {
+        RunType("B", digit);
+        Rain().Select("optRunoff");
+        const std::string block = Store();
+        EXPECT_NE(block.find(Rec({{1, "PDIRECT"}, {41, "0.00"}, {51, "0.00"}}, 60)),
+                  std::string::npos)
+            << block;
+        EXPECT_EQ(block.find("QDIRECT") != std::string::npos, std::string(digit) == "3") << digit;
+    }
+}
+
+TEST_F(SubwatershedReader, TheRaintableIsWrittenOnlyWhileItsScreenIsLoaded) {
+    RunType("B", "3");
+    Rain().Select("optEnterRainfall");
+    EXPECT_EQ(Store().find("RAINTABLE"), std::string::npos);
+
+    RunType("G", "8");
+    Screen<StormRainfallScreen>().Select("optEnterRainfall");
+    Table().SetText("txtID", "G1");
+    EXPECT_NE(Store().find(Rec({{1, "RAINTABLE"}, {11, "G1"}}, 70) + "ENDTABLE\r\n"),
+              std::string::npos);
+}
+
+TEST_F(SubwatershedReader, ADrainageAreaTypedAfterTheLastStoreIsTheOneWritten) {
+    RunType("F", "8");
+    Screen<GlobalDataScreen>().Select("optSINGLE");
+    Info().SetText("txtDrainage", "2");
+    Info().Select("optEnterHydrograph");
+    Info().UpdateDesignClass();
+    Info().SetText("txtDrainage", "2.5");  // typed, then the window closed: no UpdateDesignClass
+    EXPECT_EQ(Store().substr(0, 35), Rec({{1, "WSDATA"}, {16, "1"}, {31, "2.5"}}));
+}
+
+TEST_F(SubwatershedReader, SlotsOneAndThreeAreAppendedInOrderAndReleased) {
+    auto& slots = session.hydrographs;
+    Info().Select("optEnterHydrograph");
+    slots.HydrographSlotNeeded[1] = slots.HydrographSlotNeeded[3] = true;
+    slots.HydrographSlotText[1] = HydBlock("1");
+    slots.HydrographSlotText[2] = HydBlock("3");
+    slots.HydrographSlotText[3] = HydBlock("5");
+    const std::string& block = Store();
+    EXPECT_NE(block.find(HydBlock("1") + HydBlock("5")), std::string::npos) << block;
+    EXPECT_EQ(block.find("HYD       3"), std::string::npos);
+    EXPECT_FALSE(slots.HydrographSlotNeeded[1]);
+    EXPECT_EQ(slots.HydrographSlotText[3], "");
+}
+
+TEST_F(SubwatershedReader, StoringUnloadsTheScreensAndEmptiesTheDesignStorm) {
+    Rain().Select("optStandard");
+    Rain().BeforeLeave(LeaveBy::Home);
+    EXPECT_EQ(session.job.RainTableId, "TYPE2");
+    EXPECT_NE(Store().find("TYPE2"), std::string::npos);
+    EXPECT_FALSE(session.flags.RainfallLoaded);
+    EXPECT_EQ(session.job.RainTableId, "");
+    EXPECT_EQ(session.job.RainDuration, "");
+    EXPECT_TRUE(session.screens.LoadedNames().empty());
+}
+
+}  // namespace
+}  // namespace korva::test
