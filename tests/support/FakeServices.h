@@ -22,7 +22,8 @@ public:
     MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
                        MessageButtons buttons) override {
         shown.push_back({title, text, icon, buttons});
-        if (!answers.empty()) {
+        // Scripted answers go to questions; a box with only OK takes none.
+        if (buttons != MessageButtons::Ok && !answers.empty()) {
             MessageAnswer a = answers.front();
             answers.pop_front();
             return a;

@@ -1,0 +1,229 @@
+#include "app/FileCommands.h"
+
+#include <filesystem>
+
+#include "Session.h"
+#include "app/GlobalDataScreen.h"
+#include "app/ScreenSets.h"
+#include "files/FileIo.h"
+#include "network/ControlFileCodec.h"
+#include "runs/RunPaths.h"
+#include "text/PathText.h"
+#include "text/RecordText.h"
+
+namespace fs = std::filesystem;
+
+namespace korva {
+
+namespace {
+
+const std::vector<std::pair<std::string, std::string>> kControlFileFilters = {{"All Files (*.*)", "*.*"},
+                                                                               {"KCF Files (*.KCF)", "*.KCF"}};
+
+std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
+
+bool SamePath(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
+    return EqualsNoCase(fs::path(a).lexically_normal().string(), fs::path(b).lexically_normal().string());
+}
+
+bool Save(Session& session, const std::string& path) {
+    std::string error;
+    if (SaveControlFile(session, path, &error)) return true;
+    session.messages().Warn("File Error", "Unable to Save File");
+    return false;
+}
+
+}  // namespace
+
+bool AskToSaveChanges(Session& session, SaveQuestion question) {
+    if (!session.project.DataChanged) return true;
+    const char* text = question == SaveQuestion::BeforeExit
+                           ? "Do you want to save changes to the current file before exiting?"
+                       : question == SaveQuestion::BeforeNewFile
+                           ? "Do you want to save changes to the current file before creating a new file?"
+                           : "Do you want to save changes before opening another file?";
+    MessageAnswer answer =
+        session.messages().Show("Warning", text, MessageIcon::Exclamation,
+                                question == SaveQuestion::BeforeExit ? MessageButtons::YesNoCancel
+                                                                     : MessageButtons::YesNo);
+    if (answer == MessageAnswer::Cancel) return false;
+    if (answer != MessageAnswer::Yes) return true;
+    FileDialogRequest request;
+    request.filters = kControlFileFilters;
+    request.filterIndex = 1;
+    request.folder = session.project.ProjectDir;
+    request.fileName = session.project.FileNamed ? FileNamePart(session.project.CurrentControlFile)
+                       : question == SaveQuestion::BeforeOpenFile ? "korva.KCF"
+                                                                  : "Korva.KCF";
+    std::string path = session.files().SaveFile(request);
+    if (path.empty()) return false;
+    if (question != SaveQuestion::BeforeOpenFile) session.project.CurrentControlFile = path;
+    return Save(session, path);
+}
+
+void NewControlFile(Session& session) {
+    session.project.FileNamed = false;
+    session.project.NewFileFlag = true;
+    session.project.CurrentControlFile.clear();
+    session.project.DataChanged = false;
+    CloseCurrentFile(session);
+    session.goTo.HideOtherScreens(kHomeScreenItem);
+    session.project.ControlFileText.clear();
+    session.elements.Clear();
+    std::string empty;
+    GenerateTopoGraph(session, empty, false);
+    // A new file starts as a new schematic does: one structure, the outlet.
+    if (session.network.NumImages == 0) session.network.LoadWindowState();
+    // A fresh global data screen in the GX-14 state with both of its boxes cleared.
+    session.screens.Get<GlobalDataScreen>().Select("optBELMGX14");
+}
+
+std::string ChooseControlFileToOpen(Session& session) {
+    FileDialogRequest request;
+    request.title = "Open File";
+    request.filters = kControlFileFilters;
+    request.filterIndex = 1;
+    request.folder = session.project.ProjectDir;
+    return session.files().OpenFile(request);
+}
+
+bool OpenControlFile(Session& session, const std::string& path) {
+    if (path.empty()) return false;
+    session.project.FileNamed = true;
+    if (!SamePath(FolderOf(path), session.project.ProjectDir)) {
+        session.messages().Warn("Warning", "First, you must import the file into the current KORVA project directory.");
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        session.messages().Warn("Error Message", "Invalid Filename");
+        return false;
+    }
+    // The file is read first; the open file is dropped only when the new one can be used.
+    std::string error;
+    Session& s = session;
+    HideAllScreens(s);
+    CloseCurrentFile(s);
+    s.project.CurrentControlFile = path;
+    if (!LoadControlFileText(s, path, &error) || !GenerateTopoGraph(s, s.project.ControlFileText, false)) {
+        if (!error.empty()) s.messages().Warn("Error Message", "File Open Error");
+        s.progress().Hide();
+        return false;
+    }
+    s.progress().Hide();
+    s.project.DataChanged = false;
+    return true;
+}
+
+std::string ImportedHeader(const std::string& record) {
+    std::string header = "KORVA     01/01/2005";
+    header += ColumnsFrom(record, 21);
+    return header;
+}
+
+void ImportControlFiles(Session& session, const std::vector<std::string>& sources) {
+    const std::string project = session.project.ProjectDir;
+    for (const std::string& source : sources) {
+        const std::string name = fs::path(source).filename().string();
+        const std::string destination = JoinPath(project, name);
+        std::error_code ec;
+        const auto existing = ResolveNoCase(destination);
+        bool replacing = false;
+        if (existing) {
+            if (SamePath(source, *existing)) {
+                session.messages().Warn("Import Error",
+                                        "The selected file cannot be imported. The source file is the same as the "
+                                        "destination file.");
+                continue;
+            }
+            MessageAnswer answer = session.messages().Show(
+                "Import Files", "The file " + name + " already exists. Do you want to replace it?",
+                MessageIcon::Exclamation, MessageButtons::YesNo);
+            if (answer != MessageAnswer::Yes) continue;
+            replacing = true;
+        }
+        // The source is read and checked before the project is touched.
+        auto bytes = ReadFileBytes(source);
+        if (!bytes) {
+            session.messages().Warn("Error Message", "File Import Error");
+            return;
+        }
+        LineCursor lines(*bytes);
+        std::string first(lines.Pop());
+        const std::string word = Field(first, 1, 10);
+        if (word != "KORVA" && word != "PRUXO") {
+            session.messages().Warn("Error Message", "Invalid Import File");
+            return;
+        }
+        if (first.size() < 20) {
+            session.messages().Warn("Error Message", "File Import Error");
+            return;
+        }
+        std::string text = ImportedHeader(first) + std::string(LineEnd);
+        while (!lines.AtEnd()) {
+            text += lines.Pop();
+            text += LineEnd;
+        }
+        if (replacing) {
+            // The old file's run outputs go with it; files that only share its name up to the
+            // first dot stay.
+            for (const std::string& output : RunOutputFiles(project, existing->substr(existing->find_last_of("/\\") + 1)))
+                fs::remove(output, ec);
+        }
+        const std::string target = existing ? *existing : destination;
+        if (!WriteFileAtomic(target, text)) {
+            session.messages().Warn("Error Message", "File Import Error");
+            return;
+        }
+    }
+}
+
+bool SaveControlFileAs(Session& session) {
+    ProjectState& p = session.project;
+    if (!p.NewFileFlag && !p.FileNamed) return false;
+    FileDialogRequest request;
+    request.title = "Save File";
+    request.filters = kControlFileFilters;
+    request.filterIndex = 1;
+    if (p.NewFileFlag) {
+        request.folder = p.ProjectDir;
+        request.fileName = "Korva.KCF";
+    } else {
+        request.folder = FolderOf(p.CurrentControlFile);
+        request.fileName = FileNamePart(p.CurrentControlFile);
+    }
+    std::string path = session.files().SaveFile(request);
+    if (path.empty()) return false;
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        MessageAnswer answer = session.messages().Show(
+            "Save As...", "The file " + FileNamePart(path) + " already exists. Do you want to replace it?",
+            MessageIcon::Exclamation, MessageButtons::YesNo);
+        if (answer != MessageAnswer::Yes) return false;
+    }
+    p.CurrentControlFile = path;
+    if (!Save(session, path)) return false;
+    p.DataChanged = false;
+    if (p.NewFileFlag) {
+        p.NewFileFlag = false;
+        p.FileNamed = true;
+    }
+    return true;
+}
+
+bool CloseProject(Session& session) {
+    if (!AskToSaveChanges(session, SaveQuestion::BeforeExit)) return false;
+    session.windows.RemoveData(1);
+    ProjectState& p = session.project;
+    p.FileNamed = false;
+    p.NewFileFlag = false;
+    p.ProjectDir.clear();
+    p.CurrentControlFile.clear();
+    p.DataChanged = false;
+    p.UnloadingForms = true;
+    return true;
+}
+
+}  // namespace korva

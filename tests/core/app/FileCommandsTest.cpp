@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Session.h"
+#include "app/FileCommands.h"
+#include "app/GlobalDataScreen.h"
+#include "app/Projects.h"
+#include "files/FileIo.h"
+#include "runs/RunPaths.h"
+#include "support/FakeServices.h"
+
+namespace fs = std::filesystem;
+
+namespace korva {
+namespace {
+
+const std::string kHeader = "KORVA     01/01/2005WS1       TEST                          1.5       A1";
+
+class FileCommandsTest : public testing::Test {
+protected:
+    FileCommandsTest() : session(fakes.Get()) {
+        root = fs::temp_directory_path() / ("korva-filecommands-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "elsewhere");
+        EXPECT_TRUE(CreateProjectDirectory(P("proj")));
+        session.project.ProjectDir = P("proj");
+    }
+    ~FileCommandsTest() override {
+        std::error_code ec;
+        for (auto& e : fs::recursive_directory_iterator(root))
+            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root, ec);
+    }
+    std::string P(const std::string& rel) { return (root / rel).string(); }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(P(rel), std::ios::binary) << text; }
+    std::string Read(const std::string& rel) { return ReadFileBytes(P(rel)).value_or("<missing>"); }
+
+    fs::path root;
+    test::FakeServices fakes;
+    Session session;
+};
+
+TEST_F(FileCommandsTest, ImportRewritesTheHeaderAndKeepsTheRest) {
+    Write("elsewhere/old.kcf", "PRUXO     12/31/1999WS1       TEST\nSAVMOV    0    101\nENDJOB\n");
+    ImportControlFiles(session, {P("elsewhere/old.kcf")});
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(Read("proj/old.kcf"), "KORVA     01/01/2005WS1       TEST\r\nSAVMOV    0    101\r\nENDJOB\r\n");
+    EXPECT_EQ(ImportedHeader("KORVA     x"), "KORVA     01/01/2005");
+}
+
+TEST_F(FileCommandsTest, AnInvalidSourceIsRefusedBeforeTheProjectIsTouched) {
+    Write("proj/plan.kcf", kHeader + "\r\n");
+    Write("proj/plan.out", "results");
+    Write("elsewhere/plan.kcf", "NOTKORVA  01/01/2005\r\n");
+    Write("elsewhere/next.kcf", kHeader + "\r\n");
+    fakes.messages.answers = {MessageAnswer::Yes};
+    ImportControlFiles(session, {P("elsewhere/plan.kcf"), P("elsewhere/next.kcf")});
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "The file plan.kcf already exists. Do you want to replace it?");
+    EXPECT_EQ(fakes.messages.shown[1].text, "Invalid Import File");
+    EXPECT_EQ(Read("proj/plan.kcf"), kHeader + "\r\n");  // the old file and its outputs stay
+    EXPECT_EQ(Read("proj/plan.out"), "results");
+    EXPECT_FALSE(fs::exists(P("proj/next.kcf")));  // later files are not imported
+}
+
+TEST_F(FileCommandsTest, ReplacingRemovesOnlyTheOldFilesRunOutputs) {
+    Write("proj/plan.kcf", "old\r\n");
+    for (const char* f : {"plan.out", "plan.DIS", "plan.ERR", "plan.v2.kcf", "plan.v2.out", "plan.notes", "planB.out"})
+        Write(std::string("proj/") + f, "x");
+    Write("elsewhere/plan.kcf", kHeader + "\r\n");
+    fakes.messages.answers = {MessageAnswer::Yes};
+    ImportControlFiles(session, {P("elsewhere/plan.kcf")});
+    EXPECT_EQ(Read("proj/plan.kcf"), kHeader + "\r\n");
+    for (const char* gone : {"plan.out", "plan.DIS", "plan.ERR"}) EXPECT_FALSE(fs::exists(P("proj/") + gone)) << gone;
+    for (const char* kept : {"plan.v2.kcf", "plan.v2.out", "plan.notes", "planB.out"})
+        EXPECT_TRUE(fs::exists(P("proj/") + kept)) << kept;
+}
+
+TEST_F(FileCommandsTest, ImportSkipsTheSameFileAndARefusedReplacement) {
+    Write("proj/same.kcf", kHeader + "\r\n");
+    Write("proj/kept.kcf", "kept\r\n");
+    Write("elsewhere/kept.kcf", kHeader + "\r\n");
+    Write("elsewhere/my plan.kcf", kHeader + "\r\n");
+    fakes.messages.answers = {MessageAnswer::No};
+    ImportControlFiles(session, {P("proj/same.kcf"), P("elsewhere/kept.kcf"), P("elsewhere/my plan.kcf")});
+    EXPECT_EQ(fakes.messages.shown[0].title, "Import Error");
+    EXPECT_EQ(Read("proj/kept.kcf"), "kept\r\n");
+    EXPECT_EQ(Read("proj/my plan.kcf"), kHeader + "\r\n");  // a name with blanks is one file
+}
+
+TEST_F(FileCommandsTest, OpenFileChecksTheFolderAndTheName) {
+    Write("elsewhere/out.kcf", kHeader + "\r\n");
+    EXPECT_FALSE(OpenControlFile(session, P("elsewhere/out.kcf")));
+    EXPECT_EQ(fakes.messages.shown.back().text, "First, you must import the file into the current KORVA project directory.");
+    EXPECT_TRUE(session.project.FileNamed);
+    EXPECT_FALSE(OpenControlFile(session, P("proj/missing.kcf")));
+    EXPECT_EQ(fakes.messages.shown.back().text, "Invalid Filename");
+    EXPECT_FALSE(OpenControlFile(session, ""));
+}
+
+TEST_F(FileCommandsTest, NewSaveAsAndOpenRoundTrip) {
+    session.project.DataChanged = true;
+    NewControlFile(session);
+    EXPECT_TRUE(session.project.NewFileFlag);
+    EXPECT_FALSE(session.project.DataChanged);
+    EXPECT_EQ(session.network.NumImages, 1);  // the outlet structure of a new schematic
+    auto& g = session.screens.Get<GlobalDataScreen>();
+    EXPECT_TRUE(g.Value("optBELMGX14"));
+    EXPECT_FALSE(g.Value("boxPSGX14"));
+    g.SetCheck("boxPSGX14", true);
+    g.SetText("txtTitle", "Round trip");
+
+    fakes.files.answers = {P("proj/Saved.KCF")};
+    ASSERT_TRUE(SaveControlFileAs(session));
+    EXPECT_EQ(fakes.files.requests.back().fileName, "Korva.KCF");
+    EXPECT_FALSE(session.project.NewFileFlag);
+    EXPECT_TRUE(session.project.FileNamed);
+    const std::string saved = Read("proj/Saved.KCF");
+    EXPECT_EQ(saved.substr(0, 20), "KORVA     01/01/2005");
+
+    ASSERT_TRUE(OpenControlFile(session, P("proj/Saved.KCF")));
+    EXPECT_EQ(session.screens.Get<GlobalDataScreen>().Text("txtTitle"), "Round trip");
+    // Save As under the same name asks before replacing; a second save gives the same bytes.
+    fakes.files.answers = {P("proj/Saved.KCF")};
+    fakes.messages.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(SaveControlFileAs(session));
+    EXPECT_EQ(fakes.messages.shown.back().title, "Save As...");
+    EXPECT_EQ(Read("proj/Saved.KCF"), saved);
+}
+
+TEST_F(FileCommandsTest, TheSaveQuestionStopsOnCancelAndOnACancelledDialog) {
+    session.project.DataChanged = false;
+    EXPECT_TRUE(AskToSaveChanges(session, SaveQuestion::BeforeExit));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    session.project.DataChanged = true;
+    fakes.messages.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(AskToSaveChanges(session, SaveQuestion::BeforeExit));
+    fakes.messages.answers = {MessageAnswer::Yes};
+    EXPECT_FALSE(AskToSaveChanges(session, SaveQuestion::BeforeNewFile));  // the dialog was cancelled
+    EXPECT_EQ(fakes.messages.shown.back().text,
+              "Do you want to save changes to the current file before creating a new file?");
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_TRUE(AskToSaveChanges(session, SaveQuestion::BeforeOpenFile));
+    EXPECT_EQ(fakes.messages.shown.back().buttons, MessageButtons::YesNo);
+}
+
+TEST(RunPaths, MessageFileAndOutputs) {
+    EXPECT_EQ(MessageFilePath("/p/plan.KCF"), "/p/plan.err");
+    EXPECT_EQ(RunOutputExtensions().size(), 17u);
+}
+
+}  // namespace
+}  // namespace korva
