@@ -25,6 +25,6 @@ int main(int argc, char** argv) {
     messages.SetParent(&window);
     files.SetParent(&window);
     window.show();
-    window.StartUp(argc > 1 ? argv[1] : "");
+    if (!window.StartUp(argc > 1 ? argv[1] : "")) return 0;
     return app.exec();
 }

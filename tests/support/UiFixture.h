@@ -16,7 +16,16 @@
 #include "screens/DataEntryView.h"
 #include "support/FakeServices.h"
 
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace korva::test {
+
+// Lets queued events (deferred deletes, selections) run.
+inline void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class UiFixture : public testing::Test {
 protected:
@@ -33,11 +42,7 @@ protected:
 
     ScreenHost& host() { return window->host(); }
 
-    // Lets queued events (deferred deletes, selections) run.
-    static void Settle() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void Settle() { korva::test::Settle(); }
 
     // Types characters one key at a time into the widget that has the focus.
     static void Type(QWidget* widget, const QString& text) {

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -20,7 +21,11 @@
 #include <filesystem>
 
 #include "Session.h"
+#include "app/FileCommands.h"
 #include "app/FormPlacement.h"
+#include "app/HomeScreen.h"
+#include "app/ScreenTables.h"
+#include "network/ControlFileCodec.h"
 #include "app/ProjectDialogs.h"
 #include "app/Projects.h"
 #include "text/RecordText.h"
@@ -59,6 +64,12 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
     host_ = std::make_unique<ScreenHost>(session_, area_);
     BuildMenus();
     BuildSchematic();
+    host_->RegisterWindow("frmKorva", {[this] { EnsureHomeScreen().ShowWindow(); },
+                                       [this] {
+                                           if (home_) home_->HideWindow();
+                                       }});
+    // A right click on the empty child area pops the GoTo menu up while a project is open.
+    area_->viewport()->installEventFilter(this);
 
     // Large enough for one child screen with the menu bar around it.
     resize(DataEntryView::Px(DataEntryView::kChildFormWidth) + 120,
@@ -158,12 +169,35 @@ void MainWindow::SaveRecentProjects() {
     session_.recentProjects.Save(session_.settings());
 }
 
+HomeScreen& MainWindow::EnsureHomeScreen() {
+    if (!home_) home_ = new HomeScreen(*this);
+    return *home_;
+}
+
 void MainWindow::LoadOrUnload() {
-    if (!session_.windows.IsOpen(1)) host_->ShowScreen("frmKorva");
+    // The result windows of the last project belong to the run commands; only the home screen
+    // is there so far.
+    if (!session_.windows.IsOpen(1)) EnsureHomeScreen().ShowWindow();
+}
+
+void MainWindow::FindFormToBuildItems() {
+    if (home_) home_->RefreshWindowsMenu();
+}
+
+void MainWindow::RaiseScreen(int k) {
+    if (k != 1) return;
+    host_->ShowScreen(ScreenForm(session_.goTo.CurrentScreen));
+}
+
+void MainWindow::DropFileWindows() {
+    host_->HideScreen("frmTopoModel");
+    host_->HideScreen("frmGlobalData");
 }
 
 void MainWindow::ProjectIsOpen(const std::string& caption) {
     setWindowTitle(ToQ(caption));
+    HomeScreen& home = EnsureHomeScreen();
+    home.ProjectOpened();
     fileMenu_->menuAction()->setVisible(false);
     session_.project.DataChanged = false;
     session_.recentProjects.Update(session_.project.ProjectDir);
@@ -174,7 +208,7 @@ void MainWindow::ProjectIsOpen(const std::string& caption) {
 bool MainWindow::OpenProject(const std::string& dir) {
     if (!OpenProjectDirectory(session_, dir)) return false;
     ProjectIsOpen("KORVA Integrated Developement System [Project  " + session_.project.ProjectDir + "]");
-    host_->ShowScreen("frmKorva");
+    home_->ShowWindow();
     return true;
 }
 
@@ -183,7 +217,8 @@ void MainWindow::OpenProjectFromDialog(const std::string& dir) {
     ProjectIsOpen("KORVA Integrated Developement System [Project  " + session_.project.ProjectDir + "]");
     session_.project.UnloadingForms = true;
     CloseCurrentFile(session_);
-    host_->ShowScreen("frmKorva");
+    schematic_->Refresh();
+    home_->ShowWindow();
     session_.goTo.HideOtherScreens(0);
     session_.project.UnloadingForms = false;
 }
@@ -195,9 +230,27 @@ void MainWindow::ProjectCreated(const std::string& path) {
     ProjectIsOpen("KORVA Integrated Developement System [ Project  " + path + "]");
     session_.project.UnloadingForms = true;
     CloseCurrentFile(session_);
-    host_->ShowScreen("frmKorva");
+    schematic_->Refresh();
+    home_->ShowWindow();
     session_.goTo.HideOtherScreens(0);
     session_.project.UnloadingForms = false;
+}
+
+void MainWindow::ProjectClosed() {
+    FindFormToBuildItems();
+    fileMenu_->menuAction()->setVisible(true);
+    setWindowTitle("KORVA Integrated Development Environment (Version 2005.1.11)");
+    // The home screen goes; the schematic and the element screens stay until the next project.
+    if (home_) {
+        QMdiSubWindow* sub = home_->SubWindow();
+        home_->deleteLater();
+        home_ = nullptr;
+        if (sub) {
+            sub->hide();
+            area_->removeSubWindow(sub);
+            sub->deleteLater();
+        }
+    }
 }
 
 void MainWindow::ProjectDeleting(const std::string& /*dir*/) {
@@ -212,16 +265,37 @@ void MainWindow::ProjectDeleted(const std::string& dir) {
     if (dir == session_.project.ProjectDir) {
         session_.project.ProjectDir.clear();
         session_.project.UnloadingForms = true;
-        host_->HideScreen("frmKorva");
+        session_.windows.RemoveData(1);
+        ProjectClosed();
     }
 }
 
-void MainWindow::StartUp(const std::string& argument) {
+bool MainWindow::StartUp(const std::string& argument) {
     clickedFileExit = false;
-    if (argument.size() <= 2) return;
+    if (argument.size() <= 2) return true;
     std::string path = argument;
     if (path.front() == '"') path = path.substr(1, path.size() - 2);
+    std::error_code ec;
+    path = std::filesystem::absolute(path, ec).lexically_normal().string();
     session_.project.CurrentControlFile = path;
+    if (!OpenProject(std::filesystem::path(path).parent_path().string())) return false;
+    std::string error;
+    session_.progress().Show();
+    const bool read = LoadControlFileText(session_, path, &error) &&
+                      GenerateTopoGraph(session_, session_.project.ControlFileText, false);
+    session_.progress().Hide();
+    schematic_->Refresh();
+    if (!read) {
+        // The project stays open without a file.
+        session_.messages().Warn("Error Message", "Invalid Filename");
+        session_.project.CurrentControlFile.clear();
+        return true;
+    }
+    home_->FileLoadedAtStartUp(path);
+    home_->ShowWindow();
+    session_.project.DataChanged = false;
+    session_.project.FileNamed = true;
+    return true;
 }
 
 QString MainWindow::AboutText() {
@@ -256,15 +330,21 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!session_.project.DataChanged && clickedFileExit) {
-        session_.project.UnloadingForms = true;
-    } else {
-        session_.project.UnloadingForms = true;
+    const bool wasUnloading = session_.project.UnloadingForms;
+    session_.project.UnloadingForms = true;
+    if (session_.project.DataChanged) {
+        // Unsaved changes: save, leave them or stay.
+        if (!AskToSaveChanges(session_, SaveQuestion::BeforeExit)) {
+            session_.project.UnloadingForms = wasUnloading;
+            event->ignore();
+            return;
+        }
+    } else if (!clickedFileExit) {
         MessageAnswer answer = session_.messages().Show(FromQ(windowTitle()),
                                                         "Do you really want to exit from this application?",
                                                         MessageIcon::Question, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes) {
-            session_.project.UnloadingForms = false;
+            session_.project.UnloadingForms = wasUnloading;
             event->ignore();
             return;
         }
@@ -273,6 +353,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     SaveRecentProjects();
     session_.project.UnloadingForms = true;
     event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton && !session_.project.ProjectDir.empty() && home_) {
+            session_.goTo.ShowGoToTitle();
+            home_->RefreshGoToMenu();
+            QMenu* menu = home_->GoToMenu();
+            if (QAction* title = home_->Action("mnuInput0")) menu->setDefaultAction(title);
+            menu->exec(mouse->globalPosition().toPoint());
+            session_.goTo.HideGoToTitle();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace korva

@@ -15,6 +15,7 @@ class QProgressBar;
 
 namespace korva {
 
+class HomeScreen;
 class QtProgressService;
 class SchematicWindow;
 class ScreenHost;
@@ -27,8 +28,9 @@ public:
     ~MainWindow() override;
 
     // The start-up that follows the window's creation; `argument` is the command line's control
-    // file path, with or without double quotes ("" for none).
-    void StartUp(const std::string& argument);
+    // file path, with or without double quotes ("" for none). False when the program is to end
+    // (the file's folder is not a project).
+    bool StartUp(const std::string& argument);
 
     Session& session() { return session_; }
     ScreenHost& host() { return *host_; }
@@ -53,6 +55,18 @@ public:
     void ProjectDeleted(const std::string& dir);
     // Shows the home screen unless it is open, and closes the result windows of the last project.
     void LoadOrUnload();
+    // The home screen, created (loaded) on its first use; nullptr while it is not loaded.
+    HomeScreen* Home() const { return home_; }
+    HomeScreen& EnsureHomeScreen();
+    // The home screen's Exit: the project is closed, the main window's own menus come back.
+    void ProjectClosed();
+    // Hides the windows of the open file (schematic, control file window, global data) before
+    // another file takes its place.
+    void DropFileWindows();
+    // The Windows menus of the open top-level windows, from the registry.
+    void FindFormToBuildItems();
+    // Brings top-level window k (1-5) to the front; 1 is the current GoTo screen.
+    void RaiseScreen(int k);
     // The File menu's recent-project items from the session's list.
     void RefreshRecentMenu();
     void SaveRecentProjects();
@@ -63,6 +77,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -77,6 +92,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::unique_ptr<ScreenHost> host_;
     SchematicWindow* schematic_ = nullptr;
+    HomeScreen* home_ = nullptr;
 };
 
 }  // namespace korva

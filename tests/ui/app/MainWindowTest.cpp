@@ -66,14 +66,24 @@ TEST_F(MainWindowTest, FileExitAsksOnlyAfterAChange) {
     window->Action("mnuExit")->trigger();
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_FALSE(window->isVisible());
+}
 
-    window->show();
-    window->clickedFileExit = false;
+TEST_F(MainWindowTest, UnsavedChangesAreOfferedForSavingBeforeTheProgramEnds) {
     session.project.DataChanged = true;
-    fakes.messages.answers = {MessageAnswer::No};
+    fakes.messages.answers = {MessageAnswer::Cancel};
     window->Action("mnuExit")->trigger();
-    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Do you want to save changes to the current file before exiting?");
+    EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(session.project.UnloadingForms);
+
+    // Yes with a cancelled save dialog keeps the program open; No leaves the changes.
+    fakes.messages.answers = {MessageAnswer::Yes};
+    EXPECT_FALSE(window->close());
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(fakes.messages.shown.size(), 3u);
 }
 
 TEST(HelpService, AMissingTopicShowsTheIndex) {

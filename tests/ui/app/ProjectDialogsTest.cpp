@@ -47,7 +47,8 @@ TEST_F(ProjectDialogsTest, NewProjectCreatesOpensAndRemembersTheProject) {
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_TRUE(HasFlagFile(P("Creek1")));
     EXPECT_EQ(session.project.ProjectDir, P("Creek1"));
-    EXPECT_EQ(window->windowTitle(), ToQ("KORVA Integrated Developement System [ Project  " + P("Creek1") + "]"));
+    // The home screen's first load gives the main window its project caption.
+    EXPECT_EQ(window->windowTitle(), ToQ("KORVA Integrated Development Environment [ Project: " + P("Creek1") + " ] "));
     EXPECT_FALSE(window->FileMenu()->menuAction()->isVisible());
     ASSERT_EQ(session.recentProjects.Entries().size(), 1u);
     EXPECT_EQ(window->Action("mnuRecentProject1")->text(), ToQ("&1 " + P("Creek1")));
@@ -85,7 +86,7 @@ TEST_F(ProjectDialogsTest, OpenProjectChecksTheFlagFileAndTheOpenProject) {
     dialog.SelectDirectory(ToQ(P("Dam")));
     dialog.PressOk();
     EXPECT_EQ(session.project.ProjectDir, P("Dam"));
-    EXPECT_EQ(window->windowTitle(), ToQ("KORVA Integrated Developement System [Project  " + P("Dam") + "]"));
+    EXPECT_EQ(window->windowTitle(), ToQ("KORVA Integrated Development Environment [ Project: " + P("Dam") + " ] "));
 
     OpenProjectDialog again(*window);
     again.SelectDirectory(ToQ(P("Dam")));
