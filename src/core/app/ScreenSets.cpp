@@ -29,7 +29,7 @@ void UnloadJunctionForms(Session& session) {
 
 void UnloadReachForms(Session& session) {
     WhileUnloading(session, [&] {
-        for (const char* form : {"RCHfrmGraph", "RCHfrmCrossSection", "RCHfrmReachData", "RCHfrmReachInfo"})
+        for (const char* form : {"RCHfrmReachGraph", "RCHfrmCrossSection", "RCHfrmReachData", "RCHfrmReachInfo"})
             session.screens.Unload(form);
     });
     session.project.UnloadingForms = false;

@@ -12,7 +12,9 @@ namespace korva {
 
 namespace {
 
-std::string F10(const std::string& text) { return LeftJustify(text, 10); }
+std::string F10(const std::string& text) {
+    return LeftJustify(text, 10);
+}
 
 }  // namespace
 
@@ -30,12 +32,14 @@ void BuildReachRecords(Session& session, int slot) {
         if (!comment.empty()) block += CommentRecord(comment);
     }
 
-    const std::string table = data.Value("optCoefficients") ? std::string() : std::to_string(session.network.CurrIndex);
+    const std::string table =
+        data.Value("optCoefficients") ? std::string() : std::to_string(session.network.CurrIndex);
     const std::string output = crossSection && cross.Value("chkDetailedOutput") ? "L" : " ";
 
     if (crossSection) {
         if (muskingum) {
-            block += "XSECTN    " + F10(table) + F10(data.Text("txtBankFull")) + F10(data.Text("txtLowGround"));
+            block += "XSECTN    " + F10(table) + F10(data.Text("txtBankFull")) +
+                     F10(data.Text("txtLowGround"));
         } else {
             block += "XSECTN    " + table;
         }
@@ -44,7 +48,8 @@ void BuildReachRecords(Session& session, int slot) {
         for (int r = 1; r <= CrossSectionScreen::kRows; ++r) {
             if (Trim(g.Text(r, 1)).empty()) continue;
             std::string row(20, ' ');
-            for (int c = 1; c <= (muskingum ? 5 : 3); ++c) row += F10(g.Text(r, c));
+            for (int c = 1; c <= (muskingum ? 5 : 3); ++c)
+                row += F10(g.Text(r, c));
             block += row + std::string(LineEnd);
         }
         block += "ENDTABLE";
@@ -60,9 +65,11 @@ void BuildReachRecords(Session& session, int slot) {
         const bool coefficients = !crossSection;
         const char letter = method == 0 ? 'M' : method == 1 ? 'A' : 'C';
         std::string go = "GO,REACH  1 " + output + "  " + letter;
-        go += LeftJustify(info.Text("txtReachID"), 4) + F10(table) + F10(data.Text("txtReachLength"));
+        go +=
+            LeftJustify(info.Text("txtReachID"), 4) + F10(table) + F10(data.Text("txtReachLength"));
         if (muskingum) {
-            go += F10(data.Text("txtValleyLength")) + std::string(10, ' ') + F10(data.Text("txtBaseFlow"));
+            go += F10(data.Text("txtValleyLength")) + std::string(10, ' ') +
+                  F10(data.Text("txtBaseFlow"));
         } else if (method == ReachDataScreen::kAttKin) {
             if (coefficients) {
                 go += F10(data.Text("txtXC")) + F10(data.Text("txtM"));
@@ -109,12 +116,14 @@ void LoadReachRecords(Session& session, const std::string& text) {
     auto& cross = session.screens.Get<CrossSectionScreen>();
 
     info.SetText("txtReachID", "");
-    for (int i = ReachInfoScreen::kCommentLines - 1; i >= 0; --i) info.SetText(ReachInfoScreen::CommentName(i), "");
+    for (int i = ReachInfoScreen::kCommentLines - 1; i >= 0; --i)
+        info.SetText(ReachInfoScreen::CommentName(i), "");
     data.SetText("txtReachLength", "");
     data.SetText("txtXC", "");
     GridModel& g = cross.Table();
     for (int r = 1; r <= CrossSectionScreen::kRows; ++r)
-        for (int c = 1; c <= 5; ++c) g.SetText(r, c, "");
+        for (int c = 1; c <= 5; ++c)
+            g.SetText(r, c, "");
     data.Select(hasTable ? "optCrossSection" : "optCoefficients");
 
     auto longer = [](std::string_view line, int c) { return static_cast<int>(line.size()) > c; };
@@ -124,7 +133,8 @@ void LoadReachRecords(Session& session, const std::string& text) {
     while (!line.empty()) {
         const std::string keyword = Keyword(line);
         if (keyword == "GO,REACH") {
-            if (Reaches(line, 14)) cross.SetCheck("chkDetailedOutput", Columns(line, 13, 13) == "L");
+            if (Reaches(line, 14))
+                cross.SetCheck("chkDetailedOutput", Columns(line, 13, 13) == "L");
             if (Reaches(line, 16)) {
                 const std::string letter = Columns(line, 16, 16);
                 if (letter == "M") {
@@ -171,7 +181,8 @@ void LoadReachRecords(Session& session, const std::string& text) {
                     g.SetText(r, 4, "");
                     g.SetText(r, 5, "");
                 } else {
-                    for (int c = 1; c <= 5; ++c) g.SetText(r, c, Field(row, 11 + c * 10, 20 + c * 10));
+                    for (int c = 1; c <= 5; ++c)
+                        g.SetText(r, c, Field(row, 11 + c * 10, 20 + c * 10));
                 }
             }
         }

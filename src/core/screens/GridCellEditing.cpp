@@ -58,8 +58,7 @@ GridKeyResult GridCellEditing::Enter(GridModel& grid, bool& enterPressed) {
     }
     if (r > rules_.firstRow) {
         const std::string& above = grid.Text(r - 1, c);
-        if (rules_.increasing == IncreasingCheck::NotSmaller && !buffer_.empty() &&
-            !above.empty() && LeadingNumber(buffer_) < LeadingNumber(above)) {
+        if (IncreasingRefuses(c, above)) {
             out.message = rules_.increasingMessage;
             out.title = rules_.messageTitle;
             grid.SetText(r, c, "");
@@ -88,6 +87,17 @@ GridKeyResult GridCellEditing::Enter(GridModel& grid, bool& enterPressed) {
     out.moved = true;
     buffer_.clear();
     return out;
+}
+
+bool GridCellEditing::IncreasingRefuses(int col, const std::string& above) const {
+    if (rules_.increasing == IncreasingCheck::None || buffer_.empty() || above.empty())
+        return false;
+    const auto& columns = rules_.increasingColumns;
+    if (!columns.empty() && std::find(columns.begin(), columns.end(), col) == columns.end())
+        return false;
+    const double value = LeadingNumber(buffer_);
+    const double limit = LeadingNumber(above);
+    return rules_.increasing == IncreasingCheck::Greater ? value <= limit : value < limit;
 }
 
 bool GridCellEditing::GotFocus(GridModel& grid) const {

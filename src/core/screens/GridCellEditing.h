@@ -23,6 +23,7 @@ namespace korva {
 enum class IncreasingCheck {
     None,
     NotSmaller,  // a smaller value is refused; an equal one passes
+    Greater,     // the value must be greater: a smaller or an equal one is refused
 };
 
 // How Insert Cell and Delete Cell shift.
@@ -49,6 +50,8 @@ struct GridEditRules {
     // entry as well.
     bool endWhenAboveEmpty = false;
     IncreasingCheck increasing = IncreasingCheck::None;
+    // The columns the increasing check applies to (empty: every value column).
+    std::vector<int> increasingColumns;
     std::string increasingMessage = "Values must be increasing.";
     std::string messageTitle = "Data Check";
     // Enter past the last value cell returns to the first one; with this flag the focus also
@@ -116,6 +119,9 @@ class GridCellEditing {
         return rules_.shiftLastRow < 0 ? rules_.lastRow : rules_.shiftLastRow;
     }
     bool CellColumnAllowed(int col) const;
+    // Enter's increasing check: true when the value typed into column `col` is refused
+    // against the text of the cell above.
+    bool IncreasingRefuses(int col, const std::string& above) const;
 
     GridEditRules rules_;
     std::string buffer_;

@@ -17,14 +17,14 @@
 namespace korva {
 
 GridTableAdapter::GridTableAdapter(GridModel& grid, QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid) {}
+    : QAbstractTableModel(parent), grid_(grid), rows_(grid.Rows()), cols_(grid.Cols()) {}
 
 int GridTableAdapter::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : std::max(grid_.Rows() - grid_.FixedRows(), 0);
+    return parent.isValid() ? 0 : std::max(rows_ - grid_.FixedRows(), 0);
 }
 
 int GridTableAdapter::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.Cols();
+    return parent.isValid() ? 0 : cols_;
 }
 
 QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
@@ -59,10 +59,20 @@ Qt::ItemFlags GridTableAdapter::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void GridTableAdapter::RefreshAll() {
+bool GridTableAdapter::RefreshAll() {
+    if (grid_.Rows() != rows_ || grid_.Cols() != cols_) {
+        // A screen resized its grid (a layout that shows fewer columns): the table asks for
+        // everything again.
+        beginResetModel();
+        rows_ = grid_.Rows();
+        cols_ = grid_.Cols();
+        endResetModel();
+        return true;
+    }
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    return false;
 }
 
 GridCellEditor::GridCellEditor(ScreenModel& screen, const std::string& gridName,
@@ -128,7 +138,7 @@ void GridCellEditor::FitColumns() {
 
 void GridCellEditor::Refresh() {
     syncing_ = true;
-    adapter_->RefreshAll();
+    if (adapter_->RefreshAll()) FitColumns();
     const int fixedRows = grid_.FixedRows();
     auto valid = [this](int r, int c) {
         return r >= grid_.FixedRows() && r < grid_.Rows() && c >= grid_.FixedCols() &&

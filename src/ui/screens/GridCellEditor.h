@@ -39,12 +39,15 @@ class GridTableAdapter : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Every cell and heading may have changed.
-    void RefreshAll();
+    // Every cell and heading may have changed; when the grid changed its number of rows or
+    // columns the table is rebuilt, and true is returned.
+    bool RefreshAll();
     GridModel& Grid() { return grid_; }
 
   private:
     GridModel& grid_;
+    int rows_ = 0;
+    int cols_ = 0;
 };
 
 enum class GridCommand {

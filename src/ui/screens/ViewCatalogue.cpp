@@ -3,6 +3,7 @@
 
 #include "app/GlobalDataView.h"
 #include "app/ScreenHost.h"
+#include "screens/watershed/CrossSectionView.h"
 #include "screens/watershed/HydrographTableView.h"
 #include "screens/watershed/JunctionView.h"
 #include "screens/watershed/RainfallTableView.h"
@@ -36,6 +37,7 @@ const std::map<std::string, Factory>& Factories() {
         {"WSDfrmHydrographTable", &Make<HydrographTableView>},
         {"RCHfrmReachInfo", &Make<ReachInfoView>},
         {"RCHfrmReachData", &Make<ReachDataView>},
+        {"RCHfrmCrossSection", &Make<CrossSectionView>},
     };
     return factories;
 }

@@ -9,7 +9,7 @@ namespace korva {
 namespace {
 
 class CrossSectionFileTest : public testing::Test {
-protected:
+  protected:
     CrossSectionFileTest() { session.network.CurrIndex = 7; }
     ReachDataScreen& Data() { return session.screens.Get<ReachDataScreen>(); }
     CrossSectionScreen& Cross() { return session.screens.Get<CrossSectionScreen>(); }
@@ -65,13 +65,15 @@ TEST_F(CrossSectionFileTest, OpenReadsAllOrNothing) {
     Fill();
     session.project.DataChanged = false;
     EXPECT_EQ(Cross().OpenTableText("STRUCTURE\r\n"), "Invalid cross section data file.");
-    EXPECT_EQ(Cross().OpenTableText("XSECTN    001\r\n" + std::string(20, ' ') + "1\r\n"), "Open File Error");
+    EXPECT_EQ(Cross().OpenTableText("XSECTN    001\r\n" + std::string(20, ' ') + "1\r\n"),
+              "Open File Error");
     EXPECT_EQ(Grid().Text(3, 1), "104");
     EXPECT_FALSE(session.project.DataChanged);
 
     // A file saved with Muskingum-Cunge opened under ATT-KIN: three columns and the elevations.
     Data().SetListIndex("cmbRoutingMethod", ReachDataScreen::kAttKin);
-    EXPECT_EQ(Cross().OpenTableText("XSECTN    001       7\nA         B         200       5         9         1\nENDTABLE\n"),
+    EXPECT_EQ(Cross().OpenTableText("XSECTN    001       7\nA         B         200       5        "
+                                    " 9         1\nENDTABLE\n"),
               "");
     EXPECT_EQ(Data().Text("txtBankFull"), "7");
     EXPECT_EQ(Grid().Text(1, 1), "200");
@@ -81,7 +83,8 @@ TEST_F(CrossSectionFileTest, OpenReadsAllOrNothing) {
     EXPECT_TRUE(session.project.DataChanged);
 
     std::string many = "XSECTN\r\n";
-    for (int r = 1; r <= 22; ++r) many += std::string(20, ' ') + std::to_string(r) + "\r\n";
+    for (int r = 1; r <= 22; ++r)
+        many += std::string(20, ' ') + std::to_string(r) + "\r\n";
     EXPECT_EQ(Cross().OpenTableText(many), "");
     EXPECT_EQ(Grid().Text(20, 1), "20");
 }

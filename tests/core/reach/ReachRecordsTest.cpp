@@ -20,7 +20,7 @@ std::string Fixture(const std::string& name) {
 }
 
 class ReachRecordsTest : public testing::Test {
-protected:
+  protected:
     ReachRecordsTest() : session(fakes.Get()) {
         for (int slot : {12, 3}) {
             session.network.Node(slot).state = 'N';
@@ -79,8 +79,10 @@ TEST_F(ReachRecordsTest, CoefficientAndOutletForms) {
         int method;
         const char* expectedGo;
     } cases[] = {
-        {ReachDataScreen::kMuskingumCunge, "GO,REACH  1    MR2            900       1000                1.5       \r\n"},
-        {ReachDataScreen::kAttKin, "GO,REACH  1    AR2            900       0.4       1.2       1.5       \r\n"},
+        {ReachDataScreen::kMuskingumCunge,
+         "GO,REACH  1    MR2            900       1000                1.5       \r\n"},
+        {ReachDataScreen::kAttKin,
+         "GO,REACH  1    AR2            900       0.4       1.2       1.5       \r\n"},
         {ReachDataScreen::kConvex, "GO,REACH  1    CR2            900       0.4       \r\n"},
     };
     session.network.CurrIndex = 3;  // the outlet
@@ -88,12 +90,16 @@ TEST_F(ReachRecordsTest, CoefficientAndOutletForms) {
         Info().SetText("txtReachID", "R2");
         Data().SetListIndex("cmbRoutingMethod", c.method);
         Data().Select("optCoefficients");
-        for (auto [box, value] : {std::pair{"txtReachLength", "900"}, {"txtValleyLength", "1000"}, {"txtXC", "0.4"},
-                                  {"txtM", "1.2"}, {"txtBaseFlow", "1.5"}})
+        for (auto [box, value] : {std::pair{"txtReachLength", "900"},
+                                  {"txtValleyLength", "1000"},
+                                  {"txtXC", "0.4"},
+                                  {"txtM", "1.2"},
+                                  {"txtBaseFlow", "1.5"}})
             Data().SetText(box, value);
         Cross().SetCheck("chkDetailedOutput", true);  // ignored with coefficients
         UpdateElementRecords(session, 3, kReach);
-        EXPECT_EQ(session.elements.ElementText[3], std::string("GRAPHICS  I\r\n") + c.expectedGo) << c.method;
+        EXPECT_EQ(session.elements.ElementText[3], std::string("GRAPHICS  I\r\n") + c.expectedGo)
+            << c.method;
     }
 }
 
@@ -117,13 +123,18 @@ TEST_F(ReachRecordsTest, BlocksRoundTripByteIdentical) {
             Info().SetText(ReachInfoScreen::CommentName(9), "ten");
             Data().SetListIndex("cmbRoutingMethod", method);
             Data().Select(coefficients ? "optCoefficients" : "optCrossSection");
-            for (auto [box, value] : {std::pair{"txtReachLength", "1200"}, {"txtValleyLength", "1500"},
-                                      {"txtXC", "0.25"}, {"txtM", "1.3"}, {"txtBankFull", "812.5"},
-                                      {"txtLowGround", "806"}, {"txtBaseFlow", "2.75"}})
+            for (auto [box, value] : {std::pair{"txtReachLength", "1200"},
+                                      {"txtValleyLength", "1500"},
+                                      {"txtXC", "0.25"},
+                                      {"txtM", "1.3"},
+                                      {"txtBankFull", "812.5"},
+                                      {"txtLowGround", "806"},
+                                      {"txtBaseFlow", "2.75"}})
                 Data().SetText(box, value);
             GridModel& g = Cross().Table();
             for (int r = 1; r <= 20; ++r)
-                for (int c = 1; c <= 5; ++c) g.SetText(r, c, std::to_string(r * 10 + c));
+                for (int c = 1; c <= 5; ++c)
+                    g.SetText(r, c, std::to_string(r * 10 + c));
             Cross().SetCheck("chkDetailedOutput", method == 1);
             UpdateElementRecords(session, 12, kReach);
             const std::string first = Text();
@@ -141,7 +152,8 @@ TEST_F(ReachRecordsTest, TheOlderTableLayoutReadsAndSavesInTheCurrentLayout) {
 TEST_F(ReachRecordsTest, ReaderEdgeCases) {
     // More than twenty rows: the first twenty are kept, the rest skipped.
     std::string block = "XSECTN    12\r\n";
-    for (int r = 1; r <= 25; ++r) block += std::string(20, ' ') + LeftJustify(std::to_string(100 + r), 10) + "5\r\n";
+    for (int r = 1; r <= 25; ++r)
+        block += std::string(20, ' ') + LeftJustify(std::to_string(100 + r), 10) + "5\r\n";
     block += "ENDTABLE\r\nGO,REACH  1    A    12        40\r\n";
     LoadReachRecords(session, block);
     EXPECT_EQ(Cross().Table().Text(20, 1), "120");
@@ -166,7 +178,8 @@ TEST_F(ReachRecordsTest, ReaderEdgeCases) {
 }
 
 TEST_F(ReachRecordsTest, CoefficientRoutingHidesTheCrossSectionItem) {
-    for (int n = 2; n <= 36; ++n) session.goTo.RegisterScreen(n, "x");
+    for (int n = 2; n <= 36; ++n)
+        session.goTo.RegisterScreen(n, "x");
     LoadReachRecords(session, "GO,REACH  1    C    12        40        0.5\r\n");
     EXPECT_FALSE(session.goTo.Item(33).visible);
     EXPECT_EQ(Data().Text("txtXC"), "0.5");

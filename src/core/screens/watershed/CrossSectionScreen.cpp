@@ -13,22 +13,50 @@ namespace korva {
 
 namespace {
 
-const char* kHeadings[] = {"", "  Elevation\n   (feet)", "  Discharge\n    (cfs)", "  End Area\n    (ft^2)",
-                           "  Top Width\n   (feet)", "   Slope\n "};
+const char* kHeadings[] = {"",
+                           "  Elevation\n   (feet)",
+                           "  Discharge\n    (cfs)",
+                           "  End Area\n    (ft^2)",
+                           "  Top Width\n   (feet)",
+                           "   Slope\n "};
 
 // Places a value at a 1-based column of a line, padding with blanks up to it.
 void PutAt(std::string& line, int column, const std::string& value) {
-    if (static_cast<int>(line.size()) < column - 1) line.resize(static_cast<std::size_t>(column - 1), ' ');
+    if (static_cast<int>(line.size()) < column - 1)
+        line.resize(static_cast<std::size_t>(column - 1), ' ');
     line += value;
 }
 
+const char* kRowsDropped =
+    "The file holds more than 20 rows; the rows after row 20 were not loaded.";
+
 std::string TooLong(const std::string& value) {
-    return "The value " + value + " is longer than 10 characters and does not fit the cross section table.";
+    return "The value " + value +
+           " is longer than 10 characters and does not fit the cross section table.";
 }
 
 }  // namespace
 
-CrossSectionScreen::CrossSectionScreen(Session& session) : ScreenModel(session) {
+GridEditRules CrossSectionScreen::EditRules(int dataColumns) {
+    GridEditRules r;
+    r.keys = KeyFilter::Numeric();
+    r.firstRow = 1;
+    r.lastRow = kRows;
+    r.firstCol = 1;
+    r.lastCol = dataColumns;
+    r.homeCol = 1;
+    // Elevation, discharge, end area and top width rise strictly down the table; the slope
+    // column is not compared.
+    r.increasing = IncreasingCheck::Greater;
+    r.increasingColumns = {1, 2, 3, 4};
+    r.wrapFocusesNext = true;
+    r.maxCellLength = kFieldWidth;
+    r.cellShift = CellShift::Column;
+    return r;
+}
+
+CrossSectionScreen::CrossSectionScreen(Session& session)
+    : ScreenModel(session), editing(EditRules(5)) {
     Control label;
     label.kind = ControlKind::Label;
     label.name = "lblReachID";
@@ -52,8 +80,10 @@ CrossSectionScreen::CrossSectionScreen(Session& session) : ScreenModel(session) 
 
 void CrossSectionScreen::SetHeadings() {
     GridModel& g = Table();
-    for (int c = 1; c < g.Cols(); ++c) g.SetText(0, c, kHeadings[c]);
-    for (int r = 1; r <= kRows; ++r) g.SetText(r, 0, std::to_string(r));
+    for (int c = 1; c < g.Cols(); ++c)
+        g.SetText(0, c, kHeadings[c]);
+    for (int r = 1; r <= kRows; ++r)
+        g.SetText(r, 0, std::to_string(r));
 }
 
 bool CrossSectionScreen::Muskingum() const {
@@ -65,11 +95,15 @@ bool CrossSectionScreen::Muskingum() const {
 std::string CrossSectionScreen::OnActivate() {
     ScreenModel* info = session().screens.Get(ReachInfoScreen::kFormName);
     At("txtReachID").caption = info ? info->Text("txtReachID") : "";
-    // Without Muskingum-Cunge the table has no top width and slope columns: their values go.
+    // Without Muskingum-Cunge the table has no top width and slope columns: their values go,
+    // and the columns come back empty when the method is Muskingum-Cunge again.
     GridModel& g = Table();
-    g.Resize(kRows + 1, Muskingum() ? 6 : 4);
     g.Resize(kRows + 1, 6);
+    g.Resize(kRows + 1, 1 + DataColumns());
     SetHeadings();
+    if (g.col >= g.Cols()) g.col = g.Cols() - 1;
+    if (g.colSel >= g.Cols()) g.colSel = g.Cols() - 1;
+    editing = GridCellEditing(EditRules(DataColumns()));
     return "chkDetailedOutput";
 }
 
@@ -113,6 +147,7 @@ bool CrossSectionScreen::SaveTableText(std::string& text, std::string& error) co
 }
 
 std::string CrossSectionScreen::OpenTableText(const std::string& text) {
+    rowsDropped = false;
     LineCursor lines(text);
     std::string header(lines.Pop());
     if (Trim(Columns(header, 1, 10)) != "XSECTN") return "Invalid cross section data file.";
@@ -127,10 +162,12 @@ std::string CrossSectionScreen::OpenTableText(const std::string& text) {
         }
         if (static_cast<int>(rows.size()) == kRows) {
             ended = true;  // the line after the twentieth row is read and not used
+            rowsDropped = !Trim(line).empty();
             break;
         }
         std::vector<std::string> row;
-        for (int c = 0; c < (mc ? 5 : 3); ++c) row.push_back(Field(line, 21 + c * 10, 30 + c * 10));
+        for (int c = 0; c < (mc ? 5 : 3); ++c)
+            row.push_back(Field(line, 21 + c * 10, 30 + c * 10));
         rows.push_back(row);
     }
     if (!ended) return "Open File Error";
@@ -143,7 +180,9 @@ std::string CrossSectionScreen::OpenTableText(const std::string& text) {
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             g.SetText(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
-    session().project.DataChanged = true;
+    g.row = g.col = g.rowSel = g.colSel = 1;
+    editing.SelectionChanged();
+    MarkChanged();
     return {};
 }
 
@@ -162,9 +201,15 @@ std::string CrossSectionScreen::ExportText() const {
 }
 
 std::string CrossSectionScreen::ImportText(const std::string& text) {
+    rowsDropped = false;
     std::vector<std::vector<std::string>> rows;
     LineCursor lines(text);
-    while (!lines.AtEnd() && static_cast<int>(rows.size()) < kRows) {
+    while (!lines.AtEnd()) {
+        if (static_cast<int>(rows.size()) == kRows) {
+            // Lines that hold nothing but blanks, TABs and line ends bring no value.
+            rowsDropped = lines.Rest().find_first_not_of(" \t\r\n") != std::string_view::npos;
+            break;
+        }
         std::string rest(lines.Pop());
         std::vector<std::string> row;
         for (int c = 0; c < DataColumns(); ++c) {
@@ -179,7 +224,9 @@ std::string CrossSectionScreen::ImportText(const std::string& text) {
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             g.SetText(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
-    session().project.DataChanged = true;
+    g.row = g.col = g.rowSel = g.colSel = 1;
+    editing.SelectionChanged();
+    MarkChanged();
     return {};
 }
 
@@ -190,7 +237,7 @@ void CrossSectionScreen::OpenFile() {
     request.filterIndex = 1;
     std::string path = session().files().OpenFile(request);
     if (path.empty()) {
-        session().messages().Warn("Open File", "No filename provided.");
+        if (!cancelIsSilent_) session().messages().Warn("Open File", "No filename provided.");
         return;
     }
     auto text = ReadFileBytes(path);
@@ -203,6 +250,8 @@ void CrossSectionScreen::OpenFile() {
         session().messages().Warn("Open File", refusal);
     } else if (!refusal.empty()) {
         session().messages().Warn("Error Message", refusal);
+    } else if (rowsDropped) {
+        session().messages().Warn("Open File", kRowsDropped);
     }
 }
 
@@ -211,6 +260,7 @@ void CrossSectionScreen::SaveAs() {
     request.title = "Save File";
     request.filters = {{"All Files (*.*)", "*.*"}, {"XSD Files (*.XSD)", "*.XSD"}};
     request.filterIndex = 1;
+    cancelIsSilent_ = true;
     std::string path = session().files().SaveFile(request);
     if (path.empty()) return;
     std::string text, error;
@@ -227,14 +277,21 @@ void CrossSectionScreen::Import() {
     request.filters = {{"All Files (*.*)", "*.*"}, {"Text Files (*.txt)", "*.txt"}};
     request.filterIndex = 1;
     std::string path = session().files().OpenFile(request);
-    if (path.empty()) return;
+    if (path.empty()) {
+        if (!cancelIsSilent_) session().messages().Warn("Select a File", "No filename is provided");
+        return;
+    }
     auto text = ReadFileBytes(path);
     if (!text) {
         session().messages().Warn("Open File", "Open File Error");
         return;
     }
     std::string refusal = ImportText(*text);
-    if (!refusal.empty()) session().messages().Warn("Open File", refusal);
+    if (!refusal.empty()) {
+        session().messages().Warn("Open File", refusal);
+    } else if (rowsDropped) {
+        session().messages().Warn("Open File", kRowsDropped);
+    }
 }
 
 void CrossSectionScreen::Export() {
@@ -243,8 +300,12 @@ void CrossSectionScreen::Export() {
     request.filters = {{"All Files (*.*)", "*.*"}, {"Text Files (*.txt)", "*.txt"}};
     request.filterIndex = 1;
     std::string path = session().files().SaveFile(request);
-    if (path.empty()) return;
-    if (!WriteFileAtomic(path, ExportText())) session().messages().Warn("Save File", "Export File Error");
+    if (path.empty()) {
+        if (!cancelIsSilent_) session().messages().Warn("Select a File", "No filename is provided");
+        return;
+    }
+    if (!WriteFileAtomic(path, ExportText()))
+        session().messages().Warn("Save File", "Export File Error");
 }
 
 }  // namespace korva

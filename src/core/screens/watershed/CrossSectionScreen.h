@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "screens/GridCellEditing.h"
 #include "screens/ScreenModel.h"
 
 namespace korva {
 
 class CrossSectionScreen : public ScreenModel {
-public:
+  public:
     static constexpr const char* kFormName = "RCHfrmCrossSection";
     static constexpr int kRows = 20;
     // A table value fills one 10-column field of the records and of the file.
@@ -44,17 +45,28 @@ public:
     // Reads tab-separated text into the table, all or nothing; the message of a refused text.
     std::string ImportText(const std::string& text);
 
+    // The last open or import found more than 20 rows and took the first 20.
+    bool rowsDropped = false;
+
     // The file commands with their dialogs and messages.
     void OpenFile();
     void SaveAs();
     void Import();
     void Export();
 
-protected:
+    // The cell editing of the table: digits and "." only, at most 10 characters, values rising
+    // strictly down the first four columns, Enter along the row and on to the next one.
+    GridCellEditing editing;
+    static GridEditRules EditRules(int dataColumns);
+
+  protected:
     std::string OnActivate() override;
 
-private:
+  private:
     void SetHeadings();
+    // The screen's file dialog: once Save As has run, a cancelled dialog is a silent cancel for
+    // every later command; before that, no file name is reported.
+    bool cancelIsSilent_ = false;
 };
 
 }  // namespace korva

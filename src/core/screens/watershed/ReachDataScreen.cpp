@@ -2,6 +2,13 @@
 
 namespace korva {
 
+namespace {
+
+// Every value goes into one 10-column field of the GO,REACH or XSECTN record: a box takes no
+// more than the field holds, so that nothing typed is cut off when the reach is stored.
+constexpr int kField = 10;
+
+}  // namespace
 
 ReachDataScreen::ReachDataScreen(Session& session) : ScreenModel(session) {
     Control combo;
@@ -12,24 +19,24 @@ ReachDataScreen::ReachDataScreen(Session& session) : ScreenModel(session) {
     Add(combo);
     Add(LabelControl("lblRoutingMethod", "Reach Routing Method"));
     Add(LabelControl("lblReachLength", "Channel Length, ft."));
-    Add(TextBoxControl("txtReachLength", 10));
+    Add(TextBoxControl("txtReachLength", kField));
     Add(LabelControl("lblValleyLength", "Valley Length, ft."));
-    Add(TextBoxControl("txtValleyLength", 10));
+    Add(TextBoxControl("txtValleyLength", kField));
 
     Add(OptionControl("optCrossSection", "Cross Section", "data", true));
     Add(OptionControl("optCoefficients", "Coefficient:", "data")).enabled = false;
 
     Add(LabelControl("Label3", "x"));
-    Add(TextBoxControl("txtXC", 0));
+    Add(TextBoxControl("txtXC", kField));
     Add(LabelControl("Label4", "m"));
-    Add(TextBoxControl("txtM", 0));
+    Add(TextBoxControl("txtM", kField));
     Add(LabelControl("lblBankFull", "Bank Full Elevation, ft."));
-    Add(TextBoxControl("txtBankFull", 10));
+    Add(TextBoxControl("txtBankFull", kField));
     Add(LabelControl("lblLowGround", "Low Ground Elevation, ft."));
-    Add(TextBoxControl("txtLowGround", 10));
+    Add(TextBoxControl("txtLowGround", kField));
     Add(FrameControl("Frame4"));
     Add(LabelControl("lblBaseFlow", "Base Flow, cfs", "Frame4"));
-    Add(TextBoxControl("txtBaseFlow", 0, "Frame4"));
+    Add(TextBoxControl("txtBaseFlow", kField, "Frame4"));
     AddButtonRow();
 
     auto rule = [this](const char* name, std::vector<std::string> chain) {
@@ -70,8 +77,8 @@ void ReachDataScreen::ApplyCoefficientBoxes() {
 void ReachDataScreen::ApplyLayout() {
     const int method = MethodIndex();
     const bool muskingum = method == kMuskingumCunge;
-    for (const char* name : {"lblValleyLength", "txtValleyLength", "lblBankFull", "txtBankFull", "lblLowGround",
-                             "txtLowGround"})
+    for (const char* name : {"lblValleyLength", "txtValleyLength", "lblBankFull", "txtBankFull",
+                             "lblLowGround", "txtLowGround"})
         At(name).visible = muskingum;
     if (muskingum) {
         At("optCoefficients").enabled = false;

@@ -7,7 +7,7 @@
 namespace korva {
 
 class ReachDataScreen : public ScreenModel {
-public:
+  public:
     static constexpr const char* kFormName = "RCHfrmReachData";
     enum Method { kMuskingumCunge = 0, kAttKin = 1, kConvex = 2 };
 
@@ -30,12 +30,12 @@ public:
     // The layout of the chosen method: which boxes, labels and options show.
     void ApplyLayout();
 
-protected:
+  protected:
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;
 
-private:
+  private:
     void ApplyCoefficientBoxes();
 };
 

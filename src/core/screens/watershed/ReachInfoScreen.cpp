@@ -23,6 +23,10 @@ ReachInfoScreen::ReachInfoScreen(Session& session) : ScreenModel(session) {
     SetRule("txtReachID", idRule);
 
     AddCommentBlock("txtComments", kCommentLines, {"cmdNext"}, /*enterSetsChanged=*/false);
+    // A comment record carries 60 characters from column 11: a longer line (pasted) would lose
+    // its end when the reach is opened again.
+    for (int i = 0; i < kCommentLines; ++i)
+        At(CommentName(i)).maxLength = 60;
     AddButtonRow();
 }
 

@@ -6,7 +6,7 @@
 namespace korva {
 
 class ReachInfoScreen : public ScreenModel {
-public:
+  public:
     static constexpr const char* kFormName = "RCHfrmReachInfo";
     static constexpr int kCommentLines = 10;
 

@@ -7,7 +7,7 @@ namespace korva {
 
 class ReachDataView : public DataEntryView {
     Q_OBJECT
-public:
+  public:
     ReachDataView(ScreenHost& host, std::shared_ptr<ScreenModel> model);
 };
 

@@ -7,7 +7,7 @@ namespace korva {
 
 class ReachInfoView : public DataEntryView {
     Q_OBJECT
-public:
+  public:
     ReachInfoView(ScreenHost& host, std::shared_ptr<ScreenModel> model);
 };
 

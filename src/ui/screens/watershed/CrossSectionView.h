@@ -1,0 +1,32 @@
+// The "Reach Cross Section" screen: the reach ID, the detailed-output choice, the rating table
+// (five data columns with Muskingum-Cunge, three otherwise) and its File, Edit and Help menus.
+#pragma once
+
+#include "screens/DataEntryView.h"
+
+class QMenuBar;
+
+namespace korva {
+
+class GridCellEditor;
+
+class CrossSectionView : public DataEntryView {
+    Q_OBJECT
+  public:
+    CrossSectionView(ScreenHost& host, std::shared_ptr<ScreenModel> model);
+
+    GridCellEditor* Table() const { return table_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The table as the model holds it: its columns, their widths and the cells.
+    void RefreshTable();
+
+    GridCellEditor* table_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+};
+
+}  // namespace korva
