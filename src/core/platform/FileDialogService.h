@@ -13,6 +13,17 @@ struct FileDialogRequest {
     int filterIndex = 0;
     std::string folder;
     std::string fileName;
+
+    // The usual request of a table file command: "All Files (*.*)" first, then the command's
+    // own file kind, which is chosen.
+    static FileDialogRequest ForFiles(std::string title, std::string description, std::string pattern,
+                                      int filterIndex = 1) {
+        FileDialogRequest r;
+        r.title = std::move(title);
+        r.filters = {{"All Files (*.*)", "*.*"}, {std::move(description), std::move(pattern)}};
+        r.filterIndex = filterIndex;
+        return r;
+    }
 };
 
 class FileDialogService {

@@ -49,6 +49,20 @@ void ClearFormGrid(GridModel& grid);
 // cell after the fixed ones.
 void ClearGridCells(GridModel& grid);
 
+// Loads a table whole: empties the data cells (as ClearFormGrid), writes the rows from cell (1, 1)
+// on, each row's texts from column 1, and makes (1, 1) the current cell.
+template <class Rows>
+void LoadRows(GridModel& grid, const Rows& rows) {
+    ClearFormGrid(grid);
+    int r = 1;
+    for (const auto& row : rows) {
+        int c = 1;
+        for (const auto& text : row) grid.SetText(r, c++, text);
+        ++r;
+    }
+    grid.row = grid.col = grid.rowSel = grid.colSel = 1;
+}
+
 // Inserts an empty cell at (row, col), moving the cells of the row from col to lastCol - 1 one
 // column to the right; the text of (row, lastCol) is lost. Nothing happens when row or col lie
 // outside 0..lastRow or 0..lastCol. lastRow and lastCol are clamped to the grid.

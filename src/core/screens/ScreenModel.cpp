@@ -110,9 +110,26 @@ void ScreenModel::AddCommentBlock(const std::string& name, int count,
         rule.enterDirect = true;
         rule.enterSetsChanged = enterSetsChanged;
         rule.selectOnFocus = 60;
+        // A comment record carries 60 characters from column 11: a longer (pasted) line would
+        // lose its end when the element is opened again.
+        At(Indexed(name, i)).maxLength = 60;
         rule.enterChain = i + 1 < count ? std::vector<std::string>{Indexed(name, i + 1)} : afterLast;
         SetRule(Indexed(name, i), std::move(rule));
     }
+}
+
+void ScreenModel::AddIdAndComments(const std::string& idName, const std::string& idLabel,
+                                   const std::string& idCaption, int idLength, int commentLines) {
+    Add(LabelControl(idLabel, idCaption));
+    Add(LabelControl("lblComments", "Comments:"));
+    Add(TextBoxControl(idName, idLength));
+    FieldRule idRule;
+    idRule.keys = KeyFilter::Free();
+    idRule.enterDirect = true;
+    idRule.enterChain = {Indexed("txtComments", 0)};
+    SetRule(idName, idRule);
+    AddCommentBlock("txtComments", commentLines, {"cmdNext"}, /*enterSetsChanged=*/false);
+    AddButtonRow();
 }
 
 std::string ScreenModel::CommentLineChanged(const std::string& name) {

@@ -174,6 +174,11 @@ protected:
     // from the last one to `afterLast`.
     void AddCommentBlock(const std::string& name, int count, std::vector<std::string> afterLast,
                          bool enterSetsChanged);
+    // The ID box and comment lines of a junction or reach information screen: labels, an ID box
+    // that takes every key and moves to the first comment line on Enter, the comment block, the
+    // button row. Enter in these screens never marks the data changed.
+    void AddIdAndComments(const std::string& idName, const std::string& idLabel, const std::string& idCaption,
+                          int idLength, int commentLines);
     // The comment-line rule for a change of line `name`; returns the focus move.
     std::string CommentLineChanged(const std::string& name);
 

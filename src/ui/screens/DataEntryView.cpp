@@ -148,6 +148,14 @@ void DataEntryView::AddButtonRow() {
     }
 }
 
+void DataEntryView::AddIdAndComments(const std::string& idName, const std::string& idLabel, int idWidth,
+                                     int commentLines, int top) {
+    AddLabel(idLabel, 360, top + 30, 1300);
+    AddTextBox(idName, 1680, top, idWidth);
+    AddLabel("lblComments", 360, top + 570, 1300);
+    for (int i = 0; i < commentLines; ++i) AddTextBox(Indexed("txtComments", i), 360, top + 840 + i * 390, 7095);
+}
+
 void DataEntryView::Finish() {
     for (auto& [name, widget] : widgets_) widget->installEventFilter(this);
     Render();

@@ -78,6 +78,9 @@ protected:
                            QWidget* parent = nullptr);
     // The standard button row from the model's button controls.
     void AddButtonRow();
+    // The ID box under its label and the comment lines under theirs, from `top` down.
+    void AddIdAndComments(const std::string& idName, const std::string& idLabel, int idWidth, int commentLines,
+                          int top);
     // Installs the event handling and renders the model once; the last step of a view's
     // constructor.
     void Finish();

@@ -335,4 +335,15 @@ void AttachMenuBar(QWidget* view, QMenuBar* bar) {
     view->setFixedSize(view->width(), view->height() + height);
 }
 
+std::vector<GridMenuItem> WithClipboardItems(std::vector<GridMenuItem> more) {
+    std::vector<GridMenuItem> items = {{"&Copy", QKeySequence("Ctrl+C"), GridCommand::Copy},
+                                       {"C&ut", QKeySequence("Ctrl+X"), GridCommand::Cut},
+                                       {"&Delete", QKeySequence("Shift+Del"), GridCommand::Delete},
+                                       {"&Paste", QKeySequence("Ctrl+V"), GridCommand::Paste},
+                                       {"Select &All", QKeySequence("Ctrl+A"), GridCommand::SelectAll},
+                                       {"", {}, GridCommand::Separator}};
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+}
+
 }  // namespace korva

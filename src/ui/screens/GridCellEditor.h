@@ -69,6 +69,11 @@ struct GridMenuItem {
     GridCommand command = GridCommand::Separator;
 };
 
+// An Edit menu's items: the clipboard items every grid's Edit menu starts with (Copy, Cut,
+// Delete, Paste and Select All with their keys, then a separator), followed by `more`.
+std::vector<GridMenuItem> WithClipboardItems(std::vector<GridMenuItem> more);
+
+
 class GridCellEditor : public QTableView {
     Q_OBJECT
   public:

@@ -176,11 +176,7 @@ std::string CrossSectionScreen::OpenTableText(const std::string& text) {
         if (Reaches(header, 21)) data->SetText("txtBankFull", Field(header, 21, 30));
         if (Reaches(header, 31)) data->SetText("txtLowGround", Field(header, 31, 40));
     }
-    ClearFormGrid(g);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            g.SetText(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
-    g.row = g.col = g.rowSel = g.colSel = 1;
+    LoadRows(g, rows);
     editing.SelectionChanged();
     MarkChanged();
     return {};
@@ -220,21 +216,14 @@ std::string CrossSectionScreen::ImportText(const std::string& text) {
         rows.push_back(row);
     }
     GridModel& g = Table();
-    ClearFormGrid(g);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            g.SetText(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
-    g.row = g.col = g.rowSel = g.colSel = 1;
+    LoadRows(g, rows);
     editing.SelectionChanged();
     MarkChanged();
     return {};
 }
 
 void CrossSectionScreen::OpenFile() {
-    FileDialogRequest request;
-    request.title = "Open File";
-    request.filters = {{"All Files (*.*)", "*.*"}, {" Files (*.XSD)", "*.XSD"}};
-    request.filterIndex = 1;
+    FileDialogRequest request = FileDialogRequest::ForFiles("Open File", " Files (*.XSD)", "*.XSD");
     std::string path = session().files().OpenFile(request);
     if (path.empty()) {
         if (!cancelIsSilent_) session().messages().Warn("Open File", "No filename provided.");
@@ -256,10 +245,7 @@ void CrossSectionScreen::OpenFile() {
 }
 
 void CrossSectionScreen::SaveAs() {
-    FileDialogRequest request;
-    request.title = "Save File";
-    request.filters = {{"All Files (*.*)", "*.*"}, {"XSD Files (*.XSD)", "*.XSD"}};
-    request.filterIndex = 1;
+    FileDialogRequest request = FileDialogRequest::ForFiles("Save File", "XSD Files (*.XSD)", "*.XSD");
     cancelIsSilent_ = true;
     std::string path = session().files().SaveFile(request);
     if (path.empty()) return;
@@ -272,10 +258,7 @@ void CrossSectionScreen::SaveAs() {
 }
 
 void CrossSectionScreen::Import() {
-    FileDialogRequest request;
-    request.title = "Select a file";
-    request.filters = {{"All Files (*.*)", "*.*"}, {"Text Files (*.txt)", "*.txt"}};
-    request.filterIndex = 1;
+    FileDialogRequest request = FileDialogRequest::ForFiles("Select a file", "Text Files (*.txt)", "*.txt");
     std::string path = session().files().OpenFile(request);
     if (path.empty()) {
         if (!cancelIsSilent_) session().messages().Warn("Select a File", "No filename is provided");
@@ -295,10 +278,7 @@ void CrossSectionScreen::Import() {
 }
 
 void CrossSectionScreen::Export() {
-    FileDialogRequest request;
-    request.title = "Select a file";
-    request.filters = {{"All Files (*.*)", "*.*"}, {"Text Files (*.txt)", "*.txt"}};
-    request.filterIndex = 1;
+    FileDialogRequest request = FileDialogRequest::ForFiles("Select a file", "Text Files (*.txt)", "*.txt");
     std::string path = session().files().SaveFile(request);
     if (path.empty()) {
         if (!cancelIsSilent_) session().messages().Warn("Select a File", "No filename is provided");

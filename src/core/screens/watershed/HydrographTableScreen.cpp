@@ -380,10 +380,7 @@ void HydrographTableScreen::Convert() {
 std::string HydrographTableScreen::DialogPath(bool save, const std::string& title,
                                               const char* description, const char* pattern,
                                               int filterIndex) {
-    FileDialogRequest r;
-    r.title = title;
-    r.filters = {{"All Files (*.*)", "*.*"}, {description, pattern}};
-    r.filterIndex = filterIndex;
+    FileDialogRequest r = FileDialogRequest::ForFiles(title, description, pattern, filterIndex);
     return save ? session().files().SaveFile(r) : session().files().OpenFile(r);
 }
 

@@ -33,11 +33,7 @@ GridEditRules RainTableRules() {
 }
 
 FileDialogRequest Dialog(const std::string& title, const char* description, const char* pattern) {
-    FileDialogRequest r;
-    r.title = title;
-    r.filters = {{"All Files (*.*)", "*.*"}, {description, pattern}};
-    r.filterIndex = 1;
-    return r;
+    return FileDialogRequest::ForFiles(title, description, pattern);
 }
 
 const char* kCellLengthMessage = "Values cannot exceed 10 characters.";
@@ -237,16 +233,10 @@ void RainfallTableScreen::OpenFile() {
         case RainTableFileStatus::Ok:
             break;
     }
-    GridModel& g = Table();
-    ClearFormGrid(g);
+    LoadRows(Table(), content.table.rows);
     if (content.hasId) SetText("txtID", content.table.id);
     if (content.hasDuration) SetText("txtDuration", content.table.duration);
     if (content.hasTitle) SetText("txtTitle", content.table.title);
-    for (std::size_t i = 0; i < content.table.rows.size(); ++i)
-        for (int c = 1; c <= kColumns; ++c)
-            g.SetText(static_cast<int>(i) + 1, c,
-                      content.table.rows[i][static_cast<std::size_t>(c - 1)]);
-    g.row = g.col = g.rowSel = g.colSel = 1;
     MarkChanged();
     if (content.rowsDropped)
         messages.Warn("Open File",
@@ -296,12 +286,7 @@ void RainfallTableScreen::ImportText() {
                 messages.Warn("Open File", kCellLengthMessage);
                 return;
             }
-    GridModel& g = Table();
-    ClearFormGrid(g);
-    for (std::size_t i = 0; i < content.rows.size(); ++i)
-        for (int c = 1; c <= kColumns; ++c)
-            g.SetText(static_cast<int>(i) + 1, c, content.rows[i][static_cast<std::size_t>(c - 1)]);
-    g.row = g.col = g.rowSel = g.colSel = 1;
+    LoadRows(Table(), content.rows);
     MarkChanged();
     if (content.rowsDropped)
         messages.Warn("Open File",

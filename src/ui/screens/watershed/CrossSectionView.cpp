@@ -61,19 +61,14 @@ CrossSectionView::CrossSectionView(ScreenHost& host, std::shared_ptr<ScreenModel
     connect(file->addAction("E&xit"), &QAction::triggered, this, [this] { PressPrevious(); });
 
     QMenu* edit = menuBar_->addMenu("&Edit");
-    AddGridEditMenu(edit, this,
-                    {{"&Copy", QKeySequence("Ctrl+C"), GridCommand::Copy},
-                     {"C&ut", QKeySequence("Ctrl+X"), GridCommand::Cut},
-                     {"&Delete", QKeySequence("Shift+Del"), GridCommand::Delete},
-                     {"&Paste", QKeySequence("Ctrl+V"), GridCommand::Paste},
-                     {"Select &All", QKeySequence("Ctrl+A"), GridCommand::SelectAll},
-                     {"", {}, GridCommand::Separator},
-                     {"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
-                     {"Delete &Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
-                     {"", {}, GridCommand::Separator},
-                     {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
-                     {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}},
-                    [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
+    AddGridEditMenu(
+        edit, this,
+        WithClipboardItems({{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
+                            {"Delete &Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
+                            {"", {}, GridCommand::Separator},
+                            {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
+                            {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}}),
+        [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
     connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
     AttachMenuBar(this, menuBar_);
     Finish();

@@ -100,18 +100,13 @@ HydrographTableView::HydrographTableView(ScreenHost& host, std::shared_ptr<Scree
         saveAs_->setEnabled(Model().At("mnuSaveAs").enabled);
     });
     QMenu* edit = menuBar_->addMenu("&Edit");
-    AddGridEditMenu(edit, this,
-                    {{"&Copy", QKeySequence("Ctrl+C"), GridCommand::Copy},
-                     {"C&ut", QKeySequence("Ctrl+X"), GridCommand::Cut},
-                     {"&Delete", QKeySequence("Shift+Del"), GridCommand::Delete},
-                     {"&Paste", QKeySequence("Ctrl+V"), GridCommand::Paste},
-                     {"Select &All", QKeySequence("Ctrl+A"), GridCommand::SelectAll},
-                     {"", {}, GridCommand::Separator},
-                     {"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
-                     {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
-                     {"&Delete Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
-                     {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}},
-                    [this] { return TableInUse(); });
+    AddGridEditMenu(
+        edit, this,
+        WithClipboardItems({{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
+                            {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
+                            {"&Delete Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
+                            {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}}),
+        [this] { return TableInUse(); });
     connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
     AttachMenuBar(this, menuBar_);
     Finish();

@@ -48,18 +48,13 @@ RainfallTableView::RainfallTableView(ScreenHost& host, std::shared_ptr<ScreenMod
     command(file, "&Import", &RainfallTableScreen::ImportText);
     command(file, "&Export", &RainfallTableScreen::ExportText);
     QMenu* edit = menuBar_->addMenu("&Edit");
-    AddGridEditMenu(edit, this,
-                    {{"&Copy", QKeySequence("Ctrl+C"), GridCommand::Copy},
-                     {"C&ut", QKeySequence("Ctrl+X"), GridCommand::Cut},
-                     {"&Delete", QKeySequence("Shift+Del"), GridCommand::Delete},
-                     {"&Paste", QKeySequence("Ctrl+V"), GridCommand::Paste},
-                     {"Select &All", QKeySequence("Ctrl+A"), GridCommand::SelectAll},
-                     {"", {}, GridCommand::Separator},
-                     {"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
-                     {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
-                     {"De&lete Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
-                     {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}},
-                    [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
+    AddGridEditMenu(
+        edit, this,
+        WithClipboardItems({{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
+                            {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
+                            {"De&lete Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
+                            {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}}),
+        [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
     connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
     AttachMenuBar(this, menuBar_);
     Finish();
