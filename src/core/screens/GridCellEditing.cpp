@@ -182,13 +182,13 @@ std::vector<int> RowColumns(const GridEditRules& rules) {
 
 }  // namespace
 
-bool GridCellEditing::InsertRow(GridModel& grid) const {
+bool GridCellEditing::ShiftRow(GridModel& grid, void (*shift)(GridModel&, int, int, int, int)) const {
     const int r = grid.row;
     const int c = grid.col;
     const int last = ShiftLastRow();
     if (r < rules_.firstRow || r > last) return false;
     for (int col : RowColumns(rules_))
-        InsertColumnCell(grid, r, col, last, rules_.lastCol);
+        shift(grid, r, col, last, rules_.lastCol);
     if (rules_.restoreCellAfterRow) {
         grid.row = r;
         grid.col = c;
@@ -196,19 +196,9 @@ bool GridCellEditing::InsertRow(GridModel& grid) const {
     return true;
 }
 
-bool GridCellEditing::DeleteRow(GridModel& grid) const {
-    const int r = grid.row;
-    const int c = grid.col;
-    const int last = ShiftLastRow();
-    if (r < rules_.firstRow || r > last) return false;
-    for (int col : RowColumns(rules_))
-        DeleteColumnCell(grid, r, col, last, rules_.lastCol);
-    if (rules_.restoreCellAfterRow) {
-        grid.row = r;
-        grid.col = c;
-    }
-    return true;
-}
+bool GridCellEditing::InsertRow(GridModel& grid) const { return ShiftRow(grid, &InsertColumnCell); }
+
+bool GridCellEditing::DeleteRow(GridModel& grid) const { return ShiftRow(grid, &DeleteColumnCell); }
 
 GridBlock SelectionBlock(const GridModel& grid) {
     GridBlock b;

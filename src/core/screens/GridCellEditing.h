@@ -115,6 +115,8 @@ class GridCellEditing {
 
   private:
     GridKeyResult Enter(GridModel& grid, bool& enterPressed);
+    // Insert Row and Delete Row: one shift per row column, from the current row down.
+    bool ShiftRow(GridModel& grid, void (*shift)(GridModel&, int, int, int, int)) const;
     int ShiftLastRow() const {
         return rules_.shiftLastRow < 0 ? rules_.lastRow : rules_.shiftLastRow;
     }

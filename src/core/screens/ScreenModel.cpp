@@ -74,6 +74,12 @@ GridModel& ScreenModel::Grid(const std::string& name) {
     return *g;
 }
 
+const GridModel& ScreenModel::Grid(const std::string& name) const {
+    auto it = grids_.find(name);
+    if (it == grids_.end()) throw std::out_of_range(std::string(FormName()) + " has no grid " + name);
+    return it->second;
+}
+
 void ScreenModel::SetRule(const std::string& name, FieldRule rule) { rules_[name] = std::move(rule); }
 
 const FieldRule* ScreenModel::RuleOf(const std::string& name) const {

@@ -123,6 +123,7 @@ public:
     GridModel& AddGrid(const std::string& name, GridModel grid);
     GridModel* FindGrid(const std::string& name);
     GridModel& Grid(const std::string& name);
+    const GridModel& Grid(const std::string& name) const;
 
     // Programmatic changes, as a record reader or another screen makes them: the change
     // handlers run (layout, comment lines), the data are not marked changed.

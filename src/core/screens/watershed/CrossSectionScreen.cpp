@@ -108,7 +108,7 @@ std::string CrossSectionScreen::OnActivate() {
 }
 
 bool CrossSectionScreen::SaveTableText(std::string& text, std::string& error) const {
-    const GridModel& g = const_cast<CrossSectionScreen*>(this)->Table();
+    const GridModel& g = Grid("grdTable");
     const bool mc = Muskingum();
     const int columns = mc ? 5 : 3;
     std::string slot = "000" + std::to_string(session().network.CurrIndex);
@@ -183,7 +183,7 @@ std::string CrossSectionScreen::OpenTableText(const std::string& text) {
 }
 
 std::string CrossSectionScreen::ExportText() const {
-    const GridModel& g = const_cast<CrossSectionScreen*>(this)->Table();
+    const GridModel& g = Grid("grdTable");
     std::string out;
     for (int r = 1; r <= kRows; ++r) {
         if (Trim(g.Text(r, 1)).empty()) continue;

@@ -198,15 +198,20 @@ bool RainfallTableScreen::SaveRainTable(const std::string& path, std::string* er
     table.id = Text("txtID");
     table.duration = Text("txtDuration");
     table.title = Text("txtTitle");
-    const GridModel& g = Table();
+    table.rows = RowsInUse();
+    return WriteFileAtomic(path, RainTableFileText(table), error);
+}
+
+std::vector<RainTableRow> RainfallTableScreen::RowsInUse() const {
+    std::vector<RainTableRow> rows;
+    const GridModel& g = Grid("grdTable");
     for (int r = 1; r <= kRows; ++r) {
         if (g.Text(r, 1).empty()) continue;
         RainTableRow row;
-        for (int c = 1; c <= kColumns; ++c)
-            row[static_cast<std::size_t>(c - 1)] = g.Text(r, c);
-        table.rows.push_back(row);
+        for (int c = 1; c <= kColumns; ++c) row[static_cast<std::size_t>(c - 1)] = g.Text(r, c);
+        rows.push_back(row);
     }
-    return WriteFileAtomic(path, RainTableFileText(table), error);
+    return rows;
 }
 
 void RainfallTableScreen::OpenFile() {
@@ -255,16 +260,7 @@ void RainfallTableScreen::ExportText() {
     const std::string path =
         session().files().SaveFile(Dialog(dialogTitle_, "Text Files (*.txt)", "*.txt"));
     if (path.empty()) return;
-    std::vector<RainTableRow> rows;
-    const GridModel& g = Table();
-    for (int r = 1; r <= kRows; ++r) {
-        if (g.Text(r, 1).empty()) continue;
-        RainTableRow row;
-        for (int c = 1; c <= kColumns; ++c)
-            row[static_cast<std::size_t>(c - 1)] = g.Text(r, c);
-        rows.push_back(row);
-    }
-    if (!WriteFileAtomic(path, RainTableTabText(rows)))
+    if (!WriteFileAtomic(path, RainTableTabText(RowsInUse())))
         session().messages().Warn("Save File", "Export File Error");
 }
 

@@ -4,6 +4,8 @@
 // and tab-separated text.
 #pragma once
 
+#include "files/RainTableFile.h"
+
 #include <string>
 
 #include "screens/GridCellEditing.h"
@@ -59,6 +61,8 @@ class RainfallTableScreen : public WatershedScreen {
     void OnLeft(const std::string& name) override;
 
   private:
+    // The rows whose first cell holds a value, in order: what the file and the text take.
+    std::vector<RainTableRow> RowsInUse() const;
     std::string dialogTitle_;
 };
 
