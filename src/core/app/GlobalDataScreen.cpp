@@ -5,81 +5,33 @@
 
 namespace korva {
 
-namespace {
-
-Control Option(const char* name, const char* caption, bool selected) {
-    Control c;
-    c.name = name;
-    c.kind = ControlKind::Option;
-    c.caption = caption;
-    c.group = "option";
-    c.value = selected;
-    c.container = "fraOption2";
-    return c;
-}
-
-Control Box(const char* name, const char* caption, bool checked, bool visible) {
-    Control c;
-    c.name = name;
-    c.kind = ControlKind::CheckBox;
-    c.caption = caption;
-    c.value = checked;
-    c.visible = visible;
-    c.container = "fraOption2";
-    return c;
-}
-
-}  // namespace
 
 GlobalDataScreen::GlobalDataScreen(Session& session) : ScreenModel(session) {
-    Control label;
-    label.kind = ControlKind::Label;
-    label.name = "Label1";
-    label.caption = "WATERSHED ID";
-    Add(label);
-    label.name = "Label2";
-    label.caption = "TITLE";
-    Add(label);
-
-    Control text;
-    text.name = "txtWatershedId";
-    text.maxLength = 8;
-    Add(text);
-    text.name = "txtTitle";
-    text.maxLength = 30;
-    Add(text);
+    Add(LabelControl("Label1", "WATERSHED ID"));
+    Add(LabelControl("Label2", "TITLE"));
+    Add(TextBoxControl("txtWatershedId", 8));
+    Add(TextBoxControl("txtTitle", 30));
     FieldRule free;
     free.keys = KeyFilter::Free();
     SetRule("txtWatershedId", free);
     SetRule("txtTitle", free);
 
-    Control frame;
-    frame.kind = ControlKind::Frame;
-    frame.name = "fraOption2";
-    frame.caption = "HYDROLOGIC DATA ENTRY OPTIONS";
-    Add(frame);
+    Add(FrameControl("fraOption2", "HYDROLOGIC DATA ENTRY OPTIONS"));
 
-    Add(Option("optBELMGX14", "BELM (GX-14) ", true));
-    Add(Box("boxPSGX14", "Principal Spillway", true, true));
-    Add(Box("boxSDHGX14", "SDH and FBH", true, true));
-    Add(Option("optBELMQ47", "BELM (RASK-Q47)", false));
-    Add(Box("boxPS", "Principal Spillway", false, true));
-    Add(Box("boxQ47", "Q47 Design", true, true));
-    Add(Box("boxSD", "Secondary Design", false, true));
-    Add(Option("optSINGLE", "SINGLE EVENT", false));
-    Add(Option("optSPECIAL", "SPECIAL AUXILIARY SPILLWAY ANALYSIS (SINGLE SPILLWAY)", false));
+    Add(OptionControl("optBELMGX14", "BELM (GX-14) ", "option", true, "fraOption2"));
+    Add(CheckBoxControl("boxPSGX14", "Principal Spillway", true, "fraOption2"));
+    Add(CheckBoxControl("boxSDHGX14", "SDH and FBH", true, "fraOption2"));
+    Add(OptionControl("optBELMQ47", "BELM (RASK-Q47)", "option", false, "fraOption2"));
+    Add(CheckBoxControl("boxPS", "Principal Spillway", false, "fraOption2"));
+    Add(CheckBoxControl("boxQ47", "Q47 Design", true, "fraOption2"));
+    Add(CheckBoxControl("boxSD", "Secondary Design", false, "fraOption2"));
+    Add(OptionControl("optSINGLE", "SINGLE EVENT", "option", false, "fraOption2"));
+    Add(OptionControl("optSPECIAL", "SPECIAL AUXILIARY SPILLWAY ANALYSIS (SINGLE SPILLWAY)", "option", false, "fraOption2"));
 
-    auto button = [this](const char* name, const char* caption) {
-        Control c;
-        c.name = name;
-        c.kind = ControlKind::Button;
-        c.caption = caption;
-        Add(c);
-    };
-    button("cmdNext", "&Next Screen");
-    button("cmdPrev", "&Previous Screen");
-    button("cmdHome", "Ho&me Screen");
-    button("cmdHelp", "&Help");
+    Add(ButtonControl("cmdNext", "&Next Screen"));
+    Add(ButtonControl("cmdPrev", "&Previous Screen"));
+    Add(ButtonControl("cmdHome", "Ho&me Screen"));
+    Add(ButtonControl("cmdHelp", "&Help"));
 }
 
 bool* GlobalDataScreen::LoadedFlag() { return &session().flags.GlobalDataLoaded; }

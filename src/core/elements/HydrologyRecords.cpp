@@ -11,12 +11,6 @@ namespace korva {
 
 namespace {
 
-std::string L(const std::string& text, std::size_t n) {
-    return LeftJustify(text, n);
-}
-std::string End() {
-    return std::string(LineEnd);
-}
 
 }  // namespace
 
@@ -27,24 +21,24 @@ std::string WsDataRecord(WsDataForm form, const WsDataValues& v) {
     switch (form) {
         case WsDataForm::W1:
         case WsDataForm::W2:
-            r += zone + (form == WsDataForm::W1 ? std::string("S ") : L(v.designClass, 2));
-            r += L(v.watershedId, 2) + L(v.position, 1) + " " + unit;
-            r += L(v.curve, 10) + L(v.area, 10) + L(v.timeOfConcentration, 20) + v.quickReturn;
+            r += zone + (form == WsDataForm::W1 ? std::string("S ") : LeftJustify(v.designClass, 2));
+            r += LeftJustify(v.watershedId, 2) + LeftJustify(v.position, 1) + " " + unit;
+            r += LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) + LeftJustify(v.timeOfConcentration, 20) + v.quickReturn;
             break;
         case WsDataForm::W3:
-            r += "   " + L(v.watershedId, 2) + L(v.position, 1) + " " + unit;
-            r += L(v.curve, 10) + L(v.area, 10) + v.timeOfConcentration;
+            r += "   " + LeftJustify(v.watershedId, 2) + LeftJustify(v.position, 1) + " " + unit;
+            r += LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) + v.timeOfConcentration;
             break;
         case WsDataForm::W4:
-            r += "   " + L(v.watershedId, 2) + L(v.position, 1) + " " + unit;
-            r += L(v.curve, 10) + L(v.area, 10) + L(v.length, 10) + v.slope;
+            r += "   " + LeftJustify(v.watershedId, 2) + LeftJustify(v.position, 1) + " " + unit;
+            r += LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) + LeftJustify(v.length, 10) + v.slope;
             break;
         case WsDataForm::W5:
-            r += "   " + L(v.watershedId, 2) + L(v.position, 1) + std::string(14, ' ') +
+            r += "   " + LeftJustify(v.watershedId, 2) + LeftJustify(v.position, 1) + std::string(14, ' ') +
                  v.squareMiles;
             break;
     }
-    return r + End();
+    return r + std::string(LineEnd);
 }
 
 std::string DesignRainfallText(double value) {
@@ -56,58 +50,58 @@ std::string PDirectRecord(PDirectForm form, const PDirectValues& v) {
     const std::string blank10(10, ' ');
     switch (form) {
         case PDirectForm::P1:
-            r += L(v.climatic, 10) + L(v.oneDay, 10) + L(v.tenDay, 10) + blank10 + blank10 +
-                 L(v.hundred, 10);
+            r += LeftJustify(v.climatic, 10) + LeftJustify(v.oneDay, 10) + LeftJustify(v.tenDay, 10) + blank10 + blank10 +
+                 LeftJustify(v.hundred, 10);
             break;
         case PDirectForm::P2:
-            r += L(v.climatic, 10) + L(v.oneDay, 10) + L(v.tenDay, 10) + L(v.first, 10) +
-                 L(v.second, 10) + L(v.hundred, 10) + v.pmp;
+            r += LeftJustify(v.climatic, 10) + LeftJustify(v.oneDay, 10) + LeftJustify(v.tenDay, 10) + LeftJustify(v.first, 10) +
+                 LeftJustify(v.second, 10) + LeftJustify(v.hundred, 10) + v.pmp;
             break;
         case PDirectForm::P3:
-            r += L(v.climatic, 10) + L(v.oneDay, 10) + L(v.tenDay, 10) + L(v.first, 10) +
-                 L(v.second, 10) + L(v.hundred, 10);
+            r += LeftJustify(v.climatic, 10) + LeftJustify(v.oneDay, 10) + LeftJustify(v.tenDay, 10) + LeftJustify(v.first, 10) +
+                 LeftJustify(v.second, 10) + LeftJustify(v.hundred, 10);
             break;
         case PDirectForm::P4:
-            r += L(v.climatic, 10) + blank10 + blank10 + L(v.first, 10) + L(v.second, 10) +
-                 L(v.hundred, 10);
+            r += LeftJustify(v.climatic, 10) + blank10 + blank10 + LeftJustify(v.first, 10) + LeftJustify(v.second, 10) +
+                 LeftJustify(v.hundred, 10);
             break;
         case PDirectForm::P5:
-            r += blank10 + blank10 + blank10 + L(v.first, 10) + L(v.second, 10) + blank10 + v.pmp;
+            r += blank10 + blank10 + blank10 + LeftJustify(v.first, 10) + LeftJustify(v.second, 10) + blank10 + v.pmp;
             break;
         case PDirectForm::P6:
-            r += blank10 + blank10 + blank10 + L(v.first, 10) + L(v.second, 10);
+            r += blank10 + blank10 + blank10 + LeftJustify(v.first, 10) + LeftJustify(v.second, 10);
             break;
         case PDirectForm::P7:
-            r += L(v.climatic, 10);
+            r += LeftJustify(v.climatic, 10);
             break;
     }
-    return r + End();
+    return r + std::string(LineEnd);
 }
 
 std::string QDirectRecord(const std::string& oneDay, const std::string& tenDay) {
-    return "QDIRECT   " + std::string(10, ' ') + L(oneDay, 10) + L(tenDay, 10) + End();
+    return "QDIRECT   " + std::string(10, ' ') + LeftJustify(oneDay, 10) + LeftJustify(tenDay, 10) + std::string(LineEnd);
 }
 
 std::string BaseFlowRecord(const std::string& baseFlow) {
-    return "BASEFLOW  " + std::string(10, ' ') + baseFlow + End();
+    return "BASEFLOW  " + std::string(10, ' ') + baseFlow + std::string(LineEnd);
 }
 
 std::string StormRecord(const std::string& duration, const std::string& baseFlow) {
-    return "STORM     " + std::string(20, ' ') + L(duration, 10) + std::string(20, ' ') +
-           L(baseFlow, 10) + End();
+    return "STORM     " + std::string(20, ' ') + LeftJustify(duration, 10) + std::string(20, ' ') +
+           LeftJustify(baseFlow, 10) + std::string(LineEnd);
 }
 
 std::string RainTableRecords(const std::string& id, const std::string& duration,
                              const std::string& title, const GridModel& grid) {
-    std::string r = "RAINTABLE " + L(id, 10) + L(duration, 10) + L(title, 40) + End();
+    std::string r = "RAINTABLE " + LeftJustify(id, 10) + LeftJustify(duration, 10) + LeftJustify(title, 40) + std::string(LineEnd);
     for (int row = 1; row <= 60; ++row) {
         if (grid.Text(row, 1).empty()) continue;
         r += std::string(20, ' ');
         for (int c = 1; c <= 5; ++c)
-            r += L(grid.Text(row, c), 10);
-        r += End();
+            r += LeftJustify(grid.Text(row, c), 10);
+        r += std::string(LineEnd);
     }
-    return r + "ENDTABLE" + End();
+    return r + "ENDTABLE" + std::string(LineEnd);
 }
 
 namespace {

@@ -115,6 +115,26 @@ inline Control FrameControl(std::string name, std::string caption = {}, std::str
     return c;
 }
 
+inline Control ComboBoxControl(std::string name, std::vector<std::string> items, int listIndex,
+                               std::string container = {}) {
+    Control c;
+    c.kind = ControlKind::ComboBox;
+    c.name = std::move(name);
+    c.items = std::move(items);
+    c.listIndex = listIndex;
+    c.container = std::move(container);
+    return c;
+}
+
+inline Control ButtonControl(std::string name, std::string caption, std::string container = {}) {
+    Control c;
+    c.kind = ControlKind::Button;
+    c.name = std::move(name);
+    c.caption = std::move(caption);
+    c.container = std::move(container);
+    return c;
+}
+
 // "name(i)": the name of element i of a control array.
 inline std::string Indexed(const std::string& name, int i) {
     return name + "(" + std::to_string(i) + ")";

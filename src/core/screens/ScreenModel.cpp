@@ -90,18 +90,11 @@ const FieldRule* ScreenModel::RuleOf(const std::string& name) const {
 void ScreenModel::MarkChanged() { session_.project.DataChanged = true; }
 
 void ScreenModel::AddButtonRow(bool withPlot) {
-    auto button = [this](const char* name, const char* caption) {
-        Control c;
-        c.name = name;
-        c.kind = ControlKind::Button;
-        c.caption = caption;
-        Add(std::move(c));
-    };
-    button("cmdNext", "&Next Screen");
-    button("cmdPrevious", "&Previous Screen");
-    button("cmdHome", "&Schematic");
-    button("cmdHelp", "&Help");
-    if (withPlot) button("cmdPlot", "P&lot");
+    Add(ButtonControl("cmdNext", "&Next Screen"));
+    Add(ButtonControl("cmdPrevious", "&Previous Screen"));
+    Add(ButtonControl("cmdHome", "&Schematic"));
+    Add(ButtonControl("cmdHelp", "&Help"));
+    if (withPlot) Add(ButtonControl("cmdPlot", "P&lot"));
 }
 
 void ScreenModel::AddCommentBlock(const std::string& name, int count,

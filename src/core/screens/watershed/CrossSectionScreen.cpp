@@ -57,19 +57,9 @@ GridEditRules CrossSectionScreen::EditRules(int dataColumns) {
 
 CrossSectionScreen::CrossSectionScreen(Session& session)
     : ScreenModel(session), editing(EditRules(5)) {
-    Control label;
-    label.kind = ControlKind::Label;
-    label.name = "lblReachID";
-    label.caption = "Reach ID:";
-    Add(label);
-    label.name = "txtReachID";
-    label.caption = "";
-    Add(label);
-    Control check;
-    check.kind = ControlKind::CheckBox;
-    check.name = "chkDetailedOutput";
-    check.caption = "Detailed Reach Hydrograph Output";
-    Add(check);
+    Add(LabelControl("lblReachID", "Reach ID:"));
+    Add(LabelControl("txtReachID", ""));
+    Add(CheckBoxControl("chkDetailedOutput", "Detailed Reach Hydrograph Output"));
     FieldRule checkRule;
     checkRule.enterChain = {"grdTable"};
     SetRule("chkDetailedOutput", checkRule);

@@ -74,27 +74,27 @@ std::size_t Index(int slot) {
 
 HydrographTableScreen::HydrographTableScreen(Session& session)
     : WatershedScreen(session), constEditing(ConstantRules()), varEditing(VariableRules()) {
-    Add(Frame("Frame1", ""));
-    Add(Label("Label2", "Title:", "Frame1"));
-    Add(TextBox("txtTitle", 40, "Frame1"));
-    Add(Frame("Frame3", "Time Input Option"));
-    Add(Option("optConst", "Constant Time Increment:", "time", true, "Frame3"));
-    Add(TextBox("txtConst", 10, "Frame3"));
-    Add(Option("optVariable", "Variable Time Increment:", "time", false, "Frame3"));
-    Add(Label("Label3", "Final Time Increment:", "Frame3"));
-    Add(TextBox("txtDesired", 10, "Frame3"));
-    Add(Button("cmdConvert", ConvertToVariableCaption(), "Frame3"));
-    Add(Label("Label5", "Quick Ret. Flow, CSM:", "Frame3"));
-    Add(TextBox("txtQuickRet", 10, "Frame3"));
-    Add(Frame("Frame2", ""));
+    Add(FrameControl("Frame1", ""));
+    Add(LabelControl("Label2", "Title:", "Frame1"));
+    Add(TextBoxControl("txtTitle", 40, "Frame1"));
+    Add(FrameControl("Frame3", "Time Input Option"));
+    Add(OptionControl("optConst", "Constant Time Increment:", "time", true, "Frame3"));
+    Add(TextBoxControl("txtConst", 10, "Frame3"));
+    Add(OptionControl("optVariable", "Variable Time Increment:", "time", false, "Frame3"));
+    Add(LabelControl("Label3", "Final Time Increment:", "Frame3"));
+    Add(TextBoxControl("txtDesired", 10, "Frame3"));
+    Add(ButtonControl("cmdConvert", ConvertToVariableCaption(), "Frame3"));
+    Add(LabelControl("Label5", "Quick Ret. Flow, CSM:", "Frame3"));
+    Add(TextBoxControl("txtQuickRet", 10, "Frame3"));
+    Add(FrameControl("Frame2", ""));
     AddGrid("grdTable", HydrographGrid(1));
     AddGrid("varTable", HydrographGrid(0));
     At("grdTable").container = "Frame2";
     At("varTable").container = "Frame2";
     Grid("varTable").SetText(1, 0, "0");
     // The File menu's Open and Save As, enabled in the constant layout only.
-    Add(Button("mnuOpen", "&Open"));
-    Add(Button("mnuSaveAs", "Save &As"));
+    Add(ButtonControl("mnuOpen", "&Open"));
+    Add(ButtonControl("mnuSaveAs", "Save &As"));
 
     At("Label3").visible = false;
     At("txtDesired").visible = false;
@@ -135,7 +135,7 @@ HydrographTableScreen::HydrographTableScreen(Session& session)
 
     AddButtonRow();
     // The table plot window comes with the plot windows of the entered data.
-    Control plot = Button("cmdPlot", "Plot");
+    Control plot = ButtonControl("cmdPlot", "Plot");
     plot.enabled = false;
     Add(plot);
 }

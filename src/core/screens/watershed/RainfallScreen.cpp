@@ -36,51 +36,51 @@ bool RemembersRainfall(const std::string& text) {
 }  // namespace
 
 RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
-    Add(Option("tabPrincipal", "Principal Spillway", "SSTab1", false));
-    Add(Option("tabAuxiliary", "Auxiliary Spillway", "SSTab1", true));
-    Add(Frame("fraPrincipal", ""));
-    Add(Frame("fraAuxiliary", ""));
+    Add(OptionControl("tabPrincipal", "Principal Spillway", "SSTab1", false));
+    Add(OptionControl("tabAuxiliary", "Auxiliary Spillway", "SSTab1", true));
+    Add(FrameControl("fraPrincipal", ""));
+    Add(FrameControl("fraAuxiliary", ""));
 
     const std::string p = "fraPrincipal";
-    Add(Option("optRainfall", "Point Rainfall", "rain", true, p));
-    Add(Option("optRunoff", "Runoff", "rain", false, p));
-    Add(Label("lblOneDay", "One Day Rainfall:", p));
-    Add(TextBox("txtOneDay", 10, p));
-    Add(Label("lblIn1", "In.", p));
-    Add(Label("lblTenDay", "Ten Day Rainfall:", p));
-    Add(TextBox("txtTenDay", 10, p));
-    Add(Label("lblIn2", "In.", p));
-    Add(Label("lblHundred", "100 Year-10 Day Rainfall:", p));
-    Add(TextBox("txtHundred", 10, p));
-    Add(Label("lblIn", "In.", p));
+    Add(OptionControl("optRainfall", "Point Rainfall", "rain", true, p));
+    Add(OptionControl("optRunoff", "Runoff", "rain", false, p));
+    Add(LabelControl("lblOneDay", "One Day Rainfall:", p));
+    Add(TextBoxControl("txtOneDay", 10, p));
+    Add(LabelControl("lblIn1", "In.", p));
+    Add(LabelControl("lblTenDay", "Ten Day Rainfall:", p));
+    Add(TextBoxControl("txtTenDay", 10, p));
+    Add(LabelControl("lblIn2", "In.", p));
+    Add(LabelControl("lblHundred", "100 Year-10 Day Rainfall:", p));
+    Add(TextBoxControl("txtHundred", 10, p));
+    Add(LabelControl("lblIn", "In.", p));
     At("lblHundred").visible = false;
     At("txtHundred").visible = false;
     At("lblIn").visible = false;
 
     const std::string a = "fraAuxiliary";
-    Add(Label("Label1", "SDH Point Rainfall:", a));
-    Add(TextBox("txtSDH", 10, a));
-    Add(Label("Label2", "FBH Point Rainfall:", a));
-    Add(TextBox("txtFBH", 10, a));
-    Add(Label("Label3", "PMP Point Rainfall:", a));
-    Add(TextBox("txtPMP", 10, a));
-    Add(Frame("Frame8", "", a));
-    Add(Label("lblFBHQ47", "Secondary Q47 Design:", "Frame8"));
-    Add(TextBox("txtFBHQ47", 10, "Frame8"));
-    Add(Frame("Frame5", "Units", a));
-    Add(Option("optInches", "Inches", "unit", true, "Frame5"));
-    Add(Option("optPercentages", "Percentages", "unit", false, "Frame5"));
-    Add(Option("optStandard", "Standard Distribution:", "dist", false, a));
-    Add(List("cmbStandard", StandardDistributions(), 3, a));
-    Add(Option("optEnterRainfall", "Raintable", "dist", true, a));
-    Add(Label("noteLabel",
+    Add(LabelControl("Label1", "SDH Point Rainfall:", a));
+    Add(TextBoxControl("txtSDH", 10, a));
+    Add(LabelControl("Label2", "FBH Point Rainfall:", a));
+    Add(TextBoxControl("txtFBH", 10, a));
+    Add(LabelControl("Label3", "PMP Point Rainfall:", a));
+    Add(TextBoxControl("txtPMP", 10, a));
+    Add(FrameControl("Frame8", "", a));
+    Add(LabelControl("lblFBHQ47", "Secondary Q47 Design:", "Frame8"));
+    Add(TextBoxControl("txtFBHQ47", 10, "Frame8"));
+    Add(FrameControl("Frame5", "Units", a));
+    Add(OptionControl("optInches", "Inches", "unit", true, "Frame5"));
+    Add(OptionControl("optPercentages", "Percentages", "unit", false, "Frame5"));
+    Add(OptionControl("optStandard", "Standard Distribution:", "dist", false, a));
+    Add(ComboBoxControl("cmbStandard", StandardDistributions(), 3, a));
+    Add(OptionControl("optEnterRainfall", "Raintable", "dist", true, a));
+    Add(LabelControl("noteLabel",
               "Use the rainfall distribution developed from the appropriate Hydrometeorological "
               "Report for your "
               "watershed.",
               a));
-    Add(Label("lblDuration", "Duration:", a));
-    Add(TextBox("txtDuration", 10, a));
-    Add(Label("Label4", "Hours", a));
+    Add(LabelControl("lblDuration", "Duration:", a));
+    Add(TextBoxControl("txtDuration", 10, a));
+    Add(LabelControl("Label4", "Hours", a));
     At("Frame8").visible = false;
     At("lblDuration").visible = false;
     At("txtDuration").visible = false;

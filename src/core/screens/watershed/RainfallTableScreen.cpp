@@ -42,14 +42,14 @@ const char* kCellLengthMessage = "Values cannot exceed 10 characters.";
 
 RainfallTableScreen::RainfallTableScreen(Session& session)
     : WatershedScreen(session), editing(RainTableRules()) {
-    Add(Frame("Frame1", ""));
-    Add(Label("lblID", "Table ID:", "Frame1"));
-    Add(TextBox("txtID", 5, "Frame1"));
-    Add(Label("lblDuration", "Duration in Hours:", "Frame1"));
-    Add(TextBox("txtDuration", 10, "Frame1"));
-    Add(Label("lblTitle", "Title:", "Frame1"));
-    Add(TextBox("txtTitle", 40, "Frame1"));
-    Add(Frame("Frame2", ""));
+    Add(FrameControl("Frame1", ""));
+    Add(LabelControl("lblID", "Table ID:", "Frame1"));
+    Add(TextBoxControl("txtID", 5, "Frame1"));
+    Add(LabelControl("lblDuration", "Duration in Hours:", "Frame1"));
+    Add(TextBoxControl("txtDuration", 10, "Frame1"));
+    Add(LabelControl("lblTitle", "Title:", "Frame1"));
+    Add(TextBoxControl("txtTitle", 40, "Frame1"));
+    Add(FrameControl("Frame2", ""));
     AddGrid("grdTable", GridModel(kRows + 1, kColumns + 1, 1, 1));
     At("grdTable").container = "Frame2";
 

@@ -9,16 +9,16 @@ namespace korva {
 using namespace watershed;
 
 StormRainfallScreen::StormRainfallScreen(Session& session) : WatershedScreen(session) {
-    Add(Frame("fraDistribution", "Distribution"));
-    Add(Option("optStandard", "Standard Distribution:", "dist", true, "fraDistribution"));
-    Add(List("cmbStandard", StandardDistributions(), 3, "fraDistribution"));
-    Add(Option("optEnterRainfall", "Raintable", "dist", false, "fraDistribution"));
-    Add(Frame("fraStorm", "Storm"));
-    Add(Label("Label1", "Storm Rainfall Amount, Inches:", "fraStorm"));
-    Add(TextBox("txtAmount", 10, "fraStorm"));
-    Add(Label("Label2", "Storm Duration:", "fraStorm"));
-    Add(TextBox("txtDuration", 10, "fraStorm"));
-    Add(Label("Label3", "Hours", "fraStorm"));
+    Add(FrameControl("fraDistribution", "Distribution"));
+    Add(OptionControl("optStandard", "Standard Distribution:", "dist", true, "fraDistribution"));
+    Add(ComboBoxControl("cmbStandard", StandardDistributions(), 3, "fraDistribution"));
+    Add(OptionControl("optEnterRainfall", "Raintable", "dist", false, "fraDistribution"));
+    Add(FrameControl("fraStorm", "Storm"));
+    Add(LabelControl("Label1", "Storm Rainfall Amount, Inches:", "fraStorm"));
+    Add(TextBoxControl("txtAmount", 10, "fraStorm"));
+    Add(LabelControl("Label2", "Storm Duration:", "fraStorm"));
+    Add(TextBoxControl("txtDuration", 10, "fraStorm"));
+    Add(LabelControl("Label3", "Hours", "fraStorm"));
     At("Label2").enabled = false;
 
     FieldRule amount;

@@ -25,27 +25,27 @@ FieldRule Checked(Check check, std::vector<std::string> chain, std::string title
 }  // namespace
 
 WatershedDataScreen::WatershedDataScreen(Session& session) : WatershedScreen(session) {
-    Add(Frame("fraClimate", "Climate"));
-    Add(Label("lblClimateZone", "Climate Area Zone:", "fraClimate"));
-    Add(List("cmbClimateZone", {"0", "1", "2", "3"}, 2, "fraClimate"));
-    Add(Frame("fraTime", "Timing"));
-    Add(Option("optTime", "Time of Concentration, Hours:", "time", true, "fraTime"));
-    Add(TextBox("txtTimeOfCon", 10, "fraTime"));
-    Add(Option("optLength", "WS Length, Ft. :", "time", false, "fraTime"));
-    Add(TextBox("txtWSLength", 10, "fraTime"));
-    Add(Label("lblWSSlope", "WS Slope, %:", "fraTime"));
-    Add(TextBox("txtWSSlope", 10, "fraTime"));
-    Add(Frame("fraRunoff", "Runoff"));
-    Add(Label("lblCurve", "Curve Number:", "fraRunoff"));
-    Add(TextBox("txtCurve", 10, "fraRunoff"));
-    Add(Label("lblBaseFlow", "Base Flow, CSM:", "fraRunoff"));
-    Add(TextBox("txtBaseFlow", 10, "fraRunoff"));
-    Add(Frame("fraDesign", "Principal Spillway Design"));
-    Add(Label("lblQuickRet", "Quick Ret. Flow, CSM:", "fraDesign"));
-    Add(TextBox("txtQuickRet", 10, "fraDesign"));
-    Add(Label("lblClimatic", "Climatic Index:", "fraDesign"));
-    Add(TextBox("txtClimatic", 10, "fraDesign"));
-    Add(Button("cmdLookUp", "Look Up", "fraDesign"));
+    Add(FrameControl("fraClimate", "Climate"));
+    Add(LabelControl("lblClimateZone", "Climate Area Zone:", "fraClimate"));
+    Add(ComboBoxControl("cmbClimateZone", {"0", "1", "2", "3"}, 2, "fraClimate"));
+    Add(FrameControl("fraTime", "Timing"));
+    Add(OptionControl("optTime", "Time of Concentration, Hours:", "time", true, "fraTime"));
+    Add(TextBoxControl("txtTimeOfCon", 10, "fraTime"));
+    Add(OptionControl("optLength", "WS Length, Ft. :", "time", false, "fraTime"));
+    Add(TextBoxControl("txtWSLength", 10, "fraTime"));
+    Add(LabelControl("lblWSSlope", "WS Slope, %:", "fraTime"));
+    Add(TextBoxControl("txtWSSlope", 10, "fraTime"));
+    Add(FrameControl("fraRunoff", "Runoff"));
+    Add(LabelControl("lblCurve", "Curve Number:", "fraRunoff"));
+    Add(TextBoxControl("txtCurve", 10, "fraRunoff"));
+    Add(LabelControl("lblBaseFlow", "Base Flow, CSM:", "fraRunoff"));
+    Add(TextBoxControl("txtBaseFlow", 10, "fraRunoff"));
+    Add(FrameControl("fraDesign", "Principal Spillway Design"));
+    Add(LabelControl("lblQuickRet", "Quick Ret. Flow, CSM:", "fraDesign"));
+    Add(TextBoxControl("txtQuickRet", 10, "fraDesign"));
+    Add(LabelControl("lblClimatic", "Climatic Index:", "fraDesign"));
+    Add(TextBoxControl("txtClimatic", 10, "fraDesign"));
+    Add(ButtonControl("cmdLookUp", "Look Up", "fraDesign"));
 
     FieldRule zone;
     zone.enterChain = {"txtTimeOfCon", "txtWSLength"};

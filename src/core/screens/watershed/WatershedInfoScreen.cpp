@@ -24,20 +24,20 @@ const DesignClassItem kDesignClasses[] = {
 }  // namespace
 
 WatershedInfoScreen::WatershedInfoScreen(Session& session) : WatershedScreen(session) {
-    Add(Label("lblWatershedId", "Sub-Watershed ID:"));
-    Add(TextBox("txtWatershedId", 2));
-    Add(Label("designLabel", "Design Class:"));
-    Add(List("cmbDesignClass", {}, -1));
-    Add(Label("lblDrainage", "Drainage Area:"));
-    Add(TextBox("txtDrainage", 10));
-    Add(Option("optSquareMile", "Square Miles", "unit", true));
-    Add(Option("optAcre", "Acres", "unit", false));
-    Add(Frame("fraComments", "Comments"));
-    Add(Frame("fraOptions", "Hydrologic Data Options"));
-    Add(Option("optEnterRainfall", "Enter Rainfall", "data", true, "fraOptions"));
-    Add(Option("optEnterHydrograph", "Enter Hydrograph(s)", "data", false, "fraOptions"));
-    Add(Option("optComputeAC", "Compute Areal Correction", "ac", false, "fraOptions"));
-    Add(Option("optEnterAC", "Enter Areally Corrected Rainfall", "ac", true, "fraOptions"));
+    Add(LabelControl("lblWatershedId", "Sub-Watershed ID:"));
+    Add(TextBoxControl("txtWatershedId", 2));
+    Add(LabelControl("designLabel", "Design Class:"));
+    Add(ComboBoxControl("cmbDesignClass", {}, -1));
+    Add(LabelControl("lblDrainage", "Drainage Area:"));
+    Add(TextBoxControl("txtDrainage", 10));
+    Add(OptionControl("optSquareMile", "Square Miles", "unit", true));
+    Add(OptionControl("optAcre", "Acres", "unit", false));
+    Add(FrameControl("fraComments", "Comments"));
+    Add(FrameControl("fraOptions", "Hydrologic Data Options"));
+    Add(OptionControl("optEnterRainfall", "Enter Rainfall", "data", true, "fraOptions"));
+    Add(OptionControl("optEnterHydrograph", "Enter Hydrograph(s)", "data", false, "fraOptions"));
+    Add(OptionControl("optComputeAC", "Compute Areal Correction", "ac", false, "fraOptions"));
+    Add(OptionControl("optEnterAC", "Enter Areally Corrected Rainfall", "ac", true, "fraOptions"));
     At("optComputeAC").visible = false;
     At("optEnterAC").visible = false;
 
