@@ -10,14 +10,6 @@
 namespace vetra {
 namespace {
 
-std::string_view Current(const RunState& s) {
-    return Record(s, s.CurrentRecord);
-}
-
-float Field(const RunState& s, int first, int last) {
-    return XGET(Current(s), first, last);
-}
-
 void PostMaterial(RunState& s, int code, int screen, int row, int field, int item, float value) {
     PostHere(s, code, KeywordText(Kw::ASMATERIAL), screen, row, field, item, value);
 }
@@ -73,8 +65,8 @@ int CoordSlot(int material) {
 void OpenAsmaterial(RunState& s) {
     s.SeenASMATERIAL = true;
     s.TableType = 3;
-    s.TopsoilMaterial = ToInteger(Field(s, 11, 20));
-    s.GeneralFillMaterial = ToInteger(Field(s, 21, 30));
+    s.TopsoilMaterial = ToInteger(CurrentField(s, 11, 20));
+    s.GeneralFillMaterial = ToInteger(CurrentField(s, 21, 30));
     s.TableRowCount = 0;
     s.MaterialNumber.Clear();
     s.PlasticityIndex.Clear();
@@ -86,14 +78,14 @@ void OpenAsmaterial(RunState& s) {
 
 void AsmaterialRow(RunState& s) {
     const int r = ++s.TableRowCount;
-    s.MaterialNumber.Set(r, ToInteger(Field(s, 11, 20)));
-    s.PlasticityIndex.Set(r, Field(s, 21, 30));
-    s.RepresentativeDiameter.Set(r, Field(s, 31, 40));
-    s.ClayOrDetachment.Set(r, Field(s, 41, 50));
-    s.DryDensity.Set(r, Field(s, 51, 60));
-    s.HeadcutIndex.Set(r, Field(s, 61, 70));
+    s.MaterialNumber.Set(r, ToInteger(CurrentField(s, 11, 20)));
+    s.PlasticityIndex.Set(r, CurrentField(s, 21, 30));
+    s.RepresentativeDiameter.Set(r, CurrentField(s, 31, 40));
+    s.ClayOrDetachment.Set(r, CurrentField(s, 41, 50));
+    s.DryDensity.Set(r, CurrentField(s, 51, 60));
+    s.HeadcutIndex.Set(r, CurrentField(s, 61, 70));
     // The environment writes a detachment rate as "-" and the rate; a lone "-" lacks the rate.
-    if (Column(Current(s), 41) == '-' && IsBlank(Current(s), 42, 50)) {
+    if (Column(CurrentRecordText(s), 41) == '-' && IsBlank(CurrentRecordText(s), 42, 50)) {
         PostMaterial(s, 3099, 20, r, 6, 4, s.ClayOrDetachment.Get(r));
     }
 }
@@ -105,12 +97,12 @@ void EndAsmaterial(RunState& s) {
 }
 
 void OpenAscoord(RunState& s) {
-    s.CoordMaterial = ToInteger(Field(s, 11, 20));
+    s.CoordMaterial = ToInteger(CurrentField(s, 11, 20));
     const int m = CoordSlot(s.CoordMaterial);
     s.CoordPointCount[m] = 0;
     if (s.FirstAscoordPending) {
         s.FirstAscoordPending = false;
-        s.DirectCoordinates = Column(Current(s), 31) == 'Y';
+        s.DirectCoordinates = Column(CurrentRecordText(s), 31) == 'Y';
     }
     s.TableType = 2;
     s.TableRowCount = 0;
@@ -123,8 +115,8 @@ void AscoordRow(RunState& s) {
     const int m = CoordSlot(s.CoordMaterial);
     for (int first = 11; first <= 51; first += 20) {
         ++s.TableRowCount;
-        s.CoordStation[m].Set(s.TableRowCount, Field(s, first, first + 9));
-        s.CoordElevation[m].Set(s.TableRowCount, Field(s, first + 10, first + 19));
+        s.CoordStation[m].Set(s.TableRowCount, CurrentField(s, first, first + 9));
+        s.CoordElevation[m].Set(s.TableRowCount, CurrentField(s, first + 10, first + 19));
     }
 }
 

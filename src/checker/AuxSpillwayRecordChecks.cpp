@@ -8,43 +8,31 @@
 #include "MessagePosting.h"
 
 namespace vetra {
-namespace {
-
-std::string_view Current(const RunState& s) {
-    return Record(s, s.CurrentRecord);
-}
-
-float Field(const RunState& s, int first, int last) {
-    return XGET(Current(s), first, last);
-}
-
-}  // namespace
-
 void CheckAsdata(RunState& s) {
     s.SeenASDATA = true;
-    s.ProfileReference = ToInteger(Field(s, 11, 12));
+    s.ProfileReference = ToInteger(CurrentField(s, 11, 12));
     if (s.ProfileReference > 50 || s.ProfileReference < 1) {
         PostOwn(s, 3202, 8, 1, 1, 1, static_cast<float>(s.ProfileReference));
     }
-    s.RetardanceLetter = Column(Current(s), 13);
-    s.SideSlope = Field(s, 41, 50);
-    s.ExitChannelSlope = Field(s, 61, 70);
-    s.TieInStation = Field(s, 14, 20);
+    s.RetardanceLetter = Column(CurrentRecordText(s), 13);
+    s.SideSlope = CurrentField(s, 41, 50);
+    s.ExitChannelSlope = CurrentField(s, 61, 70);
+    s.TieInStation = CurrentField(s, 14, 20);
     s.TieInInteger = ToInteger(s.TieInStation);
     if (s.ProfileReference == 30) {
         s.InletChannelLength = 0.0f;
         s.AsdataTemplateForm = false;
     } else {
-        s.InletChannelLength = Field(s, 21, 30);
+        s.InletChannelLength = CurrentField(s, 21, 30);
         s.AsdataTemplateForm = true;
     }
 }
 
 void CheckAscrest(RunState& s) {
     s.SeenASCREST = true;
-    s.CrestUnit = Column(Current(s), 11);
+    s.CrestUnit = Column(CurrentRecordText(s), 11);
     for (int i = 1; i <= 5; ++i)
-        s.CrestValue[i] = Field(s, 10 * i + 11, 10 * i + 20);
+        s.CrestValue[i] = CurrentField(s, 10 * i + 11, 10 * i + 20);
     s.LowestCrest = s.CrestValue[1];
     for (int i = 2; i <= 5; ++i) {
         if (s.CrestValue[i] > 0.0f && s.CrestValue[i] < s.LowestCrest) {
@@ -54,26 +42,26 @@ void CheckAscrest(RunState& s) {
 }
 
 void CheckAsinsurf(RunState& s) {
-    s.InletSurfaceKind = Column(Current(s), 21);
-    s.InletChannelRoughness = Field(s, 31, 40);
-    s.NaturalGroundRoughness = Field(s, 41, 50);
+    s.InletSurfaceKind = Column(CurrentRecordText(s), 21);
+    s.InletChannelRoughness = CurrentField(s, 31, 40);
+    s.NaturalGroundRoughness = CurrentField(s, 41, 50);
     if (s.InletSurfaceKind == ' ') s.InletSurfaceKind = s.InletChannelRoughness <= 1.0f ? 'N' : 'C';
 }
 
 void CheckAsexit(RunState& s) {
     s.SeenASEXIT = true;
-    s.ExitFillLetter = Column(Current(s), 21);
-    s.ExitTopsoilDepth = Field(s, 31, 40);
-    s.ExitFixedStation = Field(s, 41, 50);
-    s.ExitFixedElevation = Field(s, 51, 60);
-    s.ExitChannelLength = Field(s, 61, 70);
+    s.ExitFillLetter = Column(CurrentRecordText(s), 21);
+    s.ExitTopsoilDepth = CurrentField(s, 31, 40);
+    s.ExitFixedStation = CurrentField(s, 41, 50);
+    s.ExitFixedElevation = CurrentField(s, 51, 60);
+    s.ExitChannelLength = CurrentField(s, 61, 70);
 }
 
 void CheckBtmwidth(RunState& s) {
-    const char kind = Column(Current(s), 11);
+    const char kind = Column(CurrentRecordText(s), 11);
     std::array<float, 6> width{};
     for (int i = 1; i <= 5; ++i)
-        width[i] = Field(s, 10 * i + 11, 10 * i + 20);
+        width[i] = CurrentField(s, 10 * i + 11, 10 * i + 20);
     int n = 5;
     while (n > 0 && !(width[n] > 0.0f))
         --n;

@@ -10,14 +10,6 @@
 namespace vetra {
 namespace {
 
-std::string_view Current(const RunState& s) {
-    return Record(s, s.CurrentRecord);
-}
-
-float Field(const RunState& s, int first, int last) {
-    return XGET(Current(s), first, last);
-}
-
 void PostSurface(RunState& s, int code, int row, int field, int item, float value) {
     PostHere(s, code, KeywordText(Kw::ASSURFACE), 27, row, field, item, value);
 }
@@ -28,8 +20,8 @@ void ReadInletPoints(RunState& s) {
     for (int pair = 0; pair < 2; ++pair) {
         const int k = s.InletPointCount + pair;
         if (k >= 1 && k <= kInletPoints) {
-            s.InletDistance[k] = Field(s, 21 + 20 * pair, 30 + 20 * pair);
-            s.InletDepth[k] = Field(s, 31 + 20 * pair, 40 + 20 * pair);
+            s.InletDistance[k] = CurrentField(s, 21 + 20 * pair, 30 + 20 * pair);
+            s.InletDepth[k] = CurrentField(s, 31 + 20 * pair, 40 + 20 * pair);
         }
     }
     s.InletPointCount += 2;
@@ -40,7 +32,7 @@ void ReadInletPoints(RunState& s) {
 
 void OpenAssprfl(RunState& s) {
     s.TableType = 4;
-    s.ProfileTopsoil = Field(s, 21, 30);
+    s.ProfileTopsoil = CurrentField(s, 21, 30);
     s.SeenASSPRFL = true;
     s.TableRowCount = 0;
     s.ProfileStation.Clear();
@@ -50,8 +42,8 @@ void OpenAssprfl(RunState& s) {
 void AssprflRow(RunState& s) {
     for (int first = 11; first <= 51; first += 20) {
         ++s.TableRowCount;
-        s.ProfileStation.Set(s.TableRowCount, Field(s, first, first + 9));
-        s.ProfileElevation.Set(s.TableRowCount, Field(s, first + 10, first + 19));
+        s.ProfileStation.Set(s.TableRowCount, CurrentField(s, first, first + 9));
+        s.ProfileElevation.Set(s.TableRowCount, CurrentField(s, first + 10, first + 19));
     }
 }
 
@@ -81,9 +73,9 @@ void EndAssprfl(RunState& s) {
 void OpenAssurface(RunState& s) {
     s.TableType = 5;
     s.SeenASSURFACE = true;
-    s.SurfaceEndOfChannel = Field(s, 21, 30);
+    s.SurfaceEndOfChannel = CurrentField(s, 21, 30);
     if (!s.SseaVersion) {
-        const float diameter = Field(s, 31, 40);
+        const float diameter = CurrentField(s, 31, 40);
         if (diameter <= 0.0f) PostSurface(s, 3139, 1, 2, 3, diameter);
     }
     s.TableRowCount = 0;
@@ -98,15 +90,15 @@ void OpenAssurface(RunState& s) {
 void AssurfaceRow(RunState& s) {
     const int r = ++s.TableRowCount;
     if (r == 1) {
-        if (Column(Current(s), 11) == ' ') PostSurface(s, 3140, 1, 3, 1, 0.0f);
-        if (Column(Current(s), 21) == ' ') PostSurface(s, 3144, 1, 4, 2, 0.0f);
+        if (Column(CurrentRecordText(s), 11) == ' ') PostSurface(s, 3140, 1, 3, 1, 0.0f);
+        if (Column(CurrentRecordText(s), 21) == ' ') PostSurface(s, 3144, 1, 4, 2, 0.0f);
     }
-    s.SurfaceBegin.Set(r, Field(s, 11, 20));
-    s.SurfaceEnd.Set(r, Field(s, 21, 30));
-    s.SurfaceCurve.Set(r, Field(s, 31, 40));
-    s.SurfaceCover.Set(r, Field(s, 41, 50));
-    s.SurfaceMaintenance.Set(r, Field(s, 51, 60));
-    s.SurfaceRootDepth.Set(r, Field(s, 61, 70));
+    s.SurfaceBegin.Set(r, CurrentField(s, 11, 20));
+    s.SurfaceEnd.Set(r, CurrentField(s, 21, 30));
+    s.SurfaceCurve.Set(r, CurrentField(s, 31, 40));
+    s.SurfaceCover.Set(r, CurrentField(s, 41, 50));
+    s.SurfaceMaintenance.Set(r, CurrentField(s, 51, 60));
+    s.SurfaceRootDepth.Set(r, CurrentField(s, 61, 70));
 }
 
 void EndAssurface(RunState& s) {
@@ -177,9 +169,9 @@ void EndAssurface(RunState& s) {
 
 void CheckAsinlet(RunState& s) {
     if (s.SeenASINLET) {
-        s.InletFixedStation = Field(s, 21, 30);
-        s.InletFixedElevation = Field(s, 31, 40);
-        s.InletCrestLength = Field(s, 41, 50);
+        s.InletFixedStation = CurrentField(s, 21, 30);
+        s.InletFixedElevation = CurrentField(s, 31, 40);
+        s.InletCrestLength = CurrentField(s, 41, 50);
         s.InletFixedPointRead = true;
         return;
     }
@@ -224,9 +216,9 @@ void OpenAsexsurf(RunState& s) {
     s.SeenASEXSURF = true;
     s.TableType = 9;
     s.ExitSurfaceRow = 1;
-    s.ExitSurfaceKind = Column(Current(s), 21);
-    s.ExitChannelSurface[1] = Field(s, 31, 40);
-    s.ExitGroundSurface[1] = Field(s, 41, 50);
+    s.ExitSurfaceKind = Column(CurrentRecordText(s), 21);
+    s.ExitChannelSurface[1] = CurrentField(s, 31, 40);
+    s.ExitGroundSurface[1] = CurrentField(s, 41, 50);
     if (s.RunOptionIn4To7 && s.ExitGroundSurface[1] == 0.0f) s.ExitGroundSurface[1] = 0.04f;
 }
 
@@ -234,8 +226,8 @@ void AsexsurfRow(RunState& s) {
     // The table holds five lines; lines beyond them are not kept.
     if (s.ExitSurfaceRow >= kExitSurfaceLines) return;
     const int r = ++s.ExitSurfaceRow;
-    s.ExitChannelSurface[r] = Field(s, 31, 40);
-    s.ExitGroundSurface[r] = Field(s, 41, 50);
+    s.ExitChannelSurface[r] = CurrentField(s, 31, 40);
+    s.ExitGroundSurface[r] = CurrentField(s, 41, 50);
 }
 
 void EndAsexsurf(RunState& s) {

@@ -12,6 +12,14 @@ std::string_view Record(const RunState& s, int r) {
     return s.ControlRecords[static_cast<size_t>(r)];
 }
 
+std::string_view CurrentRecordText(const RunState& s) {
+    return Record(s, s.CurrentRecord);
+}
+
+float CurrentField(const RunState& s, int first, int last) {
+    return XGET(CurrentRecordText(s), first, last);
+}
+
 int KeywordAt(const RunState& s, int r) {
     if (r < 1 || r > s.RecordCount) return 0;
     return s.KeywordIndex[static_cast<size_t>(r)];

@@ -10,6 +10,10 @@ namespace vetra {
 // Record r (1-based, 81 columns); a blank record for a number outside 1..RecordCount.
 std::string_view Record(const RunState& s, int r);
 
+// The record being checked, and a number read from its columns first..last.
+std::string_view CurrentRecordText(const RunState& s);
+float CurrentField(const RunState& s, int first, int last);
+
 // Keyword index of record r; 0 for a number outside 1..RecordCount.
 int KeywordAt(const RunState& s, int r);
 

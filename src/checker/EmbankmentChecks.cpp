@@ -9,10 +9,6 @@
 namespace vetra {
 namespace {
 
-float Field(const RunState& s, int first, int last) {
-    return XGET(Record(s, s.CurrentRecord), first, last);
-}
-
 void PostProfile(RunState& s, int code, int field, int item, float value) {
     PostHere(s, code, KeywordText(Kw::CLPROFILE), 28, 1, field, item, value);
 }
@@ -20,17 +16,17 @@ void PostProfile(RunState& s, int code, int field, int item, float value) {
 }  // namespace
 
 void CheckCrown(RunState& s) {
-    const float crown = Field(s, 11, 20);
+    const float crown = CurrentField(s, 11, 20);
     if (crown < 0.0f) PostOwn(s, 3158, 29, 1, 1, 1, crown);
     if (crown > 9.0f) PostOwn(s, 2043, 29, 1, 1, 1, crown);
 }
 
 void CheckStaberm(RunState& s) {
-    const float u = Field(s, 11, 20);
-    const float w = Field(s, 21, 30);
-    const float c = Field(s, 31, 40);
-    const float d = Field(s, 41, 50);
-    const float e = Field(s, 51, 60);
+    const float u = CurrentField(s, 11, 20);
+    const float w = CurrentField(s, 21, 30);
+    const float c = CurrentField(s, 31, 40);
+    const float d = CurrentField(s, 41, 50);
+    const float e = CurrentField(s, 51, 60);
     const std::string_view word = "STABERM   ";
     if (u < 0.0f) PostHere(s, 3161, word, 29, 1, 6, 1, u);
     if (u > 30.0f) PostHere(s, 2049, word, 29, 1, 6, 1, u);
@@ -41,11 +37,11 @@ void CheckStaberm(RunState& s) {
 }
 
 void CheckTemplate(RunState& s) {
-    const float s1 = Field(s, 21, 30);
-    const float s2 = Field(s, 31, 40);
-    const float wave = Field(s, 41, 50);
-    const float b = Field(s, 51, 60);
-    const float v = Field(s, 61, 70);
+    const float s1 = CurrentField(s, 21, 30);
+    const float s2 = CurrentField(s, 31, 40);
+    const float wave = CurrentField(s, 41, 50);
+    const float b = CurrentField(s, 51, 60);
+    const float v = CurrentField(s, 61, 70);
     if (b < 0.0f) PostOwn(s, 3161, 29, 1, 6, 1, b);
     if (b > 30.0f) PostOwn(s, 2049, 29, 1, 6, 1, b);
     if (wave > 30.0f) PostOwn(s, 2044, 29, 1, 3, 4, wave);
@@ -76,8 +72,8 @@ void ClprofileRow(RunState& s) {
     for (int first = 11; first <= 51; first += 20) {
         if (s.TableRowCount >= kCenterlinePoints) return;
         ++s.TableRowCount;
-        s.CenterlineDistance[s.TableRowCount] = Field(s, first, first + 9);
-        s.CenterlineElevation[s.TableRowCount] = Field(s, first + 10, first + 19);
+        s.CenterlineDistance[s.TableRowCount] = CurrentField(s, first, first + 9);
+        s.CenterlineElevation[s.TableRowCount] = CurrentField(s, first + 10, first + 19);
     }
 }
 

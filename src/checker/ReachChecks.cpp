@@ -7,28 +7,20 @@
 #include "MessagePosting.h"
 
 namespace vetra {
-namespace {
-
-float Field(const RunState& s, int first, int last) {
-    return XGET(Record(s, s.CurrentRecord), first, last);
-}
-
-}  // namespace
-
 void OpenXsectn(RunState& s) {
     s.SeenXSECTN = true;
     s.TableType = 7;
     s.TableRowCount = 0;
-    s.CrossSectionNumber = ToInteger(Field(s, 11, 20));
+    s.CrossSectionNumber = ToInteger(CurrentField(s, 11, 20));
 }
 
 void XsectnRow(RunState& s) {
     // The table holds 20 rows; rows beyond them are not kept.
     if (s.TableRowCount >= kCrossSectionRows) return;
     ++s.TableRowCount;
-    s.CrossSectionElevation[s.TableRowCount] = Field(s, 21, 30);
-    s.CrossSectionDischarge[s.TableRowCount] = Field(s, 31, 40);
-    s.CrossSectionArea[s.TableRowCount] = Field(s, 41, 50);
+    s.CrossSectionElevation[s.TableRowCount] = CurrentField(s, 21, 30);
+    s.CrossSectionDischarge[s.TableRowCount] = CurrentField(s, 31, 40);
+    s.CrossSectionArea[s.TableRowCount] = CurrentField(s, 41, 50);
 }
 
 void EndXsectn(RunState& s) {
@@ -50,10 +42,10 @@ void EndXsectn(RunState& s) {
 
 void CheckGoReach(RunState& s) {
     const char routing = Column(Record(s, s.CurrentRecord), 16);
-    const int section = ToInteger(Field(s, 21, 30));
-    const float length = Field(s, 31, 40);
-    const float c1 = Field(s, 41, 50);
-    const float c2 = Field(s, 51, 60);
+    const int section = ToInteger(CurrentField(s, 21, 30));
+    const float length = CurrentField(s, 31, 40);
+    const float c1 = CurrentField(s, 41, 50);
+    const float c2 = CurrentField(s, 51, 60);
     if (!s.SeenXSECTN) {
         if (routing == 'A') {
             if (c1 == 0.0f || c2 == 0.0f) PostOwn(s, 3029, 11, 1, 4, 7, c1);

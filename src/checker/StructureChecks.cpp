@@ -10,14 +10,6 @@
 namespace vetra {
 namespace {
 
-std::string_view Current(const RunState& s) {
-    return Record(s, s.CurrentRecord);
-}
-
-float Field(const RunState& s, int first, int last) {
-    return XGET(Current(s), first, last);
-}
-
 // First non-blank character of columns 11-20, or a blank.
 char UnitLetter(std::string_view record) {
     for (int c = 11; c <= 20; ++c) {
@@ -118,11 +110,11 @@ void StructureRow(RunState& s) {
         return;
     }
     StructureTableRow& row = s.StructureTable[s.TableRowCount];
-    row.Elevation = Field(s, 21, 30);
-    row.SurfaceArea = Field(s, 31, 40);
-    row.PSDischarge = Field(s, 41, 50);
-    row.ASDischarge = Field(s, 51, 60);
-    row.Storage = Field(s, 61, 70);
+    row.Elevation = CurrentField(s, 21, 30);
+    row.SurfaceArea = CurrentField(s, 31, 40);
+    row.PSDischarge = CurrentField(s, 41, 50);
+    row.ASDischarge = CurrentField(s, 51, 60);
+    row.Storage = CurrentField(s, 61, 70);
 }
 
 void EndStructureTable(RunState& s) {
@@ -141,12 +133,12 @@ void EndStructureTable(RunState& s) {
 }
 
 void CheckPooldata(RunState& s) {
-    const std::string_view record = Current(s);
+    const std::string_view record = CurrentRecordText(s);
     s.PoolUnit = UnitLetter(record);
-    s.PoolPermanent = Field(s, 21, 30);
-    s.PoolCrest = Field(s, 31, 40);
-    s.PoolSediment = Field(s, 41, 50);
-    s.PoolValleyFloor = Field(s, 61, 70);
+    s.PoolPermanent = CurrentField(s, 21, 30);
+    s.PoolCrest = CurrentField(s, 31, 40);
+    s.PoolSediment = CurrentField(s, 41, 50);
+    s.PoolValleyFloor = CurrentField(s, 61, 70);
     s.PoolTypeCode = std::string(Columns(record, 71, 72));
     s.PoolTypeCode.resize(2, ' ');
     if (s.SseaVersion && s.PoolValleyFloor <= 0.0f) PostOwn(s, 3071, 4, 1, 3, 5, 0.0f);
@@ -154,12 +146,12 @@ void CheckPooldata(RunState& s) {
 
 void CheckPsdata(RunState& s) {
     s.SeenPSDATA = true;
-    const int conduits = ToInteger(Field(s, 11, 20));
-    s.PsdataLength = Field(s, 21, 30);
-    s.PsdataDiameter = Field(s, 31, 40);
-    s.PsdataHeight = Field(s, 41, 50);
-    s.PsdataHydraulicGrade = Field(s, 61, 70);
-    const float manning = Field(s, 51, 60);
+    const int conduits = ToInteger(CurrentField(s, 11, 20));
+    s.PsdataLength = CurrentField(s, 21, 30);
+    s.PsdataDiameter = CurrentField(s, 31, 40);
+    s.PsdataHeight = CurrentField(s, 41, 50);
+    s.PsdataHydraulicGrade = CurrentField(s, 61, 70);
+    const float manning = CurrentField(s, 51, 60);
     if (conduits == 0) PostOwn(s, 3046, 14, 1, 8, 1, 0.0f);
     if (manning == 0.0f) {
         PostOwn(s, 3051, 14, 1, 13, 5, 0.0f);
@@ -170,24 +162,24 @@ void CheckPsdata(RunState& s) {
 
 void CheckPsinlet(RunState& s) {
     s.SeenPSINLET = true;
-    s.PsinletUnit = UnitLetter(Current(s));
-    const float ke = Field(s, 21, 30);
-    s.PsinletWeirLength = Field(s, 31, 40);
-    s.PsinletHighStage = Field(s, 41, 50);
-    s.PsinletOrificeHeight = Field(s, 51, 60);
-    s.PsinletOrificeWidth = Field(s, 61, 70);
+    s.PsinletUnit = UnitLetter(CurrentRecordText(s));
+    const float ke = CurrentField(s, 21, 30);
+    s.PsinletWeirLength = CurrentField(s, 31, 40);
+    s.PsinletHighStage = CurrentField(s, 41, 50);
+    s.PsinletOrificeHeight = CurrentField(s, 51, 60);
+    s.PsinletOrificeWidth = CurrentField(s, 61, 70);
     if (ke < 0.2f) PostOwn(s, 3037, 14, 1, 3, 3, ke);
     if (ke > 2.0f) PostOwn(s, 2002, 14, 1, 3, 2, ke);
 }
 
 void CheckPshood(RunState& s) {
-    const std::string_view record = Current(s);
-    const float inletToBend = Field(s, 11, 20);
-    const float bendToOutlet = Field(s, 21, 30);
-    const float bendElevation = Field(s, 31, 40);
-    const float outletElevation = Field(s, 41, 50);
-    const float cw = Field(s, 51, 60);
-    const float ce = Field(s, 61, 70);
+    const std::string_view record = CurrentRecordText(s);
+    const float inletToBend = CurrentField(s, 11, 20);
+    const float bendToOutlet = CurrentField(s, 21, 30);
+    const float bendElevation = CurrentField(s, 31, 40);
+    const float outletElevation = CurrentField(s, 41, 50);
+    const float cw = CurrentField(s, 51, 60);
+    const float ce = CurrentField(s, 61, 70);
     const char pipe = Column(record, 71);
     s.PshoodDistance = inletToBend;
     s.PshoodLetter = pipe;
@@ -222,7 +214,7 @@ void CheckPshood(RunState& s) {
 
 void CheckMindisch(RunState& s) {
     // Read for completeness; no check uses the values.
-    NOTUSED(Current(s));
+    NOTUSED(CurrentRecordText(s));
 }
 
 }  // namespace vetra

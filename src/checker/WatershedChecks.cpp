@@ -15,14 +15,6 @@ namespace {
 constexpr std::string_view kGoOptionLetters = "LPRIOCETBSADHUNVQY";
 constexpr std::array<std::string_view, 6> kDesignClasses = {"A1", "A2", "A3", "B ", "C ", "S "};
 
-std::string_view Current(const RunState& s) {
-    return Record(s, s.CurrentRecord);
-}
-
-float Field(const RunState& s, int first, int last) {
-    return XGET(Current(s), first, last);
-}
-
 // Design-family code of columns 46-50 counts as empty when it is blank or a zero.
 bool DesignCriteriaEmpty(const std::string& code) {
     for (char c : code) {
@@ -45,7 +37,7 @@ void SetGoOptionFlags(RunState& s, int record) {
 }
 
 void CheckWsdata(RunState& s) {
-    const std::string_view record = Current(s);
+    const std::string_view record = CurrentRecordText(s);
     const int element = ELEMENTINDX(s, s.CurrentRecord);
     // An element with entered hydrographs has no curve number or timing to check.
     const bool enteredHydrograph = ElementHolds(s, element, Kw::HYD);
@@ -87,14 +79,14 @@ void CheckWsdata(RunState& s) {
 }
 
 void CheckPdirect(RunState& s) {
-    const float climaticIndex = Field(s, 11, 20);
-    s.PdirectOneDay = Field(s, 21, 30);
-    s.PdirectTenDay = Field(s, 31, 40);
-    s.PdirectStability = Field(s, 41, 50);
-    s.PdirectFreeboard = Field(s, 51, 60);
-    s.PdirectHundredYear = Field(s, 61, 70);
-    s.PdirectPmp = Field(s, 71, 80);
-    s.RecordTag = Column(Current(s), 81);
+    const float climaticIndex = CurrentField(s, 11, 20);
+    s.PdirectOneDay = CurrentField(s, 21, 30);
+    s.PdirectTenDay = CurrentField(s, 31, 40);
+    s.PdirectStability = CurrentField(s, 41, 50);
+    s.PdirectFreeboard = CurrentField(s, 51, 60);
+    s.PdirectHundredYear = CurrentField(s, 61, 70);
+    s.PdirectPmp = CurrentField(s, 71, 80);
+    s.RecordTag = Column(CurrentRecordText(s), 81);
     if (!s.RunOptionIn4To7 && climaticIndex != 0.0f) {
         if ((s.RecordTag == 'S' || s.RecordTag == 'U') && climaticIndex > 1.0f) {
             PostOwn(s, 3031, 4, 1, 1, 1, climaticIndex);
@@ -108,8 +100,8 @@ void CheckPdirect(RunState& s) {
 
 void CheckQdirect(RunState& s) {
     s.SeenQDIRECT = true;
-    s.QdirectOneDay = Field(s, 21, 30);
-    s.QdirectTenDay = Field(s, 31, 40);
+    s.QdirectOneDay = CurrentField(s, 21, 30);
+    s.QdirectTenDay = CurrentField(s, 31, 40);
 }
 
 void CheckStorm(RunState& s) {
@@ -118,7 +110,7 @@ void CheckStorm(RunState& s) {
 
 void OpenRaintable(RunState& s) {
     s.TableType = 10;
-    const float duration = Field(s, 21, 30);
+    const float duration = CurrentField(s, 21, 30);
     if (duration > 0.0f) {
         if (duration > 96.0f && !s.LongDurationWarned) {
             s.LongDurationWarned = true;
@@ -136,7 +128,7 @@ void RaintableRow(RunState& s) {
     for (int first = 21; first <= 61; first += 10) {
         if (s.RainValueCount >= kRainValues) return;
         ++s.RainValueCount;
-        s.RainValues[s.RainValueCount] = Field(s, first, first + 9);
+        s.RainValues[s.RainValueCount] = CurrentField(s, first, first + 9);
     }
 }
 
@@ -166,7 +158,7 @@ void OpenHyd(RunState& s) {
 void HydRow(RunState& s) {
     if (s.TableRowCount == 0) {
         s.TableRowCount = 1;
-        const float increment = Field(s, 21, 30);
+        const float increment = CurrentField(s, 21, 30);
         const std::string_view word = KeywordText(Kw::HYD);
         if (increment > 2.0f) {
             PostHere(s, 2041, word, 22, 1, 2, 1, increment);
@@ -176,7 +168,7 @@ void HydRow(RunState& s) {
         return;
     }
     for (int first = 21; first <= 61; first += 10) {
-        s.HydValues.Set(s.TableRowCount, Field(s, first, first + 9));
+        s.HydValues.Set(s.TableRowCount, CurrentField(s, first, first + 9));
         ++s.TableRowCount;
     }
 }
@@ -197,7 +189,7 @@ void EndHyd(RunState& s) {
 }
 
 void CheckGoDesign(RunState& s) {
-    const std::string_view record = Current(s);
+    const std::string_view record = CurrentRecordText(s);
     s.SeenGODESIGN = true;
     s.GoKeyword = Kw::GO_DESIGN;
     s.GoRoutingItem = 8;
@@ -226,9 +218,9 @@ void CheckGoStorm(RunState& s) {
         const int element = ELEMENTINDX(s, s.CurrentRecord);
         if (!ElementHolds(s, element, Kw::PDIRECT)) PostOwn(s, 3180, 5, 1, 1, 1, 0.0f);
     }
-    const float amount = Field(s, 31, 40);
+    const float amount = CurrentField(s, 31, 40);
     if (amount <= 0.0f) PostOwn(s, 3131, 24, 1, 3, 4, amount);
-    s.RoutingStart = Field(s, 61, 70);
+    s.RoutingStart = CurrentField(s, 61, 70);
     GORECORD(s);
     s.SeenSTORM = false;
     s.SeenWSDATA = false;
@@ -242,7 +234,7 @@ void CheckGoHyd(RunState& s) {
     } else {
         s.HydCount = 0;
     }
-    s.RoutingStart = Field(s, 61, 70);
+    s.RoutingStart = CurrentField(s, 61, 70);
     SetGoOptionFlags(s, s.CurrentRecord);
     GORECORD(s);
 }
