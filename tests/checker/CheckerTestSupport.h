@@ -130,6 +130,20 @@ inline std::vector<std::string> MessagesWithCodes(const CheckResult& result,
 
 // A structure at the outlet (slot 1) whose own records draw no message: WSDATA and PDIRECT,
 // then the given records, then a GO,DESIGN record. The given records start at record 6.
+// A structure-table row: elevation, surface area, PS discharge, AS discharge, storage.
+inline std::string Row(std::string_view e, std::string_view a = "", std::string_view p = "",
+                       std::string_view q = "", std::string_view s = "") {
+    return Rec("").At(21, e).At(31, a).At(41, p).At(51, q).At(61, s);
+}
+
+// The rows between a STRUCTURE head record and ENDTABLE.
+inline std::vector<std::string> Table(std::vector<std::string> rows,
+                                      std::string head = "STRUCTURE S1") {
+    rows.insert(rows.begin(), std::move(head));
+    rows.push_back("ENDTABLE");
+    return rows;
+}
+
 inline constexpr int kSnippetStart = 6;
 
 inline std::string QuietWsdata() {

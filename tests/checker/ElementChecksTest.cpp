@@ -8,17 +8,6 @@ namespace {
 using namespace vetra::test;
 using Expected = std::vector<std::string>;
 
-std::string Row(std::string_view e, std::string_view a = "", std::string_view p = "",
-                std::string_view q = "", std::string_view s = "") {
-    return Rec("").At(21, e).At(31, a).At(41, p).At(51, q).At(61, s);
-}
-
-std::vector<std::string> Table(std::vector<std::string> rows) {
-    rows.insert(rows.begin(), "STRUCTURE S1");
-    rows.push_back("ENDTABLE");
-    return rows;
-}
-
 std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
     std::vector<std::string> out;
     for (auto& p : parts)

@@ -8,16 +8,9 @@ namespace {
 using namespace vetra::test;
 using Expected = std::vector<std::string>;
 
-// A structure-table row: elevation, surface area, PS discharge, AS discharge, storage.
-std::string Row(std::string_view e, std::string_view a = "", std::string_view p = "",
-                std::string_view q = "", std::string_view s = "") {
-    return Rec("").At(21, e).At(31, a).At(41, p).At(51, q).At(61, s);
-}
-
-std::vector<std::string> Table(std::vector<std::string> rows) {
-    rows.insert(rows.begin(), "STRUCTURE S1        TABLE");
-    rows.push_back("ENDTABLE");
-    return rows;
+// The structure tables of these tests carry a title.
+std::vector<std::string> StructureTable(std::vector<std::string> rows) {
+    return Table(std::move(rows), "STRUCTURE S1        TABLE");
 }
 
 TEST(StructureTableTest, EndOfTableChecks) {
@@ -50,13 +43,13 @@ TEST(StructureTableTest, EndOfTableChecks) {
         {{}, {"3183 1 6 1 1 STRUCTURE 1 0.000"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SnippetMessages(Table(c.rows)), c.expected);
+        EXPECT_EQ(SnippetMessages(StructureTable(c.rows)), c.expected);
 }
 
 TEST(StructureTableTest, AOneRowTableNamesTheSecondElevationSlot) {
     // The slot keeps what an earlier table left there.
-    std::vector<std::string> records = Table({Row("100", "1"), Row("105", "2")});
-    const std::vector<std::string> second = Table({Row("200", "1")});
+    std::vector<std::string> records = StructureTable({Row("100", "1"), Row("105", "2")});
+    const std::vector<std::string> second = StructureTable({Row("200", "1")});
     records.insert(records.end(), second.begin(), second.end());
     EXPECT_EQ(SnippetMessages(records), Expected{"3012 1 6 2 3 STRUCTURE 1 105.000"});
 }
@@ -65,13 +58,13 @@ TEST(StructureTableTest, RowsBeyondTwentyAreReportedAndDropped) {
     std::vector<std::string> rows;
     for (int i = 0; i < 22; ++i)
         rows.push_back(Row(std::to_string(100 + i), std::to_string(1 + i)));
-    EXPECT_EQ(SnippetMessages(Table(rows)),
+    EXPECT_EQ(SnippetMessages(StructureTable(rows)),
               (Expected{"3171 1 6 1 1 STRUCTURE 1 0.000", "3171 1 6 1 1 STRUCTURE 1 0.000"}));
 }
 
 TEST(StructureTableTest, ChecksGoOnAfterAnEndingMessage) {
-    std::vector<std::string> records =
-        Table({Row("100", "1", "0"), Row("101", "2", "5"), Row("102", "3", "10"), Row("103", "4")});
+    std::vector<std::string> records = StructureTable(
+        {Row("100", "1", "0"), Row("101", "2", "5"), Row("102", "3", "10"), Row("103", "4")});
     records.push_back(Rec("CROWN").At(11, "-1"));
     EXPECT_EQ(SnippetMessages(records),
               (Expected{"3017 1 6 4 5 STRUCTURE 3 0.000", "3158 1 29 1 1 CROWN 1 -1.000"}));

@@ -9,7 +9,7 @@ namespace korva {
 
 // The characters a text box takes from the keyboard. Backspace is "\b".
 class KeyFilter {
-public:
+  public:
     static KeyFilter Numeric() { return KeyFilter("\b.0123456789"); }
     static KeyFilter SignedNumeric() { return KeyFilter("\b.0123456789-"); }
     static KeyFilter Retardance() { return KeyFilter("\b.0123456789ABCDEabcde"); }
@@ -25,11 +25,9 @@ public:
 
     bool Accepts(char c) const { return all_ || accepted_.find(c) != std::string::npos; }
 
-    static std::string Letters() {
-        return "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    }
+    static std::string Letters() { return "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"; }
 
-private:
+  private:
     KeyFilter() = default;
     explicit KeyFilter(std::string accepted) : accepted_(std::move(accepted)) {}
     std::string accepted_;
@@ -66,73 +64,61 @@ struct Control {
 };
 
 // Short ways to describe controls in a screen model's constructor.
-inline Control TextBoxControl(std::string name, int maxLength = 0, std::string container = {}) {
+inline Control MakeControl(ControlKind kind, std::string name, std::string caption,
+                           std::string container) {
     Control c;
+    c.kind = kind;
     c.name = std::move(name);
-    c.maxLength = maxLength;
+    c.caption = std::move(caption);
     c.container = std::move(container);
+    return c;
+}
+
+inline Control TextBoxControl(std::string name, int maxLength = 0, std::string container = {}) {
+    Control c = MakeControl(ControlKind::TextBox, std::move(name), {}, std::move(container));
+    c.maxLength = maxLength;
     return c;
 }
 
 inline Control LabelControl(std::string name, std::string caption, std::string container = {}) {
-    Control c;
-    c.kind = ControlKind::Label;
-    c.name = std::move(name);
-    c.caption = std::move(caption);
-    c.container = std::move(container);
-    return c;
+    return MakeControl(ControlKind::Label, std::move(name), std::move(caption),
+                       std::move(container));
 }
 
-inline Control OptionControl(std::string name, std::string caption, std::string group, bool selected = false,
-                             std::string container = {}) {
-    Control c;
-    c.kind = ControlKind::Option;
-    c.name = std::move(name);
-    c.caption = std::move(caption);
+inline Control OptionControl(std::string name, std::string caption, std::string group,
+                             bool selected = false, std::string container = {}) {
+    Control c =
+        MakeControl(ControlKind::Option, std::move(name), std::move(caption), std::move(container));
     c.group = std::move(group);
     c.value = selected;
-    c.container = std::move(container);
     return c;
 }
 
 inline Control CheckBoxControl(std::string name, std::string caption, bool checked = false,
                                std::string container = {}) {
-    Control c;
-    c.kind = ControlKind::CheckBox;
-    c.name = std::move(name);
-    c.caption = std::move(caption);
+    Control c = MakeControl(ControlKind::CheckBox, std::move(name), std::move(caption),
+                            std::move(container));
     c.value = checked;
-    c.container = std::move(container);
     return c;
 }
 
-inline Control FrameControl(std::string name, std::string caption = {}, std::string container = {}) {
-    Control c;
-    c.kind = ControlKind::Frame;
-    c.name = std::move(name);
-    c.caption = std::move(caption);
-    c.container = std::move(container);
-    return c;
+inline Control FrameControl(std::string name, std::string caption = {},
+                            std::string container = {}) {
+    return MakeControl(ControlKind::Frame, std::move(name), std::move(caption),
+                       std::move(container));
 }
 
 inline Control ComboBoxControl(std::string name, std::vector<std::string> items, int listIndex,
                                std::string container = {}) {
-    Control c;
-    c.kind = ControlKind::ComboBox;
-    c.name = std::move(name);
+    Control c = MakeControl(ControlKind::ComboBox, std::move(name), {}, std::move(container));
     c.items = std::move(items);
     c.listIndex = listIndex;
-    c.container = std::move(container);
     return c;
 }
 
 inline Control ButtonControl(std::string name, std::string caption, std::string container = {}) {
-    Control c;
-    c.kind = ControlKind::Button;
-    c.name = std::move(name);
-    c.caption = std::move(caption);
-    c.container = std::move(container);
-    return c;
+    return MakeControl(ControlKind::Button, std::move(name), std::move(caption),
+                       std::move(container));
 }
 
 // "name(i)": the name of element i of a control array.

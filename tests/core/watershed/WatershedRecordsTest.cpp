@@ -18,12 +18,6 @@ namespace {
 
 class SubwatershedRecords : public SubwatershedTest {
   public:
-    WatershedInfoScreen& Info() { return Screen<WatershedInfoScreen>(); }
-    WatershedDataScreen& Data() { return Screen<WatershedDataScreen>(); }
-    RainfallScreen& Rain() { return Screen<RainfallScreen>(); }
-    StormRainfallScreen& Storm() { return Screen<StormRainfallScreen>(); }
-    RainfallTableScreen& Table() { return Screen<RainfallTableScreen>(); }
-    HydrographTableScreen& Hydro() { return Screen<HydrographTableScreen>(); }
 
     void Identity(const std::string& id, const std::string& area) {
         Info().SetText("txtWatershedId", id);

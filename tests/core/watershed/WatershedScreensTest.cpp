@@ -13,12 +13,6 @@ namespace {
 
 class WatershedScreenRules : public SubwatershedTest {
   public:
-    WatershedInfoScreen& Info() { return Screen<WatershedInfoScreen>(); }
-    WatershedDataScreen& Data() { return Screen<WatershedDataScreen>(); }
-    RainfallScreen& Rain() { return Screen<RainfallScreen>(); }
-    StormRainfallScreen& Storm() { return Screen<StormRainfallScreen>(); }
-    RainfallTableScreen& Table() { return Screen<RainfallTableScreen>(); }
-    HydrographTableScreen& Hydro() { return Screen<HydrographTableScreen>(); }
     // A fresh screen of the current run type, activated as when it is shown.
     template <class T>
     T& Fresh() {

@@ -10,6 +10,12 @@
 
 #include "Session.h"
 #include "elements/SaveDispatcher.h"
+#include "screens/watershed/HydrographTableScreen.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
+#include "screens/watershed/StormRainfallScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
 #include "support/FakeServices.h"
 
 namespace korva::test {
@@ -55,6 +61,12 @@ class SubwatershedTest : public testing::Test {
     T& Screen() {
         return session.screens.Get<T>();
     }
+    WatershedInfoScreen& Info() { return Screen<WatershedInfoScreen>(); }
+    WatershedDataScreen& Data() { return Screen<WatershedDataScreen>(); }
+    RainfallScreen& Rain() { return Screen<RainfallScreen>(); }
+    StormRainfallScreen& Storm() { return Screen<StormRainfallScreen>(); }
+    RainfallTableScreen& Table() { return Screen<RainfallTableScreen>(); }
+    HydrographTableScreen& Hydro() { return Screen<HydrographTableScreen>(); }
 
     std::string& Text() { return session.elements.ElementText[kSlot]; }
     // Stores the screens as the element's records.
