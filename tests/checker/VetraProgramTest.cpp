@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/ScratchDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,15 +27,6 @@ void WriteFile(const fs::path& path, const std::string& text) {
 // A scratch working directory for one run of the program.
 class VetraProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               (std::string("vetra_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs Vetra in the scratch directory with its input closed; returns the exit code.
     int RunVetra(const std::string& arguments) {
         const std::string command = "cd '" + dir_.string() + "' && '" + VETRA_EXE + "' " +
@@ -43,7 +36,8 @@ class VetraProgramTest : public ::testing::Test {
     }
     std::string Console() { return ReadFile(dir_ / "console.txt"); }
 
-    fs::path dir_;
+    korva::test::ScratchDir scratch_;
+    fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(VetraProgramTest, WholeControlFilesGiveTheirMessageFiles) {

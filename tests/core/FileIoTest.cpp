@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "files/FileIo.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -12,13 +13,8 @@ namespace {
 
 class FileIoTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("korva-fileio-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    test::ScratchDir scratch;
+    fs::path dir = scratch.Path();
 };
 
 TEST_F(FileIoTest, AtomicWriteReplacesTheFileAndLeavesNoTemporaryBehind) {

@@ -10,6 +10,7 @@
 #include "files/FileIo.h"
 #include "runs/RunPaths.h"
 #include "support/FakeServices.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -21,23 +22,16 @@ const std::string kHeader = "KORVA     01/01/2005WS1       TEST                 
 class FileCommandsTest : public testing::Test {
 protected:
     FileCommandsTest() : session(fakes.Get()) {
-        root = fs::temp_directory_path() / ("korva-filecommands-" + std::to_string(::getpid()));
-        fs::remove_all(root);
         fs::create_directories(root / "elsewhere");
         EXPECT_TRUE(CreateProjectDirectory(P("proj")));
         session.project.ProjectDir = P("proj");
-    }
-    ~FileCommandsTest() override {
-        std::error_code ec;
-        for (auto& e : fs::recursive_directory_iterator(root))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root, ec);
     }
     std::string P(const std::string& rel) { return (root / rel).string(); }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(P(rel), std::ios::binary) << text; }
     std::string Read(const std::string& rel) { return ReadFileBytes(P(rel)).value_or("<missing>"); }
 
-    fs::path root;
+    test::ScratchDir scratch;
+    fs::path root = scratch.Path();
     test::FakeServices fakes;
     Session session;
 };

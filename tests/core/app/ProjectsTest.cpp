@@ -10,6 +10,7 @@
 #include "app/WindowRegistry.h"
 #include "files/FileIo.h"
 #include "support/FakeServices.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -19,19 +20,12 @@ namespace {
 class ProjectsTest : public testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("korva-projects-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
         saved = fs::current_path();
     }
-    void TearDown() override {
-        fs::current_path(saved);
-        for (auto& e : fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root, ec);
-    }
+    void TearDown() override { fs::current_path(saved); }
     std::string P(const std::string& rel) { return (root / rel).string(); }
-    fs::path root, saved;
+    test::ScratchDir scratch;
+    fs::path root = scratch.Path(), saved;
     std::error_code ec;
 };
 

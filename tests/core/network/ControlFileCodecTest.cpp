@@ -375,7 +375,7 @@ TEST_F(ControlFileCodec, ReadingDropsLinesBeforeTheHeaderAndBlankLines) {
 }
 
 TEST_F(ControlFileCodec, AnOlderFileIsWrappedAsOneElement) {
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "older.KCF").string();
+    const std::string path = scratch.File("older.KCF");
     ASSERT_TRUE(WriteFileAtomic(path, Lines({"KORVA     01/01/2005", "STRUCTURE OLD1",
                                              "RECORD    1", "RECORD    2", "ENDJOB", "ENDRUN"})));
     ASSERT_TRUE(LoadControlFileText(session, path));

@@ -14,6 +14,7 @@
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
 #include "text/RecordText.h"
+#include "support/ScratchDir.h"
 
 namespace korva::test {
 namespace {
@@ -64,7 +65,8 @@ std::string OpenAndSave(const std::string& path, bool rewrite, std::string* note
         *note += "[" + m.title + "] " + m.text + "\n";
     if (rewrite) *note += std::to_string(rewritten) + " elements through reader and writer\n";
     if (rewrittenCount) *rewrittenCount += rewritten;
-    const std::string out = (std::filesystem::path(testing::TempDir()) / "round-trip.KCF").string();
+    test::ScratchDir scratch;
+    const std::string out = scratch.File("round-trip.KCF");
     if (!SaveControlFile(session, out, &error)) {
         *note += error;
         return {};

@@ -19,7 +19,7 @@ class ElementImport : public NetworkTest {
         std::string text;
         for (const std::string& l : lines)
             text += l + "\r\n";
-        std::string path = (std::filesystem::path(testing::TempDir()) / name).string();
+        std::string path = scratch.File(name);
         EXPECT_TRUE(WriteFileAtomic(path, text));
         return path;
     }

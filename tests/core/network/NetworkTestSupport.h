@@ -12,6 +12,7 @@
 #include "network/ControlFileCodec.h"
 #include "network/NetworkCommands.h"
 #include "support/FakeServices.h"
+#include "support/ScratchDir.h"
 
 namespace korva::test {
 
@@ -69,8 +70,7 @@ class NetworkTest : public testing::Test {
 
     // Saves to a file and returns the bytes written.
     std::string Save() {
-        std::string path =
-            (std::filesystem::path(testing::TempDir()) / "network-save.KCF").string();
+        std::string path = scratch.File("network-save.KCF");
         std::string error;
         EXPECT_TRUE(SaveControlFile(session, path, &error)) << error;
         return ReadFileBytes(path).value_or("");
@@ -103,6 +103,7 @@ class NetworkTest : public testing::Test {
 
     FakeServices fakes;
     Session session;
+    ScratchDir scratch;
 };
 
 }  // namespace korva::test

@@ -23,7 +23,7 @@ class ResultViews : public NetworkTest {
         ExtractBW(session, 1);
         return session.network.runs;
     }
-    std::string folder = (std::filesystem::path(testing::TempDir()) / "results").string();
+    std::string folder = scratch.File("results");
 };
 
 TEST_F(ResultViews, RunsAreCaptionedCrestMajor) {

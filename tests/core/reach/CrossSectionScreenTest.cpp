@@ -8,6 +8,7 @@
 #include "screens/watershed/ReachDataScreen.h"
 #include "screens/watershed/ReachInfoScreen.h"
 #include "support/FakeServices.h"
+#include "support/ScratchDir.h"
 
 namespace korva {
 namespace {
@@ -40,11 +41,12 @@ class CrossSectionScreenTest : public testing::Test {
         Cross().Activate();
     }
     std::string TempPath(const std::string& name) {
-        return (std::filesystem::path(testing::TempDir()) / name).string();
+        return scratch.File(name);
     }
 
     test::FakeServices fakes;
     Session session;
+    test::ScratchDir scratch;
     int beeps = 0;
 };
 

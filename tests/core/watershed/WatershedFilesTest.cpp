@@ -11,6 +11,7 @@
 #include "screens/watershed/ClimaticIndexLookup.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "screens/watershed/RainfallTableScreen.h"
+#include "support/ScratchDir.h"
 #include "text/NumberText.h"
 
 namespace korva::test {
@@ -24,14 +25,6 @@ std::string Fixture(const std::string& name) {
 
 class WatershedFiles : public SubwatershedTest {
   public:
-    WatershedFiles() {
-        dir = fs::temp_directory_path() /
-              ("korva-watershed-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    ~WatershedFiles() override { fs::remove_all(dir); }
-
     std::string Path(const std::string& name) const { return (dir / name).string(); }
     void Write(const std::string& name, const std::string& bytes) const {
         ASSERT_TRUE(WriteFileAtomic(Path(name), bytes));
@@ -73,7 +66,8 @@ class WatershedFiles : public SubwatershedTest {
         };
     }
 
-    fs::path dir;
+    test::ScratchDir scratch;
+    fs::path dir = scratch.Path();
     std::vector<std::string> listed;
     int asked = 0;
 };

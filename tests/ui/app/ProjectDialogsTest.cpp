@@ -6,6 +6,7 @@
 
 #include "app/ProjectDialogs.h"
 #include "app/Projects.h"
+#include "support/ScratchDir.h"
 #include "support/UiFixture.h"
 
 namespace fs = std::filesystem;
@@ -16,20 +17,12 @@ namespace {
 class ProjectDialogsTest : public UiFixture {
 protected:
     ProjectDialogsTest() {
-        root = fs::temp_directory_path() / ("korva-ui-projects-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
         saved = fs::current_path();
     }
-    ~ProjectDialogsTest() override {
-        fs::current_path(saved);
-        std::error_code ec;
-        for (auto& e : fs::recursive_directory_iterator(root))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root, ec);
-    }
+    ~ProjectDialogsTest() override { fs::current_path(saved); }
     std::string P(const std::string& rel) { return (root / rel).string(); }
-    fs::path root, saved;
+    ScratchDir scratch;
+    fs::path root = scratch.Path(), saved;
 };
 
 TEST_F(ProjectDialogsTest, NewProjectCreatesOpensAndRemembersTheProject) {
