@@ -231,7 +231,9 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
 
 bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
     // The home screen closes only when the program itself unloads it.
-    if (watched == sub_ && event->type() == QEvent::Close && !session_.project.UnloadingForms) {
+    // The event comes first: while the sub-window is destroyed its events still pass here,
+    // and it is no longer a sub-window to compare with.
+    if (event->type() == QEvent::Close && watched == sub_ && !session_.project.UnloadingForms) {
         event->ignore();
         return true;
     }

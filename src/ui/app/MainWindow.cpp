@@ -277,17 +277,15 @@ bool MainWindow::StartUp(const std::string& argument) {
     if (path.front() == '"') path = path.substr(1, path.size() - 2);
     std::error_code ec;
     path = std::filesystem::absolute(path, ec).lexically_normal().string();
-    session_.project.CurrentControlFile = path;
     if (!OpenProject(std::filesystem::path(path).parent_path().string())) return false;
-    std::string error;
     session_.progress().Show();
-    const bool read = LoadControlFileText(session_, path, &error) &&
-                      GenerateTopoGraph(session_, session_.project.ControlFileText, false);
+    const bool exists = std::filesystem::is_regular_file(path, ec);
+    // A file that is there but cannot be used says why; the project stays open without a file.
+    const bool read = exists && ReadControlFileInto(session_, path);
     session_.progress().Hide();
     schematic_->Refresh();
     if (!read) {
-        // The project stays open without a file.
-        session_.messages().Warn("Error Message", "Invalid Filename");
+        if (!exists) session_.messages().Warn("Error Message", "Invalid Filename");
         session_.project.CurrentControlFile.clear();
         return true;
     }
@@ -333,10 +331,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     const bool wasUnloading = session_.project.UnloadingForms;
     session_.project.UnloadingForms = true;
     if (session_.project.DataChanged) {
-        // Unsaved changes: save, leave them or stay.
+        // Unsaved changes: save, leave them or stay. A save stores the element being edited
+        // first, unless its screen keeps the user on it.
+        const bool elementOpen = session_.elements.OpenSlot != 0;
         if (!AskToSaveChanges(session_, SaveQuestion::BeforeExit)) {
             session_.project.UnloadingForms = wasUnloading;
             event->ignore();
+            // An element stored on the way is left for the schematic, as its Schematic button
+            // leaves it.
+            if (elementOpen && session_.elements.OpenSlot == 0) host_->ShowScreen("frmTopoModel");
             return;
         }
     } else if (!clickedFileExit) {
@@ -356,7 +359,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == area_->viewport()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton && !session_.project.ProjectDir.empty() && home_) {
             session_.goTo.ShowGoToTitle();

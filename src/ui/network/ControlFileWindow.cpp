@@ -47,7 +47,7 @@ ControlFileWindow::ControlFileWindow(Session& session, QMdiArea* area)
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(text_);
     connect(text_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!rendering_) model_.Edited(FromQ(text_->toPlainText()));
+        if (!rendering_) model_.Edited(BytesFromQ(text_->toPlainText()));
     });
 
     sub_ =
@@ -79,7 +79,7 @@ void ControlFileWindow::EnsureLoaded() {
 void ControlFileWindow::Render() {
     rendering_ = true;
     // Texts are bytes; lines end with CR LF in the records and with a line feed on the screen.
-    QString shown = ToQ(model_.Text);
+    QString shown = BytesToQ(model_.Text);
     shown.replace("\r\n", "\n");
     if (text_->toPlainText() != shown) text_->setPlainText(shown);
     // A listing is for reading; raw record text may be edited.
@@ -124,7 +124,9 @@ void ControlFileWindow::Unload() {
 }
 
 bool ControlFileWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close) {
+    // The event comes first: while the sub-window is destroyed its events still pass here,
+    // and it is no longer a sub-window to compare with.
+    if (event->type() == QEvent::Close && watched == sub_) {
         // The close box: raw text goes back unless the program is unloading its windows.
         if (loaded_) {
             model_.Close(session_);
