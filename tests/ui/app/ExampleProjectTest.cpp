@@ -1,13 +1,17 @@
 // The example project that ships with the program is the first file a user opens: it must be
 // one the checker passes and one that every screen gives back unchanged.
+#include <QAction>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
 #include <set>
 
 #include "app/FileCommands.h"
+#include "app/HomeScreen.h"
 #include "elements/ElementKinds.h"
 #include "files/FileIo.h"
 #include "network/ControlFileCodec.h"
+#include "network/ControlFileWindow.h"
 #include "network/SchematicWindow.h"
 #include "support/ScratchDir.h"
 #include "support/UiFixture.h"
@@ -87,6 +91,89 @@ TEST_F(ExampleProject, EveryElementWalkedThroughItsScreensWithNextSavesTheSameBy
     std::string error;
     ASSERT_TRUE(SaveControlFile(session, path, &error)) << error;
     EXPECT_EQ(ReadFileBytes(path).value_or(""), original);
+}
+
+// Work that must not be lost on the way out of the program or the file.
+using LostWork = ExampleProject;
+
+// The first element of a kind in the network.
+int FirstOfKind(const Session& s, int kind) {
+    for (int slot = 1; slot <= kMaxElements; ++slot)
+        if (s.network.KindOf(slot) == kind) return slot;
+    return 0;
+}
+
+TEST_F(LostWork, LeavingTheProgramWithSaveKeepsTheEditsOfTheOpenScreen) {
+    const int w = FirstOfKind(session, kSubwatershed);
+    session.network.Select(w);
+    window->Schematic()->EditElement();
+    Settle();
+    ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershedInfo");
+    QWidget* comment = host().ViewOf("WSDfrmWatershedInfo")->Widget("txtComments(1)");
+    comment->setFocus();
+    Type(comment, "Gauged in 2004");
+    ASSERT_TRUE(session.project.DataChanged);
+
+    // The close box, "save" and the file's own name: the element is stored before the save.
+    fakes.messages.answers = {MessageAnswer::Yes};
+    fakes.files.answers = {path};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(fakes.messages.shown.front().text, "Do you want to save changes to the current file before exiting?");
+    EXPECT_NE(ReadFileBytes(path).value_or("").find("*         Gauged in 2004\r\n"), std::string::npos);
+}
+
+TEST_F(LostWork, AClosedProjectSavedFromTheHomeScreenKeepsTheElementLeftThroughGoTo) {
+    const int j = FirstOfKind(session, kBifurcationPoint);
+    session.network.Select(j);
+    window->Schematic()->EditElement();
+    Settle();
+    ASSERT_EQ(host().ActiveForm(), "JCTfrmJunction");
+    QWidget* id = host().ViewOf("JCTfrmJunction")->Widget("txtJunctionID");
+    id->setFocus();
+    QTest::keyClick(id, Qt::Key_End);
+    QTest::keyClick(id, Qt::Key_Backspace);
+    Type(id, "9");
+    // To the home screen through the GoTo menu, with the junction's screen still open.
+    window->Home()->GoTo(25);
+    Settle();
+    fakes.messages.answers = {MessageAnswer::Yes};
+    fakes.files.answers = {path};
+    window->Home()->Exit();
+    Settle();
+    EXPECT_EQ(window->Home(), nullptr);
+    EXPECT_NE(ReadFileBytes(path).value_or("").find("J9"), std::string::npos);
+}
+
+TEST_F(LostWork, ANetworkDrawnOnTheSchematicIsOfferedForSaving) {
+    EXPECT_FALSE(session.project.DataChanged);
+    session.network.Select(session.network.RootIndex);
+    window->Schematic()->AddElementOfKind(kSubwatershed);
+    EXPECT_TRUE(session.project.DataChanged);
+    fakes.messages.answers = {MessageAnswer::Cancel};
+    window->clickedFileExit = true;
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Do you want to save changes to the current file before exiting?");
+}
+
+TEST_F(LostWork, RawRecordTextKeepsItsBytesOutsideAscii) {
+    const int w = FirstOfKind(session, kSubwatershed);
+    std::string& text = session.elements.ElementText[static_cast<std::size_t>(w)];
+    const std::string line = "*         Caf\xe9 creek, 5\xb0 slope\r\n";
+    text.insert(0, line);
+    session.network.Select(w);
+    window->Schematic()->ShowControlFileText();
+    ControlFileWindow* output = window->Schematic()->OutputWindow();
+    QPlainTextEdit* box = output->TextBox();
+    EXPECT_TRUE(box->toPlainText().startsWith(QString::fromUtf8("*         Caf\u00e9 creek, 5\u00b0 slope")));
+    // An edit further down, then Exit: the first line comes back byte for byte.
+    QTextCursor end = box->textCursor();
+    end.movePosition(QTextCursor::End);
+    box->setTextCursor(end);
+    box->insertPlainText("*         checked");
+    output->Exit();
+    EXPECT_EQ(text.substr(0, line.size()), line);
+    EXPECT_NE(text.find("*         checked\r\n"), std::string::npos);
 }
 
 }  // namespace

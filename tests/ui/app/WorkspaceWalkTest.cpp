@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 
 #include "app/HomeScreen.h"
 #include "app/ProjectDialogs.h"
@@ -153,6 +154,12 @@ TEST(WorkspaceWalk, StartUpWithAFileOpensItsProject) {
         EXPECT_TRUE(window.StartUp(dir + "/P/Missing.KCF"));
         EXPECT_EQ(fakes.messages.shown.back().text, "Invalid Filename");
         EXPECT_EQ(session.project.ProjectDir, dir + "/P");
+        // A file that is there but is no control file says why it was refused.
+        std::ofstream(dir + "/P/Notes.KCF", std::ios::binary) << "Meeting notes\r\n";
+        EXPECT_TRUE(window.StartUp(dir + "/P/Notes.KCF"));
+        const std::string said = fakes.messages.shown.back().text;
+        EXPECT_NE(said.find(dir + "/P/Notes.KCF is not a KORVA control file"), std::string::npos) << said;
+        EXPECT_EQ(session.project.CurrentControlFile, "");
         EXPECT_TRUE(window.StartUp("\"\""));
     }
     fs::current_path(saved);
