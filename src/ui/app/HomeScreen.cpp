@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -11,7 +10,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "Session.h"
@@ -191,10 +189,7 @@ void HomeScreen::BuildMenus() {
     keyboard->setEnabled(false);
     help->addSeparator();
     add(help, "mnuAboutKORVIDE", "&About KORVA IDE", [this] { main_.ShowAbout(); });
-    add(help, "mnuReleaseNotes", "&Release Notes", [this] {
-        QString notes = ToQ(session_.installDir) + "/ReleaseNotes.txt";
-        if (QFileInfo(notes).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(notes));
-    });
+    add(help, "mnuReleaseNotes", "&Release Notes", [this] { main_.ShowReleaseNotes(); });
 }
 
 void HomeScreen::RefreshGoToMenu() {

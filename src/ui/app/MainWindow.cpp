@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -27,6 +24,7 @@
 #include "app/ScreenTables.h"
 #include "network/ControlFileCodec.h"
 #include "app/ProjectDialogs.h"
+#include "files/FileIo.h"
 #include "app/Projects.h"
 #include "text/RecordText.h"
 #include "app/ScreenHost.h"
@@ -70,6 +68,11 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
                                        }});
     // A right click on the empty child area pops the GoTo menu up while a project is open.
     area_->viewport()->installEventFilter(this);
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        // A window hidden while in front activates no other: its hiding is watched too.
+        if (sub) sub->installEventFilter(this);
+        FollowChildMenus();
+    });
 
     // Large enough for one child screen with the menu bar around it.
     resize(DataEntryView::Px(DataEntryView::kChildFormWidth) + 120,
@@ -141,15 +144,21 @@ void MainWindow::BuildMenus() {
     keyboard->setEnabled(false);
     helpMenu_->addSeparator()->setObjectName("mnuNull3");
     connect(add(helpMenu_, "mnuAboutKorva", "&About KORVA IDE"), &QAction::triggered, this, &MainWindow::ShowAbout);
-    connect(add(helpMenu_, "mnuReleaseNotes", "&Release Notes"), &QAction::triggered, this, [this] {
-        QString notes = ToQ(session_.installDir) + "/ReleaseNotes.txt";
-        if (QFileInfo(notes).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(notes));
-    });
+    connect(add(helpMenu_, "mnuReleaseNotes", "&Release Notes"), &QAction::triggered, this,
+            &MainWindow::ShowReleaseNotes);
 }
 
 void MainWindow::BuildSchematic() {
     // The schematic registers itself with the screen host as "frmTopoModel".
     schematic_ = new SchematicWindow(session_, *host_, area_);
+}
+
+void MainWindow::FollowChildMenus() {
+    // The child in front, also while a message box has the focus.
+    QMdiSubWindow* sub = area_->currentSubWindow();
+    QWidget* child = sub && !sub->isHidden() ? sub->widget() : nullptr;
+    const bool ownMenus = child && child->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    menuBar()->setVisible(!ownMenus);
 }
 
 void MainWindow::RefreshRecentMenu() {
@@ -308,6 +317,10 @@ QString MainWindow::AboutText() {
     return lines.join('\n');
 }
 
+void MainWindow::ShowReleaseNotes() {
+    session_.help().ShowDocument(JoinPath(session_.installDir, "ReleaseNotes.txt"));
+}
+
 void MainWindow::ShowAbout() {
     QDialog about(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     about.setObjectName("frmAbout");
@@ -359,6 +372,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Hide || event->type() == QEvent::Show) && qobject_cast<QMdiSubWindow*>(watched))
+        FollowChildMenus();
     if (event->type() == QEvent::MouseButtonRelease && watched == area_->viewport()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton && !session_.project.ProjectDir.empty() && home_) {

@@ -64,6 +64,7 @@ public:
     ~QtHelpService() override;
     void ShowTopic(const std::string& topic) override;
     void ShowContents(const std::string& topic) override;
+    void ShowDocument(const std::string& path) override;
     // The file a topic opens: the topic's page, or the index when the page does not exist.
     std::string PageFor(const std::string& topic) const;
     HelpViewer* Viewer() const;
