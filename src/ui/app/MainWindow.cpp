@@ -85,6 +85,8 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
 }
 
 MainWindow::~MainWindow() {
+    // The child area outlives this object's own part: what it tells from now on is not heard.
+    area_->disconnect(this);
     // Views go before the host that tracks them.
     session_.project.UnloadingForms = true;
     area_->closeAllSubWindows();

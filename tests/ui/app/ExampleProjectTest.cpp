@@ -71,6 +71,7 @@ protected:
 TEST_F(ExampleProject, EveryElementWalkedThroughItsScreensWithNextSavesTheSameBytes) {
     ASSERT_EQ(session.project.CurrentControlFile, path);
     ASSERT_GT(session.network.NumImages, 4);
+    Snap(window.get(), "example-project-home-screen");
     int walked = 0;
     std::set<std::string> walkedForms;
     for (int slot = 1; slot <= kMaxElements; ++slot) {
@@ -82,6 +83,7 @@ TEST_F(ExampleProject, EveryElementWalkedThroughItsScreensWithNextSavesTheSameBy
         ++walked;
     }
     EXPECT_GE(walked, 4);
+    Snap(window.get(), "example-project-schematic-after-the-walk");
     for (const char* form : {"WSDfrmWatershedInfo", "WSDfrmWatershed", "WSDfrmRainfall", "JCTfrmJunction",
                              "RCHfrmReachInfo", "RCHfrmReachData", "RCHfrmCrossSection"})
         EXPECT_TRUE(walkedForms.count(form)) << form << " was not walked";
