@@ -274,6 +274,7 @@ void HomeScreen::FileLoadedAtStartUp(const std::string& path) {
 }
 
 void HomeScreen::NewFile() {
+    main_.Schematic()->KeepRawText();
     if (!AskToSaveChanges(session_, SaveQuestion::BeforeNewFile)) return;
     SetCaption("KORVA Input Interface (New File)");
     main_.DropFileWindows();
@@ -285,6 +286,7 @@ void HomeScreen::NewFile() {
 }
 
 void HomeScreen::OpenFile() {
+    main_.Schematic()->KeepRawText();
     if (!AskToSaveChanges(session_, SaveQuestion::BeforeOpenFile)) return;
     std::string path = ChooseControlFileToOpen(session_);
     if (path.empty()) return;
@@ -317,11 +319,13 @@ void HomeScreen::Continue() {
 }
 
 void HomeScreen::SaveAs() {
+    main_.Schematic()->KeepRawText();
     if (SaveControlFileAs(session_)) SetCaption(ToQ("KORVA Input Interface [ " + session_.project.CurrentControlFile + " ]"));
     ShowWindow();
 }
 
 void HomeScreen::Exit() {
+    main_.Schematic()->KeepRawText();
     if (!CloseProject(session_)) return;
     main_.ProjectClosed();
 }

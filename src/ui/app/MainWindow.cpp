@@ -343,6 +343,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    schematic_->KeepRawText();
     const bool wasUnloading = session_.project.UnloadingForms;
     session_.project.UnloadingForms = true;
     if (session_.project.DataChanged) {

@@ -47,7 +47,10 @@ ControlFileWindow::ControlFileWindow(Session& session, QMdiArea* area)
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(text_);
     connect(text_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!rendering_) model_.Edited(BytesFromQ(text_->toPlainText()));
+        if (rendering_) return;
+        model_.Edited(BytesFromQ(text_->toPlainText()));
+        // Raw record text typed here is a change to save, before it is stored.
+        if (model_.HasPendingEdits()) session_.project.DataChanged = true;
     });
 
     sub_ =

@@ -242,6 +242,10 @@ ControlFileWindow* SchematicWindow::OutputWindow() {
     return output_;
 }
 
+void SchematicWindow::KeepRawText() {
+    if (output_) output_->Model().KeepRawText(session_);
+}
+
 ImportElementDialog* SchematicWindow::ImportDialog() {
     if (!import_) import_ = new ImportElementDialog(session_, area_, [this] { ShowWindow(); });
     return import_;

@@ -158,6 +158,21 @@ TEST_F(LostWork, ANetworkDrawnOnTheSchematicIsOfferedForSaving) {
     EXPECT_EQ(fakes.messages.shown[0].text, "Do you want to save changes to the current file before exiting?");
 }
 
+TEST_F(LostWork, RawTextTypedInTheControlFileWindowIsSavedOnTheWayOut) {
+    const int w = FirstOfKind(session, kSubwatershed);
+    session.network.Select(w);
+    window->Schematic()->ShowControlFileText();
+    QPlainTextEdit* box = window->Schematic()->OutputWindow()->TextBox();
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText("*         typed, not yet stored");
+    EXPECT_TRUE(session.project.DataChanged);
+    // The window is still open when the program is left with a save.
+    fakes.messages.answers = {MessageAnswer::Yes};
+    fakes.files.answers = {path};
+    EXPECT_TRUE(window->close());
+    EXPECT_NE(ReadFileBytes(path).value_or("").find("*         typed, not yet stored\r\n"), std::string::npos);
+}
+
 TEST_F(LostWork, RawRecordTextKeepsItsBytesOutsideAscii) {
     const int w = FirstOfKind(session, kSubwatershed);
     std::string& text = session.elements.ElementText[static_cast<std::size_t>(w)];

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -53,6 +54,7 @@ TEST(WorkspaceWalk, NewProjectToSavedFileAndBackThroughTheRecentList) {
 
         home.NewFile();
         EXPECT_TRUE(home.Action("mnuContinue")->isEnabled());
+        EXPECT_FALSE(window.menuBar()->isVisible());  // the home screen's own menus are in front
         home.Continue();
         Settle();
         DataEntryView* global = window.host().ViewOf("frmGlobalData");
@@ -89,6 +91,7 @@ TEST(WorkspaceWalk, NewProjectToSavedFileAndBackThroughTheRecentList) {
         Settle();
         EXPECT_EQ(window.Home(), nullptr);
         EXPECT_TRUE(window.FileMenu()->menuAction()->isVisible());
+        EXPECT_TRUE(window.menuBar()->isVisible());
         EXPECT_EQ(session.project.ProjectDir, "");
         window.Action("mnuExit")->trigger();  // the recent list goes to the settings
     }
