@@ -53,10 +53,9 @@ class Checker {
         for (s_.CurrentRecord = 1; s_.CurrentRecord <= s_.RecordCount; ++s_.CurrentRecord) {
             const int keyword = KeywordAt(s_, s_.CurrentRecord);
             if (keyword == Kw::ENDRUN) {
-                if (!CLOSEOUT()) {
-                    console_.Line(" This program has encountered an error condition.");
-                    console_.Line(" Please contact your local BELM representative.");
-                }
+                // A message file that cannot be written is the caller's to report: it knows
+                // the file and why.
+                CLOSEOUT();
                 return RunEnd::EndRun;
             }
             if (keyword == Kw::PRUXO) {
@@ -458,10 +457,10 @@ class Checker {
     }
 
     // Writes the message file: its count line and every message in posting order.
-    bool CLOSEOUT() {
+    void CLOSEOUT() {
         result_.MessageFileText = s_.Messages.FileText();
         result_.MessageFileWritten = true;
-        return sink_ ? sink_(result_.MessageFileText) : true;
+        if (sink_) sink_(result_.MessageFileText);
     }
 
     Console& console_;

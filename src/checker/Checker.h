@@ -23,7 +23,7 @@ enum class RunEnd {
 };
 
 // Receives the message file's text when the run writes it; returns false when it could not
-// be stored.
+// be stored (the caller, which knows the file, reports that).
 using MessageFileSink = std::function<bool(std::string_view text)>;
 
 struct CheckResult {

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@ namespace vetra {
 namespace {
 
 constexpr size_t kNameWidth = 256;
+constexpr int kMessageFileError = 1;
 
 // A name as its 256-column field holds it: cut to 256 characters, trailing blanks dropped.
 std::string NameField(const std::string& argument) {
@@ -34,18 +36,48 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return true;
 }
 
-// Opens the message file as the run starts: created empty when missing, left as it is
-// otherwise. Only the end of the run writes it.
-void CreateMessageFile(const std::string& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::app);
+// Why the last file operation failed, in words.
+std::string LastError() {
+    const int error = errno;
+    return error != 0 ? std::error_code(error, std::generic_category()).message()
+                      : std::string("the file cannot be written");
 }
 
-bool WriteMessageFile(const std::string& path, std::string_view text) {
+// Opens the message file as the run starts: created empty when missing, left as it is
+// otherwise. Only the end of the run writes it. False, with the reason, when it cannot be.
+bool CreateMessageFile(const std::string& path, std::string& reason) {
+    errno = 0;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        reason = "it is a folder";
+        return false;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::app);
+    if (file) return true;
+    reason = LastError();
+    return false;
+}
+
+bool WriteMessageFile(const std::string& path, std::string_view text, std::string& reason) {
+    errno = 0;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    return !file.fail();
+    if (file) {
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        file.close();
+        if (!file.fail()) return true;
+    }
+    reason = LastError();
+    return false;
+}
+
+// The two names lead to one file (the message file would be written over the control file).
+bool SameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::equivalent(a, b, error)) return true;
+    const fs::path left = fs::absolute(a, error).lexically_normal();
+    const fs::path right = fs::absolute(b, error).lexically_normal();
+    return left == right;
 }
 
 }  // namespace
@@ -80,11 +112,28 @@ int RunVetra(const std::vector<std::string>& arguments, std::istream& in, std::o
     }
     const std::string messageFile =
         arguments.size() >= 2 ? NameField(arguments[1]) : MessageFileNameFor(controlFile);
-    CreateMessageFile(messageFile);
-    const MessageFileSink sink = [&messageFile](std::string_view fileText) {
-        return WriteMessageFile(messageFile, fileText);
+    // A run that cannot leave its messages, or that would leave them over its own input,
+    // says so and fails.
+    if (SameFile(controlFile, messageFile)) {
+        console.Line("The message file " + messageFile +
+                     " is the control file itself; it is not written over. Nothing was checked.");
+        return kMessageFileError;
+    }
+    std::string reason;
+    if (!CreateMessageFile(messageFile, reason)) {
+        console.Line("Cannot write the message file " + messageFile + ": " + reason);
+        return kMessageFileError;
+    }
+    bool written = true;
+    const MessageFileSink sink = [&](std::string_view fileText) {
+        written = WriteMessageFile(messageFile, fileText, reason);
+        return written;
     };
     CheckControlText(text, console, sink);
+    if (!written) {
+        console.Line("Cannot write the message file " + messageFile + ": " + reason);
+        return kMessageFileError;
+    }
     return 0;
 }
 

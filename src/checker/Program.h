@@ -9,8 +9,9 @@
 namespace vetra {
 
 // Runs the checker on the command-line arguments (without the program's own path):
-// argument 1 the control file, optional argument 2 the message file. Returns the exit code,
-// which is 0 on every way out.
+// argument 1 the control file, optional argument 2 the message file. Returns the exit code:
+// 0, or 1 when the message file cannot be written or would be written over the control file
+// (the console then names the file and the reason).
 int RunVetra(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out);
 
 // The length of a file name before its extension dot: a dot after the last "\", "/" or ":"

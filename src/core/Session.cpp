@@ -20,6 +20,7 @@ class NoHelp : public HelpService {
 public:
     void ShowTopic(const std::string&) override {}
     void ShowContents(const std::string&) override {}
+    void ShowDocument(const std::string&) override {}
 };
 
 class NoFiles : public FileDialogService {

@@ -58,6 +58,13 @@ TEST_F(VetraProgramTest, WholeControlFilesGiveTheirMessageFiles) {
     EXPECT_FALSE(fs::exists(dir_ / "Temp"));
 }
 
+TEST_F(VetraProgramTest, TheExampleProjectChecksWithoutAMessage) {
+    fs::copy_file(fs::path(KORVA_INSTALL_DIR) / "Example" / "Example.KCF", dir_ / "Example.KCF");
+    EXPECT_EQ(RunVetra("Example.KCF"), 0);
+    EXPECT_EQ(ReadFile(dir_ / "Example.ERR"), "    0\r\n");
+    EXPECT_EQ(Console(), "");
+}
+
 TEST_F(VetraProgramTest, LineFeedOnlyFilesReadLikeCrLfFiles) {
     const fs::path data = fs::path(KORVA_TEST_DATA_DIR) / "checker";
     std::string text = ReadFile(data / "faults.KCF");
@@ -113,6 +120,36 @@ TEST_F(VetraProgramTest, AGoRecordErrorWaitsOnlyForAnOpenConsole) {
     EXPECT_EQ(Console(), " GO record error.\n<Enter> to exit program\n");
     // 3177 (no WSDATA) was posted first, so the message file holds it.
     EXPECT_EQ(ReadFile(dir_ / "nogo.ERR").substr(0, 7), "    1\r\n");
+}
+
+TEST_F(VetraProgramTest, AMessageFileThatCannotBeWrittenIsNamedWithItsReason) {
+    fs::copy_file(fs::path(KORVA_TEST_DATA_DIR) / "checker" / "reach.KCF", dir_ / "reach.KCF");
+    // A folder in the message file's place, and a message file in a folder that is not there.
+    fs::create_directory(dir_ / "reach.ERR");
+    EXPECT_EQ(RunVetra("reach.KCF"), 1);
+    EXPECT_EQ(Console(), "Cannot write the message file reach.ERR: it is a folder\n");
+    EXPECT_EQ(RunVetra("reach.KCF missing/out.ERR"), 1);
+    EXPECT_EQ(Console(), "Cannot write the message file missing/out.ERR: No such file or directory\n");
+    // A file that opens but takes no bytes fails at the end of the run.
+    if (fs::exists("/dev/full")) {
+        EXPECT_EQ(RunVetra("reach.KCF /dev/full"), 1);
+        EXPECT_EQ(Console(), "Cannot write the message file /dev/full: No space left on device\n");
+    }
+}
+
+TEST_F(VetraProgramTest, AMessageFileNamedLikeItsControlFileIsRefused) {
+    const std::string reach = ReadFile(fs::path(KORVA_TEST_DATA_DIR) / "checker" / "reach.KCF");
+    WriteFile(dir_ / "reach.KCF", reach);
+    WriteFile(dir_ / "plan.ERR", reach);
+    // The second argument names the control file itself, or the control file is named like the
+    // message file it would get: the input stays as it was.
+    for (const std::string& arguments : {std::string("reach.KCF reach.KCF"), std::string("reach.KCF ./reach.KCF"),
+                                         std::string("plan.ERR")}) {
+        EXPECT_EQ(RunVetra(arguments), 1) << arguments;
+        EXPECT_NE(Console().find("is the control file itself"), std::string::npos) << arguments;
+    }
+    EXPECT_EQ(ReadFile(dir_ / "reach.KCF"), reach);
+    EXPECT_EQ(ReadFile(dir_ / "plan.ERR"), reach);
 }
 
 }  // namespace

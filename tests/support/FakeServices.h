@@ -42,8 +42,10 @@ class FakeHelp : public HelpService {
 public:
     void ShowTopic(const std::string& topic) override { topics.push_back(topic); }
     void ShowContents(const std::string& topic) override { contents.push_back(topic); }
+    void ShowDocument(const std::string& path) override { documents.push_back(path); }
     std::vector<std::string> topics;
     std::vector<std::string> contents;
+    std::vector<std::string> documents;
 };
 
 class FakeFiles : public FileDialogService {

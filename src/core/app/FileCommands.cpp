@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "app/ScreenSets.h"
+#include "elements/SaveDispatcher.h"
 #include "files/FileIo.h"
 #include "network/ControlFileCodec.h"
 #include "runs/RunPaths.h"
@@ -28,6 +29,31 @@ bool SamePath(const std::string& a, const std::string& b) {
     return EqualsNoCase(fs::path(a).lexically_normal().string(), fs::path(b).lexically_normal().string());
 }
 
+// Keeps the boxes a trial run would have shown, to show them later or not at all; questions
+// are answered as a user pressing the default button would.
+class KeptMessages : public MessageService {
+public:
+    MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
+                       MessageButtons buttons) override {
+        kept_.push_back({title, text, icon, buttons});
+        return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
+                                                                                  : MessageAnswer::No;
+    }
+    void Beep() override {}
+    void ShowTo(MessageService& messages) const {
+        for (const Box& box : kept_) messages.Show(box.title, box.text, box.icon, box.buttons);
+    }
+
+private:
+    struct Box {
+        std::string title;
+        std::string text;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+    std::vector<Box> kept_;
+};
+
 bool Save(Session& session, const std::string& path) {
     std::string error;
     if (SaveControlFile(session, path, &error)) return true;
@@ -50,6 +76,7 @@ bool AskToSaveChanges(Session& session, SaveQuestion question) {
                                                                      : MessageButtons::YesNo);
     if (answer == MessageAnswer::Cancel) return false;
     if (answer != MessageAnswer::Yes) return true;
+    if (!StoreOpenElement(session)) return false;
     FileDialogRequest request;
     request.filters = kControlFileFilters;
     request.filterIndex = 1;
@@ -57,7 +84,7 @@ bool AskToSaveChanges(Session& session, SaveQuestion question) {
     request.fileName = session.project.FileNamed ? FileNamePart(session.project.CurrentControlFile)
                        : question == SaveQuestion::BeforeOpenFile ? "korva.KCF"
                                                                   : "Korva.KCF";
-    std::string path = session.files().SaveFile(request);
+    std::string path = WithControlFileExtension(session.files().SaveFile(request));
     if (path.empty()) return false;
     if (question != SaveQuestion::BeforeOpenFile) session.project.CurrentControlFile = path;
     return Save(session, path);
@@ -101,20 +128,46 @@ bool OpenControlFile(Session& session, const std::string& path) {
         session.messages().Warn("Error Message", "Invalid Filename");
         return false;
     }
-    // The file is read first; the open file is dropped only when the new one can be used.
+    const bool read = ReadControlFileInto(session, path);
+    session.progress().Hide();
+    if (read) session.project.DataChanged = false;
+    return read;
+}
+
+bool ReadControlFileInto(Session& session, const std::string& path) {
+    ProjectState& p = session.project;
+    const std::string before = p.ControlFileText;
     std::string error;
-    Session& s = session;
-    HideAllScreens(s);
-    CloseCurrentFile(s);
-    s.project.CurrentControlFile = path;
-    if (!LoadControlFileText(s, path, &error) || !GenerateTopoGraph(s, s.project.ControlFileText, false)) {
-        if (!error.empty()) s.messages().Warn("Error Message", "File Open Error");
-        s.progress().Hide();
+    if (!LoadControlFileText(session, path, &error)) {
+        p.ControlFileText = before;
+        session.messages().Warn("Error Message", error.empty() ? "File Open Error" : error);
         return false;
     }
-    s.progress().Hide();
-    s.project.DataChanged = false;
-    return true;
+    const std::string text = p.ControlFileText;
+    {
+        // The network is rebuilt in a session of its own first; what that says about a file
+        // it refuses is said here.
+        KeptMessages said;
+        Services quiet;
+        quiet.messages = &said;
+        Session trial(quiet, session.installDir);
+        std::string copy = text;
+        if (!GenerateTopoGraph(trial, copy, false)) {
+            p.ControlFileText = before;
+            said.ShowTo(session.messages());
+            return false;
+        }
+    }
+    HideAllScreens(session);
+    CloseCurrentFile(session);
+    p.CurrentControlFile = path;
+    p.ControlFileText = text;
+    return GenerateTopoGraph(session, p.ControlFileText, false);
+}
+
+std::string WithControlFileExtension(const std::string& path) {
+    if (path.empty() || FileNamePart(path).find('.') != std::string::npos) return path;
+    return path + ".KCF";
 }
 
 std::string ImportedHeader(const std::string& record) {
@@ -183,6 +236,7 @@ void ImportControlFiles(Session& session, const std::vector<std::string>& source
 bool SaveControlFileAs(Session& session) {
     ProjectState& p = session.project;
     if (!p.NewFileFlag && !p.FileNamed) return false;
+    if (!StoreOpenElement(session)) return false;
     FileDialogRequest request;
     request.title = "Save File";
     request.filters = kControlFileFilters;
@@ -194,7 +248,7 @@ bool SaveControlFileAs(Session& session) {
         request.folder = FolderOf(p.CurrentControlFile);
         request.fileName = FileNamePart(p.CurrentControlFile);
     }
-    std::string path = session.files().SaveFile(request);
+    std::string path = WithControlFileExtension(session.files().SaveFile(request));
     if (path.empty()) return false;
     std::error_code ec;
     if (fs::exists(path, ec)) {

@@ -11,8 +11,9 @@ namespace korva {
 class Session;
 
 // The save question of a command that is about to drop the open file. Asks only when data
-// changed; Yes offers a save dialog and writes the file. Returns false when the command is to
-// stop (Cancel, or a cancelled or failed save).
+// changed; Yes stores the element whose screens are open, offers a save dialog and writes the
+// file. Returns false when the command is to stop (Cancel, a screen that keeps the user, or a
+// cancelled or failed save).
 enum class SaveQuestion { BeforeExit, BeforeNewFile, BeforeOpenFile };
 bool AskToSaveChanges(Session& session, SaveQuestion question);
 
@@ -21,8 +22,14 @@ void NewControlFile(Session& session);
 
 // Open File with a chosen path: the file must lie in the project directory and exist; the open
 // file is closed and the chosen one read. Returns false (after its message) when nothing was
-// opened.
+// opened; the open file, its network and CurrentControlFile then stay as they were.
 bool OpenControlFile(Session& session, const std::string& path);
+
+// Reads a control file in place of the open one. The file is read and its network rebuilt in a
+// session of its own first; the open file is closed and the new one read into the session only
+// when that succeeds, and CurrentControlFile becomes the path. A refused file leaves everything
+// as it was, after a message that says why it was refused. Returns whether the file was read.
+bool ReadControlFileInto(Session& session, const std::string& path);
 
 // Open File's dialog: "" when the user cancelled.
 std::string ChooseControlFileToOpen(Session& session);
@@ -32,9 +39,13 @@ std::string ChooseControlFileToOpen(Session& session);
 // of the same name is replaced only after a question, together with its run outputs.
 void ImportControlFiles(Session& session, const std::vector<std::string>& sources);
 
-// Save As: asks for a name (the project's "Korva.KCF" for a new file, the file's own name for a
-// named one), asks before replacing an existing file and writes the file. Returns true when the
-// file was written.
+// A name chosen in a save dialog: one typed without an extension gets ".KCF", so that Open File
+// and the build commands find the file.
+std::string WithControlFileExtension(const std::string& path);
+
+// Save As: stores the element whose screens are open, asks for a name (the project's
+// "Korva.KCF" for a new file, the file's own name for a named one), asks before replacing an
+// existing file and writes the file. Returns true when the file was written.
 bool SaveControlFileAs(Session& session);
 
 // Exit from the home screen: closes the project's file state (after the save question).

@@ -21,8 +21,16 @@ bool LeaveCurrent(Session& session, int current) {
 GoToMove GoToClick(Session& session, int index) {
     const int current = session.goTo.CurrentScreen;
     const bool elementScreen = current != kGlobalDataItem && current != kHomeScreenItem && current != kSchematicItem;
+    auto stay = [&] { return GoToMove{ScreenForm(current), {}}; };
+    auto refuseUnconverted = [&] {
+        session.messages().Warn("Data Check", "Constant time increment must be selected.");
+        return stay();
+    };
     if (index == kSchematicItem && elementScreen) {
-        if (!LeaveCurrent(session, current)) return {ScreenForm(current), {}};
+        // The element is stored on the way: a hydrograph table in the variable layout cannot
+        // be, so it keeps the user as it does for every other screen.
+        if (!CanLeaveScreen(session, current)) return refuseUnconverted();
+        if (!LeaveCurrent(session, current)) return stay();
         UpdateElementRecords(session, session.network.CurrIndex, session.elements.CurrentElementType);
         return {"frmTopoModel", {}};
     }
@@ -33,13 +41,10 @@ GoToMove GoToClick(Session& session, int index) {
         session.hydrographs.CurrentHydrographSlot = slot;
         if (slot > 0) LoadHydrographTable(session, session.hydrographs.HydrographSlotText[static_cast<std::size_t>(slot)]);
     }
-    if (current == kGlobalDataItem && !LeaveCurrent(session, current)) return {ScreenForm(current), {}};
+    if (current == kGlobalDataItem && !LeaveCurrent(session, current)) return stay();
     if (index == current || index == 0) return {};
-    if (!CanLeaveScreen(session, current)) {
-        session.messages().Warn("Data Check", "Constant time increment must be selected.");
-        return {ScreenForm(current), {}};
-    }
-    if (current != kGlobalDataItem && !LeaveCurrent(session, current)) return {ScreenForm(current), {}};
+    if (!CanLeaveScreen(session, current)) return refuseUnconverted();
+    if (current != kGlobalDataItem && !LeaveCurrent(session, current)) return stay();
     session.goTo.SetCurrentScreen(index);
     return {ScreenForm(index), ScreenForm(current)};
 }

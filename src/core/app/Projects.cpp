@@ -79,7 +79,7 @@ bool OpenProjectDirectory(Session& session, const std::string& dir) {
         session.messages().Warn("Open Project", "Unable to open project directory!");
         return false;
     }
-    session.project.ProjectDir = WithoutTrailingSeparator(dir);
+    session.project.ProjectDir = CleanAbsolutePath(WithoutTrailingSeparator(dir));
     session.project.DataChanged = false;
     return true;
 }
@@ -90,11 +90,14 @@ NewProjectVerdict CheckNewProject(const std::string& typed) {
     while (!path.empty() && IsSeparator(path.back())) path.pop_back();
     v.path = path;
     if (path.empty()) return v;
-    std::size_t last = path.find_last_of("/\\");
-    if (last == std::string::npos) {
+    if (path.find_first_of("/\\") == std::string::npos) {
         v.check = NewProjectCheck::InvalidName;
         return v;
     }
+    // "//Dams" and "/Dams/" name one folder: the project is known by its clean form only.
+    path = CleanAbsolutePath(path);
+    v.path = path;
+    std::size_t last = path.find_last_of("/\\");
     std::string parent = path.substr(0, last + 1);
     std::error_code ec;
     if (HasFlagFile(parent)) {

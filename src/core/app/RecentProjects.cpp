@@ -2,14 +2,30 @@
 
 #include <charconv>
 
+#include "files/FileIo.h"
 #include "platform/SettingsStore.h"
 #include "text/RecordText.h"
 
 namespace korva {
 
 namespace {
+
 const char* kSection = "ProjectHistory";
+
+// An entry holds the directory when both name one folder; an empty text holds none.
+bool Holds(const std::string& entry, const std::string& directory) {
+    return !entry.empty() && CleanAbsolutePath(entry) == CleanAbsolutePath(directory);
 }
+
+// The last entry that holds the directory, or -1.
+int LastHolding(const std::vector<std::string>& entries, const std::string& directory) {
+    int found = -1;
+    for (int k = 0; k < static_cast<int>(entries.size()); ++k)
+        if (Holds(entries[static_cast<std::size_t>(k)], directory)) found = k;
+    return found;
+}
+
+}  // namespace
 
 std::string RecentProjects::Caption(int k) const {
     if (k < 0 || k >= static_cast<int>(entries_.size())) return {};
@@ -18,10 +34,7 @@ std::string RecentProjects::Caption(int k) const {
 
 void RecentProjects::Update(const std::string& directory) {
     // The last entry holding the directory goes; an empty text never matches an entry.
-    int found = -1;
-    for (int k = 0; k < static_cast<int>(entries_.size()); ++k)
-        if (!entries_[static_cast<std::size_t>(k)].empty() && entries_[static_cast<std::size_t>(k)] == directory)
-            found = k;
+    const int found = LastHolding(entries_, directory);
     if (found >= 0) {
         entries_.erase(entries_.begin() + found);
     } else if (static_cast<int>(entries_.size()) == kMaxEntries) {
@@ -31,10 +44,7 @@ void RecentProjects::Update(const std::string& directory) {
 }
 
 void RecentProjects::Remove(const std::string& directory) {
-    int found = -1;
-    for (int k = 0; k < static_cast<int>(entries_.size()); ++k)
-        if (!entries_[static_cast<std::size_t>(k)].empty() && entries_[static_cast<std::size_t>(k)] == directory)
-            found = k;
+    const int found = LastHolding(entries_, directory);
     if (found >= 0) entries_.erase(entries_.begin() + found);
 }
 

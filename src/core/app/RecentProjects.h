@@ -18,8 +18,8 @@ public:
     // The menu caption of entry k (0-based): "&1 C:\Dams", ...
     std::string Caption(int k) const;
 
-    // Puts a directory on top: an entry already in the list (the same text, letter case
-    // included) moves up, a new one pushes the fifth out.
+    // Puts a directory on top: an entry already in the list (the same folder in its clean
+    // absolute form, letter case included) moves up, a new one pushes the fifth out.
     void Update(const std::string& directory);
     // Removes a directory and closes the gap.
     void Remove(const std::string& directory);

@@ -27,10 +27,16 @@ struct ElementStore {
     std::array<std::string, kMaxElements + 1> ElementID;
     // Kind of the element whose screens are open (1-4).
     int CurrentElementType = 0;
+    // The element whose screens are open: its slot (0 while none is) and the serial its node
+    // had when it was opened, so that its screens are never stored into another element.
+    int OpenSlot = 0;
+    unsigned OpenSerial = 0;
 
     void Clear() {
         for (auto& t : ElementText) t.clear();
         for (auto& id : ElementID) id.clear();
+        OpenSlot = 0;
+        OpenSerial = 0;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "elements/SaveDispatcher.h"
 
 #include "Session.h"
+#include "app/ScreenTables.h"
 #include "elements/ElementKinds.h"
 
 namespace korva {
@@ -10,6 +11,8 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     if (!handlers.writer) return;
     if (slot < 1 || slot > kMaxElements) return;
     handlers.writer(session, slot);
+    session.elements.OpenSlot = 0;
+    session.elements.OpenSerial = 0;
     int icon = session.network.CurrIndex;
     if (icon >= 1 && icon <= kMaxElements) {
         session.network.Node(icon).tooltip =
@@ -23,6 +26,31 @@ bool LoadElementRecords(Session& session, int slot, int kind) {
     // The reader works on a copy: the element text stays as it is until the element is stored.
     std::string text = session.elements.ElementText[static_cast<std::size_t>(slot)];
     handlers.reader(session, text);
+    session.elements.OpenSlot = slot;
+    session.elements.OpenSerial = session.network.Node(slot).serial;
+    return true;
+}
+
+bool StoreOpenElement(Session& session) {
+    ElementStore& elements = session.elements;
+    const int slot = elements.OpenSlot;
+    if (slot == 0) return true;
+    ElementTree& tree = session.network;
+    if (!tree.IsLive(slot) || tree.Node(slot).serial != elements.OpenSerial) {
+        elements.OpenSlot = 0;
+        elements.OpenSerial = 0;
+        return true;
+    }
+    const int kind = elements.CurrentElementType;
+    if (ScreenModel* front = session.screens.Find(ScreenForm(session.goTo.CurrentScreen))) {
+        if (front->HomeTarget().kind == NavTarget::Kind::Store && !front->BeforeLeave(LeaveBy::Home))
+            return false;
+    }
+    // The writers tell the outlet by the current element: it is the open one while it is stored.
+    const int current = tree.CurrIndex;
+    tree.CurrIndex = slot;
+    UpdateElementRecords(session, slot, kind);
+    tree.CurrIndex = current;
     return true;
 }
 

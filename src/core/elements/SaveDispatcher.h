@@ -14,6 +14,13 @@ void UpdateElementRecords(Session& session, int slot, int kind);
 // Returns false when the kind has no reader.
 bool LoadElementRecords(Session& session, int slot, int kind);
 
+// Before a save: stores the element whose screens are open, as its Schematic button would. The
+// screen in front takes the steps its Schematic button takes first, and its checks can keep
+// the user on it (after its own message): then nothing is stored and the result is false.
+// True when the element was stored, or when no element is open. An element that no longer
+// holds its slot (deleted or replaced since it was opened) is not stored into the slot.
+bool StoreOpenElement(Session& session);
+
 // The first screen of an element of the kind.
 const char* FirstScreenOf(int kind);
 

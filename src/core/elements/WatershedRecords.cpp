@@ -271,6 +271,11 @@ void WatershedReader::WsData(std::string_view line) {
     } else if (zone == "4" || zone == "5") {
         info.Select("optEnterAC");
         session_.job.ClimateZone = zone;
+    } else {
+        // No zone the list offers (a blank column among them): the element keeps its own,
+        // whatever the element before it had.
+        data.SetListIndex("cmbClimateZone", -1);
+        session_.job.ClimateZone = zone;
     }
     info.designClassRead = Columns(line, 12, 13);
     if (Reaches(line, 14)) info.SetText("txtWatershedId", Columns(line, 14, 15));

@@ -84,4 +84,13 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return (fs::path(folder) / name).string();
 }
 
+std::string CleanAbsolutePath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    std::string clean = (ec ? fs::path(path) : absolute).lexically_normal().string();
+    while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
+    return clean;
+}
+
 }  // namespace korva

@@ -28,4 +28,9 @@ bool FileExistsNoCase(const std::string& path);
 // Joins a folder and a name with the platform separator.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
+// A path in its clean absolute form: relative to the working directory when it is relative,
+// doubled separators and "." and ".." steps resolved, no trailing separator (the root keeps
+// its own). Two spellings of one folder give the same text.
+std::string CleanAbsolutePath(const std::string& path);
+
 }  // namespace korva

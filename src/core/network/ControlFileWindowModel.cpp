@@ -19,13 +19,12 @@ void ControlFileWindowModel::Load() {
     loaded_.clear();
 }
 
-bool ControlFileWindowModel::StoreRawText(Session& session) {
+bool ControlFileWindowModel::KeepRawText(Session& session) {
     bool changed = false;
     const ElementTree& tree = session.network;
     // Only the element whose text was shown takes it back, and only while it still holds its
     // slot (not deleted, not replaced by another element since).
-    if (IsRawText() && Text != loaded_ && tree.IsLive(rawSlot_) &&
-        tree.Node(rawSlot_).serial == rawSerial_) {
+    if (HasPendingEdits() && tree.IsLive(rawSlot_) && tree.Node(rawSlot_).serial == rawSerial_) {
         std::string& stored = session.elements.ElementText[static_cast<std::size_t>(rawSlot_)];
         std::string normalised = NormaliseRecordBlock(Text);
         if (normalised != stored) {
@@ -33,7 +32,13 @@ bool ControlFileWindowModel::StoreRawText(Session& session) {
             session.project.DataChanged = true;
             changed = true;
         }
+        loaded_ = Text;
     }
+    return changed;
+}
+
+bool ControlFileWindowModel::StoreRawText(Session& session) {
+    const bool changed = KeepRawText(session);
     Tag.clear();
     rawSlot_ = 0;
     rawSerial_ = 0;

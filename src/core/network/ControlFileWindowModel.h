@@ -34,6 +34,12 @@ class ControlFileWindowModel {
 
     // The user's edit of the shown text.
     void Edited(const std::string& text) { Text = text; }
+    // Raw record text edited since it was shown or last kept.
+    bool HasPendingEdits() const { return IsRawText() && Text != loaded_; }
+    // Stores edited raw text into its element, as Exit does, and keeps the window on it: what
+    // a save writes must hold what the user typed here. Returns whether the element's text
+    // changed.
+    bool KeepRawText(Session& session);
 
     bool IsRawText() const { return Tag == "INPUT"; }
     int RawSlot() const { return rawSlot_; }

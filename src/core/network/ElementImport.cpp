@@ -3,6 +3,7 @@
 #include "Session.h"
 #include "files/FileIo.h"
 #include "network/ControlFileCodec.h"
+#include "network/NetworkCommands.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -268,6 +269,7 @@ int ImportTargetKind(const Session& session) {
 
 bool ImportElement(Session& session, const ImportScan& scan, int selected) {
     if (selected < 0 || selected >= static_cast<int>(scan.entries.size())) return false;
+    NetworkEdit edit(session);
     ElementTree& tree = session.network;
     const ImportEntry& entry = scan.entries[static_cast<std::size_t>(selected)];
     tree.CopiedKind = KindOfEntry(entry.Kind);

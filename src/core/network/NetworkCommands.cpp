@@ -24,7 +24,28 @@ std::string& IdOf(Session& session, int slot) {
 
 }  // namespace
 
+NetworkEdit::NetworkEdit(Session& session) : session_(session), before_(SavedNetwork(session)) {}
+
+NetworkEdit::~NetworkEdit() {
+    if (SavedNetwork(session_) != before_) session_.project.DataChanged = true;
+}
+
+std::string SavedNetwork(const Session& session) {
+    const ElementTree& tree = session.network;
+    std::string shape = std::to_string(tree.RootIndex);
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        if (!tree.IsLive(slot)) continue;
+        const ElementNode& n = tree.Node(slot);
+        const auto at = static_cast<std::size_t>(slot);
+        shape += '|' + std::to_string(slot) + ',' + std::to_string(n.parent) + ',' + std::to_string(n.child) + ',' +
+                 std::to_string(n.sibling) + ',' + std::to_string(n.kind) + ',' + session.elements.ElementID[at] +
+                 '\n' + session.elements.ElementText[at];
+    }
+    return shape;
+}
+
 void AddElement(Session& session, int kind) {
+    NetworkEdit edit(session);
     ElementTree& tree = session.network;
     GenerateFile2(session);
     int slot = 0;
@@ -40,6 +61,7 @@ void AddElement(Session& session, int kind) {
 }
 
 void DeleteSelected(Session& session) {
+    NetworkEdit edit(session);
     ElementTree& tree = session.network;
     const int c = tree.CurrIndex;
     if (!tree.IsLive(c)) return;
@@ -74,18 +96,21 @@ void DeleteAll(Session& session) {
 }
 
 void CollapseElements(Session& session) {
+    NetworkEdit edit(session);
     session.network.view.DefaultCursor = true;
     session.network.Collapse();
     ReportLayout(session);
 }
 
 void ExpandElement(Session& session) {
+    NetworkEdit edit(session);
     session.network.view.DefaultCursor = true;
     session.network.Expand();
     ReportLayout(session);
 }
 
 void Undo(Session& session) {
+    NetworkEdit edit(session);
     ElementTree& tree = session.network;
     if (tree.UndoText.empty()) return;
     session.project.ControlFileText = tree.UndoText;
@@ -93,6 +118,7 @@ void Undo(Session& session) {
 }
 
 void CopyElement(Session& session) {
+    NetworkEdit edit(session);
     ElementTree& tree = session.network;
     const int c = tree.CurrIndex;
     if (!tree.IsLive(c)) return;
@@ -112,6 +138,7 @@ void CopyElement(Session& session) {
 }
 
 void PasteElement(Session& session) {
+    NetworkEdit edit(session);
     ElementTree& tree = session.network;
     const int c = tree.CurrIndex;
     if (!tree.IsLive(c)) return;

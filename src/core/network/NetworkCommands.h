@@ -1,12 +1,31 @@
 // The schematic's commands that change the network: add, delete, collapse, expand, undo, copy
 // and paste. Each works on the current element (session.network.CurrIndex) and leaves the
-// network laid out; none of them marks the data changed. Delete, collapse, expand, copy and
-// paste do nothing on a slot that holds no element.
+// network laid out; each marks the data changed when it changed what a save would write.
+// Delete, collapse, expand, copy and paste do nothing on a slot that holds no element.
 #pragma once
+
+#include <string>
 
 namespace korva {
 
 class Session;
+
+// What of the network a save writes: the shape of the tree, the kinds, IDs and record texts.
+std::string SavedNetwork(const Session& session);
+
+// Marks the data changed, when it goes, if the network changed what a save would write since
+// it was made. Every command that changes the network holds one while it runs.
+class NetworkEdit {
+public:
+    explicit NetworkEdit(Session& session);
+    ~NetworkEdit();
+    NetworkEdit(const NetworkEdit&) = delete;
+    NetworkEdit& operator=(const NetworkEdit&) = delete;
+
+private:
+    Session& session_;
+    std::string before_;
+};
 
 // Adds an element of kind 1-4 upstream or downstream of the current element (the Options
 // menu's choice), after taking the undo snapshot. The new element starts with an empty record

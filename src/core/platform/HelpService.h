@@ -12,6 +12,9 @@ public:
     virtual void ShowTopic(const std::string& topic) = 0;
     // Shows the table of contents.
     virtual void ShowContents(const std::string& topic) = 0;
+    // Shows a document that ships beside the program (the release notes): with the desktop's
+    // own viewer, or in the help window when the desktop has none.
+    virtual void ShowDocument(const std::string& path) = 0;
 };
 
 }  // namespace korva

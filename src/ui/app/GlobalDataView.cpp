@@ -4,7 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+
+#include "screens/GridCellEditor.h"
 
 namespace korva {
 
@@ -30,16 +33,27 @@ GlobalDataView::GlobalDataView(ScreenHost& host, std::shared_ptr<ScreenModel> mo
     connect(AddButton("cmdHome", 3240, 5040), &QPushButton::clicked, this, [this] { PressHome(); });
     connect(AddButton("cmdHelp", 4800, 5040), &QPushButton::clicked, this, [this] { PressHelp(); });
 
-    auto* file = new QMenu("&File", this);
-    file->setObjectName("mnuFile");
-    connect(file->addAction("&Next Screen"), &QAction::triggered, this, [this] { PressNext(); });
-    connect(file->addAction("&Previous Screen"), &QAction::triggered, this, [this] { PressPrevious(); });
-    connect(file->addAction("Ho&me Screen"), &QAction::triggered, this, [this] { PressHome(); });
-    auto* help = new QMenu("&Help", this);
+    // The screen's own menus: File, and Help, which acts when it is clicked.
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("menus");
+    QMenu* file = bar->addMenu("&File");
+    file->menuAction()->setObjectName("mnuFile");
+    auto item = [this, file](const char* name, const char* caption, void (DataEntryView::*press)()) {
+        QAction* action = file->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, press] {
+            if (!Detached()) (this->*press)();
+        });
+    };
+    item("mnuNextScreen", "&Next Screen", &DataEntryView::PressNext);
+    item("mnuPreviousScreen", "&Previous Screen", &DataEntryView::PressPrevious);
+    item("mnuHomeScreen", "Ho&me Screen", &DataEntryView::PressHome);
+    QAction* help = bar->addAction("&Help");
     help->setObjectName("mnuHelp");
-    connect(help->menuAction(), &QAction::triggered, this, [this] { PressHelp(); });
-    connect(help->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
-    menus_ = {file, help};
+    connect(help, &QAction::triggered, this, [this] {
+        if (!Detached()) PressHelp();
+    });
+    AttachMenuBar(this, bar);
     Finish();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -11,7 +10,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "Session.h"
@@ -191,10 +189,7 @@ void HomeScreen::BuildMenus() {
     keyboard->setEnabled(false);
     help->addSeparator();
     add(help, "mnuAboutKORVIDE", "&About KORVA IDE", [this] { main_.ShowAbout(); });
-    add(help, "mnuReleaseNotes", "&Release Notes", [this] {
-        QString notes = ToQ(session_.installDir) + "/ReleaseNotes.txt";
-        if (QFileInfo(notes).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(notes));
-    });
+    add(help, "mnuReleaseNotes", "&Release Notes", [this] { main_.ShowReleaseNotes(); });
 }
 
 void HomeScreen::RefreshGoToMenu() {
@@ -231,7 +226,9 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
 
 bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
     // The home screen closes only when the program itself unloads it.
-    if (watched == sub_ && event->type() == QEvent::Close && !session_.project.UnloadingForms) {
+    // The event comes first: while the sub-window is destroyed its events still pass here,
+    // and it is no longer a sub-window to compare with.
+    if (event->type() == QEvent::Close && watched == sub_ && !session_.project.UnloadingForms) {
         event->ignore();
         return true;
     }
@@ -277,6 +274,7 @@ void HomeScreen::FileLoadedAtStartUp(const std::string& path) {
 }
 
 void HomeScreen::NewFile() {
+    main_.Schematic()->KeepRawText();
     if (!AskToSaveChanges(session_, SaveQuestion::BeforeNewFile)) return;
     SetCaption("KORVA Input Interface (New File)");
     main_.DropFileWindows();
@@ -288,6 +286,7 @@ void HomeScreen::NewFile() {
 }
 
 void HomeScreen::OpenFile() {
+    main_.Schematic()->KeepRawText();
     if (!AskToSaveChanges(session_, SaveQuestion::BeforeOpenFile)) return;
     std::string path = ChooseControlFileToOpen(session_);
     if (path.empty()) return;
@@ -320,11 +319,13 @@ void HomeScreen::Continue() {
 }
 
 void HomeScreen::SaveAs() {
+    main_.Schematic()->KeepRawText();
     if (SaveControlFileAs(session_)) SetCaption(ToQ("KORVA Input Interface [ " + session_.project.CurrentControlFile + " ]"));
     ShowWindow();
 }
 
 void HomeScreen::Exit() {
+    main_.Schematic()->KeepRawText();
     if (!CloseProject(session_)) return;
     main_.ProjectClosed();
 }

@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -27,6 +24,7 @@
 #include "app/ScreenTables.h"
 #include "network/ControlFileCodec.h"
 #include "app/ProjectDialogs.h"
+#include "files/FileIo.h"
 #include "app/Projects.h"
 #include "text/RecordText.h"
 #include "app/ScreenHost.h"
@@ -70,6 +68,11 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
                                        }});
     // A right click on the empty child area pops the GoTo menu up while a project is open.
     area_->viewport()->installEventFilter(this);
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        // A window hidden while in front activates no other: its hiding is watched too.
+        if (sub) sub->installEventFilter(this);
+        FollowChildMenus();
+    });
 
     // Large enough for one child screen with the menu bar around it.
     resize(DataEntryView::Px(DataEntryView::kChildFormWidth) + 120,
@@ -82,6 +85,8 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
 }
 
 MainWindow::~MainWindow() {
+    // The child area outlives this object's own part: what it tells from now on is not heard.
+    area_->disconnect(this);
     // Views go before the host that tracks them.
     session_.project.UnloadingForms = true;
     area_->closeAllSubWindows();
@@ -141,15 +146,21 @@ void MainWindow::BuildMenus() {
     keyboard->setEnabled(false);
     helpMenu_->addSeparator()->setObjectName("mnuNull3");
     connect(add(helpMenu_, "mnuAboutKorva", "&About KORVA IDE"), &QAction::triggered, this, &MainWindow::ShowAbout);
-    connect(add(helpMenu_, "mnuReleaseNotes", "&Release Notes"), &QAction::triggered, this, [this] {
-        QString notes = ToQ(session_.installDir) + "/ReleaseNotes.txt";
-        if (QFileInfo(notes).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(notes));
-    });
+    connect(add(helpMenu_, "mnuReleaseNotes", "&Release Notes"), &QAction::triggered, this,
+            &MainWindow::ShowReleaseNotes);
 }
 
 void MainWindow::BuildSchematic() {
     // The schematic registers itself with the screen host as "frmTopoModel".
     schematic_ = new SchematicWindow(session_, *host_, area_);
+}
+
+void MainWindow::FollowChildMenus() {
+    // The child in front, also while a message box has the focus.
+    QMdiSubWindow* sub = area_->currentSubWindow();
+    QWidget* child = sub && !sub->isHidden() ? sub->widget() : nullptr;
+    const bool ownMenus = child && child->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    menuBar()->setVisible(!ownMenus);
 }
 
 void MainWindow::RefreshRecentMenu() {
@@ -277,17 +288,15 @@ bool MainWindow::StartUp(const std::string& argument) {
     if (path.front() == '"') path = path.substr(1, path.size() - 2);
     std::error_code ec;
     path = std::filesystem::absolute(path, ec).lexically_normal().string();
-    session_.project.CurrentControlFile = path;
     if (!OpenProject(std::filesystem::path(path).parent_path().string())) return false;
-    std::string error;
     session_.progress().Show();
-    const bool read = LoadControlFileText(session_, path, &error) &&
-                      GenerateTopoGraph(session_, session_.project.ControlFileText, false);
+    const bool exists = std::filesystem::is_regular_file(path, ec);
+    // A file that is there but cannot be used says why; the project stays open without a file.
+    const bool read = exists && ReadControlFileInto(session_, path);
     session_.progress().Hide();
     schematic_->Refresh();
     if (!read) {
-        // The project stays open without a file.
-        session_.messages().Warn("Error Message", "Invalid Filename");
+        if (!exists) session_.messages().Warn("Error Message", "Invalid Filename");
         session_.project.CurrentControlFile.clear();
         return true;
     }
@@ -310,6 +319,10 @@ QString MainWindow::AboutText() {
     return lines.join('\n');
 }
 
+void MainWindow::ShowReleaseNotes() {
+    session_.help().ShowDocument(JoinPath(session_.installDir, "ReleaseNotes.txt"));
+}
+
 void MainWindow::ShowAbout() {
     QDialog about(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     about.setObjectName("frmAbout");
@@ -330,13 +343,19 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    schematic_->KeepRawText();
     const bool wasUnloading = session_.project.UnloadingForms;
     session_.project.UnloadingForms = true;
     if (session_.project.DataChanged) {
-        // Unsaved changes: save, leave them or stay.
+        // Unsaved changes: save, leave them or stay. A save stores the element being edited
+        // first, unless its screen keeps the user on it.
+        const bool elementOpen = session_.elements.OpenSlot != 0;
         if (!AskToSaveChanges(session_, SaveQuestion::BeforeExit)) {
             session_.project.UnloadingForms = wasUnloading;
             event->ignore();
+            // An element stored on the way is left for the schematic, as its Schematic button
+            // leaves it.
+            if (elementOpen && session_.elements.OpenSlot == 0) host_->ShowScreen("frmTopoModel");
             return;
         }
     } else if (!clickedFileExit) {
@@ -356,7 +375,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if ((event->type() == QEvent::Hide || event->type() == QEvent::Show) && qobject_cast<QMdiSubWindow*>(watched))
+        FollowChildMenus();
+    if (event->type() == QEvent::MouseButtonRelease && watched == area_->viewport()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton && !session_.project.ProjectDir.empty() && home_) {
             session_.goTo.ShowGoToTitle();

@@ -67,11 +67,16 @@ public:
     void FindFormToBuildItems();
     // Brings top-level window k (1-5) to the front; 1 is the current GoTo screen.
     void RaiseScreen(int k);
+    // The menus of the child window in front replace the main window's own; a child without
+    // menus shows them.
+    void FollowChildMenus();
     // The File menu's recent-project items from the session's list.
     void RefreshRecentMenu();
     void SaveRecentProjects();
 
     void ShowAbout();
+    // Help > Release Notes, of the main window and of the home screen.
+    void ShowReleaseNotes();
     // The text of the About box, lines joined by a line feed.
     static QString AboutText();
 

@@ -145,7 +145,7 @@ NewProjectDialog::NewProjectDialog(MainWindow& main)
 }
 
 bool NewProjectDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == name_ && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watched == name_) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Every key press, taken or not, lets the user press OK.
         ok_->setEnabled(true);

@@ -47,7 +47,10 @@ ControlFileWindow::ControlFileWindow(Session& session, QMdiArea* area)
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(text_);
     connect(text_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!rendering_) model_.Edited(FromQ(text_->toPlainText()));
+        if (rendering_) return;
+        model_.Edited(BytesFromQ(text_->toPlainText()));
+        // Raw record text typed here is a change to save, before it is stored.
+        if (model_.HasPendingEdits()) session_.project.DataChanged = true;
     });
 
     sub_ =
@@ -79,7 +82,7 @@ void ControlFileWindow::EnsureLoaded() {
 void ControlFileWindow::Render() {
     rendering_ = true;
     // Texts are bytes; lines end with CR LF in the records and with a line feed on the screen.
-    QString shown = ToQ(model_.Text);
+    QString shown = BytesToQ(model_.Text);
     shown.replace("\r\n", "\n");
     if (text_->toPlainText() != shown) text_->setPlainText(shown);
     // A listing is for reading; raw record text may be edited.
@@ -124,7 +127,9 @@ void ControlFileWindow::Unload() {
 }
 
 bool ControlFileWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close) {
+    // The event comes first: while the sub-window is destroyed its events still pass here,
+    // and it is no longer a sub-window to compare with.
+    if (event->type() == QEvent::Close && watched == sub_) {
         // The close box: raw text goes back unless the program is unloading its windows.
         if (loaded_) {
             model_.Close(session_);

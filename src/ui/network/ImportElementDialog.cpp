@@ -181,7 +181,9 @@ void ImportElementDialog::Unload() {
 }
 
 bool ImportElementDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close) {
+    // The event comes first: while the sub-window is destroyed its events still pass here,
+    // and it is no longer a sub-window to compare with.
+    if (event->type() == QEvent::Close && watched == sub_) {
         Cancel();
         event->ignore();
         return true;

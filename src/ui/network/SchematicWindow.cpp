@@ -242,6 +242,10 @@ ControlFileWindow* SchematicWindow::OutputWindow() {
     return output_;
 }
 
+void SchematicWindow::KeepRawText() {
+    if (output_) output_->Model().KeepRawText(session_);
+}
+
 ImportElementDialog* SchematicWindow::ImportDialog() {
     if (!import_) import_ = new ImportElementDialog(session_, area_, [this] { ShowWindow(); });
     return import_;
@@ -497,7 +501,9 @@ void SchematicWindow::PopUpViewMenu(const QPoint& globalPos) {
 }
 
 bool SchematicWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close && !session_.project.UnloadingForms) {
+    // The event comes first: while the sub-window is destroyed its events still pass here,
+    // and it is no longer a sub-window to compare with.
+    if (event->type() == QEvent::Close && watched == sub_ && !session_.project.UnloadingForms) {
         // The schematic is never closed by the user: its close box goes back a screen.
         event->ignore();
         PreviousScreen();

@@ -42,6 +42,9 @@ class SchematicWindow : public QWidget {
     QMenu* ViewMenu() const { return viewMenu_; }
     QAction* Action(const QString& name) const;
     ControlFileWindow* OutputWindow();
+    // Stores raw record text edited in the control file window into its element, keeping the
+    // window on it; every save runs it first.
+    void KeepRawText();
     ImportElementDialog* ImportDialog();
 
     // Shows the window in its normal state and activates it; hides it.

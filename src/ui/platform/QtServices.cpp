@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStringList>
+#include <QUrl>
 
 #include "platform/HelpViewer.h"
 
@@ -89,6 +91,13 @@ void QtHelpService::ShowTopic(const std::string& topic) {
 void QtHelpService::ShowContents(const std::string& /*topic*/) {
     if (!viewer_) viewer_ = std::make_unique<HelpViewer>();
     viewer_->ShowPage(ToQ(PageFor("")));
+}
+
+void QtHelpService::ShowDocument(const std::string& path) {
+    const QUrl url = QUrl::fromLocalFile(ToQ(path));
+    if (QDesktopServices::openUrl(url)) return;
+    if (!viewer_) viewer_ = std::make_unique<HelpViewer>();
+    viewer_->ShowPage(ToQ(path));
 }
 
 QtSettingsStore::QtSettingsStore()

@@ -19,6 +19,15 @@ class HelpViewer;
 inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
 inline std::string FromQ(const QString& s) { return s.toStdString(); }
 
+// Record texts are bytes, one character each way (Latin-1), so that a byte outside ASCII in a
+// comment or a title comes back as it was and every character fills one column. A typed
+// character that has no such byte becomes "?".
+inline QString BytesToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string BytesFromQ(const QString& s) {
+    const QByteArray bytes = s.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 class QtMessageService : public MessageService {
 public:
     explicit QtMessageService(QWidget* parent = nullptr) : parent_(parent) {}
@@ -55,6 +64,7 @@ public:
     ~QtHelpService() override;
     void ShowTopic(const std::string& topic) override;
     void ShowContents(const std::string& topic) override;
+    void ShowDocument(const std::string& path) override;
     // The file a topic opens: the topic's page, or the index when the page does not exist.
     std::string PageFor(const std::string& topic) const;
     HelpViewer* Viewer() const;

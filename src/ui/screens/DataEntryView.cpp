@@ -61,7 +61,7 @@ QLineEdit* DataEntryView::AddTextBox(const std::string& name, int x, int y, int 
     Bind(name, edit);
     connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
         if (detached_ || rendering_) return;
-        std::string focus = model_->TextEdited(name, FromQ(text));
+        std::string focus = model_->TextEdited(name, BytesFromQ(text));
         Render();
         if (!focus.empty()) FocusControl(focus);
     });
@@ -173,7 +173,7 @@ void DataEntryView::Render() {
             case ControlKind::TextBox:
                 if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
                     if (c->maxLength > 0 && edit->maxLength() != c->maxLength) edit->setMaxLength(c->maxLength);
-                    QString text = ToQ(c->text);
+                    QString text = BytesToQ(c->text);
                     if (edit->text() != text) edit->setText(text);
                 }
                 break;
@@ -293,6 +293,8 @@ bool DataEntryView::eventFilter(QObject* watched, QEvent* event) {
             char ch = 0;
             if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
                 return false;  // focus moves and the cancel key belong to the window
+            // Delete is an editing key like the cursor keys, though it carries a character.
+            if (key->key() == Qt::Key_Delete) return false;
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 ch = '\r';
             } else if (key->key() == Qt::Key_Backspace) {

@@ -33,7 +33,7 @@ QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
     const bool fixed = index.column() < grid_.FixedCols();
     switch (role) {
         case Qt::DisplayRole:
-            return ToQ(grid_.Text(row, index.column()));
+            return BytesToQ(grid_.Text(row, index.column()));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::BackgroundRole:

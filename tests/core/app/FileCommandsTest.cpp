@@ -7,8 +7,11 @@
 #include "app/FileCommands.h"
 #include "app/GlobalDataScreen.h"
 #include "app/Projects.h"
+#include "elements/SaveDispatcher.h"
 #include "files/FileIo.h"
+#include "network/NetworkCommands.h"
 #include "runs/RunPaths.h"
+#include "screens/watershed/JunctionScreen.h"
 #include "support/FakeServices.h"
 #include "support/ScratchDir.h"
 
@@ -138,6 +141,68 @@ TEST_F(FileCommandsTest, TheSaveQuestionStopsOnCancelAndOnACancelledDialog) {
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_TRUE(AskToSaveChanges(session, SaveQuestion::BeforeOpenFile));
     EXPECT_EQ(fakes.messages.shown.back().buttons, MessageButtons::YesNo);
+}
+
+TEST_F(FileCommandsTest, ARefusedFileLeavesTheOpenFileItsNetworkAndItsName) {
+    const std::string good = std::string(KORVA_TEST_DATA_DIR) + "/network/roundtrip/ten-elements.KCF";
+    fs::copy_file(good, P("proj/Ten.KCF"));
+    session.project.NewFileFlag = false;  // as the home screen's load leaves it
+    ASSERT_TRUE(OpenControlFile(session, P("proj/Ten.KCF")));
+    const std::string network = SavedNetwork(session);
+    // Text that is no control file, and a control file whose framing names a slot out of range.
+    Write("proj/notes.kcf", "Meeting notes\r\nnothing else\r\n");
+    std::string bad = ReadFileBytes(good).value_or("");
+    bad.replace(bad.find("SAVMOV    2    101  1 "), 22, "SAVMOV    2    101  200");
+    Write("proj/bad.kcf", bad);
+    const std::pair<const char*, const char*> refusals[] = {{"proj/notes.kcf", "is not a KORVA control file"},
+                                                            {"proj/bad.kcf", "The control file cannot be read"}};
+    for (const auto& [refused, reason] : refusals) {
+        fakes.messages.shown.clear();
+        EXPECT_FALSE(OpenControlFile(session, P(refused))) << refused;
+        ASSERT_EQ(fakes.messages.shown.size(), 1u) << refused;
+        EXPECT_NE(fakes.messages.shown[0].text.find(reason), std::string::npos) << fakes.messages.shown[0].text;
+        EXPECT_EQ(session.project.CurrentControlFile, P("proj/Ten.KCF")) << refused;
+        EXPECT_EQ(SavedNetwork(session), network) << refused;
+    }
+    // Save As offers the open file's own name, and writes its network.
+    fakes.files.answers = {""};
+    EXPECT_FALSE(SaveControlFileAs(session));
+    EXPECT_EQ(fakes.files.requests.back().fileName, "Ten.KCF");
+}
+
+TEST_F(FileCommandsTest, ANameTypedWithoutExtensionGetsTheControlFileExtension) {
+    NewControlFile(session);
+    fakes.files.answers = {P("proj/Plan")};
+    ASSERT_TRUE(SaveControlFileAs(session));
+    EXPECT_EQ(session.project.CurrentControlFile, P("proj/Plan.KCF"));
+    EXPECT_TRUE(fs::exists(P("proj/Plan.KCF")));
+    EXPECT_FALSE(fs::exists(P("proj/Plan")));
+    EXPECT_EQ(WithControlFileExtension("a/plan.v2"), "a/plan.v2");
+    EXPECT_EQ(WithControlFileExtension(""), "");
+}
+
+TEST_F(FileCommandsTest, SavingStoresTheElementWhoseScreensAreOpen) {
+    NewControlFile(session);
+    session.network.Select(session.network.RootIndex);
+    AddElement(session, kBifurcationPoint);
+    const int junction = session.network.Children(session.network.RootIndex).back();
+    session.network.Select(junction);
+    AddElement(session, kSubwatershed);  // a junction with nothing upstream would not be saved
+    session.elements.CurrentElementType = kBifurcationPoint;
+    ASSERT_TRUE(LoadElementRecords(session, junction, kBifurcationPoint));
+    session.goTo.SetCurrentScreen(36);
+    session.screens.Get<JunctionScreen>().TextEdited("txtJunctionID", "J9");
+    ASSERT_TRUE(session.project.DataChanged);
+
+    // Leaving the program with a save writes the junction as its Schematic button stores it.
+    fakes.messages.answers = {MessageAnswer::Yes};
+    fakes.files.answers = {P("proj/Kept.KCF")};
+    ASSERT_TRUE(AskToSaveChanges(session, SaveQuestion::BeforeExit));
+    EXPECT_EQ(session.elements.ElementID[static_cast<std::size_t>(junction)], "J9");
+    EXPECT_FALSE(session.screens.IsLoaded(JunctionScreen::kFormName));
+    EXPECT_NE(Read("proj/Kept.KCF").find("J9"), std::string::npos);
+    // Nothing is open now: Save As stores nothing more and writes the same bytes.
+    EXPECT_EQ(session.elements.OpenSlot, 0);
 }
 
 TEST(RunPaths, MessageFileAndOutputs) {

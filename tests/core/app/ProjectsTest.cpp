@@ -65,6 +65,9 @@ TEST_F(ProjectsTest, NewProjectChecksTheTypedPath) {
         EXPECT_EQ(v.selection, c.selection) << c.typed;
     }
     EXPECT_EQ(CheckNewProject(P("Plain/New") + "/").path, P("Plain/New"));
+    // A path typed with doubled separators names the project in its clean form.
+    EXPECT_EQ(CheckNewProject("/" + P("Plain//New")).path, P("Plain/New"));
+    EXPECT_EQ(CheckNewProject("/" + P("Plain/./Existing")).check, NewProjectCheck::Exists);
     EXPECT_EQ(NewProjectMessage(NewProjectCheck::Nested), "KORVA project directories cannot be nested!");
 }
 
@@ -134,6 +137,16 @@ TEST(RecentProjectsList, MovesUpPushesOutAndSaves) {
     RecentProjects again;
     again.Load(settings);
     EXPECT_EQ(again.Entries(), list.Entries());
+}
+
+TEST(RecentProjectsList, TwoSpellingsOfOneFolderAreOneEntry) {
+    RecentProjects list;
+    list.Update("/dams/creek");
+    list.Update("/dams/river");
+    list.Update("//dams//creek/");
+    EXPECT_EQ(list.Entries(), (std::vector<std::string>{"//dams//creek/", "/dams/river"}));
+    list.Remove("/dams/./river");
+    EXPECT_EQ(list.Entries().size(), 1u);
 }
 
 TEST(RecentProjectsList, LoadingToleratesOddSettings) {

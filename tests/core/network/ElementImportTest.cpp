@@ -133,7 +133,7 @@ TEST_F(ElementImport, TheChosenElementReplacesTheCurrentOnesRecordsAndId) {
     EXPECT_EQ(session.network.Node(3).tooltip, "Reach: R1");
     EXPECT_EQ(session.network.CopiedKind, kReach);
     EXPECT_EQ(session.network.NumImages, 5);
-    EXPECT_FALSE(session.project.DataChanged);
+    EXPECT_TRUE(session.project.DataChanged);
 
     // Another kind leaves the element alone; the clipboard holds the chosen element.
     const int w1 = scan.EntriesFor(kSubwatershed)[0];

@@ -16,7 +16,8 @@ TEST_F(NetworkCommands, AddingUpstreamMakesTheNewElementTheLastChild) {
     EXPECT_EQ(session.network.Node(1).breadth, 3);
     // The new element is not selected.
     EXPECT_EQ(session.network.CurrIndex, 1);
-    EXPECT_FALSE(session.project.DataChanged);
+    // A drawn network is work to save.
+    EXPECT_TRUE(session.project.DataChanged);
 }
 
 TEST_F(NetworkCommands, AddingDownstreamOfTheRootMakesANewOutlet) {
@@ -174,7 +175,35 @@ TEST_F(NetworkCommands, AnExpandedElementCarriesItsOwnRecordsAndId) {
     EXPECT_EQ(session.elements.ElementID[static_cast<std::size_t>(b)], "R1");
     EXPECT_EQ(session.network.Node(b).tooltip, "Reach: R1");
     EXPECT_EQ(Shape(session).size(), shape.size());
-    EXPECT_FALSE(session.project.DataChanged);
+    EXPECT_TRUE(session.project.DataChanged);
+}
+
+TEST_F(NetworkCommands, OnlyAChangeASaveWouldWriteMarksTheDataChanged) {
+    Add(kStructure);
+    const int a = Add(kReach, 1);
+    const int w = Add(kSubwatershed, a);
+    Fill(a, "R1", "GO,REACH  1    AR1\r\n");
+    Fill(w, "W1", "WSDATA    1A1W11    78\r\n");
+    struct Step {
+        const char* what;
+        void (*command)(Session&);
+        bool changes;
+    };
+    const Step steps[] = {
+        {"copy", CopyElement, false},
+        {"paste onto itself", PasteElement, false},
+        {"collapse", CollapseElements, true},
+        {"expand", ExpandElement, true},
+        {"delete", DeleteSelected, true},
+        {"undo", Undo, true},
+        {"delete all", DeleteAll, true},
+    };
+    for (const Step& step : steps) {
+        session.network.Select(a);
+        session.project.DataChanged = false;
+        step.command(session);
+        EXPECT_EQ(session.project.DataChanged, step.changes) << step.what;
+    }
 }
 
 TEST_F(NetworkCommands, ABranchWithoutUpstreamElementsGivesOnlyItsRecords) {

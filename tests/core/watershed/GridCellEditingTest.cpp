@@ -91,7 +91,7 @@ TEST_F(GridEditing, RaintableEnterRunsInReadingOrderAndEndsAtTheNextButton) {
     EXPECT_EQ(g.row, 5);
 }
 
-TEST_F(GridEditing, RaintableRefusesASmallerValueBelowAndTakesAnEqualOne) {
+TEST_F(GridEditing, RaintableRefusesASmallerOrEqualValueBelow) {
     GridCellEditing& e = Rain().editing;
     GridModel& g = Rain().Table();
     g.SetText(1, 1, "0.5");
@@ -101,10 +101,13 @@ TEST_F(GridEditing, RaintableRefusesASmallerValueBelowAndTakesAnEqualOne) {
     EXPECT_EQ(refused.title, "Data Check");
     EXPECT_EQ(g.Text(2, 1), "");
     EXPECT_EQ(g.row, 2);
-    // Equal cumulative values are a valid raintable and are taken.
-    GridKeyResult taken = Type(e, g, "0.5\r", enter).last;
+    // A value equal to the one above is refused the same way, and the cell emptied.
+    GridKeyResult equal = Type(e, g, "0.5\r", enter).last;
+    EXPECT_EQ(equal.message, "Values must be increasing.");
+    EXPECT_EQ(g.Text(2, 1), "");
+    GridKeyResult taken = Type(e, g, "0.6\r", enter).last;
     EXPECT_TRUE(taken.message.empty());
-    EXPECT_EQ(g.Text(2, 1), "0.5");
+    EXPECT_EQ(g.Text(2, 1), "0.6");
     EXPECT_EQ(std::make_pair(g.row, g.col), std::make_pair(2, 2));
     // Typing into the first column below an empty row ends the entry.
     At(g, 4, 1);

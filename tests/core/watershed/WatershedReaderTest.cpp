@@ -68,6 +68,17 @@ TEST_F(SubwatershedReader, ZoneFourSelectsCorrectedRainfallAndKeepsTheList) {
     EXPECT_EQ(Screen<WatershedDataScreen>().At("cmbClimateZone").listIndex, 2);
 }
 
+TEST_F(SubwatershedReader, ABlankZoneStaysBlankWhateverTheElementBeforeHad) {
+    RunType("C", "1");
+    Text() = Rec({{1, "WSDATA"}, {11, "1"}, {14, "W1"}, {21, "78"}, {31, "1.25"}});
+    EXPECT_EQ(Reopen().substr(10, 1), "1");
+    EXPECT_EQ(session.job.ClimateZone, "1");
+    Text() = Rec({{1, "WSDATA"}, {14, "W2"}, {21, "78"}, {31, "0.75"}});
+    Read(Text());
+    EXPECT_EQ(Screen<WatershedDataScreen>().At("cmbClimateZone").listIndex, -1);
+    EXPECT_EQ(Store().substr(0, 15), "WSDATA       W2");
+}
+
 TEST_F(SubwatershedReader, ARaintableIdKeepsTheListAndGivesTheTableItsDuration) {
     Read(Rec({{1, "RAINTABLE"}, {11, "RT7"}, {21, "6"}}, 70) + Rec({{21, "0"}, {31, "1"}}, 70) +
          "ENDTABLE\r\n" + Rec({{1, "GO,DESIGN"}, {21, "RT7"}, {31, "12"}, {61, "840.25"}}));

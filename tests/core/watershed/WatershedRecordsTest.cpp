@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "app/GlobalDataScreen.h"
+#include "app/GoToNavigation.h"
 #include "core/watershed/WatershedTestSupport.h"
 #include "elements/HydrographRecords.h"
 #include "elements/JobRecords.h"
@@ -405,6 +406,51 @@ TEST_F(SubwatershedRecords, EnteredHydrographGivesW5TheHydBlockAndGoHyd) {
                   Rec({{21, "80"}, {31, "20"}}, 70) + "ENDTABLE\r\n" + Rec({{1, "GO,HYD"}}, 60));
     EXPECT_EQ(session.hydrographs.HydrographSlotText[1], "");
     EXPECT_FALSE(session.hydrographs.HydrographSlotNeeded[1]);
+}
+
+TEST_F(SubwatershedRecords, GoToTheSchematicFromTheHydrographTableKeepsWhatItHolds) {
+    RunType("F", "8");
+    Screen<GlobalDataScreen>().Select("optSINGLE");
+    Identity("Q", "2.75");
+    EnterHydrographs();
+    Hydro().SetText("txtTitle", "Typed on the table");
+    Hydro().SetText("txtConst", "0.5");
+    Discharges(Hydro().Grid("grdTable"), 1, {"0", "75", "30"});
+    session.goTo.SetCurrentScreen(12);
+    // In the variable layout the table cannot be stored: the user stays, as on every way out.
+    Hydro().Select("optVariable");
+    EXPECT_EQ(GoToClick(session, 32), (GoToMove{HydrographTableScreen::kFormName, ""}));
+    EXPECT_EQ(fakes.messages.shown.back().text, "Constant time increment must be selected.");
+    EXPECT_TRUE(session.screens.IsLoaded(HydrographTableScreen::kFormName));
+    EXPECT_EQ(Text(), "");
+    // In the constant layout the element is stored with the table as it stands.
+    Hydro().Select("optConst");
+    EXPECT_EQ(GoToClick(session, 32), (GoToMove{"frmTopoModel", ""}));
+    EXPECT_NE(Text().find(Rec({{1, "HYD"}, {11, "9"}, {31, "Typed on the table"}})), std::string::npos) << Text();
+    EXPECT_NE(Text().find(Rec({{21, "0"}, {31, "75"}, {41, "30"}}, 70)), std::string::npos) << Text();
+}
+
+TEST_F(SubwatershedRecords, ASaveStoresTheOpenElementUnlessItsScreenKeepsTheUser) {
+    ASSERT_TRUE(LoadElementRecords(session, kSlot, kSubwatershed));
+    RunType("F", "8");
+    Screen<GlobalDataScreen>().Select("optSINGLE");
+    Identity("Q", "2.75");
+    EnterHydrographs();
+    Hydro().SetText("txtConst", "0.5");
+    Discharges(Hydro().Grid("grdTable"), 1, {"0", "75", "30"});
+    session.goTo.SetCurrentScreen(12);
+    Hydro().Select("optVariable");
+    EXPECT_FALSE(StoreOpenElement(session));
+    EXPECT_EQ(fakes.messages.shown.back().text, "Data must be converted to constant time before saving");
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(session.elements.OpenSlot, kSlot);
+    Hydro().Select("optConst");
+    EXPECT_TRUE(StoreOpenElement(session));
+    EXPECT_NE(Text().find(Rec({{21, "0"}, {31, "75"}, {41, "30"}}, 70)), std::string::npos) << Text();
+    EXPECT_EQ(session.elements.OpenSlot, 0);
+    EXPECT_FALSE(session.screens.IsLoaded(HydrographTableScreen::kFormName));
+    // Nothing open: nothing to store, nothing refused.
+    EXPECT_TRUE(StoreOpenElement(session));
 }
 
 TEST_F(SubwatershedRecords, RunTypeLSetsTheOptionLettersNL) {

@@ -1,4 +1,7 @@
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +78,31 @@ TEST_F(GlobalDataViewTest, OptionsShowAndHideTheirBoxes) {
     Get<QRadioButton>("optSPECIAL")->click();
     EXPECT_FALSE(Get<QRadioButton>("optBELMQ47")->isChecked());
     EXPECT_FALSE(Get<QCheckBox>("boxQ47")->isVisible());
+}
+
+TEST_F(GlobalDataViewTest, ItsOwnMenusReplaceTheMainWindowsWhileItIsInFront) {
+    auto* bar = view->findChild<QMenuBar*>("menus");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    QStringList top;
+    for (QAction* a : bar->actions()) top << a->text();
+    EXPECT_EQ(top, QStringList({"&File", "&Help"}));
+    QStringList file;
+    for (QAction* a : bar->actions()[0]->menu()->actions()) file << a->text();
+    EXPECT_EQ(file, QStringList({"&Next Screen", "&Previous Screen", "Ho&me Screen"}));
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    Snap(window.get(), "global-data-screen-menus");
+
+    // The menu items do what the buttons do; Help acts when it is clicked.
+    Get<QAction>("mnuNextScreen")->trigger();
+    EXPECT_EQ(fakes.messages.shown.back().text, "At least one box must be checked.");
+    Get<QAction>("mnuHelp")->trigger();
+    EXPECT_EQ(fakes.help.topics.back(), "html/shel3q75.htm");
+    Get<QAction>("mnuHomeScreen")->trigger();
+    EXPECT_EQ(homeShown, 1);
+    Settle();
+    // With no window of its own menus in front, the main window's come back.
+    EXPECT_TRUE(window->menuBar()->isVisible());
 }
 
 }  // namespace

@@ -86,6 +86,21 @@ TEST_F(MainWindowTest, UnsavedChangesAreOfferedForSavingBeforeTheProgramEnds) {
     EXPECT_EQ(fakes.messages.shown.size(), 3u);
 }
 
+TEST_F(MainWindowTest, ReleaseNotesOpenTheNotesBesideTheProgram) {
+    window->Action("mnuReleaseNotes")->trigger();
+    EXPECT_EQ(fakes.help.documents, std::vector<std::string>{std::string(KORVA_INSTALL_DIR) + "/ReleaseNotes.txt"});
+}
+
+TEST(HelpService, WithoutADesktopViewerTheNotesShowInTheHelpWindow) {
+    // The offscreen platform has no viewer of its own for files.
+    QtHelpService help(KORVA_INSTALL_DIR);
+    help.ShowDocument(std::string(KORVA_INSTALL_DIR) + "/ReleaseNotes.txt");
+    ASSERT_NE(help.Viewer(), nullptr);
+    EXPECT_TRUE(help.Viewer()->isVisible());
+    EXPECT_TRUE(help.Viewer()->Browser()->toPlainText().startsWith("KORVA Integrated Development Environment"));
+    help.Viewer()->close();
+}
+
 TEST(HelpService, AMissingTopicShowsTheIndex) {
     QtHelpService help(KORVA_INSTALL_DIR);
     EXPECT_TRUE(QString::fromStdString(help.PageFor("html/no-such-topic.htm")).endsWith("help/index.htm"));

@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 
 #include "app/HomeScreen.h"
 #include "app/ProjectDialogs.h"
@@ -52,6 +54,7 @@ TEST(WorkspaceWalk, NewProjectToSavedFileAndBackThroughTheRecentList) {
 
         home.NewFile();
         EXPECT_TRUE(home.Action("mnuContinue")->isEnabled());
+        EXPECT_FALSE(window.menuBar()->isVisible());  // the home screen's own menus are in front
         home.Continue();
         Settle();
         DataEntryView* global = window.host().ViewOf("frmGlobalData");
@@ -88,6 +91,7 @@ TEST(WorkspaceWalk, NewProjectToSavedFileAndBackThroughTheRecentList) {
         Settle();
         EXPECT_EQ(window.Home(), nullptr);
         EXPECT_TRUE(window.FileMenu()->menuAction()->isVisible());
+        EXPECT_TRUE(window.menuBar()->isVisible());
         EXPECT_EQ(session.project.ProjectDir, "");
         window.Action("mnuExit")->trigger();  // the recent list goes to the settings
     }
@@ -153,6 +157,12 @@ TEST(WorkspaceWalk, StartUpWithAFileOpensItsProject) {
         EXPECT_TRUE(window.StartUp(dir + "/P/Missing.KCF"));
         EXPECT_EQ(fakes.messages.shown.back().text, "Invalid Filename");
         EXPECT_EQ(session.project.ProjectDir, dir + "/P");
+        // A file that is there but is no control file says why it was refused.
+        std::ofstream(dir + "/P/Notes.KCF", std::ios::binary) << "Meeting notes\r\n";
+        EXPECT_TRUE(window.StartUp(dir + "/P/Notes.KCF"));
+        const std::string said = fakes.messages.shown.back().text;
+        EXPECT_NE(said.find(dir + "/P/Notes.KCF is not a KORVA control file"), std::string::npos) << said;
+        EXPECT_EQ(session.project.CurrentControlFile, "");
         EXPECT_TRUE(window.StartUp("\"\""));
     }
     fs::current_path(saved);

@@ -250,7 +250,7 @@ TEST_F(SchematicWindowTest, TheEditMenuAndTheDeleteKeyChangeTheNetwork) {
     EXPECT_EQ(session.network.Node(session.network.RootIndex).kind, kReach);
     schematic().Action("mnuCopyToClipboard")->trigger();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
-    EXPECT_FALSE(session.project.DataChanged);
+    EXPECT_TRUE(session.project.DataChanged);
 }
 
 TEST_F(SchematicWindowTest, AnElementIsImportedFromAnotherControlFile) {

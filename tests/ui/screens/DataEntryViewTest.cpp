@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -65,6 +66,19 @@ protected:
     QLineEdit* depth = nullptr;
     QLineEdit* width = nullptr;
 };
+
+TEST_F(DataEntryPattern, DeleteEditsTheBoxWithoutTheKeyFilter) {
+    QTest::keyClicks(depth, "125");
+    session.project.DataChanged = false;
+    QTest::keyClick(depth, Qt::Key_Home);
+    // Delete as an X11 desktop delivers it: with the DEL character as its text.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(depth, &press);
+    EXPECT_EQ(fakes.messages.beeps, 0);
+    EXPECT_EQ(depth->text(), "25");
+    EXPECT_EQ(model->Text("txtDepth"), "25");
+    EXPECT_TRUE(session.project.DataChanged);
+}
 
 TEST_F(DataEntryPattern, ARefusedCharacterBeepsAndLeavesTheTextAlone) {
     ASSERT_EQ(Focused(), depth);

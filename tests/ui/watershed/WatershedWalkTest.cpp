@@ -115,6 +115,8 @@ TEST_F(WatershedScreens, WalkOfRunTypeAThroughRainfallToTheSchematic) {
     TypeInto("txtComments(0)", "Walk of run type A");
     Click("optComputeAC");
     Shot("walkA-1-watershed-information");
+    // A screen without menus of its own leaves the main window's in place.
+    EXPECT_TRUE(window->menuBar()->isVisible());
     Click("cmdNext");
 
     ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershed");
@@ -207,6 +209,9 @@ TEST_F(WatershedScreens, WalkOfRunTypeFThroughTheStormAndItsRaintable) {
     EXPECT_EQ(LastMessage(), "Values must be increasing.");
     EXPECT_EQ(table->Grid().Text(3, 1), "");
     Shot("walkF-2-rainfall-distribution-table");
+    // Only the screen's own menus show while it is in front.
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    Snap(window.get(), "walkF-2-rainfall-distribution-table-in-main-window");
     Click("cmdNext");
 
     EXPECT_TRUE(SchematicShown());

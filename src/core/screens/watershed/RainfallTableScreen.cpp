@@ -23,7 +23,7 @@ GridEditRules RainTableRules() {
     r.homeCol = 1;
     r.endOnEmptyFirstColumn = true;
     r.endWhenAboveEmpty = true;
-    r.increasing = IncreasingCheck::NotSmaller;
+    r.increasing = IncreasingCheck::Greater;
     r.wrapFocusesNext = true;
     r.clearsEnterPressed = true;
     r.setsEnterPressed = true;

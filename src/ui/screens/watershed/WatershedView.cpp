@@ -41,7 +41,7 @@ void WatershedView::showEvent(QShowEvent* event) {
 }
 
 bool WatershedView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == frame_ && event->type() == QEvent::Close) {
+    if (event->type() == QEvent::Close && watched == frame_) {
         if (!Detached() && !session().project.UnloadingForms) Model().BeforeLeave(LeaveBy::Close);
         return false;
     }
