@@ -1,6 +1,7 @@
 #include "runs/ErrorTableWindow.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -105,8 +106,15 @@ void ErrorTableWindow::FitColumns() {
     for (int r = 0; r < grid_->rowCount(); ++r) {
         const QTableWidgetItem* message = grid_->item(r, 3);
         const std::size_t length = message ? static_cast<std::size_t>(message->text().size()) : 0;
-        grid_->setRowHeight(r, Px(ErrorRowHeight(length, widths[3])));
+        FitRow(r, Px(ErrorRowHeight(length, widths[3])));
     }
+}
+
+void ErrorTableWindow::FitRow(int r, int height) {
+    // The message column decides the height; a row is never lower than its other cells need,
+    // so that an element's name is never cut.
+    grid_->resizeRowToContents(r);
+    grid_->setRowHeight(r, std::max(height, grid_->rowHeight(r)));
 }
 
 void ErrorTableWindow::Refresh() {
@@ -122,7 +130,7 @@ void ErrorTableWindow::Refresh() {
             if (c == 0) item->setBackground(fixed);
             grid_->setItem(r, c, item);
         }
-        grid_->setRowHeight(r, Px(row.heightTwips));
+        FitRow(r, Px(row.heightTwips));
     }
 }
 

@@ -41,6 +41,7 @@ protected:
 private:
     void BuildTable();
     void FitColumns();
+    void FitRow(int r, int height);
 
     MainWindow& main_;
     Session& session_;
