@@ -49,7 +49,10 @@ TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFaul
     Settle();
     Snap(window.get(), "error-table-after-check");
 
-    // The subwatershed's curve number: its watershed data screen, two Tabs from the first field.
+    // The subwatershed's curve number: its watershed data screen, two Tabs from the field that
+    // has the focus on activation.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
     table.OpenRow(4);
     QWidget* start = QApplication::focusWidget();
     Settle();
