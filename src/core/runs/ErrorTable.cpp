@@ -1,5 +1,6 @@
 #include "runs/ErrorTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Session.h"

@@ -98,7 +98,10 @@ std::vector<std::string> FalseStructureListing(const std::string& extra = "") {
 
 std::vector<std::string> SummaryLines(const std::string& errors) {
     std::vector<std::string> lines;
-    for (int k = 1; k <= 47; ++k) lines.push_back("v" + std::to_string(k));
+    for (int k = 1; k <= 47; ++k) {
+        std::string line = "v";
+        lines.push_back(line += std::to_string(k));
+    }
     lines[45] = errors;
     return lines;
 }
@@ -135,6 +138,14 @@ TEST_F(OutputFilingTest, WithoutAFalseStructureOrWithAnErrorTheListingStays) {
         EXPECT_EQ(values.substr(0, 10), "v1\r\n N/A\r\n");  // the summary is marked all the same
         EXPECT_NE(values.find("\r\n5\r\nv47\r\n"), std::string::npos);  // and its errors stay
     }
+}
+
+TEST_F(OutputFilingTest, AppendingAFileKeepsItsLines) {
+    Write("proj/target.txt", "one\r\n");
+    Write("proj/source.txt", "two\nthree");
+    EXPECT_TRUE(AppendFile(In("target.txt"), In("source.txt")));
+    EXPECT_EQ(Read("proj/target.txt"), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_FALSE(AppendFile(In("target.txt"), In("missing.txt")));
 }
 
 TEST_F(OutputFilingTest, ASingleEventRunHasNoTopOfDam) {

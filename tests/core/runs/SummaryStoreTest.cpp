@@ -12,7 +12,10 @@ using test::Crlf;
 // A summary-values file of `count` lines, line k holding "v<k>".
 std::string Values(int count) {
     std::vector<std::string> lines;
-    for (int k = 1; k <= count; ++k) lines.push_back("v" + std::to_string(k));
+    for (int k = 1; k <= count; ++k) {
+        std::string line = "v";
+        lines.push_back(line += std::to_string(k));
+    }
     return Crlf(lines);
 }
 
