@@ -345,7 +345,8 @@ std::string AlternativeText(const std::vector<std::string>& lines, const OutletV
 bool BuildFile(Session& session, const std::string& controlFile, BuildListener* listener) {
     const std::string name = FileNamePart(controlFile);
     const std::string base = StripExtension(name);
-    if (!IsValidRunName(base) || StripExtension(name) == Trim(name)) {
+    std::error_code ec;
+    if (!IsValidRunName(base) || StripExtension(name) == Trim(name) || !fs::is_regular_file(controlFile, ec)) {
         session.messages().Warn("Error Message", "Invalid Filename");
         return false;
     }
