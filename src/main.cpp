@@ -4,13 +4,18 @@
 
 #include "Session.h"
 #include "app/MainWindow.h"
+#include "platform/QtProcessRunner.h"
 #include "platform/QtServices.h"
+#include "runs/RunPrograms.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName("Korva2005");
 
-    const std::string installDir = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString();
+    const std::string programDir = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString();
+    // The install folder and the simulator, chosen once.
+    const korva::RunPrograms programs = korva::ChooseRunPrograms(programDir);
+    const std::string& installDir = programs.installDir;
     korva::QtMessageService messages;
     korva::QtProgressService progress;
     korva::QtHelpService help(installDir);
@@ -19,7 +24,10 @@ int main(int argc, char** argv) {
                                                              : korva::QtSettingsStore(settingsFile);
     korva::QtFileDialogService files;
     korva::QtClipboardService clipboard;
-    korva::Session session({&messages, &progress, &help, &settings, &files, &clipboard}, installDir);
+    korva::QtProcessRunner processes;
+    korva::Session session({&messages, &progress, &help, &settings, &files, &clipboard, &processes}, installDir);
+    session.runs.CheckerProgram = programs.checker;
+    session.runs.SimulatorProgram = programs.simulator;
 
     korva::MainWindow window(session, progress);
     messages.SetParent(&window);

@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include "runs/RunPrograms.h"
+
 namespace korva {
 
 namespace {
@@ -31,6 +33,12 @@ public:
     std::string ChooseFolder(const std::string&, const std::string&) override { return {}; }
 };
 
+// Starts nothing: a session without a process runner cannot run the checker or the simulator.
+class NoProcesses : public ProcessRunner {
+public:
+    ProcessOutcome RunAndWait(const ProcessRequest&) override { return {}; }
+};
+
 }  // namespace
 
 struct Session::Fallbacks {
@@ -40,6 +48,7 @@ struct Session::Fallbacks {
     MemorySettings settings;
     NoFiles files;
     MemoryClipboard clipboard;
+    NoProcesses processes;
 };
 
 Session::Session(Services services, std::string installDirectory)
@@ -53,6 +62,10 @@ Session::Session(Services services, std::string installDirectory)
     if (!services_.settings) services_.settings = &fallbacks_->settings;
     if (!services_.files) services_.files = &fallbacks_->files;
     if (!services_.clipboard) services_.clipboard = &fallbacks_->clipboard;
+    if (!services_.processes) services_.processes = &fallbacks_->processes;
+    runs.CheckerProgram = ProgramPath(installDir, "Vetra");
+    runs.SimulatorProgram = ProgramPath(installDir, "Torvex");
+    InitCheckerMessages(runs.catalogue);
 }
 
 Session::~Session() {

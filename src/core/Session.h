@@ -13,6 +13,7 @@
 #include "elements/ElementStore.h"
 #include "network/ElementTree.h"
 #include "platform/Services.h"
+#include "runs/RunState.h"
 #include "screens/ScreenStore.h"
 
 namespace korva {
@@ -39,6 +40,7 @@ public:
     WindowRegistry windows;
     RecentProjects recentProjects;
     ScreenStore screens;
+    RunState runs;
 
     MessageService& messages() { return *services_.messages; }
     ProgressService& progress() { return *services_.progress; }
@@ -46,6 +48,7 @@ public:
     SettingsStore& settings() { return *services_.settings; }
     FileDialogService& files() { return *services_.files; }
     ClipboardService& clipboard() { return *services_.clipboard; }
+    ProcessRunner& processes() { return *services_.processes; }
 
 private:
     struct Fallbacks;

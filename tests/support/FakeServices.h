@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,22 @@ private:
     }
 };
 
+// Child processes by script: every request is recorded; `run` (when set) stands for the
+// program and gives its outcome, otherwise the program counts as started and ending with 0.
+class FakeProcesses : public ProcessRunner {
+public:
+    ProcessOutcome RunAndWait(const ProcessRequest& request) override {
+        requests.push_back(request);
+        if (run) return run(request);
+        ProcessOutcome outcome;
+        outcome.started = true;
+        outcome.exitCode = 0;
+        return outcome;
+    }
+    std::vector<ProcessRequest> requests;
+    std::function<ProcessOutcome(const ProcessRequest&)> run;
+};
+
 // A full set of fakes, ready to give to a session.
 struct FakeServices {
     FakeMessages messages;
@@ -83,8 +100,9 @@ struct FakeServices {
     MemorySettings settings;
     FakeFiles files;
     MemoryClipboard clipboard;
+    FakeProcesses processes;
 
-    Services Get() { return {&messages, &progress, &help, &settings, &files, &clipboard}; }
+    Services Get() { return {&messages, &progress, &help, &settings, &files, &clipboard, &processes}; }
 };
 
 }  // namespace korva::test

@@ -65,6 +65,7 @@ void ComputeRunType(Session& session) {
         letter = "L";
         digit = "9";
     }
+    InitCheckerMessages(session.runs.catalogue);
 }
 
 void ComputeTotalDrainageArea(Session& session) {

@@ -6,6 +6,7 @@
 #include "platform/FileDialogService.h"
 #include "platform/HelpService.h"
 #include "platform/MessageService.h"
+#include "platform/ProcessRunner.h"
 #include "platform/ProgressService.h"
 #include "platform/SettingsStore.h"
 
@@ -18,6 +19,7 @@ struct Services {
     SettingsStore* settings = nullptr;
     FileDialogService* files = nullptr;
     ClipboardService* clipboard = nullptr;
+    ProcessRunner* processes = nullptr;
 };
 
 }  // namespace korva

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "files/FileIo.h"
 #include "text/PathText.h"
 #include "text/RecordText.h"
 
@@ -16,9 +17,49 @@ const std::vector<std::string>& RunOutputExtensions() {
     return extensions;
 }
 
-std::string MessageFilePath(const std::string& controlFile) {
-    if (controlFile.size() < 3) return controlFile + "err";
-    return controlFile.substr(0, controlFile.size() - 3) + "err";
+std::string RunOutputPath(const std::string& controlFile, std::string_view extension) {
+    return StripExtension(controlFile) + "." + std::string(extension);
+}
+
+std::string FindRunOutput(const std::string& controlFile, std::string_view extension) {
+    std::string path = RunOutputPath(controlFile, extension);
+    if (auto found = ResolveNoCase(path)) return *found;
+    return path;
+}
+
+std::string MessageFilePath(const std::string& controlFile) { return RunOutputPath(controlFile, "err"); }
+
+std::string RunOutputFolder(const std::string& controlFile) { return StripExtension(controlFile); }
+
+namespace {
+
+std::string SlotFileName(char letter, int slot, const char* extension) {
+    std::string digits = "000" + std::to_string(slot);
+    return letter + digits.substr(digits.size() - 3) + extension;
+}
+
+bool IsSlotFileName(std::string_view name, char letter, std::string_view extension) {
+    if (name.size() != 8 || (name[0] != letter && name[0] != letter + ('a' - 'A'))) return false;
+    for (std::size_t i = 1; i <= 3; ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return EqualsNoCase(name.substr(4), extension);
+}
+
+}  // namespace
+
+std::string ElementListingName(int slot) { return SlotFileName('O', slot, ".TOU"); }
+std::string ElementHydrographName(int slot) { return SlotFileName('H', slot, ".PHY"); }
+bool IsElementListingName(std::string_view name) { return IsSlotFileName(name, 'O', ".TOU"); }
+bool IsElementHydrographName(std::string_view name) { return IsSlotFileName(name, 'H', ".PHY"); }
+
+bool ControlFileInProject(const std::string& projectDir, const std::string& controlFile) {
+    if (Trim(projectDir).empty() || StripExtension(FileNamePart(controlFile)).empty()) return false;
+    std::error_code ec;
+    const fs::path file(controlFile);
+    if (!fs::is_regular_file(file, ec)) return false;
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    return fs::equivalent(folder, fs::path(projectDir), ec) && !ec;
 }
 
 std::vector<std::string> RunOutputFiles(const std::string& folder, const std::string& controlFileName) {

@@ -21,6 +21,7 @@
 #include "network/ChildWindowArrangement.h"
 #include "network/SchematicWindow.h"
 #include "platform/QtServices.h"
+#include "runs/HomeRunCommands.h"
 #include "screens/DataEntryView.h"
 
 namespace korva {
@@ -151,15 +152,15 @@ void HomeScreen::BuildMenus() {
     }
     connect(goTo_, &QMenu::aboutToShow, this, &HomeScreen::RefreshGoToMenu);
 
-    // Checking and building the file, and the result windows, come with the run commands.
     QMenu* build = menus_->addMenu("&Build");
     build->menuAction()->setObjectName("mnuBuild");
-    add(build, "mnuCheckFile", "&Check File", nothing);
-    add(build, "mnuBuildFile", "B&uild File", nothing);
-    add(build, "mnuRebuildAll", "&Rebuild All", nothing);
+    add(build, "mnuCheckFile", "&Check File", [this] { HomeCheckFile(main_); });
+    add(build, "mnuBuildFile", "B&uild File", [this] { HomeBuildFile(main_); });
+    add(build, "mnuRebuildAll", "&Rebuild All", [this] { HomeRebuildAll(main_); });
+    // The summary windows come with the summary table.
     QMenu* view = menus_->addMenu("&View");
     view->menuAction()->setObjectName("mnuView");
-    add(view, "mnuErrorTable", "&Error Table", nothing);
+    add(view, "mnuErrorTable", "&Error Table", [this] { HomeErrorTable(main_); });
     add(view, "mnuSummaryTable", "&Summary Table", nothing);
     QMenu* options = menus_->addMenu("&Options");
     options->menuAction()->setObjectName("mnuOptions");

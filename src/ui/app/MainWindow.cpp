@@ -31,6 +31,8 @@
 #include "app/ScreenSets.h"
 #include "network/SchematicWindow.h"
 #include "platform/QtServices.h"
+#include "runs/ErrorTableWindow.h"
+#include "runs/SummaryStore.h"
 #include "screens/DataEntryView.h"
 
 namespace korva {
@@ -186,9 +188,30 @@ HomeScreen& MainWindow::EnsureHomeScreen() {
 }
 
 void MainWindow::LoadOrUnload() {
-    // The result windows of the last project belong to the run commands; only the home screen
-    // is there so far.
     if (!session_.windows.IsOpen(1)) EnsureHomeScreen().ShowWindow();
+    // The result windows of the last project go (the summary windows come with the summary
+    // table).
+    UnloadErrorTable();
+}
+
+ErrorTableWindow& MainWindow::EnsureErrorTable() {
+    if (!errorTable_) errorTable_ = new ErrorTableWindow(*this);
+    return *errorTable_;
+}
+
+void MainWindow::UnloadErrorTable() {
+    if (!errorTable_) return;
+    ErrorTableWindow* table = errorTable_;
+    errorTable_ = nullptr;
+    session_.windows.RemoveData(6);
+    FindFormToBuildItems();
+    QMdiSubWindow* sub = table->SubWindow();
+    table->deleteLater();
+    if (sub) {
+        sub->hide();
+        area_->removeSubWindow(sub);
+        sub->deleteLater();
+    }
 }
 
 void MainWindow::FindFormToBuildItems() {
@@ -214,6 +237,7 @@ void MainWindow::ProjectIsOpen(const std::string& caption) {
     session_.recentProjects.Update(session_.project.ProjectDir);
     RefreshRecentMenu();
     LoadOrUnload();
+    LoadSummary(session_);
 }
 
 bool MainWindow::OpenProject(const std::string& dir) {
@@ -248,6 +272,7 @@ void MainWindow::ProjectCreated(const std::string& path) {
 }
 
 void MainWindow::ProjectClosed() {
+    UnloadErrorTable();
     FindFormToBuildItems();
     fileMenu_->menuAction()->setVisible(true);
     setWindowTitle("KORVA Integrated Development Environment (Version 2005.1.11)");

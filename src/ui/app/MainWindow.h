@@ -15,6 +15,7 @@ class QProgressBar;
 
 namespace korva {
 
+class ErrorTableWindow;
 class HomeScreen;
 class QtProgressService;
 class SchematicWindow;
@@ -58,6 +59,11 @@ public:
     // The home screen, created (loaded) on its first use; nullptr while it is not loaded.
     HomeScreen* Home() const { return home_; }
     HomeScreen& EnsureHomeScreen();
+    // The error table (frmErrorTable), created on its first use; nullptr while it is not loaded.
+    ErrorTableWindow* ErrorTable() const { return errorTable_; }
+    ErrorTableWindow& EnsureErrorTable();
+    // Unloads the error table: it leaves the registry and its window goes.
+    void UnloadErrorTable();
     // The home screen's Exit: the project is closed, the main window's own menus come back.
     void ProjectClosed();
     // Hides the windows of the open file (schematic, control file window, global data) before
@@ -98,6 +104,7 @@ private:
     std::unique_ptr<ScreenHost> host_;
     SchematicWindow* schematic_ = nullptr;
     HomeScreen* home_ = nullptr;
+    ErrorTableWindow* errorTable_ = nullptr;
 };
 
 }  // namespace korva

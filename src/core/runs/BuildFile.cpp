@@ -1,0 +1,393 @@
+#include "runs/BuildFile.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "Session.h"
+#include "files/FileIo.h"
+#include "files/TextLines.h"
+#include "network/ResultViews.h"
+#include "runs/OutputFiling.h"
+#include "runs/RunPaths.h"
+#include "runs/SummaryStore.h"
+#include "text/PathText.h"
+#include "text/RecordText.h"
+
+namespace fs = std::filesystem;
+
+namespace korva {
+
+namespace {
+
+constexpr const char* kSimulatorDataFile = "ASFILE";
+
+bool IsOpeningRecord(const std::string& line) {
+    const std::string head = Trim(Columns(line, 1, 13));
+    return head == "SAVMOV    101" || head == "SAVMOV    31";
+}
+
+// The record that ends an element: a closing framing record (its slot in columns 21-30) or the
+// join that closes a bifurcation point of several branches (its slot in columns 11-20).
+bool IsClosingRecord(const std::string& line) {
+    return Keyword(line) == "SAVMOV" && !IsOpeningRecord(line) && !Field(line, 21, 30).empty();
+}
+bool IsIndexedJoin(const std::string& line) { return Keyword(line) == "ADDMOV" && !Field(line, 11, 20).empty(); }
+
+// The values of a BTMWIDTH or ASCREST record: its non-empty fields from column 21 on.
+void TakeAlternativeValues(const std::string& line, std::vector<std::string>& values, std::string& lead) {
+    lead = Field(line, 11, 20);
+    for (int column = 21; column <= 61; column += 10) {
+        if (!Reaches(line, column)) break;
+        std::string value = Field(line, column, column + 9);
+        if (!value.empty()) values.push_back(std::move(value));
+    }
+}
+
+bool IsLink(const std::string& path) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
+bool IsRealFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(path, ec));
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+bool IsRunOutputExtension(std::string_view extension, bool withMessageFile) {
+    if (withMessageFile && EqualsNoCase(extension, "err")) return true;
+    for (const std::string& e : RunOutputExtensions())
+        if (EqualsNoCase(extension, e)) return true;
+    return false;
+}
+
+// The files that runs put into a control file's folder: per-element files, the alternatives'
+// control files ("a.kcf") and their outputs ("a.out", "a.err", ...) and the ASFILE copy.
+bool IsRunFolderFile(const std::string& name) {
+    if (IsElementHydrographName(name) || IsElementListingName(name) || EqualsNoCase(name, kSimulatorDataFile))
+        return true;
+    if (name.size() < 3 || name[1] != '.') return false;
+    const char letter = name[0];
+    if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return false;
+    const std::string_view extension = std::string_view(name).substr(2);
+    return EqualsNoCase(extension, "kcf") || IsRunOutputExtension(extension, true);
+}
+
+bool IsLetterFolderName(const std::string& name) {
+    return name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'));
+}
+
+// Removes the run files of a folder, and the per-element files of its alternatives' folders
+// (a, b, ...), which go when nothing else is left in them. Links are left alone; the entries
+// are listed before anything is removed.
+void ClearRunFolder(const std::string& folder) {
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    std::vector<fs::path> letterFolders;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        const fs::file_status status = it->symlink_status(ignored);
+        const std::string name = it->path().filename().string();
+        if (fs::is_regular_file(status) && IsRunFolderFile(name)) doomed.push_back(it->path());
+        if (fs::is_directory(status) && IsLetterFolderName(name)) letterFolders.push_back(it->path());
+    }
+    for (const fs::path& path : doomed) fs::remove(path, ec);
+    for (const fs::path& sub : letterFolders) {
+        std::vector<fs::path> elementFiles;
+        for (fs::directory_iterator it(sub, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code ignored;
+            const std::string name = it->path().filename().string();
+            if (fs::is_regular_file(it->symlink_status(ignored)) &&
+                (IsElementHydrographName(name) || IsElementListingName(name)))
+                elementFiles.push_back(it->path());
+        }
+        for (const fs::path& path : elementFiles) fs::remove(path, ec);
+        std::error_code kept;
+        fs::remove(sub, kept);  // only when nothing else is in it
+    }
+}
+
+// Removes every file of the name, whatever the case of its letters.
+void RemoveAnyCase(const std::string& path) {
+    std::error_code ec;
+    for (int guard = 0; guard < 8; ++guard) {
+        auto found = ResolveNoCase(path);
+        if (!found || IsLink(*found) || !fs::remove(*found, ec)) return;
+    }
+}
+
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Shows the strip while the runs go and hides it however the build ends.
+class ProgressStrip {
+public:
+    ProgressStrip(Session& session, int runs) : session_(session), runs_(runs) {
+        session_.progress().Show();
+        session_.progress().SetRange(runs_, 0);
+    }
+    ~ProgressStrip() { session_.progress().Hide(); }
+    void RunDone(int done) { session_.progress().SetRange(runs_, done); }
+
+private:
+    Session& session_;
+    int runs_;
+};
+
+std::string SimulatorNote(const Session& session, const SimulatorRun& run) {
+    if (!run.outcome.started)
+        return "\r\n\r\nThe simulator " + session.runs.SimulatorProgram + " could not be started.";
+    if (run.outcome.exitCode < 0) return "\r\n\r\nThe simulator ended with the exit code " + std::to_string(run.outcome.exitCode) + ".";
+    return {};
+}
+
+// One run and what follows it up to the summary row; false when the run left no summary values
+// (after the message).
+bool RunAndAddRow(Session& session, const std::string& controlFile, const std::string& rowName,
+                  const std::string& shownName, const OutletValues& outlet, bool rewritesBeforeRow,
+                  BuildListener* listener) {
+    const SimulatorRun run = RunSimulator(session, controlFile);
+    if (!run.error.empty()) throw Failure(run.error);
+    if (rewritesBeforeRow) {
+        if (outlet.auxSpillwayOnly) StripFalseStructureOutput(controlFile);
+        if (outlet.singleEvent) MarkSingleEventSummary(controlFile);
+    }
+    const std::string dis = FindRunOutput(controlFile, "dis");
+    if (run.outcome.exitCode < 0 || !FileExistsNoCase(dis)) {
+        session.messages().Warn("Error Message",
+                                "Unable to build the summary file for " + shownName + "." + SimulatorNote(session, run));
+        return false;
+    }
+    const int row = AddSummaryRow(session.runs.summary, dis, rowName);
+    if (row < 0) throw Failure("the summary values " + dis + " cannot be read.");
+    if (listener) listener->RunAdded(row);
+    return true;
+}
+
+void CopyDataFile(const std::string& source, const std::string& target) {
+    auto bytes = ReadFileBytes(source);
+    std::string error;
+    if (!bytes || !WriteFileAtomic(target, *bytes, &error))
+        throw Failure("the simulator's data file cannot be copied to " + target + ". " + error);
+}
+
+bool BuildChecked(Session& session, const std::string& path, BuildListener* listener) {
+    const std::string base = StripExtension(FileNamePart(path));
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) throw Failure("the file cannot be read.");
+    const std::vector<std::string> lines = SplitLines(*bytes);
+    const OutletValues outlet = ReadOutletValues(lines);
+    if (!outlet.problem.empty()) throw Failure(outlet.problem);
+    const auto dataFile = ResolveNoCase(JoinPath(session.installDir, kSimulatorDataFile));
+    if (!dataFile || !fs::is_regular_file(*dataFile))
+        throw Failure("the simulator's data file ASFILE is not in " + session.installDir + ".");
+
+    const std::string folder = RunOutputFolder(path);
+    std::error_code ec;
+    if (IsLink(folder) || (fs::exists(fs::symlink_status(folder, ec)) && !IsRealFolder(folder)))
+        throw Failure("\"" + folder + "\" is in the way of the run's folder.");
+
+    if (outlet.HasAlternatives()) {
+        const int crests = outlet.CrestCount();
+        const int widths = outlet.WidthCount();
+        ProgressStrip strip(session, crests * widths);
+        DeleteRunOutputs(session, base);
+        if (!IsRealFolder(folder) && !fs::create_directory(folder, ec))
+            throw Failure("the folder " + folder + " cannot be made: " + ec.message());
+        CopyDataFile(*dataFile, JoinPath(folder, kSimulatorDataFile));
+        const std::string folderName = FileNamePart(folder);
+        for (int i = 1; i <= crests; ++i) {
+            for (int j = 1; j <= widths; ++j) {
+                const std::string letter(1, AlternativeLetter(outlet, i, j));
+                const std::string alternative = JoinPath(folder, letter + ".kcf");
+                std::string error;
+                if (!WriteFileAtomic(alternative, AlternativeText(lines, outlet, i, j), &error))
+                    throw Failure("the alternative " + alternative + " cannot be written. " + error);
+                if (!RunAndAddRow(session, alternative, folderName + "\\" + letter, letter, outlet, true, listener))
+                    return false;
+                strip.RunDone((i - 1) * widths + j);
+            }
+        }
+    } else {
+        ProgressStrip strip(session, 1);
+        if (IsRealFolder(folder) && !SameFolder(folder, session.project.ProjectDir)) {
+            ClearRunFolder(folder);
+            fs::remove(folder, ec);  // only when nothing else is in it
+        }
+        RemoveAnyCase(RunOutputPath(path, "dis"));
+        const std::string besideFile = JoinPath(ParentDirectory(path), kSimulatorDataFile);
+        const bool copied = !ResolveNoCase(besideFile);
+        if (copied) CopyDataFile(*dataFile, besideFile);
+        if (!RunAndAddRow(session, path, base, base, outlet, false, listener)) return false;
+        if (copied) fs::remove(besideFile, ec);
+        if (outlet.auxSpillwayOnly) StripFalseStructureOutput(path);
+        if (outlet.singleEvent) MarkSingleEventSummary(path);
+        strip.RunDone(1);
+    }
+
+    const std::string summaryFile = JoinPath(session.project.ProjectDir, kSummaryFileName);
+    if (!SaveSummary(session, ResolveNoCase(summaryFile).value_or(summaryFile)))
+        throw Failure(std::string(kSummaryFileName) + " cannot be written.");
+    LoadSummary(session);
+    if (listener) listener->SummaryReloaded();
+
+    const std::string& current = session.project.CurrentControlFile;
+    if (!Trim(current).empty() &&
+        (SameFolder(current, path) || EqualsNoCase(StripExtension(current), StripExtension(path))))
+        ExtractBW(session, session.network.RootIndex);
+    return true;
+}
+
+}  // namespace
+
+OutletValues ReadOutletValues(const std::vector<std::string>& lines) {
+    OutletValues outlet;
+    std::size_t end = lines.size();
+    bool framed = false;
+    std::size_t lastOpening = 0;
+    bool opened = false;
+    std::size_t lastEnd = 0;
+    bool closedByJoin = false;
+    bool closed = false;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        const std::string head = Columns(line, 1, 5);
+        if (head == "KORVA" || head == "PRUXO") {
+            outlet.auxSpillwayOnly = Columns(line, 71, 71) == "L";
+            outlet.singleEvent = Columns(line, 71, 71) == "F" || Columns(line, 72, 72) == "8";
+        }
+        if (Keyword(line) == "ENDJOB") {
+            end = k;
+            break;
+        }
+        if (IsOpeningRecord(line)) {
+            lastOpening = k;
+            opened = framed = true;
+        } else if (IsClosingRecord(line) || IsIndexedJoin(line)) {
+            lastEnd = k;
+            closedByJoin = IsIndexedJoin(line);
+            closed = framed = true;
+        }
+    }
+    if (!framed) {
+        // A file of the older layout holds one element: all of it.
+        outlet.blockBegin = 0;
+        outlet.blockEnd = end;
+    } else if (opened && (!closed || lastOpening > lastEnd)) {
+        outlet.blockBegin = lastOpening + 1;
+        outlet.blockEnd = end;
+    } else if (closedByJoin || !opened) {
+        // The root is a bifurcation point of several branches: it has no records of its own.
+        outlet.blockBegin = outlet.blockEnd = lastEnd;
+    } else {
+        outlet.blockBegin = lastOpening + 1;
+        outlet.blockEnd = lastEnd;
+    }
+    for (std::size_t k = outlet.blockBegin; k < outlet.blockEnd; ++k)
+        if (Trim(Columns(lines[k], 1, 9)) == "STRUCTURE") outlet.isStructure = true;
+    if (!outlet.isStructure) return outlet;
+    int widthRecords = 0;
+    int crestRecords = 0;
+    for (std::size_t k = outlet.blockBegin; k < outlet.blockEnd; ++k) {
+        const std::string keyword = Keyword(lines[k]);
+        if (keyword == "BTMWIDTH") {
+            ++widthRecords;
+            TakeAlternativeValues(lines[k], outlet.bottomWidths, outlet.widthLead);
+        } else if (keyword == "ASCREST") {
+            ++crestRecords;
+            TakeAlternativeValues(lines[k], outlet.crests, outlet.crestLead);
+        }
+    }
+    if (crestRecords > 1) {
+        outlet.problem = "the outlet structure holds more than one ASCREST record, so its crests are not clear.";
+    } else if (widthRecords > 1) {
+        outlet.problem = "the outlet structure holds more than one BTMWIDTH record, so its bottom widths are not clear.";
+    }
+    return outlet;
+}
+
+char AlternativeLetter(const OutletValues& outlet, int crest, int width) {
+    return static_cast<char>('a' + (crest - 1) * outlet.WidthCount() + (width - 1));
+}
+
+std::string AlternativeText(const std::vector<std::string>& lines, const OutletValues& outlet, int crest, int width) {
+    const bool severalCrests = outlet.CrestCount() > 1;
+    const bool severalWidths = outlet.WidthCount() > 1;
+    const std::string crestValue = severalCrests            ? outlet.crests[static_cast<std::size_t>(crest - 1)]
+                                   : outlet.crests.empty() ? std::string()
+                                                            : outlet.crests.front();
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::string line = lines[k];
+        if (k >= outlet.blockBegin && k < outlet.blockEnd) {
+            const std::string keyword = Keyword(line);
+            if (keyword == "BTMWIDTH" && severalWidths) {
+                line = LeftJustify("BTMWIDTH", 10) + LeftJustify(outlet.widthLead, 10) +
+                       outlet.bottomWidths[static_cast<std::size_t>(width - 1)];
+            } else if (keyword == "ASCREST" && severalCrests) {
+                line = LeftJustify("ASCREST", 10) + LeftJustify(outlet.crestLead, 10) + crestValue;
+            } else if (keyword == "POOLDATA" && line.size() >= 71 && Columns(line, 71, 72) == "NH") {
+                line = LeftJustify(Columns(line, 1, 30), 30) + LeftJustify(crestValue, 10) + ColumnsFrom(line, 41);
+            }
+        }
+        text += line;
+        text += LineEnd;
+    }
+    return text;
+}
+
+bool BuildFile(Session& session, const std::string& controlFile, BuildListener* listener) {
+    const std::string name = FileNamePart(controlFile);
+    const std::string base = StripExtension(name);
+    std::error_code ec;
+    if (!IsValidRunName(base) || StripExtension(name) == Trim(name) || !fs::is_regular_file(controlFile, ec)) {
+        session.messages().Warn("Error Message", "Invalid Filename");
+        return false;
+    }
+    if (!ControlFileInProject(session.project.ProjectDir, controlFile)) {
+        session.messages().Warn("Warning", "First, you must import the file into the current KORVA project directory.");
+        return false;
+    }
+    try {
+        return BuildChecked(session, controlFile, listener);
+    } catch (const std::exception& failure) {
+        session.messages().Warn("Error Message", "Unable to build " + name + ": " + failure.what());
+        return false;
+    }
+}
+
+void DeleteRunOutputs(Session& session, const std::string& name) {
+    if (!IsValidRunName(name)) return;
+    std::string folder = session.project.ProjectDir;
+    std::string base = name;
+    if (name.size() >= 3 && (name[name.size() - 2] == '\\' || name[name.size() - 2] == '/')) {
+        folder = JoinPath(folder, name.substr(0, name.size() - 2));
+        base = name.substr(name.size() - 1);
+    }
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (!fs::is_regular_file(it->symlink_status(ignored))) continue;
+        const std::string file = it->path().filename().string();
+        if (file.size() > base.size() + 1 && EqualsNoCase(file.substr(0, base.size() + 1), base + ".") &&
+            IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false))
+            doomed.push_back(it->path());
+    }
+    for (const fs::path& path : doomed) fs::remove(path, ec);
+    const std::string runFolder = JoinPath(folder, base);
+    if (IsRealFolder(runFolder) && !SameFolder(runFolder, session.project.ProjectDir)) ClearRunFolder(runFolder);
+}
+
+std::string ExtensionOf(std::string_view name) {
+    const std::size_t dot = name.find('.');
+    return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot + 1));
+}
+
+}  // namespace korva

@@ -1,0 +1,313 @@
+#include "runs/OutputFiling.h"
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "Session.h"
+#include "files/FileIo.h"
+#include "files/TextLines.h"
+#include "runs/RunPaths.h"
+#include "text/NumberText.h"
+#include "text/PathText.h"
+#include "text/RecordText.h"
+
+namespace fs = std::filesystem;
+
+namespace korva {
+
+namespace {
+
+const std::string kDashes(61, '-');
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += LineEnd;
+    }
+    return text;
+}
+
+bool Contains(const std::string& line, std::string_view part) { return line.find(part) != std::string::npos; }
+
+// The regular files of a folder (links are never followed) whose names pass the test, with
+// their modification times.
+template <typename Test>
+std::map<std::string, fs::file_time_type> FilesIn(const std::string& folder, Test test) {
+    std::map<std::string, fs::file_time_type> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (!fs::is_regular_file(it->symlink_status(ignored))) continue;
+        const std::string name = it->path().filename().string();
+        if (test(name)) found[name] = it->last_write_time(ignored);
+    }
+    return found;
+}
+
+// A summary-values file rewritten line by line; nothing is written when the file has no
+// line or the rewrite gives up (returns false).
+template <typename Rewrite>
+void RewriteSummaryValues(const std::string& controlFile, Rewrite rewrite) {
+    const std::string path = FindRunOutput(controlFile, "dis");
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) return;
+    std::vector<std::string> lines = SplitLines(*bytes);
+    if (lines.empty() || !rewrite(lines)) return;
+    WriteFileAtomic(path, JoinLines(lines));
+}
+
+}  // namespace
+
+SimulatorRun RunSimulator(Session& session, const std::string& controlFile) {
+    SimulatorRun run;
+    const std::string directory = ParentDirectory(controlFile);
+    // The hydrograph files beside the control file before the run: only the ones this run
+    // writes or rewrites are filed.
+    const auto before = FilesIn(directory, [](const std::string& n) { return IsElementHydrographName(n); });
+    ProcessRequest request;
+    request.program = session.runs.SimulatorProgram;
+    request.arguments = {controlFile};
+    request.workingDirectory = session.project.ProjectDir;
+    run.outcome = session.processes().RunAndWait(request);
+    if (run.outcome.exitCode < 0) return run;
+
+    const std::string folder = RunOutputFolder(controlFile);
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(folder, ec);
+    if (fs::is_directory(status)) {
+        for (const auto& [name, time] : FilesIn(folder, [](const std::string& n) {
+                 return IsElementHydrographName(n) || IsElementListingName(n);
+             }))
+            fs::remove(JoinPath(folder, name), ec);
+    } else if (fs::exists(status)) {
+        run.error = "\"" + folder + "\" is not a folder, so the run's element files cannot be filed there.";
+        return run;
+    } else if (!fs::create_directory(folder, ec)) {
+        run.error = "Unable to make the folder \"" + folder + "\": " + ec.message();
+        return run;
+    }
+    session.runs.RunDirectory = directory;
+
+    const auto after = FilesIn(directory, [](const std::string& n) { return IsElementHydrographName(n); });
+    for (const auto& [name, time] : after) {
+        auto old = before.find(name);
+        if (old != before.end() && old->second == time) continue;
+        std::error_code moved;
+        fs::rename(JoinPath(directory, name), JoinPath(folder, name), moved);
+        if (moved && run.error.empty())
+            run.error = "Unable to move " + name + " into \"" + folder + "\": " + moved.message();
+    }
+    SplitOutputFile(session, controlFile, folder);
+    return run;
+}
+
+std::vector<std::string> SplitOutputFile(Session& session, const std::string& controlFile, const std::string& folder) {
+    std::vector<std::string> written;
+    if (Trim(controlFile).empty()) return written;
+    // The pieces by slot, and the slots in the order their pieces were made.
+    std::map<int, std::string> pieces;
+    std::vector<int> order;
+    auto writePieces = [&] {
+        for (const auto& [slot, text] : pieces) {
+            const std::string name = ElementListingName(slot);
+            if (WriteFileAtomic(JoinPath(folder, name), text)) written.push_back(name);
+        }
+    };
+    auto fail = [&](const std::string& reason) {
+        session.messages().Warn("Error Message", "Parse Output File Error: " + reason);
+        writePieces();
+        return written;
+    };
+    auto slotOf = [](const std::string& text, int& slot) {
+        double value = 0;
+        if (!TryParseDouble(text, value) || value != std::floor(value) || value < 1 || value > kMaxElements)
+            return false;
+        slot = static_cast<int>(value);
+        return true;
+    };
+    auto addPiece = [&](int slot, std::string text) {
+        if (order.size() >= static_cast<std::size_t>(kMaxElements)) return false;
+        pieces[slot] = std::move(text);
+        order.push_back(slot);
+        return true;
+    };
+
+    const std::string listing = FindRunOutput(controlFile, "out");
+    auto bytes = ReadFileBytes(listing);
+    if (!bytes) return fail("the listing " + listing + " cannot be read.");
+    const std::vector<std::string> lines = SplitLines(*bytes);
+
+    std::string echo;
+    std::string segment;
+    bool segmentOpen = false;
+    bool echoEnded = false;
+    std::size_t next = 0;
+    for (; next < lines.size(); ++next) {
+        const std::string line = TrimRight(lines[next]);
+        echo += line;
+        echo += LineEnd;
+        if (line.size() <= 5) continue;
+        const std::string head = Trim(Columns(line, 1, 10));
+        if (head == "ENDJOB") {
+            echoEnded = true;
+            ++next;
+            break;
+        }
+        if (segmentOpen) {
+            segment += line;
+            segment += LineEnd;
+            if (head == "SAVMOV" && !Trim(Columns(line, 21, 30)).empty()) {
+                int slot = 0;
+                if (!slotOf(Field(line, 21, 30), slot)) return fail("the element number \"" + Field(line, 21, 30) + "\" is no slot.");
+                segment += " ";
+                segment += LineEnd;
+                segment += kDashes;
+                segment += LineEnd;
+                if (!addPiece(slot, segment)) return fail("the listing holds more than 100 elements.");
+                segmentOpen = false;
+            }
+        } else if (head == "SAVMOV" && (Field(line, 11, 15) == "31" || Field(line, 11, 15) == "101")) {
+            segment = std::string(" ") + std::string(LineEnd) + kDashes + std::string(LineEnd) +
+                      " ** CONTROL FILE SEGMENT LIST **" + std::string(LineEnd) + line + std::string(LineEnd);
+            segmentOpen = true;
+        } else if (head == "ADDMOV" && !Field(line, 11, 15).empty()) {
+            int slot = 0;
+            if (!slotOf(Field(line, 11, 15), slot)) return fail("the element number \"" + Field(line, 11, 15) + "\" is no slot.");
+            std::string junction = std::string(LineEnd) + kDashes + std::string(LineEnd) +
+                                   " ** CONTROL FILE SEGMENT LIST **" + std::string(LineEnd) +
+                                   "    HYDROGRAPH JUNCTION POINT" + std::string(LineEnd) + line +
+                                   std::string(LineEnd) + std::string(LineEnd) + kDashes + std::string(LineEnd);
+            if (!addPiece(slot, junction)) return fail("the listing holds more than 100 elements.");
+        }
+    }
+
+    if (echoEnded && !order.empty() && !segmentOpen) {
+        // The outlet's piece (made last) starts with the whole echo.
+        pieces[order.back()] = echo + pieces[order.back()];
+        std::size_t piece = 0;
+        for (; next < lines.size(); ++next) {
+            const std::string& line = lines[next];
+            pieces[order[piece]] += line;
+            pieces[order[piece]] += LineEnd;
+            if (line.size() > 5 && Trim(line.substr(0, 6)) == "HYDOUT" && piece + 1 < order.size()) ++piece;
+        }
+    }
+    writePieces();
+    return written;
+}
+
+bool AppendFile(const std::string& target, const std::string& source) {
+    auto from = ReadFileBytes(source);
+    auto to = ReadFileBytes(target);
+    if (!from || !to) return false;
+    return WriteFileAtomic(target, *to + JoinLines(SplitLines(*from)));
+}
+
+void StripFalseStructureOutput(const std::string& controlFile) {
+    if (Trim(controlFile).empty()) return;
+    const std::string listing = FindRunOutput(controlFile, "out");
+    auto bytes = ReadFileBytes(listing);
+    if (!bytes) return;
+    const std::vector<std::string> lines = SplitLines(*bytes);
+    std::vector<std::string> kept;
+    int state = 0;
+    bool falseStructure = false;
+    bool error = false;
+    int removedWarnings = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const bool warning = Contains(line, "***** WARNING");
+        bool stop = Contains(line, "***** ERROR");
+        error = error || stop;
+        switch (state) {
+            case 0:
+                kept.push_back(line);
+                if (Contains(line, "80-80 LIST OF INPUT")) state = 1;
+                break;
+            case 1:
+                kept.push_back(line);
+                if (Contains(line, "STRUCTURE FALSE     ZERO")) falseStructure = true;
+                if (Contains(line, "ENDJOB")) {
+                    state = 2;
+                    if (!falseStructure) stop = true;
+                }
+                break;
+            case 2:
+                if (Contains(line, "NING - A STRUCTURE TABLE E")) {
+                    ++i;  // the line after the warning goes with it
+                    ++removedWarnings;
+                } else if (Contains(line, "BASIC DATA")) {
+                    kept.insert(kept.end(), {"  USER ENTERED AUXILIARY SPILLWAY OUTFLOW", "  AUXILIARY SPILLWAY ANALYSIS ONLY", " ",
+                                             "  FALSE STRUCTURE RELATED DATA REMOVED", " "});
+                    state = 3;
+                } else {
+                    kept.push_back(line);
+                }
+                break;
+            case 3:
+                if (Contains(line, "SUMMARY OF AUXIL")) {
+                    kept.push_back(line);
+                    state = 4;
+                } else if (warning) {
+                    ++removedWarnings;
+                }
+                break;
+            case 4:
+                kept.push_back(line);
+                if (Contains(line, "***********")) state = 5;
+                break;
+            case 5:
+                if (Contains(line, "SPILLWAY --")) {
+                    state = 6;
+                } else if (warning) {
+                    ++removedWarnings;
+                }
+                break;
+            case 6:
+                kept.push_back(line);
+                if (Contains(line, "1KORVA....JOB")) state = 7;
+                break;
+            case 7:
+                if (Contains(line, "***********************")) {
+                    state = 8;
+                } else if (warning) {
+                    ++removedWarnings;
+                }
+                break;
+            default:
+                kept.push_back(line);
+                break;
+        }
+        if (stop) break;
+    }
+    if (error) {
+        falseStructure = false;
+        removedWarnings = 0;
+    }
+    if (falseStructure && !WriteFileAtomic(listing, JoinLines(kept))) return;
+
+    RewriteSummaryValues(controlFile, [removedWarnings](std::vector<std::string>& values) {
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const std::size_t line = k + 1;
+            if (line == 2 || (line >= 4 && line <= 30)) values[k] = " N/A";
+        }
+        if (removedWarnings > 0 && values.size() >= 46) {
+            double errors = 0;
+            if (!TryParseDouble(values[45], errors)) return false;
+            values[45] = std::to_string(std::max(0, static_cast<int>(std::nearbyint(errors)) - removedWarnings));
+        }
+        return true;
+    });
+}
+
+void MarkSingleEventSummary(const std::string& controlFile) {
+    if (Trim(controlFile).empty()) return;
+    RewriteSummaryValues(controlFile, [](std::vector<std::string>& values) {
+        for (std::size_t k = 14; k <= 15 && k < values.size(); ++k) values[k] = " N/A";
+        return true;
+    });
+}
+
+}  // namespace korva

@@ -1,0 +1,198 @@
+#include "runs/ErrorTableWindow.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Session.h"
+#include "app/MainWindow.h"
+#include "app/ScreenHost.h"
+#include "network/ChildWindowArrangement.h"
+#include "network/SchematicWindow.h"
+#include "platform/QtServices.h"
+#include "runs/ErrorTable.h"
+#include "runs/FieldKeys.h"
+#include "screens/DataEntryView.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kMinimumWidth = 2745;
+constexpr int kMinimumHeight = 2160;
+
+int Px(int twips) { return DataEntryView::Px(twips); }
+
+}  // namespace
+
+ErrorTableWindow::ErrorTableWindow(MainWindow& main) : main_(main), session_(main.session()) {
+    setObjectName("frmErrorTable");
+    setWindowTitle("Integrity Check");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Px(120), 0, Px(120), Px(120));
+    layout->setSpacing(0);
+    auto* menus = new QMenuBar(this);
+    layout->setMenuBar(menus);
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* file = menus->addMenu("&File");
+    add(file, "mnuExit", "E&xit", [this] { main_.UnloadErrorTable(); });
+    QMenu* edit = menus->addMenu("&Edit");
+    add(edit, "mnuElement", "&Element", [this] { OpenCurrentRow(); });
+    QMenu* windows = menus->addMenu("&Windows");
+    add(windows, "mnuCascade", "&Cascade", [this] { ArrangeChildWindows(main_.area(), Arrangement::Cascade); });
+    add(windows, "mnuTileHorizontal", "Tile &Horizontal",
+        [this] { ArrangeChildWindows(main_.area(), Arrangement::TileHorizontal); });
+    add(windows, "mnuTileVertical", "Tile &Vertical",
+        [this] { ArrangeChildWindows(main_.area(), Arrangement::TileVertical); });
+    QAction* help = menus->addAction("&Help");
+    help->setObjectName("mnuHelp");
+    connect(help, &QAction::triggered, this, [this] { session_.help().ShowTopic("html\\check_file.htm"); });
+
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName("errTable");
+    grid_->setFont(QFont("MS Sans Serif", 8));
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setWordWrap(true);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    layout->addWidget(grid_, 1);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenRow(row + 1); });
+    BuildTable();
+
+    sub_ = main_.area()->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub_->installEventFilter(this);
+    sub_->setMinimumSize(Px(kMinimumWidth), Px(kMinimumHeight));
+    sub_->resize(Px(DataEntryView::kChildFormWidth), Px(DataEntryView::kChildFormHeight));
+    sub_->move(0, 0);
+    sub_->hide();
+    session_.windows.AddData(6);
+    main_.FindFormToBuildItems();
+}
+
+ErrorTableWindow::~ErrorTableWindow() = default;
+
+QAction* ErrorTableWindow::Action(const QString& name) const { return findChild<QAction*>(name); }
+
+void ErrorTableWindow::BuildTable() {
+    grid_->setColumnCount(kErrorTableColumns);
+    grid_->setRowCount(0);
+    QStringList headings;
+    for (const char* heading : ErrorTableHeadings()) headings << heading;
+    grid_->setHorizontalHeaderLabels(headings);
+    grid_->horizontalHeader()->setFixedHeight(Px(650));
+    FitColumns();
+}
+
+void ErrorTableWindow::FitColumns() {
+    const auto widths = ErrorTableColumnWidths(width() * 15);
+    for (int c = 0; c < kErrorTableColumns; ++c) grid_->setColumnWidth(c, Px(widths[static_cast<std::size_t>(c)]));
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        const QTableWidgetItem* message = grid_->item(r, 3);
+        const std::size_t length = message ? static_cast<std::size_t>(message->text().size()) : 0;
+        FitRow(r, Px(ErrorRowHeight(length, widths[3])));
+    }
+}
+
+void ErrorTableWindow::FitRow(int r, int height) {
+    // The message column decides the height; a row is never lower than its other cells need,
+    // so that an element's name is never cut.
+    grid_->resizeRowToContents(r);
+    grid_->setRowHeight(r, std::max(height, grid_->rowHeight(r)));
+}
+
+void ErrorTableWindow::Refresh() {
+    const auto& rows = session_.runs.errorTable.rows;
+    grid_->clearContents();
+    grid_->setRowCount(static_cast<int>(rows.size()));
+    const QBrush fixed = palette().brush(QPalette::Button);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const ErrorRow& row = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < kErrorTableColumns; ++c) {
+            auto* item = new QTableWidgetItem(ToQ(row.cells[static_cast<std::size_t>(c)]));
+            item->setTextAlignment(c == 0 ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignVCenter);
+            if (c == 0) item->setBackground(fixed);
+            grid_->setItem(r, c, item);
+        }
+        FitRow(r, Px(row.heightTwips));
+    }
+}
+
+void ErrorTableWindow::ShowWindow() {
+    sub_->showNormal();
+    sub_->show();
+    main_.area()->setActiveSubWindow(sub_);
+}
+
+void ErrorTableWindow::HideWindow() {
+    if (sub_) sub_->hide();
+}
+
+void ErrorTableWindow::OpenCurrentRow() { OpenRow(grid_->currentRow() + 1); }
+
+void ErrorTableWindow::OpenRow(int r) {
+    const ErrorRowAction action = ErrorRowDoubleClick(session_.runs.errorTable, r);
+    if (action.kind == ErrorRowAction::Kind::None) return;
+    if (action.kind == ErrorRowAction::Kind::GlobalMessage) {
+        session_.messages().Warn("Global Error", action.text);
+        return;
+    }
+    // What is typed on the screens of the element being edited is stored before another
+    // element takes their place.
+    StoreElementBeingEdited(session_);
+    ElementTree& tree = session_.network;
+    if (tree.IsLive(action.element)) {
+        tree.Select(action.element);
+    } else {
+        tree.CurrIndex = action.element;
+    }
+    main_.Schematic()->Refresh();
+    main_.Schematic()->IconDoubleClicked();
+    QApplication::processEvents();
+    if (action.form.empty()) {
+        session_.messages().Warn("Error", "Screen Not Loaded -- Check Input File.");
+        session_.messages().Show(kApplicationTitle, "The message names no screen of the element.", MessageIcon::None,
+                                 MessageButtons::Ok);
+        return;
+    }
+    if (FormIsLoaded(session_, action.form)) {
+        main_.host().ShowScreen(action.form);
+        for (const KeyBatch& keys : action.keys) SendTabKeys(keys.tabs, keys.enter);
+    } else {
+        session_.messages().Warn("Error", "Screen Not Loaded -- Check Input File.");
+    }
+    HideWindow();
+}
+
+void ErrorTableWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitColumns();
+}
+
+bool ErrorTableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sub_ && event->type() == QEvent::Close && !session_.project.UnloadingForms) {
+        // The close box is the File menu's Exit.
+        event->ignore();
+        QMetaObject::invokeMethod(this, [this] { main_.UnloadErrorTable(); }, Qt::QueuedConnection);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace korva

@@ -1,0 +1,52 @@
+// "Integrity Check" (frmErrorTable): the checker's messages of the open control file, one row
+// each with the element, the message text and the screen; a double click (or Edit > Element)
+// opens the element on the screen at fault and walks to the field.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QMdiSubWindow;
+class QTableWidget;
+
+namespace korva {
+
+class MainWindow;
+class Session;
+
+class ErrorTableWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Creating the window is its load: the empty table, the minimum size and the registry.
+    explicit ErrorTableWindow(MainWindow& main);
+    ~ErrorTableWindow() override;
+
+    QMdiSubWindow* SubWindow() const { return sub_; }
+    QTableWidget* Grid() const { return grid_; }
+    QAction* Action(const QString& name) const;
+
+    // The table from the session's error table.
+    void Refresh();
+    void ShowWindow();
+    void HideWindow();
+    // A double click on data row r (1-based), and Edit > Element on the current row.
+    void OpenRow(int r);
+    void OpenCurrentRow();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildTable();
+    void FitColumns();
+    void FitRow(int r, int height);
+
+    MainWindow& main_;
+    Session& session_;
+    QPointer<QMdiSubWindow> sub_;
+    QTableWidget* grid_ = nullptr;
+};
+
+}  // namespace korva

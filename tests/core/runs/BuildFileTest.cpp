@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "core/runs/RunsTestSupport.h"
+#include "files/TextLines.h"
+#include "network/ControlFileCodec.h"
+#include "runs/BuildFile.h"
+#include "runs/RunCommands.h"
+#include "runs/SummaryStore.h"
+
+namespace korva {
+namespace {
+
+using test::Crlf;
+
+const std::string kPool = "POOLDATA  ELEV      1005      1010      1008                1000      NH";
+
+// An upstream subwatershed and, at the outlet, a structure with the given crest and bottom
+// width records.
+std::vector<std::string> DamFile(const std::string& crests, const std::string& widths, const std::string& letter = "B") {
+    return {"KORVA     01/01/2005DAM1      ALTERNATIVES                  2.0       " + letter + "2",
+            "SAVMOV    0    101",
+            "SAVMOV    101  1                                                      2",
+            "WSDATA    1A1W11    78        1.0       0.75",
+            "GO,DESIGN",
+            "SAVMOV    2    101  2                   W1",
+            "ADDMOV",
+            "SAVMOV    101  1                                                      1",
+            "STRUCTURE S1        MAIN",
+            "                    1000      0         0                   0",
+            "ENDTABLE",
+            kPool,
+            "ASCREST   ELEV      " + crests,
+            "BTMWIDTH  FEET      " + widths,
+            "GO,DESIGN",
+            "SAVMOV    2    101  1                   S1",
+            "ENDJOB",
+            "ENDRUN"};
+}
+
+// The same structure upstream of a root of another kind.
+std::vector<std::string> UpstreamDamFile(const std::string& root) {
+    std::vector<std::string> lines = DamFile("1010      1012", "40        60");
+    lines.erase(lines.end() - 2, lines.end());
+    if (root == "junction") {
+        lines.push_back("ADDMOV    3                   J3                                      4");
+    } else {
+        lines.insert(lines.end(), {"SAVMOV    101  1                                                      2",
+                                   "WSDATA    1A1W11    78        1.0", "SAVMOV    2    101  4                   W4"});
+    }
+    lines.insert(lines.end(), {"ENDJOB", "ENDRUN"});
+    return lines;
+}
+
+TEST(OutletValues, CrestsAndBottomWidthsComeFromTheRootStructureOnly) {
+    OutletValues o = ReadOutletValues(DamFile("1010      1012", "40        60        80"));
+    EXPECT_TRUE(o.isStructure);
+    EXPECT_EQ(o.crests, (std::vector<std::string>{"1010", "1012"}));
+    EXPECT_EQ(o.bottomWidths, (std::vector<std::string>{"40", "60", "80"}));
+    EXPECT_EQ(o.crestLead, "ELEV");
+    EXPECT_EQ(o.widthLead, "FEET");
+    EXPECT_EQ(o.CrestCount() * o.WidthCount(), 6);
+    EXPECT_TRUE(o.HasAlternatives());
+
+    o = ReadOutletValues(DamFile("1010", "40                  60        80"));
+    EXPECT_EQ(o.bottomWidths, (std::vector<std::string>{"40", "60", "80"}));  // an empty field is passed by
+    EXPECT_EQ(o.CrestCount(), 1);
+    EXPECT_FALSE(ReadOutletValues(DamFile("1010", "40")).HasAlternatives());
+    EXPECT_FALSE(ReadOutletValues(DamFile("", "")).HasAlternatives());
+
+    for (const char* root : {"junction", "subwatershed"}) {
+        o = ReadOutletValues(UpstreamDamFile(root));
+        EXPECT_FALSE(o.isStructure) << root;
+        EXPECT_FALSE(o.HasAlternatives()) << root;
+    }
+
+    std::vector<std::string> twice = DamFile("1010", "40        60");
+    twice.insert(twice.begin() + 13, "ASCREST   ELEV      1020      1030");
+    EXPECT_NE(ReadOutletValues(twice).problem, "");
+
+    // A file of the older layout is one element.
+    o = ReadOutletValues({"KORVA     01/01/2005", "STRUCTURE S1", "ASCREST   ELEV      1         2", "ENDJOB"});
+    EXPECT_EQ(o.crests.size(), 2u);
+}
+
+TEST(OutletValues, RunFlagsComeFromTheHeader) {
+    EXPECT_TRUE(ReadOutletValues(DamFile("1", "2", "L")).auxSpillwayOnly);
+    EXPECT_TRUE(ReadOutletValues(DamFile("1", "2", "F")).singleEvent);
+    std::vector<std::string> lines = DamFile("1", "2", "I");
+    lines[0].back() = '8';
+    EXPECT_TRUE(ReadOutletValues(lines).singleEvent);
+    lines[0].replace(0, 5, "PRUXO");
+    EXPECT_TRUE(ReadOutletValues(lines).singleEvent);
+    EXPECT_FALSE(ReadOutletValues(DamFile("1", "2", "B")).auxSpillwayOnly);
+}
+
+TEST(OutletValues, AnAlternativeRewritesTheOutletsRecords) {
+    const std::vector<std::string> lines = DamFile("1010      1012", "40        60        80");
+    const OutletValues o = ReadOutletValues(lines);
+    EXPECT_EQ(AlternativeLetter(o, 2, 1), 'd');
+    std::vector<std::string> expected = lines;
+    expected[11] = "POOLDATA  ELEV      1005      1012      1008                1000      NH";
+    expected[12] = "ASCREST   ELEV      1012";
+    expected[13] = "BTMWIDTH  FEET      40";
+    EXPECT_EQ(AlternativeText(lines, o, 2, 1), Crlf(expected));
+
+    // One crest: the crest record stays as it is and the pool record carries it.
+    const std::vector<std::string> one = DamFile("1011", "40        60");
+    const OutletValues single = ReadOutletValues(one);
+    const std::vector<std::string> b = SplitLines(AlternativeText(one, single, 1, 2));
+    EXPECT_EQ(b[11], "POOLDATA  ELEV      1005      1011      1008                1000      NH");
+    EXPECT_EQ(b[12], one[12]);
+    EXPECT_EQ(b[13], "BTMWIDTH  FEET      60");
+
+    // Upstream records are copied unchanged.
+    std::vector<std::string> upstream = DamFile("1010      1012", "40        60");
+    upstream.insert(upstream.begin() + 3, "ASCREST   ELEV      900       901");
+    const std::string text = AlternativeText(upstream, ReadOutletValues(upstream), 1, 1);
+    EXPECT_NE(text.find("ASCREST   ELEV      900       901\r\n"), std::string::npos);
+}
+
+TEST(OutletValues, ExtensionOfTakesTheTextAfterTheFirstDot) {
+    EXPECT_EQ(ExtensionOf("run.out"), "out");
+    EXPECT_EQ(ExtensionOf("run.out.bak"), "out.bak");
+    EXPECT_EQ(ExtensionOf("run"), "");
+}
+
+class BuildFileTest : public test::ProjectTest {
+protected:
+    // The store as opening the project leaves it.
+    BuildFileTest() { LoadSummary(session); }
+    void WriteDam(const std::string& name, const std::vector<std::string>& lines) { Write("proj/" + name, Crlf(lines)); }
+    const SummaryStore& Store() { return session.runs.summary; }
+};
+
+TEST_F(BuildFileTest, TwoCrestsAndThreeBottomWidthsGiveSixRuns) {
+    WriteDam("dam1.kcf", DamFile("1010      1012", "40        60        80"));
+    Write("proj/dam1.out", "an earlier single run");
+    Write("proj/dam1/H001.PHY", "an earlier single run");
+    Write("proj/dam1/notes.txt", "mine");
+    SimulateWith({2, 1});
+    ASSERT_TRUE(BuildFile(session, In("dam1.kcf")));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    ASSERT_EQ(fakes.processes.requests.size(), 6u);
+    const char* letters = "abcdef";
+    for (int k = 0; k < 6; ++k) {
+        const std::string letter(1, letters[k]);
+        EXPECT_EQ(fakes.processes.requests[static_cast<std::size_t>(k)].arguments[0], In("dam1/" + letter + ".kcf"));
+        EXPECT_TRUE(Exists("proj/dam1/" + letter + "/H001.PHY")) << letter;
+        EXPECT_TRUE(Exists("proj/dam1/" + letter + "/O002.TOU")) << letter;
+    }
+    EXPECT_EQ(SplitLines(Read("proj/dam1/e.kcf"))[12], "ASCREST   ELEV      1012");
+    EXPECT_EQ(SplitLines(Read("proj/dam1/e.kcf"))[13], "BTMWIDTH  FEET      60");
+    EXPECT_EQ(Read("proj/dam1/ASFILE"), Read("install/ASFILE"));
+    EXPECT_FALSE(Exists("proj/ASFILE"));
+    EXPECT_FALSE(Exists("proj/dam1.out"));
+    EXPECT_FALSE(Exists("proj/dam1/H001.PHY"));
+    EXPECT_EQ(Read("proj/dam1/notes.txt"), "mine");
+    ASSERT_EQ(Store().SummaryRowCount(), 6);
+    EXPECT_EQ(Store().rows[3].name, "dam1\\d");
+    EXPECT_EQ(Store().rows[3].values[29], "1012");
+    EXPECT_EQ(Store().rows[3].values[31], "40");
+    std::vector<std::string> summary = SplitLines(Read("proj/SUMMARY.IDE"));
+    EXPECT_EQ(summary.front(), "47");
+    EXPECT_EQ(summary.back(), "\"dam1\\f\"");
+    EXPECT_EQ(fakes.progress.Maximum(), 6);
+    EXPECT_EQ(fakes.progress.Value(), 6);
+
+    // Built again as one crest by two widths: the alternatives beyond b go.
+    WriteDam("dam1.kcf", DamFile("1010", "40        60"));
+    ASSERT_TRUE(BuildFile(session, In("dam1.kcf")));
+    EXPECT_TRUE(Exists("proj/dam1/b.kcf"));
+    EXPECT_FALSE(Exists("proj/dam1/c.kcf"));
+    EXPECT_FALSE(Exists("proj/dam1/f"));
+}
+
+TEST_F(BuildFileTest, ASingleRunCopiesTheDataFileForTheRunOnly) {
+    WriteDam("plan.KCF", DamFile("1010", "40"));
+    Write("proj/plan/O001.TOU", "old");
+    Write("proj/plan/a/H001.PHY", "old");
+    SimulateWith({2, 1});
+    ASSERT_TRUE(BuildFile(session, In("plan.KCF")));
+    EXPECT_FALSE(Exists("proj/ASFILE"));
+    EXPECT_TRUE(Exists("proj/plan/H002.PHY"));
+    EXPECT_FALSE(Exists("proj/plan/a"));
+    ASSERT_EQ(Store().SummaryRowCount(), 1);
+    EXPECT_EQ(Store().rows[0].name, "plan");
+    EXPECT_EQ(SplitLines(Read("proj/SUMMARY.IDE")).back(), "\"plan\"");
+
+    // A project's own ASFILE is left where it is.
+    Write("proj/ASFILE", "the project's own");
+    ASSERT_TRUE(BuildFile(session, In("plan.KCF")));
+    EXPECT_EQ(Read("proj/ASFILE"), "the project's own");
+}
+
+TEST_F(BuildFileTest, ARunWithoutSummaryValuesIsReported) {
+    WriteDam("plan.kcf", DamFile("1010", "40"));
+    Write("proj/plan.dis", "stale values of an earlier run");
+    SimulateWith({1}, 0, false);
+    EXPECT_FALSE(BuildFile(session, In("plan.kcf")));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Unable to build the summary file for plan.");
+    EXPECT_EQ(fakes.messages.shown[0].title, "Error Message");
+    EXPECT_FALSE(Exists("proj/plan.dis"));
+
+    fakes.messages.shown.clear();
+    SimulateWith({1}, -1);
+    EXPECT_FALSE(BuildFile(session, In("plan.kcf")));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text.rfind("Unable to build the summary file for plan.", 0), 0u);
+}
+
+TEST_F(BuildFileTest, AFailedAlternativeEndsTheBuild) {
+    WriteDam("dam1.kcf", DamFile("1010      1012", "40        60        80"));
+    SimulateWith({1});
+    auto simulate = fakes.processes.run;
+    fakes.processes.run = [simulate](const ProcessRequest& r) {
+        if (r.arguments[0].find("c.kcf") != std::string::npos) return ProcessOutcome{true, 0, ""};
+        return simulate(r);
+    };
+    EXPECT_FALSE(BuildFile(session, In("dam1.kcf")));
+    EXPECT_EQ(fakes.processes.requests.size(), 3u);
+    // The run of c left nothing: no listing to cut and no summary values.
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[0].text.rfind("Parse Output File Error: ", 0), 0u);
+    EXPECT_EQ(fakes.messages.shown[1].text, "Unable to build the summary file for c.");
+    EXPECT_EQ(SplitLines(Read("proj/SUMMARY.IDE")).size(), 48u);  // not rewritten
+    EXPECT_EQ(fakes.progress.Value(), 2);
+}
+
+TEST_F(BuildFileTest, FilesThatCannotBeBuiltAreRefusedWithAMessage) {
+    WriteDam("sub/plan.kcf", DamFile("1010", "40"));
+    WriteDam(".kcf", DamFile("1010", "40"));
+    WriteDam("plan", DamFile("1010", "40"));
+    std::vector<std::string> twice = DamFile("1010", "40        60");
+    twice.insert(twice.begin() + 13, "BTMWIDTH  FEET      70");
+    WriteDam("twice.kcf", twice);
+    Write("elsewhere/far.kcf", Crlf(DamFile("1010", "40")));
+    SimulateWith({1});
+    for (const std::string& file : {In("sub/plan.kcf"), In(".kcf"), In("plan"), In("twice.kcf"), P("elsewhere/far.kcf"),
+                                    In("missing.kcf")}) {
+        fakes.messages.shown.clear();
+        EXPECT_FALSE(BuildFile(session, file)) << file;
+        EXPECT_EQ(fakes.messages.shown.size(), 1u) << file;
+    }
+    EXPECT_TRUE(fakes.processes.requests.empty());
+    std::filesystem::remove(P("install/ASFILE"));
+    fakes.messages.shown.clear();
+    WriteDam("good.kcf", DamFile("1010", "40"));
+    EXPECT_FALSE(BuildFile(session, In("good.kcf")));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("ASFILE"), std::string::npos);
+}
+
+TEST_F(BuildFileTest, BuildingTheOpenFileCaptionsTheSchematicsRuns) {
+    WriteDam("dam1.kcf", DamFile("1010      1012", "40        60"));
+    std::string error;
+    ASSERT_TRUE(LoadControlFileText(session, In("dam1.kcf"), &error));
+    ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
+    session.project.CurrentControlFile = In("dam1.kcf");
+    session.network.runs.Reset();
+    SimulateWith({1});
+    ASSERT_TRUE(BuildFile(session, In("dam1.kcf")));
+    EXPECT_EQ(session.network.runs.RunCaption[3], "Crest: 1012, BW: 60");
+    EXPECT_FALSE(session.network.runs.Visible[4]);
+}
+
+TEST_F(BuildFileTest, DeletingRunOutputsRemovesOnlyWhatRunsProduce) {
+    for (const char* f : {"dam1.OUT", "dam1.dg4", "dam1.kcf", "dam1.dg3", "dam1.err", "dam1.out.bak", "plan.v2.dis",
+                          "dam1/H001.PHY", "dam1/O001.TOU", "dam1/a.kcf", "dam1/a.out", "dam1/ASFILE", "dam1/notes.txt",
+                          "dam1/sub/keep.txt"})
+        Write(std::string("proj/") + f, "x");
+    Write("outside.dhy", "outside");
+    std::filesystem::create_symlink(P("outside.dhy"), In("dam1.dhy"));
+    DeleteRunOutputs(session, "dam1");
+    DeleteRunOutputs(session, "plan.v2");
+    for (const char* gone : {"dam1.OUT", "dam1.dg4", "plan.v2.dis", "dam1/H001.PHY", "dam1/O001.TOU", "dam1/a.kcf",
+                             "dam1/a.out", "dam1/ASFILE"})
+        EXPECT_FALSE(Exists(std::string("proj/") + gone)) << gone;
+    for (const char* kept : {"dam1.kcf", "dam1.dg3", "dam1.err", "dam1.out.bak", "dam1/notes.txt", "dam1/sub/keep.txt",
+                             "dam1.dhy"})
+        EXPECT_TRUE(Exists(std::string("proj/") + kept)) << kept;
+    EXPECT_EQ(Read("outside.dhy"), "outside");
+    // Names that would lead out of the project do nothing.
+    Write("victim.out", "x");
+    DeleteRunOutputs(session, "../victim");
+    DeleteRunOutputs(session, "");
+    EXPECT_TRUE(Exists("victim.out"));
+    EXPECT_TRUE(Exists("proj/SUMMARY.IDE"));
+}
+
+TEST_F(BuildFileTest, RebuildAllGoesOnAfterAFailedFile) {
+    std::vector<std::string> twice = DamFile("1010", "40");
+    twice.insert(twice.begin() + 13, "BTMWIDTH  FEET      70");
+    WriteDam("a.kcf", twice);
+    WriteDam("b.KCF", DamFile("1010", "40"));
+    SimulateWith({1});
+    RebuildAll(session);
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+    ASSERT_EQ(fakes.processes.requests.size(), 1u);
+    EXPECT_EQ(fakes.processes.requests[0].arguments[0], In("b.KCF"));
+    EXPECT_EQ(session.runs.currentFile, In("b.KCF"));
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(project));
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,134 @@
+#include <QTableWidget>
+#include <QTest>
+
+#include "network/SchematicWindow.h"
+#include "runs/ErrorTableWindow.h"
+#include "ui/runs/RunsUiSupport.h"
+
+namespace korva::test {
+namespace {
+
+class ErrorTableWindowTest : public ProjectWindowTest {
+protected:
+    QString Cell(int row, int column) {
+        const QTableWidgetItem* item = window->ErrorTable()->Grid()->item(row, column);
+        return item ? item->text() : QString();
+    }
+    // Where `count` Tab keys typed at `from` lead.
+    QWidget* AfterTabs(QWidget* from, int count) {
+        from->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < count; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    }
+};
+
+TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFault) {
+    HomeScreen& home = OpenFixture(CheckerFixture("faults.KCF"), "faults.KCF");
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    ASSERT_NE(window->ErrorTable(), nullptr);
+    ErrorTableWindow& table = *window->ErrorTable();
+    EXPECT_TRUE(table.SubWindow()->isVisible());
+    EXPECT_TRUE(session.windows.IsOpen(6));
+    EXPECT_EQ(table.SubWindow()->windowTitle(), "Integrity Check");
+    QTableWidget* grid = table.Grid();
+    ASSERT_EQ(grid->rowCount(), 43);
+    ASSERT_EQ(grid->columnCount(), 7);
+    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "Error/Warning Message");
+    EXPECT_EQ(Cell(3, 0), "4");
+    EXPECT_EQ(Cell(3, 1), "Subwatershed: SW2");
+    EXPECT_EQ(Cell(3, 2), "3003");
+    EXPECT_EQ(Cell(3, 3), "The Curve Number must be between 40 and 100.");
+    EXPECT_EQ(Cell(3, 4), "Watershed Data");
+    EXPECT_EQ(Cell(3, 5), "WSDATA");
+    EXPECT_EQ(Cell(3, 6), "39.900");
+    EXPECT_EQ(Cell(14, 4), "Reach Cross Section");
+    window->resize(1100, 760);
+    table.SubWindow()->resize(1000, 560);
+    Settle();
+    Snap(window.get(), "error-table-after-check");
+
+    // The subwatershed's curve number: its watershed data screen, two Tabs from the field that
+    // has the focus on activation.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
+    table.OpenRow(4);
+    QWidget* start = QApplication::focusWidget();
+    Settle();
+    QWidget* reached = QApplication::focusWidget();
+    DataEntryView* data = host().ViewOf("WSDfrmWatershed");
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isVisible());
+    EXPECT_EQ(session.network.CurrIndex, 2);
+    EXPECT_FALSE(table.SubWindow()->isVisible());
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(reached, nullptr);
+    EXPECT_NE(reached, start);
+    EXPECT_TRUE(data->isAncestorOf(reached));
+    EXPECT_EQ(reached, AfterTabs(start, 2));
+    Snap(window.get(), "error-table-field-at-fault");
+}
+
+TEST_F(ErrorTableWindowTest, GlobalRowsAndScreensThatAreNotThere) {
+    HomeScreen& home = OpenFixture(CheckerFixture("faults.KCF"), "faults.KCF");
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ErrorTableWindow& table = *window->ErrorTable();
+    table.OpenRow(1);  // 2051 of the header record
+    table.OpenRow(2);  // 3170, the date
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "Global Error");
+    EXPECT_EQ(fakes.messages.shown[0].text, "Global Error Message -- Check Input File.");
+    EXPECT_EQ(fakes.messages.shown[1].text, "Save or Import the control file to update the KORVA Date Field.");
+    EXPECT_TRUE(table.SubWindow()->isVisible());
+
+    // A structure message: the structure screens are not part of the program yet.
+    table.Grid()->setCurrentCell(18, 0);
+    table.Action("mnuElement")->trigger();
+    Settle();
+    ASSERT_EQ(fakes.messages.shown.size(), 3u);
+    EXPECT_EQ(fakes.messages.shown[2].title, "Error");
+    EXPECT_EQ(fakes.messages.shown[2].text, "Screen Not Loaded -- Check Input File.");
+    EXPECT_FALSE(table.SubWindow()->isVisible());
+
+    // Exit unloads the window.
+    table.Action("mnuExit")->trigger();
+    Settle();
+    EXPECT_EQ(window->ErrorTable(), nullptr);
+    EXPECT_FALSE(session.windows.IsOpen(6));
+}
+
+TEST_F(ErrorTableWindowTest, ACleanFileAndAWaitingChecker) {
+    HomeScreen& home = OpenFixture(CheckerFixture("clean_subwatershed.KCF"), "clean.KCF");
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "No Errors Found");
+    EXPECT_EQ(window->ErrorTable(), nullptr);
+
+    // A file the checker stops on: it would wait for Enter, but its input is closed, and what
+    // it said is shown.
+    std::ofstream(In("clean.KCF"), std::ios::binary)
+        << "KORVA     01/01/2005WS1       TEST\r\nBADWORD   1\r\nENDJOB\r\n";
+    fakes.messages.shown.clear();
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text.rfind("Unable to read error check file", 0), 0u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("Invalid Control Word"), std::string::npos);
+}
+
+TEST_F(ErrorTableWindowTest, ClosingTheProjectUnloadsTheTable) {
+    HomeScreen& home = OpenFixture(CheckerFixture("reach.KCF"), "reach.KCF");
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ASSERT_NE(window->ErrorTable(), nullptr);
+    home.Exit();
+    Settle();
+    EXPECT_EQ(window->ErrorTable(), nullptr);
+    EXPECT_FALSE(session.windows.IsOpen(6));
+}
+
+}  // namespace
+}  // namespace korva::test

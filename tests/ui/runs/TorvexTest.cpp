@@ -1,0 +1,224 @@
+// The stand-in simulator run as the environment runs it: the layouts of what it writes, and
+// each of its failure switches through a build.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Session.h"
+#include "app/Projects.h"
+#include "files/FileIo.h"
+#include "files/RunHydrographFile.h"
+#include "files/TextLines.h"
+#include "platform/QtProcessRunner.h"
+#include "runs/BuildFile.h"
+#include "runs/RunPaths.h"
+#include "runs/SummaryStore.h"
+#include "support/FakeServices.h"
+#include "support/ScratchDir.h"
+#include "text/NumberText.h"
+#include "text/RecordText.h"
+#include "ui/runs/RunsUiSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace korva::test {
+namespace {
+
+class TorvexTest : public testing::Test {
+protected:
+    TorvexTest() : session(fakes.Get(), KORVA_INSTALL_DIR) {
+        UseRealPrograms(fakes);
+        EXPECT_TRUE(CreateProjectDirectory(project));
+        session.project.ProjectDir = project;
+        LoadSummary(session);
+    }
+    ~TorvexTest() override {
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+    }
+    std::string In(const std::string& rel) const { return (fs::path(project) / rel).string(); }
+    std::vector<std::string> Lines(const std::string& rel) const {
+        return SplitLines(ReadFileBytes(In(rel)).value_or(""));
+    }
+    // Copies a build case's input into the project.
+    std::string Copy(const std::string& fixture, const std::string& name) {
+        fs::copy_file(std::string(KORVA_TEST_DATA_DIR) + "/" + fixture, In(name));
+        return In(name);
+    }
+
+    ScratchDir scratch;
+    std::string project = (scratch.Path() / "proj").string();
+    FakeServices fakes;
+    Session session;
+};
+
+TEST_F(TorvexTest, TheOutputsHaveTheLayoutsTheirReadersFix) {
+    ASSERT_TRUE(BuildFile(session, Copy("build/single/input/single.KCF", "plan.kcf")));
+    const std::vector<std::string> dis = Lines("plan.dis");
+    ASSERT_EQ(dis.size(), 47u);
+    EXPECT_EQ(dis[29], "1022.00");  // AS Crest
+    EXPECT_EQ(dis[31], "60.0");     // AS Width
+    EXPECT_EQ(ReadResultLine46(In("plan.dis")), 0);
+
+    // Hydrographs: block records with the code in columns 3-6 (word 2) and the principal
+    // spillway crest as word 3; rows of time and discharge that the import also reads.
+    const std::vector<std::string> dhy = Lines("plan.dhy");
+    EXPECT_EQ(Columns(dhy[0], 2, 8), "CREEK  ");
+    RunHydrographScan scan = ScanRunHydrographs(dhy);
+    EXPECT_EQ(scan.numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    RunHydrograph inflow;
+    ASSERT_EQ(ReadRunHydrograph(dhy, "5", inflow), RunHydrographStatus::Ok);
+    EXPECT_GT(inflow.rows.size(), 100u);
+    const std::size_t block = static_cast<std::size_t>(std::find_if(dhy.begin(), dhy.end(), [](const std::string& l) {
+                                                           return Columns(l, 1, 1) == "3" && Field(l, 3, 6) == "6";
+                                                       }) - dhy.begin());
+    ASSERT_LT(block, dhy.size());
+    EXPECT_EQ(Field(dhy[block], 7, 20), "1008.00");
+    const std::string row = dhy[block + 3];
+    EXPECT_EQ(row.substr(0, 2), "5 ");
+    EXPECT_EQ(row[12], ' ');
+    EXPECT_EQ(row[23], ' ');
+    EXPECT_GT(SafeToDouble(Columns(row, 25, 35)), -1.0);
+
+    // Ratings: a principal-spillway table and a full table, rows of five 11-column fields
+    // whose first column is blank, the total rising from row to row.
+    const std::vector<std::string> drg = Lines("plan.drg");
+    EXPECT_EQ(Columns(drg[2], 1, 6), "3   1 ");
+    double last = -1;
+    bool full = false;
+    for (const std::string& line : drg) {
+        if (Columns(line, 1, 5) == "3   2") full = true;
+        if (!full || line[0] != '4') continue;
+        for (int column : {2, 13, 24, 35, 46}) EXPECT_EQ(line[static_cast<std::size_t>(column - 1)], ' ') << line;
+        const double total = SafeToDouble(Columns(line, 13, 23));
+        EXPECT_GT(total, last);
+        last = total;
+    }
+    EXPECT_TRUE(full);
+
+    // Embankment: the tag, the top of dam as word 2 of line 4, point lines of code 7.
+    const std::vector<std::string> dem = Lines("plan.dem");
+    EXPECT_EQ(Columns(dem[0], 10, 17), "KORVEMBK");
+    EXPECT_EQ(Field(dem[3], 3, 11), dis[14]);
+    EXPECT_EQ(dem[4].substr(0, 2), "5 ");
+    EXPECT_EQ(dem.back().substr(0, 3), "7  ");
+    EXPECT_EQ(Field(dem.back(), 4, 13), "420.00");
+    EXPECT_EQ(Field(dem.back(), 14, 22), "1046.00");
+
+    // Material curves, profile and erosion curve sets.
+    const std::vector<std::string> dg1 = Lines("plan.dg1");
+    EXPECT_EQ(Field(dg1[3], 1, 4), "2");
+    EXPECT_EQ(Field(dg1[4], 5, 15), "CLAY LOAM");
+    EXPECT_EQ(dg1[5].size(), 24u);
+    const std::vector<std::string> dg5 = Lines("plan.dg5");
+    EXPECT_FALSE(Field(dg5[2], 6, 15).empty());
+    EXPECT_FALSE(Field(dg5[2], 33, 42).empty());
+    EXPECT_TRUE(fs::exists(In("plan.dg6")));
+
+    // The listing's material table and the element hydrograph files.
+    const std::string listing = ReadFileBytes(In("plan.out")).value_or("");
+    const std::size_t marker = listing.find("MATERIAL PROPERTIES");
+    ASSERT_NE(marker, std::string::npos);
+    EXPECT_EQ(marker - listing.rfind('\n', marker), 28u);
+    const std::vector<std::string> phy = Lines("plan/H001.PHY");
+    EXPECT_EQ(Field(phy[1], 1, 10), "2.700");
+    const std::size_t points = static_cast<std::size_t>(SafeToDouble(phy[2]));
+    EXPECT_EQ(Field(phy[3], 1, 10), "0.100");
+    EXPECT_EQ(SafeToDouble(phy[4 + points]), static_cast<double>(points));  // the outflow has as many
+    EXPECT_TRUE(fs::exists(In("plan/O002.TOU")));
+}
+
+TEST_F(TorvexTest, EachFailureSwitch) {
+    const std::string plan = Copy("build/single/input/single.KCF", "plan.kcf");
+    // Nothing outside the project may change.
+    std::ofstream((scratch.Path() / "beside.txt").string()) << "x";
+    {
+        ScopedEnvironment fail("TORVEX_FAIL", "exit");
+        EXPECT_FALSE(BuildFile(session, plan));
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0].text.rfind("Unable to build the summary file for plan.", 0), 0u);
+        EXPECT_NE(fakes.messages.shown[0].text.find("exit code -1"), std::string::npos);
+        EXPECT_FALSE(fs::exists(In("plan")));  // nothing filed
+        EXPECT_FALSE(fs::exists(In("plan.out")));
+    }
+    fakes.messages.shown.clear();
+    {
+        ScopedEnvironment fail("TORVEX_FAIL", "nosummary");
+        EXPECT_FALSE(BuildFile(session, plan));
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0].text, "Unable to build the summary file for plan.");
+        EXPECT_TRUE(fs::exists(In("ASFILE")));  // the copy stays after a run without summary
+        EXPECT_TRUE(fs::exists(In("plan/H001.PHY")));
+    }
+    fs::remove(In("ASFILE"));
+    fakes.messages.shown.clear();
+    {
+        ScopedEnvironment fail("TORVEX_FAIL", "error");
+        EXPECT_TRUE(BuildFile(session, plan));
+        EXPECT_EQ(ReadResultLine46(In("plan.dis")), 1);
+        EXPECT_NE(ReadFileBytes(In("plan.out")).value_or("").find("***** ERROR"), std::string::npos);
+        EXPECT_FALSE(fs::exists(In("ASFILE")));
+    }
+    {
+        ScopedEnvironment fail("TORVEX_FAIL", "summary46");
+        EXPECT_TRUE(BuildFile(session, plan));
+        EXPECT_EQ(Lines("plan.dis").size(), 46u);
+        ASSERT_EQ(session.runs.summary.SummaryRowCount(), 1);
+        const SummaryRun& run = session.runs.summary.rows[0];
+        EXPECT_EQ(run.values[19], Lines("plan.dis")[19]);
+        EXPECT_EQ(run.values[20], "N/A");
+        EXPECT_EQ(run.values[45], "0");
+        EXPECT_EQ(run.values[46], Lines("plan.dis")[45]);
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    std::vector<std::string> outside;
+    for (const auto& entry : fs::directory_iterator(scratch.Path())) outside.push_back(entry.path().filename().string());
+    std::sort(outside.begin(), outside.end());
+    EXPECT_EQ(outside, (std::vector<std::string>{"beside.txt", "proj"}));
+}
+
+TEST_F(TorvexTest, AFailureInOneAlternativeStopsTheRest) {
+    const std::string dam = Copy("build/alternatives/input/dam.KCF", "dam.kcf");
+    ScopedEnvironment fail("TORVEX_FAIL", "nosummary");
+    ScopedEnvironment only("TORVEX_FAIL_ON", "C");
+    EXPECT_FALSE(BuildFile(session, dam));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Unable to build the summary file for c.");
+    EXPECT_TRUE(fs::exists(In("dam/b.dis")));
+    EXPECT_FALSE(fs::exists(In("dam/d.kcf")));
+    EXPECT_TRUE(fs::exists(In("dam/ASFILE")));
+}
+
+TEST_F(TorvexTest, AnAuxiliarySpillwayOnlyRunLosesItsFalseStructure) {
+    std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF").value_or("");
+    text.replace(text.find("B2\r\n"), 4, "L9\r\n");
+    text.replace(text.find("STRUCTURE S1        MAIN DAM"), 28, "STRUCTURE FALSE     ZERO STOREAGE");
+    std::ofstream(In("aux.kcf"), std::ios::binary) << text;
+    ASSERT_TRUE(BuildFile(session, In("aux.kcf")));
+    const std::string listing = ReadFileBytes(In("aux.out")).value_or("");
+    EXPECT_NE(listing.find("FALSE STRUCTURE RELATED DATA REMOVED"), std::string::npos);
+    EXPECT_EQ(listing.find("A STRUCTURE TABLE EXTENDS"), std::string::npos);
+    EXPECT_NE(listing.find("SUMMARY OF AUXILIARY SPILLWAY ANALYSIS"), std::string::npos);
+    const std::vector<std::string> dis = Lines("aux.dis");
+    EXPECT_EQ(dis[1], " N/A");
+    EXPECT_EQ(dis[29], " N/A");
+    EXPECT_NE(dis[30], " N/A");
+}
+
+TEST(QtProcessRunner, ExitCodesArgumentsAndInput) {
+    QtProcessRunner runner;
+    ProcessOutcome missing = runner.RunAndWait({"/no/such/program", {}, ""});
+    EXPECT_FALSE(missing.started);
+    EXPECT_EQ(missing.exitCode, -1);
+    EXPECT_EQ(runner.RunAndWait({"/bin/sh", {"-c", "exit 5"}, ""}).exitCode, 5);
+    EXPECT_EQ(runner.RunAndWait({"/bin/sh", {"-c", "exit 255"}, ""}).exitCode, -1);
+    ScratchDir dir;
+    const ProcessOutcome echo =
+        runner.RunAndWait({"/bin/sh", {"-c", "printf '%s|' \"$1\"; pwd; read line; echo read=$?", "sh", "a b \"c\""},
+                           dir.Path().string()});
+    EXPECT_EQ(echo.exitCode, 0);
+    EXPECT_EQ(echo.console, "a b \"c\"|" + dir.Path().string() + "\nread=1\n");  // input closed
+}
+
+}  // namespace
+}  // namespace korva::test

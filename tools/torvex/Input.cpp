@@ -1,0 +1,228 @@
+#include "Input.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace torvex {
+
+namespace {
+
+std::string Trim(std::string_view text) {
+    std::size_t a = 0;
+    std::size_t b = text.size();
+    while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
+    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
+    return std::string(text.substr(a, b - a));
+}
+
+bool StartsWith(std::string_view line, std::string_view start) { return line.substr(0, start.size()) == start; }
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0';
+}
+
+// The rows of the table that starts after line k (up to ENDTABLE).
+std::vector<std::string> TableRows(const std::vector<std::string>& records, std::size_t k) {
+    std::vector<std::string> rows;
+    for (std::size_t i = k + 1; i < records.size() && Field(records[i], 1, 10) != "ENDTABLE"; ++i)
+        rows.push_back(records[i]);
+    return rows;
+}
+
+void AddPoints(const std::string& row, std::vector<Point>& points) {
+    for (int column = 11; column <= 51; column += 20) {
+        double x = 0;
+        double y = 0;
+        if (ParseNumber(Field(row, column, column + 9), x) && ParseNumber(Field(row, column + 10, column + 19), y))
+            points.push_back({x, y});
+    }
+}
+
+void ReadElementValues(Element& e) {
+    const auto& r = e.records;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        const std::string key = Field(r[k], 1, 10);
+        if (key.rfind("STRUCTURE", 0) == 0) {
+            e.kind = Kind::Structure;
+            e.falseStructure = r[k].find("STRUCTURE FALSE     ZERO") != std::string::npos;
+            for (const std::string& row : TableRows(r, k)) {
+                StructureRow s;
+                double value = 0;
+                if (!ParseNumber(Field(row, 21, 30), value)) continue;
+                s.elevation = value;
+                s.area = Number(row, 31, 40, 0);
+                s.psDischarge = Number(row, 41, 50, -1);
+                s.storage = Number(row, 61, 70, -1);
+                e.table.push_back(s);
+            }
+        } else if (key == "WSDATA") {
+            e.curveNumber = Number(r[k], 21, 30, 75);
+            e.area = Number(r[k], 31, 40, 0);
+            e.concentration = Number(r[k], 41, 50, 1);
+            if (e.kind == Kind::Junction) e.kind = Kind::Subwatershed;
+        } else if (key == "PDIRECT") {
+            // One-day rainfall for the principal-spillway storm, then the two design rainfalls.
+            e.pshRain = Number(r[k], 21, 30, 0);
+            e.sdhRain = Number(r[k], 41, 50, 0);
+            e.fbhRain = Number(r[k], 51, 60, 0);
+        } else if (key == "GO,STORM") {
+            e.fbhRain = Number(r[k], 31, 40, e.fbhRain);
+        } else if (key == "XSECTN" || key == "GO,REACH") {
+            if (e.kind != Kind::Structure) e.kind = Kind::Reach;
+            if (key == "GO,REACH") e.reachLength = Number(r[k], 41, 50, 1000);
+        } else if (key == "POOLDATA") {
+            e.psCrest = Number(r[k], 21, 30, 0);
+            if (!e.hasAsCrest && Number(r[k], 31, 40, 0) > 0) e.asCrest = Number(r[k], 31, 40, 0);
+            e.startElevation = Number(r[k], 61, 70, 0);
+        } else if (key == "PSDATA") {
+            e.conduits = Number(r[k], 11, 20, 1);
+            e.conduitDiameter = Number(r[k], 31, 40, 30);
+        } else if (key == "ASCREST") {
+            double crest = 0;
+            if (ParseNumber(Field(r[k], 21, 30), crest)) {
+                e.asCrest = crest;
+                e.hasAsCrest = true;
+            }
+        } else if (key == "BTMWIDTH") {
+            double width = 0;
+            if (ParseNumber(Field(r[k], 21, 30), width)) {
+                e.bottomWidth = width;
+                e.hasBottomWidth = true;
+            }
+        } else if (key == "ASDATA") {
+            e.exitSlope = Number(r[k], 61, 70, e.exitSlope);
+        } else if (key == "TEMPLATE") {
+            e.upstreamSlope = Number(r[k], 21, 30, e.upstreamSlope);
+            e.downstreamSlope = Number(r[k], 31, 40, e.downstreamSlope);
+            e.topWidth = Number(r[k], 41, 50, e.topWidth);
+        } else if (key == "CLPROFILE") {
+            for (const std::string& row : TableRows(r, k)) AddPoints(row, e.centreline);
+        } else if (key == "ASMATERIAL") {
+            for (const std::string& row : TableRows(r, k)) {
+                Material m;
+                m.number = static_cast<int>(Number(row, 11, 20, 0));
+                m.plasticity = Field(row, 21, 30);
+                m.diameter = Field(row, 31, 40);
+                const std::string clay = Field(row, 41, 50);
+                if (!clay.empty() && clay[0] == '-') {
+                    m.detachment = clay.substr(1);
+                } else {
+                    m.percentClay = clay;
+                }
+                m.dryDensity = Field(row, 51, 60);
+                m.headcut = Field(row, 61, 80);
+                e.materials.push_back(m);
+            }
+        } else if (key == "ASCOORD") {
+            const int number = static_cast<int>(Number(r[k], 11, 20, 0));
+            Material* m = nullptr;
+            for (Material& candidate : e.materials)
+                if (candidate.number == number) m = &candidate;
+            if (!m) {
+                e.materials.push_back(Material{});
+                m = &e.materials.back();
+                m->number = number;
+            }
+            m->name = Field(r[k], 21, 30);
+            for (const std::string& row : TableRows(r, k)) AddPoints(row, m->boundary);
+        }
+    }
+}
+
+}  // namespace
+
+std::string Field(std::string_view line, int from, int to) {
+    if (static_cast<int>(line.size()) < from) return {};
+    const std::size_t start = static_cast<std::size_t>(from - 1);
+    return Trim(line.substr(start, static_cast<std::size_t>(to - from + 1)));
+}
+
+double Number(std::string_view line, int from, int to, double fallback) {
+    double value = 0;
+    return ParseNumber(Field(line, from, to), value) ? value : fallback;
+}
+
+ControlInput ReadControlInput(const std::string& text) {
+    ControlInput input;
+    const std::vector<std::string> lines = SplitLines(text);
+    Element open;
+    bool inside = false;
+    bool framed = false;
+    for (const std::string& line : lines) {
+        input.echo.push_back(line);
+        const std::string key = Field(line, 1, 10);
+        if (StartsWith(line, "KORVA") || StartsWith(line, "PRUXO")) {
+            input.header = line;
+            input.watershedId = Field(line, 21, 30);
+            input.title = Field(line, 31, 60);
+            input.runLetter = line.size() >= 71 ? line[70] : ' ';
+            input.runDigit = line.size() >= 72 ? line[71] : ' ';
+            continue;
+        }
+        if (key == "ENDJOB") break;
+        const std::string opening = Trim(std::string_view(line).substr(0, std::min<std::size_t>(13, line.size())));
+        if (opening == "SAVMOV    101" || opening == "SAVMOV    31") {
+            open = Element{};
+            inside = framed = true;
+        } else if (key == "SAVMOV" && !Field(line, 21, 30).empty()) {
+            open.slot = static_cast<int>(Number(line, 21, 30, 0));
+            open.id = Field(line, 41, 80);
+            ReadElementValues(open);
+            input.elements.push_back(open);
+            inside = false;
+            framed = true;
+        } else if (key == "ADDMOV" && !Field(line, 11, 20).empty()) {
+            Element junction;
+            junction.slot = static_cast<int>(Number(line, 11, 20, 0));
+            junction.id = Field(line, 31, 40);
+            input.elements.push_back(junction);
+            framed = true;
+        } else if (inside || !framed) {
+            open.records.push_back(line);
+        }
+    }
+    if (!framed) {
+        // The older layout: the whole file is one element.
+        open.slot = 1;
+        ReadElementValues(open);
+        open.id = open.kind == Kind::Structure && !open.records.empty() ? Field(open.records.front(), 11, 20) : "1";
+        input.elements.push_back(open);
+    }
+    for (Element& e : input.elements) {
+        if (e.kind != Kind::Structure) continue;
+        for (const std::string& record : e.records)
+            if (Field(record, 1, 10).rfind("STRUCTURE", 0) == 0 && e.id.empty()) e.id = Field(record, 11, 20);
+    }
+    return input;
+}
+
+bool ReadDataFile(const std::string& path, std::map<std::string, double>& values) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t cut = line.find_last_of(' ');
+        if (cut == std::string::npos) continue;
+        double value = 0;
+        if (ParseNumber(Trim(line.substr(cut + 1)), value)) values[Trim(line.substr(0, cut))] = value;
+    }
+    return true;
+}
+
+}  // namespace torvex
