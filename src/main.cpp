@@ -19,11 +19,14 @@ int main(int argc, char** argv) {
                                                              : korva::QtSettingsStore(settingsFile);
     korva::QtFileDialogService files;
     korva::QtClipboardService clipboard;
-    korva::Session session({&messages, &progress, &help, &settings, &files, &clipboard}, installDir);
+    korva::QtKeystrokeService keys;
+    korva::QtPickerService pickers;
+    korva::Session session({&messages, &progress, &help, &settings, &files, &clipboard, &keys, &pickers}, installDir);
 
     korva::MainWindow window(session, progress);
     messages.SetParent(&window);
     files.SetParent(&window);
+    pickers.SetParent(&window);
     window.show();
     if (!window.StartUp(argc > 1 ? argv[1] : "")) return 0;
     return app.exec();

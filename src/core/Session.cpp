@@ -30,6 +30,17 @@ public:
     std::string ChooseFolder(const std::string&, const std::string&) override { return {}; }
 };
 
+class NoKeys : public KeystrokeService {
+public:
+    void SendKeys(const std::string&) override {}
+};
+
+class NoPickers : public PickerService {
+public:
+    int PickColor(int, const std::array<int, 16>&) override { return -1; }
+    std::optional<TextFont> PickFont(const TextFont&) override { return std::nullopt; }
+};
+
 }  // namespace
 
 struct Session::Fallbacks {
@@ -39,6 +50,8 @@ struct Session::Fallbacks {
     MemorySettings settings;
     NoFiles files;
     MemoryClipboard clipboard;
+    NoKeys keys;
+    NoPickers pickers;
 };
 
 Session::Session(Services services, std::string installDirectory)
@@ -52,6 +65,8 @@ Session::Session(Services services, std::string installDirectory)
     if (!services_.settings) services_.settings = &fallbacks_->settings;
     if (!services_.files) services_.files = &fallbacks_->files;
     if (!services_.clipboard) services_.clipboard = &fallbacks_->clipboard;
+    if (!services_.keys) services_.keys = &fallbacks_->keys;
+    if (!services_.pickers) services_.pickers = &fallbacks_->pickers;
 }
 
 Session::~Session() {

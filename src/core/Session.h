@@ -14,6 +14,7 @@
 #include "network/ElementTree.h"
 #include "platform/Services.h"
 #include "screens/ScreenStore.h"
+#include "services/ColorList.h"
 
 namespace korva {
 
@@ -39,6 +40,8 @@ public:
     WindowRegistry windows;
     RecentProjects recentProjects;
     ScreenStore screens;
+    // The colour list every picture is drawn in.
+    ColorList colors;
 
     MessageService& messages() { return *services_.messages; }
     ProgressService& progress() { return *services_.progress; }
@@ -46,6 +49,8 @@ public:
     SettingsStore& settings() { return *services_.settings; }
     FileDialogService& files() { return *services_.files; }
     ClipboardService& clipboard() { return *services_.clipboard; }
+    KeystrokeService& keys() { return *services_.keys; }
+    PickerService& pickers() { return *services_.pickers; }
 
 private:
     struct Fallbacks;

@@ -5,7 +5,9 @@
 #include "platform/ClipboardService.h"
 #include "platform/FileDialogService.h"
 #include "platform/HelpService.h"
+#include "platform/KeystrokeService.h"
 #include "platform/MessageService.h"
+#include "platform/PickerService.h"
 #include "platform/ProgressService.h"
 #include "platform/SettingsStore.h"
 
@@ -18,6 +20,8 @@ struct Services {
     SettingsStore* settings = nullptr;
     FileDialogService* files = nullptr;
     ClipboardService* clipboard = nullptr;
+    KeystrokeService* keys = nullptr;
+    PickerService* pickers = nullptr;
 };
 
 }  // namespace korva
