@@ -182,9 +182,10 @@ HomeScreen& MainWindow::EnsureHomeScreen() {
 }
 
 void MainWindow::LoadOrUnload() {
-    // The result windows of the last project belong to the run commands; only the home screen
-    // is there so far.
+    // The result windows of the last project close; of them only the text viewer is there so
+    // far.
     if (!session_.windows.IsOpen(1)) EnsureHomeScreen().ShowWindow();
+    if (TextViewer* viewer = services_->Viewer()) viewer->Exit();
 }
 
 void MainWindow::FindFormToBuildItems() {

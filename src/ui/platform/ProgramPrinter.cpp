@@ -46,14 +46,31 @@ bool ProgramPrinter::StandardDialog(PrintDialogOptions& options) {
     return true;
 }
 
-double ProgramPrinter::Unit() const {
-    const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
-    return page.height() > 0 ? page.height() / 240.0 : 1.0;
+namespace {
+
+// The listing page unit in device pixels: the printable height is 240 units.
+double ListingUnit(double printableHeight) { return printableHeight > 0 ? printableHeight / 240.0 : 1.0; }
+
+}  // namespace
+
+void PaintListingPage(QPainter& painter, const QSizeF& printable, const QFont& font,
+                      const std::vector<std::string>& lines, int pageNumber) {
+    const double unit = ListingUnit(printable.height());
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font, painter.device());
+    const double left = 20 * unit;
+    double y = 20 * unit + metrics.ascent();
+    for (const std::string& line : lines) {
+        painter.drawText(QPointF(left, y), QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+        y += metrics.lineSpacing();
+    }
+    painter.drawText(QPointF(left, 225 * unit + metrics.ascent()), QString("Page %1").arg(pageNumber));
 }
 
 double ProgramPrinter::TextHeight(const std::string& /*text*/, const TextFont& font) {
     const QFontMetricsF metrics(ToQFont(font), printer_.get());
-    return metrics.lineSpacing() / Unit();
+    return metrics.lineSpacing() / ListingUnit(printer_->pageRect(QPrinter::DevicePixel).height());
 }
 
 int ProgramPrinter::Copies() const { return printer_->copyCount(); }
@@ -82,17 +99,7 @@ bool ProgramPrinter::PrintListingPage(const std::vector<std::string>& lines, int
         return false;
     }
     ++pagesPrinted_;
-    const double unit = Unit();
-    painter_->setFont(listingFont_);
-    painter_->setPen(Qt::black);
-    const QFontMetricsF metrics(listingFont_, printer_.get());
-    const double left = 20 * unit;
-    double y = 20 * unit + metrics.ascent();
-    for (const std::string& line : lines) {
-        painter_->drawText(QPointF(left, y), QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
-        y += metrics.lineSpacing();
-    }
-    painter_->drawText(QPointF(left, 225 * unit + metrics.ascent()), QString("Page %1").arg(pageNumber));
+    PaintListingPage(*painter_, printer_->pageRect(QPrinter::DevicePixel).size(), listingFont_, lines, pageNumber);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QFont>
+#include <QSizeF>
+#include <QWidget>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -14,9 +16,13 @@
 
 class QPainter;
 class QPrinter;
-class QWidget;
 
 namespace korva {
+
+// Paints one listing page on a painter whose origin is the top left of the printable area of
+// `printable` size (device pixels): the lines from the top, then "Page n" at 205 units.
+void PaintListingPage(QPainter& painter, const QSizeF& printable, const QFont& font,
+                      const std::vector<std::string>& lines, int pageNumber);
 
 class ProgramPrinter : public PrinterService {
 public:
@@ -41,8 +47,6 @@ public:
 
 private:
     bool StandardDialog(PrintDialogOptions& options);
-    // The size of a listing page unit in device pixels.
-    double Unit() const;
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
