@@ -185,7 +185,6 @@ void ColorListEditor::Exit() {
     QMdiSubWindow* sub = sub_;
     sub->removeEventFilter(this);
     sub->hide();
-    if (QMdiArea* area = sub->mdiArea()) area->removeSubWindow(sub);
     sub->deleteLater();
     session_.project.UnloadingForms = wasUnloading;
 }

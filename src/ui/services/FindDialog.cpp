@@ -177,7 +177,7 @@ bool FindDialog::event(QEvent* event) {
 
 bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == text_->lineEdit() && event->type() == QEvent::KeyRelease && !syncing_) {
-        search_->KeyReleased(text_->currentText().toStdString());
+        search_->KeyReleased(text_->currentText().toLatin1().toStdString());
         next_->setEnabled(search_->findNextEnabled);
     }
     return QWidget::eventFilter(watched, event);

@@ -301,10 +301,10 @@ void TextViewer::Unload() {
     session_.windows.RemoveData(kViewerWindow);
     main_.FindFormToBuildItems();
     if (find_) find_->deleteLater();
+    // The child area lets go of the window when it is deleted.
     QMdiSubWindow* sub = sub_;
     sub->removeEventFilter(this);
     sub->hide();
-    if (QMdiArea* area = sub->mdiArea()) area->removeSubWindow(sub);
     sub->deleteLater();
 }
 
