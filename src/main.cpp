@@ -25,13 +25,17 @@ int main(int argc, char** argv) {
     korva::QtFileDialogService files;
     korva::QtClipboardService clipboard;
     korva::QtProcessRunner processes;
-    korva::Session session({&messages, &progress, &help, &settings, &files, &clipboard, &processes}, installDir);
+    korva::QtKeystrokeService keys;
+    korva::QtPickerService pickers;
+    korva::Session session({&messages, &progress, &help, &settings, &files, &clipboard, &processes, &keys, &pickers},
+                           installDir);
     session.runs.CheckerProgram = programs.checker;
     session.runs.SimulatorProgram = programs.simulator;
 
     korva::MainWindow window(session, progress);
     messages.SetParent(&window);
     files.SetParent(&window);
+    pickers.SetParent(&window);
     window.show();
     if (!window.StartUp(argc > 1 ? argv[1] : "")) return 0;
     return app.exec();

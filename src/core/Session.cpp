@@ -39,6 +39,17 @@ public:
     ProcessOutcome RunAndWait(const ProcessRequest&) override { return {}; }
 };
 
+class NoKeys : public KeystrokeService {
+public:
+    void SendKeys(const std::string&) override {}
+};
+
+class NoPickers : public PickerService {
+public:
+    int PickColor(int, const std::array<int, 16>&) override { return -1; }
+    std::optional<TextFont> PickFont(const TextFont&) override { return std::nullopt; }
+};
+
 }  // namespace
 
 struct Session::Fallbacks {
@@ -49,6 +60,8 @@ struct Session::Fallbacks {
     NoFiles files;
     MemoryClipboard clipboard;
     NoProcesses processes;
+    NoKeys keys;
+    NoPickers pickers;
 };
 
 Session::Session(Services services, std::string installDirectory)
@@ -66,6 +79,8 @@ Session::Session(Services services, std::string installDirectory)
     runs.CheckerProgram = ProgramPath(installDir, "Vetra");
     runs.SimulatorProgram = ProgramPath(installDir, "Torvex");
     InitCheckerMessages(runs.catalogue);
+    if (!services_.keys) services_.keys = &fallbacks_->keys;
+    if (!services_.pickers) services_.pickers = &fallbacks_->pickers;
 }
 
 Session::~Session() {

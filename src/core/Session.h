@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "runs/RunState.h"
 #include "screens/ScreenStore.h"
+#include "services/ColorList.h"
 
 namespace korva {
 
@@ -41,6 +42,8 @@ public:
     RecentProjects recentProjects;
     ScreenStore screens;
     RunState runs;
+    // The colour list every picture is drawn in.
+    ColorList colors;
 
     MessageService& messages() { return *services_.messages; }
     ProgressService& progress() { return *services_.progress; }
@@ -49,6 +52,8 @@ public:
     FileDialogService& files() { return *services_.files; }
     ClipboardService& clipboard() { return *services_.clipboard; }
     ProcessRunner& processes() { return *services_.processes; }
+    KeystrokeService& keys() { return *services_.keys; }
+    PickerService& pickers() { return *services_.pickers; }
 
 private:
     struct Fallbacks;

@@ -4,9 +4,11 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/PrinterService.h"
 #include "platform/Services.h"
 
 namespace korva::test {
@@ -92,6 +94,88 @@ public:
     std::function<ProcessOutcome(const ProcessRequest&)> run;
 };
 
+// Records every key string sent.
+class FakeKeys : public KeystrokeService {
+public:
+    void SendKeys(const std::string& keyString) override { sent.push_back(keyString); }
+    std::vector<std::string> sent;
+};
+
+// The colour and font dialogs answer by script (a colour of -1 and a missing font are a
+// cancel, as is an empty script) and record what they were opened with.
+class FakePickers : public PickerService {
+public:
+    int PickColor(int initial, const std::array<int, 16>& customColors) override {
+        colorRequests.push_back({initial, customColors});
+        if (colors.empty()) return -1;
+        int c = colors.front();
+        colors.pop_front();
+        return c;
+    }
+    std::optional<TextFont> PickFont(const TextFont& initial) override {
+        fontRequests.push_back(initial);
+        if (fonts.empty()) return std::nullopt;
+        std::optional<TextFont> f = fonts.front();
+        fonts.pop_front();
+        return f;
+    }
+    struct ColorRequest {
+        int initial = 0;
+        std::array<int, 16> customColors{};
+    };
+    std::deque<int> colors;
+    std::deque<std::optional<TextFont>> fonts;
+    std::vector<ColorRequest> colorRequests;
+    std::vector<TextFont> fontRequests;
+};
+
+// A printer that prints nowhere: the dialog answers by script (confirmed unless told
+// otherwise, with the flags the script sets), lines are `lineHeight` page units high, and
+// every listing page is recorded with its number.
+class FakePrinter : public PrinterService {
+public:
+    bool ShowPrintDialog(PrintDialogOptions& options) override {
+        dialogFlags.push_back(options.flags);
+        if (!confirm) return false;
+        if (returnedFlags) options.flags = *returnedFlags;
+        return true;
+    }
+    double TextHeight(const std::string&, const TextFont& font) override {
+        fonts.push_back(font);
+        return lineHeight;
+    }
+    int Copies() const override { return copies; }
+    bool BeginListing(const TextFont&) override {
+        ++jobs;
+        return true;
+    }
+    bool PrintListingPage(const std::vector<std::string>& lines, int pageNumber) override {
+        if (failAtPage > 0 && static_cast<int>(pages.size()) + 1 == failAtPage) return false;
+        pages.push_back({lines, pageNumber});
+        return true;
+    }
+    bool EndListing() override {
+        ++ended;
+        return true;
+    }
+    std::string LastError() const override { return failAtPage > 0 ? "paper jam" : ""; }
+
+    struct Page {
+        std::vector<std::string> lines;
+        int number = 0;
+    };
+    bool confirm = true;
+    std::optional<int> returnedFlags;
+    double lineHeight = 10;
+    int copies = 1;
+    int failAtPage = 0;  // the page (counted over the job) that fails; 0 for none
+    std::vector<int> dialogFlags;
+    std::vector<TextFont> fonts;
+    std::vector<Page> pages;
+    int jobs = 0;
+    int ended = 0;
+};
+
 // A full set of fakes, ready to give to a session.
 struct FakeServices {
     FakeMessages messages;
@@ -101,8 +185,12 @@ struct FakeServices {
     FakeFiles files;
     MemoryClipboard clipboard;
     FakeProcesses processes;
+    FakeKeys keys;
+    FakePickers pickers;
 
-    Services Get() { return {&messages, &progress, &help, &settings, &files, &clipboard, &processes}; }
+    Services Get() {
+        return {&messages, &progress, &help, &settings, &files, &clipboard, &processes, &keys, &pickers};
+    }
 };
 
 }  // namespace korva::test

@@ -42,6 +42,13 @@ protected:
 
     ScreenHost& host() { return window->host(); }
 
+    // Makes a window the active one, as the keyboard focus needs on a real display.
+    static void MakeActive(QWidget* w) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        (void)QTest::qWaitForWindowActive(w, 2000);
+    }
+
     static void Settle() { korva::test::Settle(); }
 
     // Types characters one key at a time into the widget that has the focus.

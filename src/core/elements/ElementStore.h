@@ -118,9 +118,20 @@ struct HydrographSlots {
     }
 };
 
+// The two texts of a material record that windows outside the material screens show (the
+// colour legend names a material by them).
+struct MaterialRecordTexts {
+    std::string description;   // up to 10 characters
+    std::string headcutIndex;  // the head-cut index as its text
+};
+
 // Auxiliary-spillway materials of the structure being edited.
 struct MaterialStore {
     int MaterialCount = 1;
+    // Material record slots 0 to 12.
+    std::array<MaterialRecordTexts, 13> MaterialRecords{};
+    // For the materials 1 to 12, the slot of MaterialRecords that holds material k.
+    std::array<int, 13> MaterialOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 };
 
 }  // namespace korva

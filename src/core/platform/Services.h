@@ -5,8 +5,10 @@
 #include "platform/ClipboardService.h"
 #include "platform/FileDialogService.h"
 #include "platform/HelpService.h"
+#include "platform/KeystrokeService.h"
 #include "platform/MessageService.h"
 #include "platform/ProcessRunner.h"
+#include "platform/PickerService.h"
 #include "platform/ProgressService.h"
 #include "platform/SettingsStore.h"
 
@@ -20,6 +22,8 @@ struct Services {
     FileDialogService* files = nullptr;
     ClipboardService* clipboard = nullptr;
     ProcessRunner* processes = nullptr;
+    KeystrokeService* keys = nullptr;
+    PickerService* pickers = nullptr;
 };
 
 }  // namespace korva

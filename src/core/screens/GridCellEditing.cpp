@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/TextLines.h"
 #include "text/NumberText.h"
 
 namespace korva {
@@ -238,17 +239,8 @@ bool GridPasteText(GridModel& grid, const std::string& text) {
     grid.colSel = b.left;
     if (text.empty()) return false;
 
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    for (std::size_t end = text.find("\r\n"); end != std::string::npos;
-         end = text.find("\r\n", pos)) {
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end + 2;
-    }
-    if (lines.empty()) {
-        grid.SetText(b.top, b.left, text);
-        return true;
-    }
+    // Lines end at CR LF or at LF alone; a last line without a line end is pasted too.
+    const std::vector<std::string> lines = SplitLines(text);
     bool wrote = false;
     const int rows = std::min(static_cast<int>(lines.size()), grid.Rows() - b.top);
     for (int i = 0; i < rows; ++i) {
@@ -272,7 +264,6 @@ bool GridPasteText(GridModel& grid, const std::string& text) {
 
 bool PasteFits(const std::string& text, std::size_t maxLength) {
     if (maxLength == 0) return true;
-    if (text.find("\r\n") == std::string::npos) return text.size() <= maxLength;
     std::size_t cell = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];

@@ -143,9 +143,9 @@ std::string GridCopyText(const GridModel& grid);
 // Empties every selected cell; the selection stays.
 void GridDelete(GridModel& grid);
 // Writes clipboard text into the grid from the top-left cell of the selection, cut off at the
-// grid's last row and column. The selection collapses onto that cell. Only the lines ended by
-// CR LF are pasted; a text without any line end goes whole into the top-left cell. Returns
-// whether a cell was written.
+// grid's last row and column. The selection collapses onto that cell. Lines end at CR LF or
+// LF, cells at TAB; a last line without a line end is pasted as well, so a single value lands
+// in the top-left cell. Returns whether a cell was written.
 bool GridPasteText(GridModel& grid, const std::string& text);
 // True when every cell that the text would paste has at most `maxLength` characters (always
 // true for a `maxLength` of 0).

@@ -18,11 +18,13 @@
 #include "app/MainWindow.h"
 #include "app/ScreenHost.h"
 #include "app/ScreenTables.h"
+#include "app/WindowsMenu.h"
 #include "network/ChildWindowArrangement.h"
 #include "network/SchematicWindow.h"
 #include "platform/QtServices.h"
 #include "runs/HomeRunCommands.h"
 #include "screens/DataEntryView.h"
+#include "services/ColorListEditor.h"
 
 namespace korva {
 
@@ -165,20 +167,16 @@ void HomeScreen::BuildMenus() {
     QMenu* options = menus_->addMenu("&Options");
     options->menuAction()->setObjectName("mnuOptions");
     add(options, "mnuSpecifySum", "Specify &Summary Fields", nothing);
-    add(options, "mnuColors", "Specify &Colors", nothing);
+    add(options, "mnuColors", "Specify &Colors", [this] {
+        // The colour-list editor shows the home screen again when it is left.
+        if (OpenColorEditor(main_.host(), session_, "frmKorva")) HideWindow();
+    });
 
     windows_ = menus_->addMenu("&Windows");
     windows_->menuAction()->setObjectName("mnuWindows");
     add(windows_, "mnuTile", "&Tile", [this] { ArrangeChildWindows(main_.area(), Arrangement::TileVertical); });
     add(windows_, "mnuCascade", "&Cascade", [this] { ArrangeChildWindows(main_.area(), Arrangement::Cascade); });
-    QAction* separator = windows_->addSeparator();
-    separator->setObjectName("mnuWindowsArray0");
-    for (int k = 1; k <= 5; ++k) {
-        QAction* item = add(windows_, ("mnuWindowsArray" + std::to_string(k)).c_str(), WindowRegistry::ItemCaption(k),
-                            [this, k] { main_.RaiseScreen(k); });
-        item->setCheckable(true);
-        item->setVisible(false);
-    }
+    AddWindowListItems(windows_, main_);
     connect(windows_, &QMenu::aboutToShow, this, &HomeScreen::RefreshWindowsMenu);
 
     QMenu* help = menus_->addMenu("&Help");
@@ -206,15 +204,7 @@ void HomeScreen::RefreshGoToMenu() {
     }
 }
 
-void HomeScreen::RefreshWindowsMenu() {
-    auto items = session_.windows.MenuOf(1);
-    Action("mnuWindowsArray0")->setVisible(true);
-    for (int k = 1; k <= 5; ++k) {
-        QAction* item = Action(QString("mnuWindowsArray%1").arg(k));
-        item->setVisible(items[static_cast<std::size_t>(k)].visible);
-        item->setChecked(items[static_cast<std::size_t>(k)].checked);
-    }
-}
+void HomeScreen::RefreshWindowsMenu() { RefreshWindowListItems(windows_, session_.windows, 1); }
 
 void HomeScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

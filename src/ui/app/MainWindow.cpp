@@ -34,6 +34,8 @@
 #include "runs/ErrorTableWindow.h"
 #include "runs/SummaryStore.h"
 #include "screens/DataEntryView.h"
+#include "services/ServiceWindows.h"
+#include "services/TextViewer.h"
 
 namespace korva {
 
@@ -64,6 +66,10 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
     host_ = std::make_unique<ScreenHost>(session_, area_);
     BuildMenus();
     BuildSchematic();
+    // The colour list first, then the background it gives the main window and the schematic.
+    session_.colors.LoadColors(session_.settings());
+    services_ = std::make_unique<ServiceWindows>(*this);
+    services_->ApplyBackground();
     host_->RegisterWindow("frmKorva", {[this] { EnsureHomeScreen().ShowWindow(); },
                                        [this] {
                                            if (home_) home_->HideWindow();
@@ -93,6 +99,7 @@ MainWindow::~MainWindow() {
     session_.project.UnloadingForms = true;
     area_->closeAllSubWindows();
     host_.reset();
+    services_.reset();
 }
 
 QAction* MainWindow::Action(const QString& name) const { return findChild<QAction*>(name); }
@@ -192,6 +199,7 @@ void MainWindow::LoadOrUnload() {
     // The result windows of the last project go (the summary windows come with the summary
     // table).
     UnloadErrorTable();
+    if (TextViewer* viewer = services_->Viewer()) viewer->Exit();
 }
 
 ErrorTableWindow& MainWindow::EnsureErrorTable() {
@@ -216,9 +224,16 @@ void MainWindow::UnloadErrorTable() {
 
 void MainWindow::FindFormToBuildItems() {
     if (home_) home_->RefreshWindowsMenu();
+    if (services_) {
+        if (TextViewer* viewer = services_->Viewer()) viewer->RefreshWindowsMenu();
+    }
 }
 
 void MainWindow::RaiseScreen(int k) {
+    if (k == 4) {
+        if (services_->Viewer()) services_->ShowTextViewer();
+        return;
+    }
     if (k != 1) return;
     host_->ShowScreen(ScreenForm(session_.goTo.CurrentScreen));
 }

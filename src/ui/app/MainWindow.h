@@ -20,6 +20,7 @@ class HomeScreen;
 class QtProgressService;
 class SchematicWindow;
 class ScreenHost;
+class ServiceWindows;
 class Session;
 
 class MainWindow : public QMainWindow {
@@ -35,6 +36,8 @@ public:
 
     Session& session() { return session_; }
     ScreenHost& host() { return *host_; }
+    // The printer, the text viewer, the colour-list editor and the print preview.
+    ServiceWindows& services() { return *services_; }
     QMdiArea* area() const { return area_; }
 
     QMenu* FileMenu() const { return fileMenu_; }
@@ -102,6 +105,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     std::unique_ptr<ScreenHost> host_;
+    std::unique_ptr<ServiceWindows> services_;
     SchematicWindow* schematic_ = nullptr;
     HomeScreen* home_ = nullptr;
     ErrorTableWindow* errorTable_ = nullptr;

@@ -63,7 +63,7 @@ void SchematicPicture::UpdateCursor() {
 
 void SchematicPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), ToQColor(session_.colors.Color(kColorBackground)));
     const ElementTree& tree = session_.network;
     const SchematicView& v = tree.view;
     p.setRenderHint(QPainter::Antialiasing);

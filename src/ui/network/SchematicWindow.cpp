@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +25,8 @@
 #include "network/SchematicPicture.h"
 #include "platform/QtServices.h"
 #include "screens/DataEntryView.h"
+#include "services/ColorListEditor.h"
+#include "services/PictureCopy.h"
 
 namespace korva {
 
@@ -406,12 +407,10 @@ void SchematicWindow::HomeScreen() {
 
 void SchematicWindow::SpecifyColors() {
     // The colour-list editor shows the schematic again when it is left.
-    if (host_.TryShowScreen("frmUpdateColors")) HideWindow();
+    if (OpenColorEditor(host_, session_, "frmTopoModel")) HideWindow();
 }
 
-void SchematicWindow::CopyToClipboard() {
-    QApplication::clipboard()->setImage(picture_->grab().toImage());
-}
+void SchematicWindow::CopyToClipboard() { CopyPictureToClipboard(session_.clipboard(), picture_); }
 
 void SchematicWindow::RestoreWindow() {
     sub_->showNormal();

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QImage>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -11,6 +14,7 @@
 #include <QUrl>
 
 #include "platform/HelpViewer.h"
+#include "services/KeyInjector.h"
 
 namespace korva {
 
@@ -172,5 +176,55 @@ std::string QtFileDialogService::ChooseFolder(const std::string& title, const st
 std::string QtClipboardService::Text() const { return FromQ(QApplication::clipboard()->text()); }
 
 void QtClipboardService::SetText(const std::string& text) { QApplication::clipboard()->setText(ToQ(text)); }
+
+void QtClipboardService::SetImage(const ClipboardImage& image) {
+    if (image.Empty()) return;
+    QImage picture(image.width, image.height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < image.width; ++x) line[x] = image.pixels[static_cast<std::size_t>(y * image.width + x)];
+    }
+    QApplication::clipboard()->setImage(picture);
+}
+
+void QtKeystrokeService::SendKeys(const std::string& keyString) { korva::SendKeys(keyString); }
+
+QFont ToQFont(const TextFont& font) {
+    QFont f(ToQ(font.name));
+    f.setPointSizeF(font.size > 0 ? font.size : 10);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return f;
+}
+
+TextFont FromQFont(const QFont& font) {
+    TextFont f;
+    f.name = FromQ(font.family());
+    f.size = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
+    f.bold = font.bold();
+    f.italic = font.italic();
+    return f;
+}
+
+int QtPickerService::PickColor(int initial, const std::array<int, 16>& customColors) {
+    // The dialog works on a copy of the custom colours: whatever the user defines there is
+    // gone when it closes.
+    const int count = std::min<int>(QColorDialog::customCount(), 16);
+    std::array<QColor, 16> kept;
+    for (int i = 0; i < count; ++i) {
+        kept[static_cast<std::size_t>(i)] = QColorDialog::customColor(i);
+        QColorDialog::setCustomColor(i, ToQColor(customColors[static_cast<std::size_t>(i)]));
+    }
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent_);
+    for (int i = 0; i < count; ++i) QColorDialog::setCustomColor(i, kept[static_cast<std::size_t>(i)]);
+    return chosen.isValid() ? FromQColor(chosen) : -1;
+}
+
+std::optional<TextFont> QtPickerService::PickFont(const TextFont& initial) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(initial), parent_);
+    if (!ok) return std::nullopt;
+    return FromQFont(chosen);
+}
 
 }  // namespace korva

@@ -1,6 +1,8 @@
 // The Qt implementations of the platform services.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QSettings>
 #include <QString>
@@ -27,6 +29,11 @@ inline std::string BytesFromQ(const QString& s) {
     const QByteArray bytes = s.toLatin1();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+// Colours of the colour list and the settings (red + 256 green + 65536 blue) and Qt colours.
+inline QColor ToQColor(int color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+inline int FromQColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+QFont ToQFont(const TextFont& font);
+TextFont FromQFont(const QFont& font);
 
 class QtMessageService : public MessageService {
 public:
@@ -105,6 +112,25 @@ class QtClipboardService : public ClipboardService {
 public:
     std::string Text() const override;
     void SetText(const std::string& text) override;
+    void SetImage(const ClipboardImage& image) override;
+};
+
+// Key strings delivered as key events to the widget with the focus (services/KeyInjector).
+class QtKeystrokeService : public KeystrokeService {
+public:
+    void SendKeys(const std::string& keyString) override;
+};
+
+// The colour dialog and the font dialog.
+class QtPickerService : public PickerService {
+public:
+    explicit QtPickerService(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    int PickColor(int initial, const std::array<int, 16>& customColors) override;
+    std::optional<TextFont> PickFont(const TextFont& initial) override;
+
+private:
+    QPointer<QWidget> parent_;
 };
 
 }  // namespace korva

@@ -265,14 +265,21 @@ TEST(GridClipboard, CopyPasteAndTheEdgesOfTheGrid) {
     h.rowSel = 2;
     h.colSel = 3;
     EXPECT_EQ(GridCopyText(h), block);
-    // A text without a line end goes whole into one cell; a last line without one is dropped.
+    // A text without a line end is one line of cells, never a TAB inside a cell; a last line
+    // without a line end is pasted too, and LF alone ends a line as CR LF does.
     h.row = h.rowSel = 3;
     h.col = h.colSel = 1;
     GridPasteText(h, "x\ty");
-    EXPECT_EQ(h.Text(3, 1), "x\ty");
+    EXPECT_EQ(h.Text(3, 1), "x");
+    EXPECT_EQ(h.Text(3, 2), "y");
     GridPasteText(h, "1\t2\r\n3\t4");
     EXPECT_EQ(h.Text(3, 1), "1");
-    EXPECT_EQ(h.Text(4, 1), "");
+    EXPECT_EQ(h.Text(4, 1), "3");
+    EXPECT_EQ(h.Text(4, 2), "4");
+    GridPasteText(h, "5\n6\n");
+    EXPECT_EQ(h.Text(3, 1), "5");
+    EXPECT_EQ(h.Text(4, 1), "6");
+    EXPECT_EQ(h.Text(5, 1), "");
     EXPECT_FALSE(GridPasteText(h, ""));
 }
 
@@ -301,6 +308,7 @@ TEST(GridClipboard, PasteFitsChecksEveryCell) {
     EXPECT_TRUE(PasteFits("1234567890\t1\r\n", 10));
     EXPECT_FALSE(PasteFits("1\t12345678901\r\n", 10));
     EXPECT_FALSE(PasteFits("12345678901", 10));
+    EXPECT_FALSE(PasteFits("1\n12345678901", 10));
     EXPECT_TRUE(PasteFits("12345678901", 0));
 }
 

@@ -1,4 +1,3 @@
-#include <QClipboard>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -249,7 +248,7 @@ TEST_F(SchematicWindowTest, TheEditMenuAndTheDeleteKeyChangeTheNetwork) {
     EXPECT_EQ(session.network.NumImages, 11);
     EXPECT_EQ(session.network.Node(session.network.RootIndex).kind, kReach);
     schematic().Action("mnuCopyToClipboard")->trigger();
-    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_FALSE(fakes.clipboard.Image().Empty());
     EXPECT_TRUE(session.project.DataChanged);
 }
 
