@@ -403,6 +403,9 @@ void BuildOutputOptionLetters(Session& session) {
     const LoadedFlags& flags = session.flags;
     JobValues& job = session.job;
     const bool outlet = session.network.CurrIndex == session.network.RootIndex;
+    // Both screens loaded before the letters are made: the crest screen's analysis and the
+    // output options the user chose.
+    const bool chosen = flags.OutputOptionLoaded && flags.AScrestLoaded;
     OutputOptionScreen& options = Screen<OutputOptionScreen>(session);
     auto valleyE = [&]() {
         return flags.ValleyElevLoaded && Screen<ValleyElevScreen>(session).Value("optProfile") ? "E" : "";
@@ -419,7 +422,7 @@ void BuildOutputOptionLetters(Session& session) {
         }
     };
     std::string text;
-    if (flags.OutputOptionLoaded && flags.AScrestLoaded) {
+    if (chosen) {
         CrestOptionsStandIn& crest = Screen<CrestOptionsStandIn>(session);
         if (crest.Value("optNoAnalysis")) text += "Q";
         if (crest.Value("optPrecomput")) text += "N";
