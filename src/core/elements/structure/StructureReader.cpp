@@ -253,6 +253,8 @@ void StructureReader::GoStorm(std::string_view line) {
 
 void StructureReader::GoHyd(std::string_view line) {
     JobValues& job = session_.job;
+    // A single-storm run writes GO,HYD for a drainage area given by entered hydrographs.
+    if (InSet(Letter(), "FGIJ") && !Letter().empty()) Screen<WatershedInfoScreen>().Select("optEnterHydrograph");
     if (outlet_) OutputLetters(line);
     // The design storm that the hydrograph forms carry beside the letters.
     if (Reaches(line, 21)) job.RainTableId = Field(line, 21, 30);
