@@ -125,7 +125,7 @@ void GridCellEditor::FitColumns() {
         (c < grid_.FixedCols() ? fixedTotal : valueTotal) += w;
     }
     const int available = viewport()->width() - fixedTotal;
-    const double scale = valueTotal > available && valueTotal > 0
+    const double scale = !sideways_ && valueTotal > available && valueTotal > 0
                              ? static_cast<double>(available) / valueTotal
                              : 1.0;
     for (int c = 0; c < cols; ++c) {
@@ -134,6 +134,12 @@ void GridCellEditor::FitColumns() {
                     : columnWidth(c);
         setColumnWidth(c, c < grid_.FixedCols() ? w : static_cast<int>(w * scale));
     }
+}
+
+void GridCellEditor::SetScrollsSideways(bool sideways) {
+    sideways_ = sideways;
+    setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    FitColumns();
 }
 
 void GridCellEditor::Refresh() {

@@ -228,6 +228,7 @@ bool StructureTableScreen::Fail(int row, int col, const std::string& message) {
     g.col = g.colSel = col;
     editing.SelectionChanged();
     focusGrid = true;
+    focusAfterRefusal = "grdTable";
     return false;
 }
 
@@ -343,6 +344,7 @@ bool StructureTableScreen::CheckStructureTable(CheckVariant variant) {
                 g.row = g.rowSel = r;
                 g.col = g.colSel = c;
                 focusGrid = true;
+                focusAfterRefusal = "grdTable";
                 return false;
             }
         }
@@ -364,6 +366,7 @@ bool StructureTableScreen::CheckStructureTable(CheckVariant variant) {
                 g.row = g.rowSel = r;
                 g.col = g.colSel = c;
                 focusGrid = true;
+                focusAfterRefusal = "grdTable";
                 return false;
             }
             emptyBelow(c);
