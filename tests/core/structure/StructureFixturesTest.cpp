@@ -6,6 +6,7 @@
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
 #include "support/ScratchDir.h"
+#include "text/RecordText.h"
 
 namespace korva::test {
 namespace {
