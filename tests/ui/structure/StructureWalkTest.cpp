@@ -1,0 +1,173 @@
+// Structures opened from the schematic and walked through their screens with Next: the chain
+// of each run type, the screens' flags, the records stored on the way back, and every value of
+// a reopened structure in place.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include "elements/SaveDispatcher.h"
+#include "files/FileIo.h"
+#include "network/ControlFileCodec.h"
+#include "network/SchematicWindow.h"
+#include "screens/GridCellEditor.h"
+#include "screens/structure/PSConduitScreen.h"
+#include "screens/structure/PoolDataScreen.h"
+#include "screens/structure/StructureTableScreen.h"
+#include "screens/structure/StructureTableView.h"
+#include "screens/structure/ValleyElevScreen.h"
+#include "support/UiFixture.h"
+
+namespace korva::test {
+namespace {
+
+class StructureWalk : public UiFixture {
+  protected:
+    StructureWalk() {
+        host().RegisterWindow("frmGlobalData", {[] {}, {}});
+        host().RegisterWindow("frmKorva", {[] {}, {}});
+    }
+
+    void OpenFixture(const std::string& name) {
+        ASSERT_TRUE(LoadControlFileText(session, std::string(KORVA_TEST_DATA_DIR) + "/structure/" + name));
+        ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
+        host().ShowScreen("frmTopoModel");
+        Settle();
+    }
+    SchematicWindow& schematic() { return *window->Schematic(); }
+    bool SchematicShown() { return schematic().SubWindow()->isVisible() && host().ActiveForm().empty(); }
+
+    void EditStructure() {
+        session.network.Select(1);
+        schematic().EditElement();
+        Settle();
+    }
+    void Press(const std::string& button) {
+        DataEntryView* view = host().ViewOf(host().ActiveForm());
+        ASSERT_NE(view, nullptr);
+        auto* b = qobject_cast<QAbstractButton*>(view->Widget(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+        Settle();
+    }
+    // Presses Next until the schematic is back or Next leads to a screen that has no window
+    // yet; returns the forms shown, in order.
+    std::vector<std::string> WalkWithNext(const QString& shots) {
+        std::vector<std::string> forms;
+        for (int step = 0; step < 20 && !SchematicShown(); ++step) {
+            const std::string form = host().ActiveForm();
+            if (!forms.empty() && forms.back() == form) break;
+            forms.push_back(form);
+            Snap(host().ViewOf(form), shots + "-" + QString::number(step + 1) + "-" + QString::fromStdString(form));
+            Press("cmdNext");
+        }
+        return forms;
+    }
+
+    std::string Stored() { return session.elements.ElementText[1]; }
+};
+
+struct WalkCase {
+    const char* file;
+    std::vector<std::string> chain;
+    bool endsAtSchematic;
+};
+
+class StructureWalkByRunType : public StructureWalk, public testing::WithParamInterface<WalkCase> {};
+
+TEST_P(StructureWalkByRunType, FromTheSchematicThroughTheChainAndBackWithTheSameRecords) {
+    const WalkCase& c = GetParam();
+    OpenFixture(c.file);
+    const std::string before = Stored();
+    const std::string id = session.elements.ElementID[1];
+    EditStructure();
+    ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershedInfo");
+    EXPECT_FALSE(SchematicShown());
+    EXPECT_EQ(WalkWithNext(QString("walk") + c.file[5]), c.chain);
+    if (!c.endsAtSchematic) {
+        // The chain goes on into the auxiliary-spillway screens: back by the Schematic button.
+        Press("cmdHome");
+    }
+    ASSERT_TRUE(SchematicShown());
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(session.elements.ElementID[1], id);
+    EXPECT_EQ(session.network.Node(1).tooltip, "Structure : " + id);
+    // The flags that outlive the element stay set; the others are cleared with its screens.
+    EXPECT_TRUE(session.flags.PoolDataLoaded);
+    EXPECT_FALSE(session.flags.StructureTableLoaded);
+    EXPECT_FALSE(session.flags.ValleyElevLoaded);
+    EXPECT_FALSE(session.screens.IsLoaded(PoolDataScreen::kFormName));
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structure, StructureWalkByRunType,
+    testing::Values(
+        WalkCase{"walk_A.KCF",
+                 {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmOutputOption"},
+                 true},
+        WalkCase{"walk_B.KCF",
+                 {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev"},
+                 false},
+        WalkCase{"walk_H.KCF",
+                 {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev"},
+                 false},
+        WalkCase{"walk_L.KCF", {"WSDfrmWatershedInfo", "WSDfrmHydrographTable", "STRfrmValleyElev"}, false}),
+    [](const auto& info) { return std::string(info.param.file).substr(5, 1); });
+
+TEST_F(StructureWalk, AReopenedStructureShowsItsValuesInPlace) {
+    OpenFixture("walk_B.KCF");
+    EditStructure();
+    Press("cmdNext");
+    ASSERT_EQ(host().ActiveForm(), "STRfrmStructureTable");
+    auto* table = static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(table->Widget("txtStructureID"))->text(), "DB");
+    EXPECT_EQ(table->Table()->model()->index(1, 4).data().toString(), "60");
+    Snap(table, "structure-table-with-data");
+    // An edit on the way: the table's title.
+    auto* title = qobject_cast<QLineEdit*>(table->Widget("txtTitle"));
+    title->setFocus();
+    title->selectAll();
+    Type(title, "EDITED");
+    Settle();
+    EXPECT_TRUE(session.project.DataChanged);
+    Press("cmdHome");
+    ASSERT_TRUE(SchematicShown());
+    EXPECT_NE(Stored().find("STRUCTURE DB        EDITED\r\n"), std::string::npos);
+    // Opened again, every screen holds the element's values.
+    EditStructure();
+    host().ShowScreen("STRfrmPSConduit");
+    Settle();
+    auto& conduit = session.screens.Get<PSConduitScreen>();
+    EXPECT_EQ(conduit.Text("txtPrincipalCrest"), "1003");
+    EXPECT_EQ(conduit.Text("txtDiameterOfConduit"), "36");
+    auto* crest = qobject_cast<QLineEdit*>(host().ViewOf("STRfrmPSConduit")->Widget("txtPrincipalCrest"));
+    ASSERT_NE(crest, nullptr);
+    EXPECT_EQ(crest->text(), "1003");
+    EXPECT_TRUE(crest->isVisible());
+    EXPECT_EQ(host().ViewOf("STRfrmPSConduit")->parentWidget()->windowTitle(),
+              "Principal Spillway: Single Stage Inlet, Circular Conduit");
+    EXPECT_EQ(session.screens.Get<ValleyElevScreen>().Text("txtElevation"), "1000");
+    Press("cmdHome");
+    EXPECT_TRUE(SchematicShown());
+}
+
+TEST_F(StructureWalk, ATableThatFailsItsCheckKeepsTheUserOnTheScreenWithTheCellInTheGrid) {
+    OpenFixture("walk_A.KCF");
+    EditStructure();
+    Press("cmdNext");
+    auto& screen = session.screens.Get<StructureTableScreen>();
+    screen.Table().SetText(2, 1, "");
+    Press("cmdNext");
+    EXPECT_EQ(host().ActiveForm(), "STRfrmStructureTable");
+    ASSERT_FALSE(fakes.messages.shown.empty());
+    EXPECT_EQ(fakes.messages.shown.back().text, "At least two entries are requried for this column.");
+    auto* view = static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"));
+    EXPECT_TRUE(view->Table()->hasFocus());
+    EXPECT_EQ(screen.Table().row, 2);
+}
+
+}  // namespace
+}  // namespace korva::test
