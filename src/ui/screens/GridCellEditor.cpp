@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -49,7 +50,13 @@ QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
 
 QVariant GridTableAdapter::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || grid_.FixedRows() < 1) return {};
-    if (role == Qt::DisplayRole) return ToQ(grid_.Text(0, section));
+    if (role == Qt::DisplayRole) {
+        // A heading whose words stand apart by a run of blanks was laid out to wrap in a high
+        // heading row: the quantity above its unit.
+        QString text = ToQ(grid_.Text(0, section)).trimmed();
+        text.replace(QRegularExpression(" {3,}"), "\n");
+        return text;
+    }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
     return {};
 }

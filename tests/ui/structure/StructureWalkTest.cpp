@@ -2,6 +2,7 @@
 // of each run type, the screens' flags, the records stored on the way back, and every value of
 // a reopened structure in place.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
@@ -23,6 +24,10 @@ namespace {
 class StructureWalk : public UiFixture {
   protected:
     StructureWalk() {
+        // On a real display the main window must be the active one for the keyboard focus.
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        (void)QTest::qWaitForWindowActive(window.get(), 2000);
         host().RegisterWindow("frmGlobalData", {[] {}, {}});
         host().RegisterWindow("frmKorva", {[] {}, {}});
     }
@@ -167,6 +172,41 @@ TEST_F(StructureWalk, ATableThatFailsItsCheckKeepsTheUserOnTheScreenWithTheCellI
     auto* view = static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"));
     EXPECT_TRUE(view->Table()->hasFocus());
     EXPECT_EQ(screen.Table().row, 2);
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// Every structure screen as a user sees it, and the conduit's layouts on both pages.
+TEST_F(StructureWalk, PicturesOfEveryStructureScreen) {
+    OpenFixture("walk_B.KCF");
+    EditStructure();
+    for (const char* form : {"STRfrmStructureTable", "STRfrmPoolData", "STRfrmSpillwayType", "STRfrmValleyElev",
+                             "STRfrmCenterlineProfile", "STRfrmEmbankTemplate", "STRfrmOutputOption"}) {
+        host().ShowScreen(form);
+        Settle();
+        ASSERT_EQ(host().ActiveForm(), form);
+        EXPECT_TRUE(host().ViewOf(form)->isVisible());
+        Snap(host().ViewOf(form)->parentWidget(), QString("screen-") + form);
+    }
+    const char* types[] = {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"};
+    for (const char* type : types) {
+        session.screens.Get("STRfrmSpillwayType")->Select(type);
+        host().ShowScreen("STRfrmPSConduit");
+        Settle();
+        DataEntryView* view = host().ViewOf("STRfrmPSConduit");
+        ASSERT_NE(view, nullptr);
+        Snap(view->parentWidget(), QString("conduit-") + type + "-inlet");
+        qobject_cast<QAbstractButton*>(view->Widget("tabConduit"))->click();
+        Settle();
+        EXPECT_TRUE(view->Widget("txtNumOfConduit")->isVisible()) << type;
+        Snap(view->parentWidget(), QString("conduit-") + type + "-conduit");
+        qobject_cast<QAbstractButton*>(view->Widget("tabInlet"))->click();
+        Settle();
+    }
 }
 
 }  // namespace
