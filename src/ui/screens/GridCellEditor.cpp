@@ -53,9 +53,9 @@ QVariant GridTableAdapter::headerData(int section, Qt::Orientation orientation, 
     if (role == Qt::DisplayRole) {
         // A heading whose words stand apart by a run of blanks was laid out to wrap in a high
         // heading row: the quantity above its unit.
-        QString text = ToQ(grid_.Text(0, section)).trimmed();
-        text.replace(QRegularExpression(" {3,}"), "\n");
-        return text;
+        QString text = ToQ(grid_.Text(0, section));
+        if (text.contains('\n')) return text;
+        return text.trimmed().replace(QRegularExpression(" {3,}"), "\n");
     }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
     return {};

@@ -155,11 +155,21 @@ TEST_F(StructureReader, HydrographsGoToTheirSlotsAndNeverReachTheNextElement) {
     EXPECT_TRUE(Info().Value("optEnterHydrograph"));
     Store();
     EXPECT_NE(Text().find(one + five), std::string::npos);
-    // A structure without hydrographs opened next has none.
+    // A structure without hydrographs opened next has none, nor any material or design storm of
+    // the element read before.
     session.hydrographs.HydrographSlotText[2] = "HYD       3         \r\nENDTABLE\r\n";
+    session.materials.MaterialRecords[3].Description = "CLAY";
+    session.materials.MaterialOrder[1] = 3;
+    session.job.RainTableId = "OLD";
+    session.job.DesignClass = "B";
     Text() = "STRUCTURE S         \r\nENDTABLE\r\n";
     Open();
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(session.hydrographs.HydrographSlotText[static_cast<std::size_t>(k)], "");
+    EXPECT_EQ(session.materials.MaterialRecords[3].Description, "");
+    EXPECT_EQ(session.materials.MaterialOrder[1], 1);
+    EXPECT_EQ(session.materials.MaterialCount, 0);
+    EXPECT_EQ(session.job.RainTableId, "");
+    EXPECT_EQ(session.job.DesignClass, "");
 }
 
 TEST_F(StructureReader, TableRowsPastTheGridAreReportedAndTheReadingGoesOn) {

@@ -1,5 +1,6 @@
 // The structure screens' own rules: the table's values and column checks, its cell editing and
 // files, the conduit's layouts and checks, and the rules of the other screens.
+#include "app/GoToNavigation.h"
 #include "core/structure/StructureTestSupport.h"
 #include "files/FileIo.h"
 #include "support/ScratchDir.h"
@@ -169,8 +170,10 @@ TEST_F(StructureScreens, StructureTableFilesLoadWholeOrNotAtAll) {
               "STRUCTURE D1        POND\r\n                    100       1         2         4         3\r\n"
               "                    102       5                             \r\nENDTABLE\r\n");
     ClearFormGrid(t.Table());
+    session.project.DataChanged = false;
     fakes.files.answers.push_back(file);
     t.OpenFile();
+    EXPECT_TRUE(session.project.DataChanged);
     EXPECT_EQ(t.Table().Text(2, 1), "102");
     EXPECT_EQ(t.Table().Text(1, 5), "4");
 
@@ -348,6 +351,31 @@ TEST_F(StructureScreens, OutputOptionsOfRunTypesLAndHAndTheirPrevious) {
     RunType("H", "5");
     Crest().Select("optNoAnalysis");
     EXPECT_EQ(Options().PreviousTarget(), NavTarget::Show("STRfrmAScrest"));
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+TEST_F(StructureScreens, GoToItemsLeadToTheStructuresScreensAndTheSchematicStoresItUnchanged) {
+    Open();
+    FillTable({{"1000", "", "", "0"}, {"1010", "", "", "60"}});
+    Type().Select("optSingleCir");
+    Conduit().SetText("txtPrincipalCrest", "1003");
+    const std::string before = Store();
+    Open();
+    for (int item : {27, 15, 21, 17, 14})
+        EXPECT_TRUE(session.goTo.Item(item).visible) << item;
+    session.goTo.SetCurrentScreen(31);
+    EXPECT_EQ(GoToClick(session, 27).show, "STRfrmStructureTable");
+    EXPECT_EQ(GoToClick(session, 17).show, "STRfrmPSConduit");
+    EXPECT_EQ(GoToClick(session, 15).show, "STRfrmPoolData");
+    const GoToMove back = GoToClick(session, 32);
+    EXPECT_EQ(back.show, "frmTopoModel");
+    EXPECT_EQ(Text(), before);
+    EXPECT_FALSE(session.screens.IsLoaded(StructureTableScreen::kFormName));
 }
 
 }  // namespace

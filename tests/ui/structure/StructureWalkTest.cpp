@@ -167,6 +167,12 @@ TEST_F(StructureWalk, ATableThatFailsItsCheckKeepsTheUserOnTheScreenWithTheCellI
     screen.Table().SetText(2, 1, "");
     Press("cmdNext");
     EXPECT_EQ(host().ActiveForm(), "STRfrmStructureTable");
+    // The grid's commands are changes of the element.
+    session.project.DataChanged = false;
+    auto* tableView = static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"));
+    tableView->Table()->Run(GridCommand::InsertRow);
+    EXPECT_TRUE(session.project.DataChanged);
+    tableView->Table()->Run(GridCommand::DeleteRow);
     ASSERT_FALSE(fakes.messages.shown.empty());
     EXPECT_EQ(fakes.messages.shown.back().text, "At least two entries are requried for this column.");
     auto* view = static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"));
