@@ -324,7 +324,7 @@ TEST_F(StructureScreens, EmbankmentChecksAndBermLayout) {
     EXPECT_FALSE(t.Leave("txtTop").failed());
     t.SetText("txtTop", "-1");
     EXPECT_EQ(t.Leave("txtTop").message, "Top Width must be greater than or equal to 0.");
-    t.Click("optSingle");
+    EXPECT_EQ(t.Click("optSingle"), "txtUp2");
     t.SetText("txtDown2", "5");
     t.enterPressed = true;
     EXPECT_EQ(t.Leave("txtDown2").focus, "txtDown3");

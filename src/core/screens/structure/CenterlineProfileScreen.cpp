@@ -48,6 +48,7 @@ CenterlineProfileScreen::CenterlineProfileScreen(Session& session)
     };
     title.enterChain = {"grdTable"};
     SetRule("txtTitle", title);
+    FitBoxesToFields({{"txtTitle", 0}});
     AddButtonRow(/*withPlot=*/true);
 }
 

@@ -78,6 +78,7 @@ EmbankTemplateScreen::EmbankTemplateScreen(Session& session) : StructureScreen(s
     berms.enterChain = {"txtUp2", "txtDown2", "cmdNext"};
     SetRule("optSingle", berms);
     SetRule("optMult", berms);
+    FitBoxesToFields();
     AddButtonRow();
 }
 
@@ -115,7 +116,16 @@ std::string EmbankTemplateScreen::OnActivate() {
 }
 
 void EmbankTemplateScreen::OnClick(const std::string& name) {
-    if (name == "optNo" || name == "optSingle" || name == "optMult") BermLayout();
+    if (name != "optNo" && name != "optSingle" && name != "optMult") return;
+    BermLayout();
+    if (name == "optNo" && CanFocus("cmdNext")) clickFocus = "cmdNext";
+    if (name == "optSingle") {
+        for (const char* to : {"txtUp2", "txtDown2", "cmdNext"})
+            if (CanFocus(to)) {
+                clickFocus = to;
+                break;
+            }
+    }
 }
 
 void EmbankTemplateScreen::OnLeft(const std::string& name) {

@@ -133,6 +133,7 @@ PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
     SetRule("txtElevationOfOutlet", Rule({"txtManning"}));
     SetRule("txtManning", Rule({"txtHGL"}, AtMost(0, "Manning's n value must be greater than 0.")));
     SetRule("txtHGL", Rule({"cmdNext"}, AtMost(0, "HGL at Outlet must be greater than 0.")));
+    FitBoxesToFields({{"txtDiameterOfConduitHood", 20}});
     AddButtonRow();
     Initialize(0);
 }

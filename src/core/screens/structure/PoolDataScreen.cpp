@@ -56,6 +56,7 @@ PoolDataScreen::PoolDataScreen(Session& session) : StructureScreen(session) {
     FieldRule unit;
     unit.enterChain = {"txtElevation", "cmdNext"};
     for (const char* o : {"optElevation", "optInches", "optAcre"}) SetRule(o, unit);
+    FitBoxesToFields();
     AddButtonRow();
 }
 

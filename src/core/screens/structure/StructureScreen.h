@@ -3,7 +3,9 @@
 // the structure table.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "screens/watershed/WatershedScreen.h"
 
@@ -20,6 +22,9 @@ class StructureScreen : public WatershedScreen {
     // The option when its screen is loaded; false otherwise, and nothing is loaded.
     bool LoadedOption(const std::string& form, const std::string& option) const;
     bool PSDischargeInTable() const;
+    // Every text box takes at most the 10 characters of its record field, so that no typed
+    // character is cut when the element is stored; `wider` names boxes with other widths.
+    void FitBoxesToFields(std::initializer_list<std::pair<const char*, int>> wider = {});
     // The element is the outlet and the run type digit is not "8".
     bool OutletNotEight() const { return IsRoot() && Digit() != "8"; }
 };

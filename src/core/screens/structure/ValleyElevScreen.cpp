@@ -30,6 +30,7 @@ ValleyElevScreen::ValleyElevScreen(Session& session) : StructureScreen(session) 
     };
     lowPoint.enterChain = {"cmdNext"};
     SetRule("txtLowPoint", lowPoint);
+    FitBoxesToFields();
     AddButtonRow();
 }
 
