@@ -217,3 +217,32 @@ TEST_F(StructureWalk, PicturesOfEveryStructureScreen) {
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// The example project's dam walked with Next from its first screen to the end: nothing asked,
+// nothing changed.
+TEST_F(StructureWalk, TheExampleProjectsDamWalksThroughItsScreensUnchanged) {
+    ASSERT_TRUE(LoadControlFileText(session, std::string(KORVA_TEST_DATA_DIR) + "/../../data/Example/Example.KCF"));
+    ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
+    host().ShowScreen("frmTopoModel");
+    Settle();
+    session.project.DataChanged = false;
+    const int slot = session.network.RootIndex;
+    ASSERT_EQ(session.network.KindOf(slot), kStructure);
+    const std::string before = session.elements.ElementText[static_cast<std::size_t>(slot)];
+    session.network.Select(slot);
+    schematic().EditElement();
+    Settle();
+    EXPECT_EQ(WalkWithNext("example"),
+              (std::vector<std::string>{"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed",
+                                        "WSDfrmRainfall", "STRfrmPoolData", "STRfrmOutputOption"}));
+    ASSERT_TRUE(SchematicShown());
+    EXPECT_EQ(session.elements.ElementText[static_cast<std::size_t>(slot)], before);
+    EXPECT_FALSE(session.project.DataChanged);
+    for (const ShownMessage& m : fakes.messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+}
+
+}  // namespace
+}  // namespace korva::test
