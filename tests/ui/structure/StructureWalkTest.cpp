@@ -246,3 +246,34 @@ TEST_F(StructureWalk, TheExampleProjectsDamWalksThroughItsScreensUnchanged) {
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+TEST_F(StructureWalk, EnterInTheTitleGoesIntoTheTableWhereTypingFillsTheCells) {
+    OpenFixture("walk_A.KCF");
+    EditStructure();
+    Press("cmdNext");
+    auto* view = static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"));
+    QWidget* title = view->Widget("txtTitle");
+    title->setFocus();
+    Settle();
+    QTest::keyClick(title, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(view->Table()->hasFocus());
+    GridModel& grid = session.screens.Get<StructureTableScreen>().Table();
+    EXPECT_EQ(grid.row, 1);
+    EXPECT_EQ(grid.col, 1);
+    QTest::keyClicks(view->Table(), "995");
+    QTest::keyClick(view->Table(), Qt::Key_Return);
+    Settle();
+    // Smaller than nothing above it: taken, and the cursor moves along the row.
+    EXPECT_EQ(grid.Text(1, 1), "995");
+    EXPECT_EQ(grid.col, 2);
+    EXPECT_TRUE(session.project.DataChanged);
+    QTest::keyClick(view->Table(), Qt::Key_Minus);
+    EXPECT_GE(fakes.messages.beeps, 1);
+}
+
+}  // namespace
+}  // namespace korva::test
