@@ -104,6 +104,11 @@ StructureTableView::StructureTableView(ScreenHost& host, std::shared_ptr<ScreenM
     RefreshGrids();
 }
 
+StructureTableView::~StructureTableView() {
+    // The model may outlive its window: its dialog goes with the window.
+    TableScreen(Model()).chooseValue = nullptr;
+}
+
 void StructureTableView::RefreshGrids() {
     if (Detached() || !table_) return;
     const bool six = TableScreen(Model()).SixColumns();

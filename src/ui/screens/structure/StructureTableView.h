@@ -14,6 +14,7 @@ class StructureTableView : public WatershedView {
     Q_OBJECT
   public:
     StructureTableView(ScreenHost& host, std::shared_ptr<ScreenModel> model);
+    ~StructureTableView() override;
 
     GridCellEditor* Table() const { return table_; }
     QMenuBar* MenuBar() const { return menuBar_; }
