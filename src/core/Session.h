@@ -35,6 +35,7 @@ public:
     StructureTableFacts tableFacts;
     HydrographSlots hydrographs;
     MaterialStore materials;
+    StructureEditState structure;
     ProjectState project;
     GoToState goTo;
     ElementTree network;

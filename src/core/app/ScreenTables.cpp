@@ -147,10 +147,10 @@ void HideInapplicableScreens(Session& session) {
             OptionChosen(session, "STRfrmAScrest", "optDirect", false))
             Hide(session, {4});
     }
-    if (session.flags.ValleyElevLoaded && OptionChosen(session, "STRfrmValleyElev", "optLowPoint", false)) {
+    // The embankment template is out of the chain while the valley is given by its low point;
+    // its values stay with the element, so that choosing the profile again finds them.
+    if (session.flags.ValleyElevLoaded && OptionChosen(session, "STRfrmValleyElev", "optLowPoint", false))
         Hide(session, {11});
-        session.flags.EmbankTemplateLoaded = false;
-    }
 }
 
 bool CanLeaveScreen(Session& session, int item) {

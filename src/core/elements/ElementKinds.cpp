@@ -5,15 +5,14 @@
 #include "elements/JunctionRecords.h"
 #include "elements/ReachRecords.h"
 #include "elements/WatershedRecords.h"
+#include "elements/structure/StructureRecords.h"
 
 namespace korva {
 
 const ElementKindHandlers& HandlersOf(int kind) {
     static const std::array<ElementKindHandlers, 5> table = {{
         {},
-        // Structure: its screens and records are not part of this program yet; a structure's
-        // record text is kept as it was read.
-        {nullptr, nullptr, "WSDfrmWatershedInfo"},
+        {&BuildStructureRecords, &LoadStructureRecords, "WSDfrmWatershedInfo"},
         {&BuildWatershedRecords, &LoadWatershedRecords, "WSDfrmWatershedInfo"},
         {&BuildReachRecords, &LoadReachRecords, "RCHfrmReachInfo"},
         {&BuildJunctionRecords, &LoadJunctionRecords, "JCTfrmJunction"},

@@ -118,20 +118,62 @@ struct HydrographSlots {
     }
 };
 
-// The two texts of a material record that windows outside the material screens show (the
-// colour legend names a material by them).
-struct MaterialRecordTexts {
-    std::string description;   // up to 10 characters
-    std::string headcutIndex;  // the head-cut index as its text
+// One auxiliary-spillway material: its properties as typed, the option its percent-clay or
+// detachment-rate choice was stored with, and its boundary points (1-23, of which 1-21 come from
+// the material screen's grid).
+struct MaterialRecord {
+    static constexpr int kPoints = 23;
+    std::string Description;
+    std::string PlasticityIndex;
+    std::string DryDensity;
+    std::string HeadcutIndex;
+    std::string PercentClay;
+    std::string DetachmentRate;
+    std::string RepresentativeDiameter;
+    bool PercentClaySelected = false;
+    bool DetachmentRateSelected = false;
+    std::array<std::string, kPoints + 1> Station;
+    std::array<std::string, kPoints + 1> Elevation;
 };
 
-// Auxiliary-spillway materials of the structure being edited.
+// Auxiliary-spillway materials of the structure being edited: material k (1-12) lives in slot
+// MaterialOrder[k] of MaterialRecords (slots 0-12).
 struct MaterialStore {
+    static constexpr int kMaterials = 12;
     int MaterialCount = 1;
-    // Material record slots 0 to 12.
-    std::array<MaterialRecordTexts, 13> MaterialRecords{};
-    // For the materials 1 to 12, the slot of MaterialRecords that holds material k.
-    std::array<int, 13> MaterialOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::array<int, kMaterials + 1> MaterialOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::array<MaterialRecord, kMaterials + 1> MaterialRecords;
+
+    MaterialRecord& Material(int k) {
+        return MaterialRecords[static_cast<std::size_t>(MaterialOrder[static_cast<std::size_t>(k)])];
+    }
+    // A structure starts with no material, in the identity order, and with no values left from
+    // the structure read before.
+    void StartElement() {
+        MaterialCount = 0;
+        for (int k = 0; k <= kMaterials; ++k) MaterialOrder[static_cast<std::size_t>(k)] = k;
+        MaterialRecords = {};
+    }
+};
+
+// What belongs to the structure that is open and to no screen of it.
+struct StructureEditState {
+    // The block's auxiliary-spillway records as the reader met them (every record from an
+    // auxiliary-spillway keyword up to the next record of another group), written back at
+    // their place in the block until the auxiliary-spillway screens hold them.
+    std::string keptAuxRecords;
+    // The reader stopped at a record it cannot take: storing the structure keeps its text.
+    bool readStopped = false;
+    // The minimum-diameter question of the conduit screen is asked once in a run; its answer
+    // holds from then on.
+    bool pipeDiameterAsked = false;
+    bool PipeDiameterOverride = false;
+
+    // Empties what belongs to one element (the question's answer stays).
+    void StartElement() {
+        keptAuxRecords.clear();
+        readStopped = false;
+    }
 };
 
 }  // namespace korva

@@ -50,6 +50,7 @@ GridKeyResult GridCellEditing::KeyPress(GridModel& grid, char key, bool& enterPr
 GridKeyResult GridCellEditing::Enter(GridModel& grid, bool& enterPressed) {
     GridKeyResult out;
     if (rules_.setsEnterPressed) enterPressed = true;
+    if (rules_.pointsInColumns) return EnterDownColumn(grid);
     const int r = grid.row;
     const int c = grid.col;
     if (rules_.endOnEmptyFirstColumn && c == rules_.firstCol && grid.Text(r, c).empty()) {
@@ -86,6 +87,41 @@ GridKeyResult GridCellEditing::Enter(GridModel& grid, bool& enterPressed) {
     grid.rowSel = grid.row;
     grid.colSel = grid.col;
     out.moved = true;
+    buffer_.clear();
+    return out;
+}
+
+GridKeyResult GridCellEditing::EnterDownColumn(GridModel& grid) {
+    GridKeyResult out;
+    const int r = grid.row;
+    const int c = grid.col;
+    const bool empty = grid.Text(r, c).empty();
+    auto moveTo = [&](int row, int col) {
+        grid.row = grid.rowSel = row;
+        grid.col = grid.colSel = col;
+        out.moved = true;
+    };
+    if (c == rules_.lastCol && r == rules_.lastRow) {
+        // The last cell: back up to the point's first value, and on when that one is given.
+        out.focusNext = !grid.Text(rules_.firstRow, c).empty() && buffer_.empty();
+        moveTo(rules_.firstRow, c);
+    } else if (empty) {
+        out.focusNext = true;
+    } else if (r == rules_.firstRow) {
+        if (c > rules_.firstCol && rules_.increasing != IncreasingCheck::None &&
+            LeadingNumber(grid.Text(r, c)) < LeadingNumber(grid.Text(r, c - 1))) {
+            out.message = rules_.increasingMessage;
+            out.title = rules_.messageTitle;
+            grid.SetText(r, c, "");
+            out.changed = true;
+        } else {
+            moveTo(r + 1, c);
+        }
+    } else if (r < rules_.lastRow) {
+        moveTo(r + 1, c);
+    } else {
+        moveTo(rules_.firstRow, c + 1);
+    }
     buffer_.clear();
     return out;
 }
@@ -144,6 +180,8 @@ bool GridCellEditing::InsertCell(GridModel& grid) const {
             grid.SetText(cells[i].first, cells[i].second,
                          grid.Text(cells[i - 1].first, cells[i - 1].second));
         grid.SetText(r, c, "");
+    } else if (rules_.cellShift == CellShift::Row) {
+        InsertRowCell(grid, r, c, last, rules_.lastCol);
     } else {
         InsertColumnCell(grid, r, c, last, c);
     }
@@ -163,6 +201,8 @@ bool GridCellEditing::DeleteCell(GridModel& grid) const {
             grid.SetText(cells[i].first, cells[i].second,
                          grid.Text(cells[i + 1].first, cells[i + 1].second));
         grid.SetText(cells.back().first, cells.back().second, "");
+    } else if (rules_.cellShift == CellShift::Row) {
+        DeleteRowCell(grid, r, c, last, rules_.lastCol);
     } else {
         DeleteColumnCell(grid, r, c, last, c);
     }
@@ -187,6 +227,20 @@ bool GridCellEditing::ShiftRow(GridModel& grid, void (*shift)(GridModel&, int, i
     const int r = grid.row;
     const int c = grid.col;
     const int last = ShiftLastRow();
+    if (rules_.pointsInColumns) {
+        // The current column is the point: each value row shifts along itself.
+        if (c < rules_.firstCol || c > rules_.lastCol) return false;
+        const bool inserting = shift == &InsertColumnCell;
+        for (int row = rules_.firstRow; row <= last; ++row) {
+            if (inserting)
+                InsertRowCell(grid, row, c, last, rules_.lastCol);
+            else
+                DeleteRowCell(grid, row, c, last, rules_.lastCol);
+        }
+        grid.row = r;
+        grid.col = c;
+        return true;
+    }
     if (r < rules_.firstRow || r > last) return false;
     for (int col : RowColumns(rules_))
         shift(grid, r, col, last, rules_.lastCol);

@@ -29,6 +29,7 @@ enum class IncreasingCheck {
 // How Insert Cell and Delete Cell shift.
 enum class CellShift {
     Column,        // the cells of the current column below the current cell
+    Row,           // the cells of the current row right of the current cell
     ReadingOrder,  // every value after the current cell, row by row, left to right
 };
 
@@ -64,6 +65,12 @@ struct GridEditRules {
     std::vector<std::pair<int, int>> backspaceLocked;
     // The longest text typing may build in a cell (0: no limit).
     std::size_t maxCellLength = 0;
+
+    // The points run across the grid, one point per column with its values down the value
+    // rows (a profile: distance above elevation). Enter goes down the column and then on to the
+    // next column; the first value row of a column may not fall below the one to its left;
+    // Insert Row and Delete Row insert and delete the whole current column (a point).
+    bool pointsInColumns = false;
 
     CellShift cellShift = CellShift::Column;
     // The last row that the insert and delete commands move (-1: lastRow).
@@ -115,6 +122,7 @@ class GridCellEditing {
 
   private:
     GridKeyResult Enter(GridModel& grid, bool& enterPressed);
+    GridKeyResult EnterDownColumn(GridModel& grid);
     // Insert Row and Delete Row: one shift per row column, from the current row down.
     bool ShiftRow(GridModel& grid, void (*shift)(GridModel&, int, int, int, int)) const;
     int ShiftLastRow() const {

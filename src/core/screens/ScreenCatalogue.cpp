@@ -5,10 +5,18 @@
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "screens/ScreenStore.h"
+#include "screens/structure/CenterlineProfileScreen.h"
+#include "screens/structure/CrestOptionsStandIn.h"
+#include "screens/structure/EmbankTemplateScreen.h"
+#include "screens/structure/OutputOptionScreen.h"
+#include "screens/structure/PSConduitScreen.h"
+#include "screens/structure/PoolDataScreen.h"
+#include "screens/structure/SpillwayTypeScreen.h"
+#include "screens/structure/StructureTableScreen.h"
+#include "screens/structure/ValleyElevScreen.h"
 #include "screens/watershed/CrossSectionScreen.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "screens/watershed/JunctionScreen.h"
-#include "screens/watershed/PoolElevationScreen.h"
 #include "screens/watershed/RainfallScreen.h"
 #include "screens/watershed/RainfallTableScreen.h"
 #include "screens/watershed/ReachDataScreen.h"
@@ -41,8 +49,17 @@ const std::map<std::string, Factory>& Factories() {
         {StormRainfallScreen::kFormName, &Make<StormRainfallScreen>},
         {RainfallTableScreen::kFormName, &Make<RainfallTableScreen>},
         {HydrographTableScreen::kFormName, &Make<HydrographTableScreen>},
-        // Until the structure screens exist: the starting elevation of the GO records.
-        {PoolElevationScreen::kFormName, &Make<PoolElevationScreen>},
+        {StructureTableScreen::kFormName, &Make<StructureTableScreen>},
+        {PoolDataScreen::kFormName, &Make<PoolDataScreen>},
+        {SpillwayTypeScreen::kFormName, &Make<SpillwayTypeScreen>},
+        {PSConduitScreen::kFormName, &Make<PSConduitScreen>},
+        {ValleyElevScreen::kFormName, &Make<ValleyElevScreen>},
+        {CenterlineProfileScreen::kFormName, &Make<CenterlineProfileScreen>},
+        {EmbankTemplateScreen::kFormName, &Make<EmbankTemplateScreen>},
+        {OutputOptionScreen::kFormName, &Make<OutputOptionScreen>},
+        // Until the auxiliary-spillway screens exist: what the structure reads of the crest
+        // screen.
+        {CrestOptionsStandIn::kFormName, &Make<CrestOptionsStandIn>},
     };
     return factories;
 }

@@ -267,6 +267,7 @@ LeaveOutcome ScreenModel::Leave(const std::string& name) {
 
 std::string ScreenModel::Click(const std::string& name) {
     Control& c = At(name);
+    clickFocus.clear();
     if (c.kind == ControlKind::CheckBox) {
         c.value = !c.value;
         MarkChanged();
@@ -275,7 +276,9 @@ std::string ScreenModel::Click(const std::string& name) {
         MarkChanged();
         Select(name);
     }
-    return {};
+    std::string focus = std::move(clickFocus);
+    clickFocus.clear();
+    return focus;
 }
 
 std::string ScreenModel::EnterOn(const std::string& name) const { return EnterSuccessor(name); }

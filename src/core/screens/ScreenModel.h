@@ -184,6 +184,9 @@ protected:
     std::string CommentLineChanged(const std::string& name);
 
     void MarkChanged();
+    // Where a click moves the focus: an OnClick that asks for a move sets it; the user's click
+    // returns it (a program's selection moves no focus).
+    std::string clickFocus;
 
 private:
     Session& session_;

@@ -36,8 +36,8 @@ std::string LegendLabel(int entry, const ColorList& colors, const MaterialStore&
     }
     const int slot = materials.MaterialOrder[static_cast<std::size_t>(k)];
     if (slot < 0 || slot >= static_cast<int>(materials.MaterialRecords.size())) return MaterialLabel(k, 0, {}, {});
-    const MaterialRecordTexts& r = materials.MaterialRecords[static_cast<std::size_t>(slot)];
-    return MaterialLabel(k, colors.LegendMaterialCount, r.description, r.headcutIndex);
+    const MaterialRecord& r = materials.MaterialRecords[static_cast<std::size_t>(slot)];
+    return MaterialLabel(k, colors.LegendMaterialCount, r.Description, r.HeadcutIndex);
 }
 
 void PrepareLegendMaterials(ColorList& colors, const MaterialStore& materials) {
@@ -46,8 +46,8 @@ void PrepareLegendMaterials(ColorList& colors, const MaterialStore& materials) {
     if (colors.callerName != "STRfrmMaterialGraph") return;
     colors.LegendMaterialCount = materials.MaterialCount;
     for (int k = 1; k <= materials.MaterialCount && k <= 10; ++k) {
-        const MaterialRecordTexts& r = materials.MaterialRecords[static_cast<std::size_t>(k)];
-        colors.LegendMaterialNames[static_cast<std::size_t>(k)] = {r.description, r.headcutIndex};
+        const MaterialRecord& r = materials.MaterialRecords[static_cast<std::size_t>(k)];
+        colors.LegendMaterialNames[static_cast<std::size_t>(k)] = {r.Description, r.HeadcutIndex};
     }
 }
 

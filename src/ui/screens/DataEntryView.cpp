@@ -1,5 +1,6 @@
 #include "screens/DataEntryView.h"
 
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -137,6 +139,8 @@ void DataEntryView::AddButtonRow() {
         {"cmdNext", 120, &DataEntryView::PressNext},      {"cmdPrevious", 1680, &DataEntryView::PressPrevious},
         {"cmdHome", 3240, &DataEntryView::PressHome},     {"cmdHelp", 4800, &DataEntryView::PressHelp},
         {"cmdPlot", 6360, &DataEntryView::PressPlot},
+        // The output options screen names its Help button so.
+        {"Command3", 4800, &DataEntryView::PressHelp},
     };
     for (const Slot& s : row) {
         if (!model_->Find(s.name)) continue;
@@ -213,6 +217,13 @@ void DataEntryView::Render() {
                 break;
         }
     }
+    // A screen whose caption follows its layout (the conduit's type, the hydrograph's slot).
+    const QString title = ToQ(model_->Caption());
+    if (windowTitle() != title) {
+        setWindowTitle(title);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(title);
+    }
+    AfterRender();
     rendering_ = false;
 }
 

@@ -84,6 +84,9 @@ protected:
     // Installs the event handling and renders the model once; the last step of a view's
     // constructor.
     void Finish();
+    // The view's own rendering after the controls were rendered (widgets whose place follows
+    // the model's layout).
+    virtual void AfterRender() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

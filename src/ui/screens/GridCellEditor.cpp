@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -49,7 +50,13 @@ QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
 
 QVariant GridTableAdapter::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || grid_.FixedRows() < 1) return {};
-    if (role == Qt::DisplayRole) return ToQ(grid_.Text(0, section));
+    if (role == Qt::DisplayRole) {
+        // A heading whose words stand apart by a run of blanks was laid out to wrap in a high
+        // heading row: the quantity above its unit.
+        QString text = ToQ(grid_.Text(0, section));
+        if (text.contains('\n')) return text;
+        return text.trimmed().replace(QRegularExpression(" {3,}"), "\n");
+    }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
     return {};
 }
@@ -125,7 +132,7 @@ void GridCellEditor::FitColumns() {
         (c < grid_.FixedCols() ? fixedTotal : valueTotal) += w;
     }
     const int available = viewport()->width() - fixedTotal;
-    const double scale = valueTotal > available && valueTotal > 0
+    const double scale = !sideways_ && valueTotal > available && valueTotal > 0
                              ? static_cast<double>(available) / valueTotal
                              : 1.0;
     for (int c = 0; c < cols; ++c) {
@@ -134,6 +141,12 @@ void GridCellEditor::FitColumns() {
                     : columnWidth(c);
         setColumnWidth(c, c < grid_.FixedCols() ? w : static_cast<int>(w * scale));
     }
+}
+
+void GridCellEditor::SetScrollsSideways(bool sideways) {
+    sideways_ = sideways;
+    setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    FitColumns();
 }
 
 void GridCellEditor::Refresh() {

@@ -90,6 +90,8 @@ class GridCellEditor : public QTableView {
     void SetColumnWidthTwips(int col, int twips);
     // Runs an Edit-menu command on this grid.
     void Run(GridCommand command);
+    // The columns keep their set widths and the table scrolls sideways (a grid of many columns).
+    void SetScrollsSideways(bool sideways);
 
   signals:
     // Enter ended the entry: the screen moves the focus to its Next button.
@@ -118,6 +120,7 @@ class GridCellEditor : public QTableView {
     GridTableAdapter* adapter_ = nullptr;
     bool syncing_ = false;
     std::vector<int> widths_;
+    bool sideways_ = false;
 };
 
 // Puts a grid editor into the frame that a view bound to the grid's control name: the editor

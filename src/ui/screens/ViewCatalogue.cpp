@@ -3,6 +3,14 @@
 
 #include "app/GlobalDataView.h"
 #include "app/ScreenHost.h"
+#include "screens/structure/CenterlineProfileView.h"
+#include "screens/structure/EmbankTemplateView.h"
+#include "screens/structure/OutputOptionView.h"
+#include "screens/structure/PSConduitView.h"
+#include "screens/structure/PoolDataView.h"
+#include "screens/structure/SpillwayTypeView.h"
+#include "screens/structure/StructureTableView.h"
+#include "screens/structure/ValleyElevView.h"
 #include "screens/watershed/CrossSectionView.h"
 #include "screens/watershed/HydrographTableView.h"
 #include "screens/watershed/JunctionView.h"
@@ -38,6 +46,14 @@ const std::map<std::string, Factory>& Factories() {
         {"RCHfrmReachInfo", &Make<ReachInfoView>},
         {"RCHfrmReachData", &Make<ReachDataView>},
         {"RCHfrmCrossSection", &Make<CrossSectionView>},
+        {"STRfrmStructureTable", &Make<StructureTableView>},
+        {"STRfrmPoolData", &Make<PoolDataView>},
+        {"STRfrmSpillwayType", &Make<SpillwayTypeView>},
+        {"STRfrmPSConduit", &Make<PSConduitView>},
+        {"STRfrmValleyElev", &Make<ValleyElevView>},
+        {"STRfrmCenterlineProfile", &Make<CenterlineProfileView>},
+        {"STRfrmEmbankTemplate", &Make<EmbankTemplateView>},
+        {"STRfrmOutputOption", &Make<OutputOptionView>},
     };
     return factories;
 }

@@ -121,7 +121,8 @@ TEST_P(HideInapplicable, HidesTheItemsOfScreensThatDoNotApply) {
     for (int n = 2; n <= 36; ++n)
         if (!s.goTo.Item(n).visible) hidden.push_back(n);
     EXPECT_EQ(hidden, c.hidden);
-    EXPECT_EQ(s.flags.EmbankTemplateLoaded, !(c.kind == kStructure && c.lowPoint));
+    // The template's item is hidden with the low point, but its values stay with the element.
+    EXPECT_TRUE(s.flags.EmbankTemplateLoaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(

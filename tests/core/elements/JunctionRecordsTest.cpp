@@ -84,7 +84,7 @@ TEST_F(JunctionRecordsTest, ABlankLineEndsTheReadingAndLfOnlyBlocksRead) {
 
 TEST_F(JunctionRecordsTest, TheDispatcherIgnoresKindsWithoutAWriter) {
     session.elements.ElementText[5] = "STRUCTURE 1\r\n";
-    for (int kind : {0, 1, 5, -3, 99}) {
+    for (int kind : {0, 5, -3, 99}) {
         UpdateElementRecords(session, 5, kind);
         EXPECT_EQ(Text(), "STRUCTURE 1\r\n") << kind;
     }

@@ -48,6 +48,7 @@ std::string OpenAndSave(const std::string& path, bool rewrite, std::string* note
         return {};
     }
     int rewritten = 0;
+    int byKind[5] = {0, 0, 0, 0, 0};
     if (rewrite) {
         ElementTree& tree = session.network;
         for (int slot = 1; slot <= kMaxElements; ++slot) {
@@ -59,7 +60,11 @@ std::string OpenAndSave(const std::string& path, bool rewrite, std::string* note
             LoadElementRecords(session, slot, kind);
             UpdateElementRecords(session, slot, kind);
             ++rewritten;
+            ++byKind[kind];
         }
+        std::cout << "rewrote " << std::filesystem::path(path).filename().string() << ": " << byKind[kStructure]
+                  << " structures, " << byKind[kSubwatershed] << " subwatersheds, " << byKind[kReach]
+                  << " reaches, " << byKind[kBifurcationPoint] << " junctions" << std::endl;
     }
     for (const ShownMessage& m : fakes.messages.shown)
         *note += "[" + m.title + "] " + m.text + "\n";

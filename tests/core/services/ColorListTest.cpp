@@ -110,8 +110,9 @@ TEST(ColorLegend, MaterialRowsNameMaterialsOnlyAfterTheMaterialGraphDrewThem) {
     ColorList colors;
     MaterialStore materials;
     materials.MaterialCount = 3;
-    materials.MaterialRecords[1] = {"Clay", "0.12345"};
-    materials.MaterialRecords[2] = {"Sand", ""};
+    materials.MaterialRecords[1].Description = "Clay";
+    materials.MaterialRecords[1].HeadcutIndex = "0.12345";
+    materials.MaterialRecords[2].Description = "Sand";
     materials.MaterialOrder[1] = 2;
     materials.MaterialOrder[2] = 1;
     using Labels = std::vector<std::string>;

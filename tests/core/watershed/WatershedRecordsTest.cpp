@@ -7,7 +7,7 @@
 #include "elements/JobRecords.h"
 #include "elements/WatershedRecords.h"
 #include "screens/watershed/HydrographTableScreen.h"
-#include "screens/watershed/PoolElevationScreen.h"
+#include "screens/structure/PoolDataScreen.h"
 #include "screens/watershed/RainfallScreen.h"
 #include "screens/watershed/RainfallTableScreen.h"
 #include "screens/watershed/StormRainfallScreen.h"
@@ -187,7 +187,7 @@ const Configuration kConfigurations[] = {
          t.Storm().SetText("txtAmount", "5.5");
          t.Storm().SetListIndex("cmbStandard", 2);
          t.Storm().BeforeLeave(LeaveBy::Home);
-         t.Screen<PoolElevationScreen>().SetText("txtElevation", "512.5");
+         t.Screen<PoolDataScreen>().SetText("txtElevation", "512.5");
      }},
     {"FStormRaintable",
      [](SubwatershedRecords& t) {

@@ -277,11 +277,13 @@ TEST_F(WatershedScreenRules, TheHundredYearRowFollowsTheTenDayRainfall) {
 }
 
 TEST_F(WatershedScreenRules, DesignStormValuesByTheWayTheScreenIsLeft) {
+    // Run type A shows no design storm: leaving the screen keeps the element's own.
     RunType("A", "1");
     session.job.RainTableId = "TYPE2";
+    session.job.RainDuration = "24";
     Fresh<RainfallScreen>().BeforeLeave(LeaveBy::Home);
-    EXPECT_EQ(session.job.RainTableId, "");
-    EXPECT_EQ(session.job.RainDuration, "");
+    EXPECT_EQ(session.job.RainTableId, "TYPE2");
+    EXPECT_EQ(session.job.RainDuration, "24");
 
     RunType("B", "2");
     RainfallScreen& rain = Fresh<RainfallScreen>();

@@ -168,12 +168,19 @@ TEST_F(SchematicWindowTest, EditElementOpensTheElementsScreensAndTheyReturnToIt)
     EXPECT_EQ(session.network.Node(3).tooltip, "Bifurcation Point : J1");
     EXPECT_EQ(session.elements.ElementText[3], "*         Main junction\r\n");
 
-    // A structure has no screens yet: nothing happens and the schematic stays.
+    // A structure opens on its first screen, the watershed information of its drainage area.
     Click(1);
     schematic().EditElement();
     Settle();
-    EXPECT_TRUE(SchematicShown());
+    EXPECT_FALSE(SchematicShown());
+    EXPECT_EQ(session.elements.CurrentElementType, kStructure);
+    EXPECT_EQ(host().ActiveForm(), "WSDfrmWatershedInfo");
     EXPECT_TRUE(fakes.messages.shown.empty());
+    const std::string before = session.elements.ElementText[1];
+    host().StoreElementAndShowSchematic();
+    Settle();
+    EXPECT_TRUE(SchematicShown());
+    EXPECT_EQ(session.elements.ElementText[1], before);
 
     // A double click opens the element as Edit Element does.
     Click(3);

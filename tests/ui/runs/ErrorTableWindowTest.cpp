@@ -83,13 +83,17 @@ TEST_F(ErrorTableWindowTest, GlobalRowsAndScreensThatAreNotThere) {
     EXPECT_EQ(fakes.messages.shown[1].text, "Save or Import the control file to update the KORVA Date Field.");
     EXPECT_TRUE(table.SubWindow()->isVisible());
 
-    // A structure message: the structure screens are not part of the program yet.
+    // A structure message opens the structure on the screen the row names.
     table.Grid()->setCurrentCell(18, 0);
+    EXPECT_EQ(Cell(18, 1), "Structure: D1");
+    EXPECT_EQ(Cell(18, 4), "Structure Data Table");
     table.Action("mnuElement")->trigger();
     Settle();
-    ASSERT_EQ(fakes.messages.shown.size(), 3u);
-    EXPECT_EQ(fakes.messages.shown[2].title, "Error");
-    EXPECT_EQ(fakes.messages.shown[2].text, "Screen Not Loaded -- Check Input File.");
+    EXPECT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(session.network.CurrIndex, 1);
+    DataEntryView* structureTable = host().ViewOf("STRfrmStructureTable");
+    ASSERT_NE(structureTable, nullptr);
+    EXPECT_TRUE(structureTable->isVisible());
     EXPECT_FALSE(table.SubWindow()->isVisible());
 
     // Exit unloads the window.

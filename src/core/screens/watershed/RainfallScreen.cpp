@@ -247,8 +247,10 @@ std::string RainfallScreen::OnActivate() {
         if (letter != "H") {
             At("lblOneDay").caption = "One Day Rainfall:";
             At("lblTenDay").caption = "Ten Day Rainfall:";
+            // Showing the screen hides the 100-year rainfall that does not apply; what the box
+            // holds stays until the user changes the ten-day rainfall.
             const bool high = LeadingNumber(Text("txtTenDay")) > 6;
-            HundredRow(!high, high);
+            HundredRow(!high, false);
         } else {
             At("lblOneDay").caption = "Q47 One Day Rainfall:";
         }
@@ -256,7 +258,7 @@ std::string RainfallScreen::OnActivate() {
         At("lblOneDay").caption = "One Day Runoff:";
         if (letter != "H") {
             At("lblTenDay").caption = "Ten Day Runoff:";
-            HundredRow(false, true);
+            HundredRow(false, false);
         }
     }
     // The first box of the current page takes the focus.
@@ -327,6 +329,8 @@ void RainfallScreen::OnLeft(const std::string& name) {
 
 void RainfallScreen::StoreDesignStorm(bool keepWithRaintable) {
     JobValues& job = session().job;
+    // Without its tab the screen shows no design storm: the element keeps the one it has.
+    if (!TabShown(kAuxiliaryTab)) return;
     if (StandardCase()) {
         int index = At("cmbStandard").listIndex;
         if (index >= 0 && index <= 4) {

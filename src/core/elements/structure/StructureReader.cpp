@@ -1,0 +1,681 @@
+#include "Session.h"
+#include "app/ScreenTables.h"
+#include "elements/HydrographRecords.h"
+#include "elements/JobRecords.h"
+#include "elements/structure/AuxSpillwayRecords.h"
+#include "elements/structure/StructureRecords.h"
+#include "screens/structure/CenterlineProfileScreen.h"
+#include "screens/structure/CrestOptionsStandIn.h"
+#include "screens/structure/EmbankTemplateScreen.h"
+#include "screens/structure/OutputOptionScreen.h"
+#include "screens/structure/PSConduitScreen.h"
+#include "screens/structure/PoolDataScreen.h"
+#include "screens/structure/SpillwayTypeScreen.h"
+#include "screens/structure/StructureTableScreen.h"
+#include "screens/structure/ValleyElevScreen.h"
+#include "screens/watershed/HydrographTableScreen.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
+#include "screens/watershed/StormRainfallScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
+#include "text/NumberText.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+class StructureReader {
+  public:
+    StructureReader(Session& session, const std::string& text) : session_(session), lines_(text) {
+        outlet_ = session.network.CurrIndex == session.network.RootIndex;
+    }
+
+    void Opening();
+    // False when a record stopped the reading.
+    bool Loop();
+    void EndActions();
+
+  private:
+    std::string_view Next() {
+        std::string_view line = lines_.Pop();
+        session_.progress().Step();
+        return line;
+    }
+    template <class T>
+    T& Screen() {
+        return session_.screens.Get<T>();
+    }
+    const std::string& Letter() const { return session_.job.RunTypeLetter; }
+    void Report(const std::string& text) { session_.messages().Warn(kApplicationTitle, text); }
+
+    bool Dispatch(std::string_view line, std::string& next, bool& handedOver);
+    void Comment(std::string_view line);
+    void OutputLetters(std::string_view line);
+    void GoDesign(std::string_view line);
+    void GoStorm(std::string_view line);
+    void GoHyd(std::string_view line);
+    void WsData(std::string_view line);
+    void PDirect(std::string_view line);
+    void RainTable(std::string_view head);
+    bool Hyd(std::string_view head);
+    void Structure(std::string_view head);
+    void PoolData(std::string_view line);
+    void PsInlet(std::string_view line);
+    void PsHood(std::string_view line);
+    void PsData(std::string_view line);
+    void ClProfile(std::string_view head);
+    void Template(std::string_view line);
+    void Staberm(std::string_view line);
+
+    Session& session_;
+    LineCursor lines_;
+    bool outlet_ = false;
+    int comments_ = 0;
+    bool valleyFloorSeen_ = false;
+    std::string spillwayCode_;
+    AuxSpillwaySeen aux_;
+};
+
+void StructureReader::Opening() {
+    JobValues& job = session_.job;
+    // Nothing of the element read before reaches this one.
+    session_.structure.StartElement();
+    session_.materials.StartElement();
+    ResetHydrographSlots(session_.hydrographs);
+    ClearJobRecordValues(job);
+    job.ClimateZone.clear();
+    job.DesignClass.clear();
+
+    const std::string& letter = Letter();
+    Screen<WatershedInfoScreen>();
+    Screen<PoolDataScreen>();
+    Screen<StructureTableScreen>();
+    if (letter != "A" || !outlet_) Screen<CrestOptionsStandIn>();
+    if (letter != "G") {
+        Screen<WatershedDataScreen>();
+        if (InSet(letter, "ABCDEH"))
+            Screen<RainfallScreen>();
+        else
+            Screen<StormRainfallScreen>();
+    }
+    if (outlet_) {
+        OutputOptionScreen& options = Screen<OutputOptionScreen>();
+        options.SetCheck("chkListTable", true);
+        for (const char* box : {"chkDetailList", "chkDetailHydrograph", "chkFileOfInflow", "chkFileOfOutflow",
+                                "chkFileOfRating"})
+            options.SetCheck(box, false);
+        options.At("opt12Column").value = false;
+    }
+}
+
+bool StructureReader::Loop() {
+    std::string current(lines_.Pop());
+    while (!current.empty()) {
+        std::string next;
+        bool handedOver = false;
+        if (!Dispatch(current, next, handedOver)) return false;
+        current = handedOver ? next : std::string(Next());
+    }
+    return true;
+}
+
+bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& handedOver) {
+    const std::string keyword = Keyword(line);
+    if (IsCommentKeyword(keyword)) {
+        Comment(line);
+    } else if (keyword == "BASEFLOW") {
+        if (Reaches(line, 21)) Screen<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 21, 30));
+    } else if (keyword == "GO,DESIGN") {
+        GoDesign(line);
+    } else if (keyword == "WSDATA") {
+        WsData(line);
+    } else if (keyword == "PDIRECT") {
+        PDirect(line);
+    } else if (keyword == "QDIRECT") {
+        RainfallScreen& rain = Screen<RainfallScreen>();
+        rain.Select("optRunoff");
+        if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
+        if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
+    } else if (keyword == "STORM") {
+        if (Reaches(line, 61)) Screen<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 61, 70));
+        if (Reaches(line, 31)) Screen<StormRainfallScreen>().SetText("txtDuration", Field(line, 31, 40));
+    } else if (keyword == "RAINTABLE") {
+        RainTable(line);
+    } else if (keyword == "HYD") {
+        if (!Hyd(line)) return false;
+    } else if (keyword == "STRUCTURE") {
+        Structure(line);
+    } else if (keyword == "AREACRT") {
+        WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
+        info.Select("optEnterRainfall");
+        info.Select("optComputeAC");
+    } else if (keyword == "POOLDATA") {
+        PoolData(line);
+    } else if (keyword == "PSINLET") {
+        PsInlet(line);
+    } else if (keyword == "PSHOOD") {
+        PsHood(line);
+    } else if (keyword == "PSDATA") {
+        PsData(line);
+    } else if (keyword == "CLPROFILE") {
+        ClProfile(line);
+    } else if (keyword == "TEMPLATE") {
+        Template(line);
+    } else if (keyword == "CROWN") {
+        // A record without a crown stands for an empty box.
+        Screen<EmbankTemplateScreen>().SetText("txtCrown", Field(line, 11, 20));
+    } else if (keyword == "STABERM") {
+        Staberm(line);
+    } else if (keyword == "GO,STORM") {
+        GoStorm(line);
+    } else if (keyword == "GO,HYD") {
+        GoHyd(line);
+    } else if (IsAuxSpillwayKeyword(keyword)) {
+        int taken = 0;
+        ReadAuxSpillwayRecord(session_, line, lines_, aux_, next, taken);
+        for (int i = 0; i < taken; ++i) session_.progress().Step();
+        handedOver = true;
+    }
+    return true;
+}
+
+void StructureReader::Comment(std::string_view line) {
+    if (comments_ >= WatershedInfoScreen::kCommentLines) return;
+    // The comment as it was typed: the writer puts it from column 11 unchanged.
+    Screen<WatershedInfoScreen>().SetText(WatershedInfoScreen::CommentName(comments_), Columns(line, 11, 70));
+    ++comments_;
+}
+
+void StructureReader::OutputLetters(std::string_view line) {
+    OutputOptionScreen& options = Screen<OutputOptionScreen>();
+    if (!outlet_ || !Reaches(line, 11)) return;
+    const std::string letters = ToUpper(Columns(line, 11, 20));
+    auto found = [&letters](const char* group) { return letters.find(group) != std::string::npos; };
+    // The letters name the boxes as they were when the record was written: a list of tables
+    // that was not wanted stays unwanted.
+    options.SetCheck("chkListTable", found("L"));
+    if (found("C")) options.SetCheck("chkDetailList", true);
+    if (found("P")) options.SetCheck("chkDetailHydrograph", true);
+    if (found("I")) options.SetCheck("chkFileOfInflow", true);
+    if (found("O")) options.SetCheck("chkFileOfOutflow", true);
+    if (found("TB")) {
+        options.SetCheck("chkFileOfRating", true);
+        options.Select("opt12Column");
+    } else if (found("R")) {
+        options.SetCheck("chkFileOfRating", true);
+        options.Select("opt10Column");
+    }
+}
+
+void StructureReader::GoDesign(std::string_view line) {
+    JobValues& job = session_.job;
+    if (outlet_) OutputLetters(line);
+    if (Reaches(line, 21)) {
+        RainfallScreen& rain = Screen<RainfallScreen>();
+        job.RainTableId = Field(line, 21, 25);
+        const int index = StandardDistributionIndex(std::string(line));
+        if (index >= 0) rain.SetListIndex("cmbStandard", index);
+        const bool tables = session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
+        if (index == 1 || index == 2 || index == 3 || !tables) rain.Select("optStandard");
+    }
+    if (Reaches(line, 31)) {
+        job.RainDuration = Field(line, 31, 40);
+        if (!job.RainDuration.empty()) {
+            Screen<RainfallScreen>().SetText("txtDuration", job.RainDuration);
+            if (Letter() != "A" && (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
+                Screen<RainfallTableScreen>().SetText("txtDuration", job.RainDuration);
+        }
+    }
+    if (Reaches(line, 61)) Screen<PoolDataScreen>().SetText("txtElevation", Trim(ColumnsFrom(line, 61)));
+}
+
+void StructureReader::GoStorm(std::string_view line) {
+    JobValues& job = session_.job;
+    if (outlet_) OutputLetters(line);
+    if (Reaches(line, 21)) {
+        StormRainfallScreen& storm = Screen<StormRainfallScreen>();
+        const int index = StandardDistributionIndex(std::string(line));
+        if (index >= 0) {
+            storm.SetListIndex("cmbStandard", index);
+            static const char* ids[] = {"", "TYPE1", "TYPE1A", "TYPE2", "TYPE3"};
+            job.StormTableId = ids[index];
+        } else {
+            // A raintable's ID names the storm distribution.
+            job.StormTableId = Field(line, 21, 30);
+        }
+    }
+    if (Reaches(line, 61)) Screen<PoolDataScreen>().SetText("txtElevation", Field(line, 61, 70));
+    if (Reaches(line, 31)) Screen<StormRainfallScreen>().SetText("txtAmount", Field(line, 31, 40));
+    if (Reaches(line, 41)) job.MaintenanceCode = Field(line, 41, 41);
+}
+
+void StructureReader::GoHyd(std::string_view line) {
+    JobValues& job = session_.job;
+    // A single-storm run writes GO,HYD for a drainage area given by entered hydrographs.
+    if (InSet(Letter(), "FGIJ") && !Letter().empty()) Screen<WatershedInfoScreen>().Select("optEnterHydrograph");
+    if (outlet_) OutputLetters(line);
+    // The design storm that the hydrograph forms carry beside the letters.
+    if (Reaches(line, 21)) job.RainTableId = Field(line, 21, 30);
+    if (Reaches(line, 31)) job.RainDuration = Field(line, 31, 40);
+    if (Reaches(line, 41)) job.MaintenanceCode = Field(line, 41, 41);
+    if (Reaches(line, 61)) Screen<PoolDataScreen>().SetText("txtElevation", Trim(ColumnsFrom(line, 61)));
+}
+
+void StructureReader::WsData(std::string_view line) {
+    JobValues& job = session_.job;
+    WatershedDataScreen& data = Screen<WatershedDataScreen>();
+    WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
+    info.Select("optComputeAC");
+    const std::string zone = Field(line, 11, 11);
+    if (zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3') {
+        data.SetListIndex("cmbClimateZone", zone[0] - '0');
+        job.ClimateZone = zone;
+    } else if (zone == "4" || zone == "5") {
+        job.ClimateZone = zone;
+        info.Select("optEnterAC");
+    }
+    // The design class, under every run type: the record carries it back.
+    const std::string design = Field(line, 12, 13);
+    if (!design.empty()) {
+        static const char* codes[] = {"A1", "A2", "A3", "B", "C", "S"};
+        int position = -1;
+        for (int i = 0; i < 3; ++i)
+            if (design == codes[i]) position = i;
+        if (position < 0) {
+            const std::string one = Field(line, 12, 12);
+            for (int i = 3; i < 6; ++i)
+                if (one == codes[i]) position = i;
+        }
+        if (position >= 0) {
+            job.DesignClass = codes[position];
+            Control& list = info.At("cmbDesignClass");
+            if (position < static_cast<int>(list.items.size())) list.listIndex = position;
+        }
+    }
+    if (Reaches(line, 14)) info.SetText("txtWatershedId", Columns(line, 14, 15));
+    if (Reaches(line, 18)) info.Select(Field(line, 18, 19) == "AC" ? "optAcre" : "optSquareMile");
+    if (Reaches(line, 21)) data.SetText("txtCurve", Field(line, 21, 30));
+    if (Reaches(line, 31)) info.SetText("txtDrainage", Field(line, 31, 40));
+    if (Reaches(line, 41)) data.SetText("txtTimeOfCon", Field(line, 41, 50));
+    if (Letter() == "H") {
+        data.At("optLength").enabled = true;
+        if (Reaches(line, 51) && !Field(line, 51, 60).empty()) {
+            data.Select("optLength");
+            data.SetText("txtWSLength", Field(line, 41, 50));
+            data.SetText("txtWSSlope", Field(line, 51, 60));
+        } else {
+            data.Select("optTime");
+            data.SetText("txtTimeOfCon", Field(line, 41, 50));
+        }
+    }
+    if (Reaches(line, 61)) data.SetText("txtQuickRet", Field(line, 61, 70));
+}
+
+namespace {
+
+// The percentage of the PMP rainfall that gives back the design rainfall the record holds
+// when the writer turns it into inches again: the shortest, from one decimal on.
+std::string PercentOf(const std::string& inches, double pmp) {
+    const double value = LeadingNumber(inches);
+    std::string first;
+    for (int decimals = 1; decimals <= 6; ++decimals) {
+        std::string text = Trim(RoundToDecimals(value / pmp * 100, decimals).substr(0, 10));
+        if (first.empty()) first = text;
+        if (Trim(RoundToDecimals(LeadingNumber(text) * pmp * 0.01, 2)) == Trim(RoundToDecimals(value, 2)))
+            return text;
+    }
+    return first;
+}
+
+}  // namespace
+
+void StructureReader::PDirect(std::string_view line) {
+    const bool h = Letter() == "H";
+    const std::string climatic = Field(line, 11, 20);
+    // A single-storm run carries its climatic index alone: the rainfall screen plays no part.
+    if (!InSet(Letter(), "ABCDEH") && !Reaches(line, 21)) {
+        if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
+        return;
+    }
+    RainfallScreen& rain = Screen<RainfallScreen>();
+    if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
+    // The runoff form ends at column 60 (or carries the PMP rainfall after blank columns
+    // 61-70); the rainfall forms reach column 70, but for the "H" form without the first design
+    // rainfall.
+    const bool runoff = !Reaches(line, 61) && Field(line, 11, 40).empty() && !(h && Field(line, 41, 50).empty());
+    if (runoff) {
+        rain.Select("optRunoff");
+    } else {
+        if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
+        if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
+    }
+    const char* first = h ? "txtFBHQ47" : "txtSDH";
+    const char* second = h ? "txtSDH" : "txtFBH";
+    if (Reaches(line, 41) && !Field(line, 41, 50).empty()) {
+        rain.Select("optInches");
+        rain.SetText(first, Field(line, 41, 50));
+    }
+    if (Reaches(line, 51) && !Field(line, 51, 60).empty()) {
+        rain.Select("optInches");
+        rain.SetText(second, Field(line, 51, 60));
+    }
+    if (Reaches(line, 61)) rain.SetText("txtHundred", Field(line, 61, 70));
+    if (Reaches(line, 71)) {
+        rain.Select("optPercentages");
+        rain.SetText("txtPMP", Field(line, 71, 78));
+        const double p = LeadingNumber(rain.Text("txtPMP"));
+        if (!h && p > 0) {
+            rain.SetText("txtSDH", PercentOf(Field(line, 41, 50), p));
+            rain.SetText("txtFBH", PercentOf(Field(line, 51, 60), p));
+        }
+    }
+}
+
+void StructureReader::RainTable(std::string_view head) {
+    if (InSet(Letter(), "ABCDEH") && !Letter().empty())
+        Screen<RainfallScreen>().Select("optEnterRainfall");
+    else
+        Screen<StormRainfallScreen>().Select("optEnterRainfall");
+    RainfallTableScreen& table = Screen<RainfallTableScreen>();
+    if (Reaches(head, 11)) table.SetText("txtID", Field(head, 11, 15));
+    if (Reaches(head, 21)) table.SetText("txtDuration", Field(head, 21, 30));
+    if (Reaches(head, 31)) table.SetText("txtTitle", Field(head, 31, 70));
+    GridModel& grid = table.Grid("grdTable");
+    int row = 1;
+    bool dropped = false;
+    for (std::string_view line = Next();; line = Next()) {
+        if (line.empty()) {
+            Report("The raintable of this structure has no ENDTABLE record; its rows were read up to the end of "
+                   "the element's records.");
+            break;
+        }
+        if (Keyword(line) == "ENDTABLE") break;
+        if (row > RainfallTableScreen::kRows) {
+            dropped = true;
+            continue;
+        }
+        for (int c = 1; c <= RainfallTableScreen::kColumns; ++c)
+            grid.SetText(row, c, Field(line, 11 + 10 * c, 20 + 10 * c));
+        ++row;
+    }
+    if (dropped)
+        Report("The raintable of this structure has more than 60 rows; the rows after row 60 were not loaded.");
+}
+
+bool StructureReader::Hyd(std::string_view head) {
+    WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
+    HydrographTableScreen& table = Screen<HydrographTableScreen>();
+    info.Select("optEnterHydrograph");
+    const std::string number = Field(head, 11, 20);
+    int slot = 0;
+    if (number == "1" || number == "9" || number == "S") slot = 1;
+    if (number == "3") slot = 2;
+    if (number == "5") slot = 3;
+    if (!Reaches(head, 11) || slot == 0) {
+        session_.messages().Show(kApplicationTitle, "Invalid hydrograph in Load Watershed Data.", MessageIcon::None,
+                                 MessageButtons::Ok);
+        // What was read stays on the screens; storing the structure keeps its records as they are.
+        session_.structure.readStopped = true;
+        return false;
+    }
+    if ((number == "9" || number == "S") && info.Text("txtDrainage").empty() && Reaches(head, 21))
+        info.SetText("txtDrainage", Field(head, 21, 30));
+    std::string& text = session_.hydrographs.HydrographSlotText[static_cast<std::size_t>(slot)];
+    text = std::string(head) + std::string(LineEnd);
+    for (;;) {
+        std::string_view line = Next();
+        if (line.empty()) {
+            text += "ENDTABLE";
+            text += LineEnd;
+            Report("The hydrograph numbered " + number +
+                   " of this structure has no ENDTABLE record; it was read up to the end of the element's records.");
+            break;
+        }
+        text += std::string(line) + std::string(LineEnd);
+        if (Keyword(line) == "ENDTABLE") break;
+    }
+    table.LoadHydroData();
+    return true;
+}
+
+void StructureReader::Structure(std::string_view head) {
+    StructureTableScreen& table = Screen<StructureTableScreen>();
+    session_.tableFacts.PSDischargeInTable = false;
+    const bool zeroStorage = Field(head, 11, 20) == "FALSE" && Field(head, 21, 70) == "ZERO STOREAGE";
+    GridModel& g = table.Table();
+    int row = 1;
+    bool dropped = false;
+    double elevations[5] = {0, 0, 0, 0, 0};
+    if (zeroStorage) {
+        // The table that stands in for a table never entered: the structure keeps its own ID,
+        // and the table is written back from its surface and allowance.
+        const std::string& id = session_.elements.ElementID[static_cast<std::size_t>(session_.network.CurrIndex)];
+        table.SetText("txtStructureID", id.substr(0, 5));
+        table.zeroStorage.read = true;
+        table.zeroStorage.id = table.Text("txtStructureID");
+    } else {
+        table.SetText("txtStructureID", Field(head, 11, 20));
+        table.SetText("txtTitle", Columns(head, 21, 70));
+    }
+    for (std::string_view line = Next();; line = Next()) {
+        if (line.empty() || Keyword(line) == "ENDTABLE") break;
+        if (row > StructureTableScreen::kRows) {
+            dropped = true;
+            continue;
+        }
+        if (zeroStorage) {
+            if (row <= 4) elevations[row] = LeadingNumber(Field(line, 21, 30));
+            ++row;
+            continue;
+        }
+        g.SetText(row, 1, Field(line, 21, 30));
+        if (!Field(line, 31, 40).empty()) g.SetText(row, 2, Field(line, 31, 40));
+        if (Reaches(line, 41)) {
+            g.SetText(row, 3, Field(line, 41, 50));
+            if (!g.Text(row, 3).empty()) session_.tableFacts.PSDischargeInTable = true;
+        }
+        if (g.Cols() >= 6) g.SetText(row, 5, Field(line, 51, 60));
+        if (Reaches(line, 61)) g.SetText(row, 4, Field(line, 61, 70));
+        ++row;
+    }
+    if (zeroStorage) {
+        table.zeroStorage.top = elevations[2];
+        table.zeroStorage.allowance = elevations[4] - elevations[2];
+    }
+    if (dropped)
+        Report("The structure table of this structure has more than 20 rows; the rows after row 20 were not "
+               "loaded.");
+}
+
+void StructureReader::PoolData(std::string_view line) {
+    PoolDataScreen& pool = Screen<PoolDataScreen>();
+    StructureTableFacts& facts = session_.tableFacts;
+    const std::string unit = Field(line, 11, 20);
+    if (unit == "ELEV") pool.Select("optElevation");
+    if (unit == "INCHES") pool.Select("optInches");
+    if (unit == "AC-FT") pool.Select("optAcre");
+    if (Reaches(line, 21)) pool.SetText("txtPermanent", Field(line, 21, 30));
+    if (Reaches(line, 31)) {
+        facts.PSCrestFromTable = Field(line, 31, 40);
+        facts.StorageAtPSCrest = facts.PSCrestFromTable;
+    }
+    if (Reaches(line, 41)) pool.SetText("txtSediment", Field(line, 41, 50));
+
+    const std::string& letter = Letter();
+    const std::string low = Field(line, 51, 60);
+    const std::string floor = Field(line, 61, 70);
+    if (outlet_ && letter == "G") {
+        ValleyElevScreen& valley = Screen<ValleyElevScreen>();
+        if (Reaches(line, 61)) valley.SetText("txtElevation", floor);
+        if (!low.empty()) valley.SetText("txtLowPoint", low);
+    } else if (outlet_ && letter == "L") {
+        ValleyElevScreen& valley = Screen<ValleyElevScreen>();
+        if (Reaches(line, 61)) valley.SetText("txtElevation", floor);
+    } else if (Reaches(line, 51)) {
+        // The outlet of run type "A" has no valley screen in its chain; values it holds all the
+        // same are kept.
+        const bool a = outlet_ && !InSet(letter, "BCDFHIJ");
+        if (outlet_ && !a) Screen<ValleyElevScreen>();
+        if (!floor.empty()) {
+            valleyFloorSeen_ = true;
+            Screen<ValleyElevScreen>().SetText("txtElevation", floor);
+        }
+        if (!low.empty()) Screen<ValleyElevScreen>().SetText("txtLowPoint", low);
+    }
+    if (Reaches(line, 71)) spillwayCode_ = Columns(line, 71, 72);
+
+    static const std::pair<const char*, const char*> options[] = {{"SC", "optSingleCir"}, {"SR", "optSingleRec"},
+                                                                  {"TC", "optTwoCir"},    {"TR", "optTwoRec"},
+                                                                  {"HD", "optHood"}};
+    for (const auto& [code, option] : options) {
+        if (spillwayCode_ != code) continue;
+        Screen<SpillwayTypeScreen>().Select(option);
+        const std::string box = spillwayCode_[0] == 'S' ? "txtPrincipalCrest"
+                                : spillwayCode_[0] == 'T' ? "txtLowStage"
+                                                          : "txtElevationOfCrest";
+        Screen<PSConduitScreen>().SetText(box, Field(line, 31, 40));
+        return;
+    }
+    if (spillwayCode_ == "N") facts.PSDischargeInTable = true;
+    if (spillwayCode_ == "NH") {
+        Screen<SpillwayTypeScreen>().Select("optNone");
+        // The crest of a structure without principal spillway is the first auxiliary-spillway
+        // crest; an ASCREST record of the block gives it again.
+        Screen<CrestOptionsStandIn>().SetText("txtAux1", Field(line, 31, 40));
+    }
+}
+
+void StructureReader::PsInlet(std::string_view line) {
+    const bool single = spillwayCode_ == "SC" || spillwayCode_ == "SR";
+    const bool two = spillwayCode_ == "TC" || spillwayCode_ == "TR";
+    if (!single && !two) return;
+    PSConduitScreen& c = Screen<PSConduitScreen>();
+    if (two && Reaches(line, 11)) {
+        const std::string unit = Field(line, 11, 20);
+        c.Select(unit == "INCHES" ? "optInches" : unit == "AC-FT" ? "optAcreFeet" : "optElevation");
+    }
+    if (Reaches(line, 21)) c.SetText("txtEntranceLoss", Field(line, 21, 30));
+    if (single) {
+        if (Reaches(line, 31)) c.SetText("txtWeirLength", Trim(ColumnsFrom(line, 31)));
+        return;
+    }
+    if (Reaches(line, 31)) c.SetText("txtWeirLength", Field(line, 31, 40));
+    if (Reaches(line, 41)) c.SetText("txtHighStage", Field(line, 41, 50));
+    if (Reaches(line, 51)) c.SetText("txtOrificeHeight", Field(line, 51, 60));
+    if (Reaches(line, 61)) c.SetText("txtOrificeWidth", Field(line, 61, 70));
+}
+
+void StructureReader::PsHood(std::string_view line) {
+    PSConduitScreen& c = Screen<PSConduitScreen>();
+    const std::string pipe = Field(line, 71, 71);
+    if (pipe == "B") c.Select("optBendInPipe");
+    if (pipe == "S") c.Select("optStraightPipe");
+    const char* boxes[] = {"txtHorizInToBen", "txtHorizBenToOut", "txtElevationOfBend", "txtElevationOfOutlet",
+                           "txtWeirCoef", "txtEntranceCoefficient"};
+    for (int i = 0; i < 6; ++i) {
+        const int column = 11 + 10 * i;
+        if (Reaches(line, column)) c.SetText(boxes[i], Field(line, column, column + 9));
+    }
+}
+
+void StructureReader::PsData(std::string_view line) {
+    const std::string& code = spillwayCode_;
+    const bool circular = code == "SC" || code == "TC";
+    const bool rectangular = code == "SR" || code == "TR";
+    const bool hood = code == "HD";
+    if (!circular && !rectangular && !hood) return;
+    PSConduitScreen& c = Screen<PSConduitScreen>();
+    if (Reaches(line, 11)) c.SetText("txtNumOfConduit", Field(line, 11, 20));
+    if (!hood && Reaches(line, 21)) c.SetText("txtLengthOfConduit", Field(line, 21, 30));
+    if (Reaches(line, 31))
+        c.SetText(hood ? "txtDiameterOfConduitHood" : circular ? "txtDiameterOfConduit" : "txtWidth",
+                  hood ? Field(line, 31, 50) : Field(line, 31, 40));
+    if (rectangular && Reaches(line, 41)) c.SetText("txtHeight", Field(line, 41, 50));
+    if (Reaches(line, 51)) c.SetText("txtManning", Field(line, 51, 60));
+    if (Reaches(line, 61)) c.SetText("txtHGL", hood ? Trim(ColumnsFrom(line, 61)) : Field(line, 61, 70));
+}
+
+void StructureReader::ClProfile(std::string_view head) {
+    Screen<ValleyElevScreen>().Select("optProfile");
+    CenterlineProfileScreen& profile = Screen<CenterlineProfileScreen>();
+    if (Reaches(head, 21)) profile.SetText("txtAdjust", Field(head, 21, 30));
+    // The writer's head always fills the adjustment field: a title that does not follow it is
+    // an empty one.
+    if (Reaches(head, 30)) profile.SetText("txtTitle", Field(head, 31, 70));
+    GridModel& g = profile.Table();
+    int column = 1;
+    bool dropped = false;
+    for (std::string_view line = Next();; line = Next()) {
+        if (line.empty() || Keyword(line) == "ENDTABLE") break;
+        for (int pair = 0; pair < 3; ++pair) {
+            if (column > CenterlineProfileScreen::kPoints) {
+                dropped = dropped || !Field(line, 11 + 20 * pair, 30 + 20 * pair).empty();
+                continue;
+            }
+            g.SetText(1, column, Field(line, 11 + 20 * pair, 20 + 20 * pair));
+            g.SetText(2, column, Field(line, 21 + 20 * pair, 30 + 20 * pair));
+            ++column;
+        }
+    }
+    if (dropped)
+        Report("The centre-line profile of this structure has more than 99 points; the points after point 99 "
+               "were not loaded.");
+}
+
+void StructureReader::Template(std::string_view line) {
+    EmbankTemplateScreen& t = Screen<EmbankTemplateScreen>();
+    const char* boxes[] = {"txtTop", "txtUp", "txtDown", "txtWave"};
+    for (int i = 0; i < 4; ++i) {
+        const int column = 11 + 10 * i;
+        t.SetText(boxes[i], Reaches(line, column) ? Field(line, column, column + 9) : std::string());
+    }
+}
+
+void StructureReader::Staberm(std::string_view line) {
+    EmbankTemplateScreen& t = Screen<EmbankTemplateScreen>();
+    const std::string up = Field(line, 11, 20);
+    const std::string down = Field(line, 21, 30);
+    if (up.empty() && down.empty()) {
+        t.Select("optNo");
+        return;
+    }
+    const int length = static_cast<int>(line.size());
+    if (length >= 31 && length < 41) {
+        t.Select("optMult");
+        t.SetText("txtUp2", up);
+        t.SetText("txtDown2", down);
+        t.SetText("txtMax", Field(line, 31, 40));
+        return;
+    }
+    t.Select("optSingle");
+    // "0" and "0" with nothing after them is the single berm whose widths were both left empty.
+    if (length <= 30 && up == "0" && down == "0") return;
+    if (Reaches(line, 11)) t.SetText("txtUp2", up);
+    if (Reaches(line, 21)) t.SetText("txtDown2", down);
+    if (Reaches(line, 41)) t.SetText("txtUp3", Field(line, 41, 50));
+    if (Reaches(line, 51)) t.SetText("txtDown3", Field(line, 51, 60));
+}
+
+void StructureReader::EndActions() {
+    if (Letter() != "A" || !outlet_) AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
+    session_.goTo.SetCurrentScreen(31);
+    HideInapplicableScreens(session_);
+}
+
+}  // namespace
+
+void LoadStructureRecords(Session& session, const std::string& text) {
+    StructureReader reader(session, text);
+    reader.Opening();
+    const int n = CountBlockLines(text);
+    if (n >= 1)
+        session.progress().SetRange(n, 0);
+    else
+        session.progress().SetRange(1, 1);
+    if (!reader.Loop()) return;
+    reader.EndActions();
+}
+
+}  // namespace korva

@@ -1,0 +1,37 @@
+// The record groups of a structure's block, one function per group, called by the writer in
+// the block's order. Each appends its records to the block of the save in progress.
+#pragma once
+
+#include <string>
+
+namespace korva {
+
+class Session;
+
+// The working values of one save of a structure.
+struct StructureSave {
+    std::string block;
+    bool outlet = false;
+    // A written STRUCTURE row has a principal-spillway discharge.
+    bool TablePSDischargeWritten = false;
+    // The low point that POOLDATA carries.
+    std::string LowPointText;
+};
+
+// Comment records of the watershed information screen.
+void CommentGroup(Session& session, StructureSave& save);
+// The STRUCTURE table, or the zero-storage table.
+void StructureTableGroup(Session& session, StructureSave& save);
+// Entered hydrographs, WSDATA, BASEFLOW, STORM, the RAINTABLE group, PDIRECT and QDIRECT.
+void DrainageAreaGroup(Session& session, StructureSave& save);
+// The valley step, POOLDATA and the principal-spillway records PSINLET, PSHOOD, PSDATA.
+void PoolDataGroup(Session& session, StructureSave& save);
+// CROWN, TEMPLATE, STABERM and the CLPROFILE table.
+void EmbankmentGroup(Session& session, StructureSave& save);
+// GRAPHICS (outlet) and the GO record.
+void JobGroup(Session& session, StructureSave& save);
+
+// Single records, for the groups and their tests.
+std::string ZeroStorageTable(double valleyFloor, double top, double allowance, std::string* firstElevation);
+
+}  // namespace korva

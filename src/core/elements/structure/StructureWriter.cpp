@@ -1,0 +1,507 @@
+#include "Session.h"
+#include "app/ScreenSets.h"
+#include "app/GlobalDataScreen.h"
+#include "elements/HydrographRecords.h"
+#include "elements/HydrologyRecords.h"
+#include "elements/JobRecords.h"
+#include "elements/structure/AuxSpillwayRecords.h"
+#include "elements/structure/StructureRecordGroups.h"
+#include "elements/structure/StructureRecords.h"
+#include "screens/structure/CenterlineProfileScreen.h"
+#include "screens/structure/CrestOptionsStandIn.h"
+#include "screens/structure/EmbankTemplateScreen.h"
+#include "screens/structure/OutputOptionScreen.h"
+#include "screens/structure/PSConduitScreen.h"
+#include "screens/structure/PoolDataScreen.h"
+#include "screens/structure/SpillwayTypeScreen.h"
+#include "screens/structure/StructureTableScreen.h"
+#include "screens/structure/ValleyElevScreen.h"
+#include "screens/watershed/HydrographTableScreen.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
+#include "screens/watershed/StormRainfallScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
+#include "text/NumberText.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+const std::string kBlank10(10, ' ');
+
+std::string LJ(const std::string& text, std::size_t n = 10) { return LeftJustify(text, n); }
+double Lead(const std::string& text) { return LeadingNumber(text); }
+
+template <class T>
+T& Screen(Session& session) {
+    return session.screens.Get<T>();
+}
+
+std::string End(std::string record) { return record + std::string(LineEnd); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Comments and the structure table.
+
+void CommentGroup(Session& session, StructureSave& save) {
+    WatershedInfoScreen& info = Screen<WatershedInfoScreen>(session);
+    for (int i = 0; i < WatershedInfoScreen::kCommentLines; ++i) {
+        const std::string& comment = info.Text(WatershedInfoScreen::CommentName(i));
+        if (!comment.empty()) save.block += CommentRecord(comment);
+    }
+}
+
+std::string ZeroStorageTable(double valleyFloor, double top, double allowance, std::string* firstElevation) {
+    const double rows[] = {(top + valleyFloor) / 2, top, top + allowance / 2, top + allowance};
+    const char* storages[] = {"0", "0.01", "0.02", "0.03"};
+    std::string out = End("STRUCTURE FALSE     ZERO STOREAGE");
+    for (int i = 0; i < 4; ++i) {
+        const std::string elevation = LJ(NumberText(rows[i]));
+        if (i == 0 && firstElevation) *firstElevation = Trim(elevation);
+        out += End(std::string(20, ' ') + elevation + std::string(30, ' ') + storages[i]);
+    }
+    return out + End("ENDTABLE");
+}
+
+void StructureTableGroup(Session& session, StructureSave& save) {
+    auto* table = static_cast<StructureTableScreen*>(session.screens.Find(StructureTableScreen::kFormName));
+    const bool entered = session.job.RunTypeLetter != "L" && session.flags.StructureTableLoaded && table &&
+                         !table->HoldsZeroStorageTable();
+    if (entered) {
+        const GridModel& g = table->Table();
+        const bool six = g.Cols() >= 6;
+        save.block += End("STRUCTURE " + LJ(table->Text("txtStructureID")) + table->Text("txtTitle"));
+        for (int r = 1; r <= StructureTableScreen::kRows; ++r) {
+            bool any = false;
+            for (int c = 1; c < g.Cols(); ++c)
+                if (!Trim(g.Text(r, c)).empty()) any = true;
+            if (!any) continue;
+            if (!g.Text(r, 3).empty()) save.TablePSDischargeWritten = true;
+            save.block += End(std::string(20, ' ') + LJ(g.Text(r, 1)) + LJ(g.Text(r, 2)) + LJ(g.Text(r, 3)) +
+                              LJ(six ? g.Text(r, 5) : std::string()) + LJ(g.Text(r, 4)));
+        }
+        save.block += End("ENDTABLE");
+        return;
+    }
+    // The zero-storage table: from the valley floor, the highest auxiliary-spillway surface
+    // elevation and the head allowance of the auxiliary-spillway cross section. Until the
+    // auxiliary-spillway screens give the surface and the cross section, they are those of the
+    // zero-storage table the structure was read with.
+    double top = 0;
+    double allowance = 0;
+    if (table && table->zeroStorage.read) {
+        top = table->zeroStorage.top;
+        allowance = table->zeroStorage.allowance;
+    }
+    const double floor = Lead(Screen<ValleyElevScreen>(session).Text("txtElevation"));
+    std::string first;
+    save.block += ZeroStorageTable(floor, top, allowance, &first);
+    session.tableFacts.PSCrestFromTable = first;
+    session.tableFacts.StorageAtPSCrest = first;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The drainage area.
+
+namespace {
+
+std::string WsDataRecord(Session& session, const StructureSave& save, WatershedInfoScreen& info) {
+    JobValues& job = session.job;
+    std::string unit;
+    if (info.Value("optAcre")) unit = "AC";
+    const std::string zone = job.ClimateZone.empty() ? std::string(" ") : job.ClimateZone.substr(0, 1);
+    std::string r = "WSDATA    " + zone + LJ(job.DesignClass, 2) + LJ(info.Text("txtWatershedId"), 2) +
+                    (save.outlet ? "  " : "2 ") + LJ(unit, 3);
+    const std::string& area = info.Text("txtDrainage");
+    if (!session.flags.WatershedLoaded) return End(r + kBlank10 + area);
+    WatershedDataScreen& data = Screen<WatershedDataScreen>(session);
+    const std::string& curve = data.Text("txtCurve");
+    const std::string& tc = data.Text("txtTimeOfCon");
+    if (!data.Value("optTime")) return End(r + LJ(curve) + LJ(area) + LJ(data.Text("txtWSLength")) + data.Text("txtWSSlope"));
+    if (!save.outlet) return End(r + LJ(curve) + LJ(area) + tc);
+    GlobalDataScreen& global = Screen<GlobalDataScreen>(session);
+    if (global.Value("boxPSGX14") || global.Value("boxPS"))
+        return End(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(data.Text("txtQuickRet")));
+    if (info.Value("optEnterRainfall")) return End(r + LJ(curve) + LJ(area) + LJ(tc));
+    return End(r + kBlank10 + LJ(area));
+}
+
+std::string Rounded(double value) { return LJ(DesignRainfallText(value)); }
+
+void DirectRecords(Session& session, StructureSave& save) {
+    const JobValues& job = session.job;
+    const std::string& letter = job.RunTypeLetter;
+    const std::string& digit = job.RunTypeDigit;
+    WatershedDataScreen& data = Screen<WatershedDataScreen>(session);
+    if (!session.flags.RainfallLoaded) {
+        // A single-storm structure has no rainfall screen; its climatic index still has its
+        // record.
+        if (InSet(letter, "FGIJ") && !letter.empty() && !data.Text("txtClimatic").empty())
+            save.block += End("PDIRECT   " + LJ(data.Text("txtClimatic")));
+        return;
+    }
+    RainfallScreen& rain = Screen<RainfallScreen>(session);
+    const bool h = letter == "H";
+    const bool percentages = !rain.Value("optInches");
+    double s = Lead(rain.Text("txtSDH"));
+    double f = Lead(rain.Text(h ? "txtFBHQ47" : "txtFBH"));
+    const std::string pmpText = RoundToDecimals(Lead(rain.Text("txtPMP")), 2);
+    if (!h && percentages) {
+        const double p = Lead(pmpText);
+        // Without a PMP rainfall the percentages cannot become inches: they are written as
+        // they stand, and read back as they were typed.
+        if (p != 0) {
+            s *= p * 0.01;
+            f *= p * 0.01;
+        }
+    }
+    if (rain.Value("optRainfall")) {
+        if (letter == "I") return;
+        std::string r = "PDIRECT   ";
+        if (letter == "A") {
+            r += LJ(data.Text("txtClimatic")) + LJ(rain.Text("txtOneDay")) + LJ(rain.Text("txtTenDay")) + kBlank10 +
+                 kBlank10 + LJ(rain.Text("txtHundred"));
+        } else if (h) {
+            if (digit == "4" || digit == "6") {
+                rain.SetText("txtOneDay", "");
+                rain.SetText("txtTenDay", "");
+            }
+            r += LJ(data.Text("txtClimatic")) + LJ(rain.Text("txtOneDay")) + LJ(rain.Text("txtTenDay"));
+            if (digit == "6" || digit == "7")
+                r += Rounded(f) + Rounded(s) + LJ(rain.Text("txtHundred"));
+            else
+                r += kBlank10 + Rounded(s);
+        } else {
+            if (digit == "2") {
+                rain.SetText("txtOneDay", "");
+                rain.SetText("txtTenDay", "");
+                data.SetText("txtClimatic", "");
+            }
+            r += LJ(data.Text("txtClimatic")) + LJ(rain.Text("txtOneDay")) + LJ(rain.Text("txtTenDay")) + Rounded(s) +
+                 Rounded(f) + LJ(rain.Text("txtHundred"));
+        }
+        if (!h && rain.Value("optPercentages")) r += pmpText;
+        save.block += End(r);
+    } else if (rain.Value("optRunoff")) {
+        if (letter != "A") {
+            std::string r = "PDIRECT   " + std::string(30, ' ') + (h ? Rounded(f) + Rounded(s) : Rounded(s) + Rounded(f));
+            if (rain.Value("optPercentages")) r += kBlank10 + pmpText;
+            save.block += End(r);
+        }
+        if (InSet(digit, "1357")) save.block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
+    }
+}
+
+}  // namespace
+
+void DrainageAreaGroup(Session& session, StructureSave& save) {
+    JobValues& job = session.job;
+    const LoadedFlags& flags = session.flags;
+    const std::string& letter = job.RunTypeLetter;
+    WatershedInfoScreen& info = Screen<WatershedInfoScreen>(session);
+
+    // Step 3: the entered hydrographs.
+    if (info.Value("optEnterHydrograph")) {
+        HydrographSlots& slots = session.hydrographs;
+        for (int k = 1; k <= kHydrographSlots; ++k) {
+            const std::size_t s = static_cast<std::size_t>(k);
+            if (!slots.HydrographSlotNeeded[s]) continue;
+            save.block += slots.HydrographSlotText[s];
+            slots.HydrographSlotText[s].clear();
+            slots.HydrographSlotNeeded[s] = false;
+        }
+    }
+    // Step 4: areally corrected rainfall entered.
+    if (letter == "H" || (info.Value("optEnterRainfall") && info.Value("optEnterAC"))) job.ClimateZone = "5";
+    // Step 5.
+    if (!save.outlet && letter == "H") job.DesignClass = "S";
+    save.block += WsDataRecord(session, save, info);
+    // Step 6.
+    if (flags.WatershedLoaded && !Screen<WatershedDataScreen>(session).Text("txtBaseFlow").empty())
+        save.block += BaseFlowRecord(Screen<WatershedDataScreen>(session).Text("txtBaseFlow"));
+    // Step 7.
+    if (info.Value("optEnterRainfall") && flags.StormRainfallLoaded && (letter == "F" || letter == "I")) {
+        const std::string& duration = Screen<StormRainfallScreen>(session).Text("txtDuration");
+        const std::string& baseFlow = Screen<WatershedDataScreen>(session).Text("txtBaseFlow");
+        save.block += End("STORM     " + std::string(20, ' ') + LJ(duration) + std::string(20, ' ') + baseFlow);
+    }
+    // Step 8.
+    const bool raintable =
+        (flags.RainfallLoaded && Screen<RainfallScreen>(session).Value("optEnterRainfall")) ||
+        (flags.StormRainfallLoaded && Screen<StormRainfallScreen>(session).Value("optEnterRainfall"));
+    if (info.Value("optEnterRainfall") && flags.RainfallTableLoaded && raintable) {
+        RainfallTableScreen& table = Screen<RainfallTableScreen>(session);
+        if (!table.Grid("grdTable").Text(1, 1).empty())
+            save.block += RainTableRecords(table.Text("txtID"), table.Text("txtDuration"), table.Text("txtTitle"),
+                                           table.Grid("grdTable"));
+    }
+    // Step 9.
+    if (flags.WatershedLoaded) DirectRecords(session, save);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pool data and the principal spillway.
+
+namespace {
+
+struct SpillwayCodeOf {
+    const char* option;
+    const char* code;
+    const char* crestBox;
+};
+constexpr SpillwayCodeOf kCodes[] = {{"optSingleCir", "SC", "txtPrincipalCrest"},
+                                     {"optSingleRec", "SR", "txtPrincipalCrest"},
+                                     {"optTwoCir", "TC", "txtLowStage"},
+                                     {"optTwoRec", "TR", "txtLowStage"},
+                                     {"optHood", "HD", "txtElevationOfCrest"}};
+
+std::string UnitWord(const ScreenModel& screen, const char* acre) {
+    if (screen.Value("optElevation")) return "ELEV";
+    if (screen.Value("optInches")) return "INCHES";
+    if (screen.Value(acre)) return "AC-FT";
+    return {};
+}
+
+std::string PrincipalSpillwayRecords(PSConduitScreen& c, const std::string& code) {
+    auto t = [&c](const char* box) { return LJ(c.Text(box)); };
+    std::string out;
+    if (code == "HD") {
+        if (c.Value("optBendInPipe"))
+            out += End("PSHOOD    " + t("txtHorizInToBen") + t("txtHorizBenToOut") + t("txtElevationOfBend") +
+                       t("txtElevationOfOutlet") + t("txtWeirCoef") + t("txtEntranceCoefficient") + "B");
+        else
+            out += End("PSHOOD    " + t("txtHorizInToBen") + std::string(20, ' ') + t("txtElevationOfOutlet") +
+                       t("txtWeirCoef") + t("txtEntranceCoefficient") + "S");
+        out += End("PSDATA    " + t("txtNumOfConduit") + kBlank10 + LJ(c.Text("txtDiameterOfConduitHood"), 20) +
+                   t("txtManning") + t("txtHGL"));
+        return out;
+    }
+    const bool twoStage = code == "TC" || code == "TR";
+    if (twoStage)
+        out += End("PSINLET   " + LJ(UnitWord(c, "optAcreFeet")) + t("txtEntranceLoss") + t("txtWeirLength") +
+                   t("txtHighStage") + t("txtOrificeHeight") + t("txtOrificeWidth"));
+    else
+        out += End("PSINLET   " + kBlank10 + t("txtEntranceLoss") + t("txtWeirLength"));
+    const bool circular = code == "SC" || code == "TC";
+    if (circular)
+        out += End("PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtDiameterOfConduit") + kBlank10 +
+                   t("txtManning") + t("txtHGL"));
+    else
+        out += End("PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtWidth") + t("txtHeight") +
+                   t("txtManning") + t("txtHGL"));
+    return out;
+}
+
+}  // namespace
+
+void PoolDataGroup(Session& session, StructureSave& save) {
+    JobValues& job = session.job;
+    LoadedFlags& flags = session.flags;
+    StructureTableFacts& facts = session.tableFacts;
+    const std::string& letter = job.RunTypeLetter;
+
+    // The valley step: the low point of the centre line. The valley floor and the low point
+    // stay as entered, whatever auxiliary-spillway analysis the structure has.
+    save.LowPointText.clear();
+    if (flags.ValleyElevLoaded) {
+        ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
+        if (valley.Value("optLowPoint")) save.LowPointText = valley.Text("txtLowPoint");
+    }
+    if (!flags.PoolDataLoaded) return;
+
+    PoolDataScreen& pool = Screen<PoolDataScreen>(session);
+    const std::string unit = UnitWord(pool, "optAcre");
+    if (unit == "AC-FT") facts.PSCrestFromTable = facts.StorageAtPSCrest;
+    CrestOptionsStandIn& crest = Screen<CrestOptionsStandIn>(session);
+    if (!crest.Value("optStabIntegrity") && letter == "I") flags.ValleyElevLoaded = false;
+
+    auto record = [&](const std::string& crestText, const std::string& floor, const std::string& code) {
+        save.block += End("POOLDATA  " + LJ(unit) + LJ(pool.Text("txtPermanent")) + LJ(crestText) +
+                          LJ(pool.Text("txtSediment")) + LJ(save.LowPointText) + LJ(floor) + code);
+    };
+    auto valleyFloor = [&]() { return Screen<ValleyElevScreen>(session).Text("txtElevation"); };
+
+    const bool apply = letter != "L" && !save.TablePSDischargeWritten && !facts.PSDischargeInTable;
+    if (apply) {
+        if (flags.PSConduitLoaded) {
+            SpillwayTypeScreen& type = Screen<SpillwayTypeScreen>(session);
+            for (const SpillwayCodeOf& c : kCodes) {
+                if (!type.Value(c.option)) continue;
+                PSConduitScreen& conduit = Screen<PSConduitScreen>(session);
+                const std::string floor = flags.ValleyElevLoaded ? valleyFloor() : std::string();
+                record(conduit.Text(c.crestBox), floor, c.code);
+                save.block += PrincipalSpillwayRecords(conduit, c.code);
+                break;
+            }
+        }
+        if (letter == "H" && Screen<SpillwayTypeScreen>(session).Value("optNone"))
+            record(crest.Text("txtAux1"), valleyFloor(), "NH");
+        return;
+    }
+    // The table gives the principal-spillway discharges (or the run has no principal
+    // spillway): "N" says so, except under the run types that write no code.
+    const bool noCode = letter == "H" || letter == "B" || letter == "C";
+    record(facts.PSCrestFromTable, valleyFloor(), noCode ? "" : "N");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The embankment.
+
+void EmbankmentGroup(Session& session, StructureSave& save) {
+    if (session.flags.EmbankTemplateLoaded) {
+        EmbankTemplateScreen& t = Screen<EmbankTemplateScreen>(session);
+        save.block += End("CROWN     " + t.Text("txtCrown"));
+        const std::string& top = t.Text("txtTop");
+        if (!top.empty() || !t.Text("txtUp").empty() || !t.Text("txtDown").empty() || !t.Text("txtWave").empty()) {
+            const bool computed = top == "Computed" || top.empty() || top == "0";
+            save.block += End("TEMPLATE  " + (computed ? kBlank10 : LJ(top)) + LJ(t.Text("txtUp")) +
+                              LJ(t.Text("txtDown")) + t.Text("txtWave"));
+        }
+        const std::string& up = t.Text("txtUp2");
+        const std::string& down = t.Text("txtDown2");
+        const std::string zero = LJ("0");
+        if (t.Value("optSingle")) {
+            std::string r = "STABERM   ";
+            if (!up.empty() && !down.empty())
+                r += LJ(up) + LJ(down) + kBlank10 + LJ(t.Text("txtUp3")) + t.Text("txtDown3");
+            else if (!down.empty())
+                r += zero + LJ(down) + kBlank10 + kBlank10 + t.Text("txtDown3");
+            else if (!up.empty())
+                r += LJ(up) + zero + kBlank10 + LJ(t.Text("txtUp3"));
+            else
+                r += zero + "0";
+            save.block += End(r);
+        } else if (t.Value("optMult")) {
+            // The increment ends the record within columns 31-40, which is how a reader tells
+            // multiple berms from a single one: an empty increment is a blank, a longer one is
+            // cut to its field.
+            std::string max = t.Text("txtMax").substr(0, 10);
+            if (max.empty()) max = " ";
+            save.block += End("STABERM   " + (up.empty() ? zero : LJ(up)) + (down.empty() ? zero : LJ(down)) + max);
+        }
+    }
+    if (session.flags.CenterlineProfileLoaded && Screen<ValleyElevScreen>(session).Value("optProfile")) {
+        CenterlineProfileScreen& p = Screen<CenterlineProfileScreen>(session);
+        save.block += End("CLPROFILE " + kBlank10 + LJ(Trim(p.Text("txtAdjust"))) + p.Text("txtTitle"));
+        const GridModel& g = p.Table();
+        for (int c = 3; c <= g.Cols() - 1; c += 3) {
+            if (g.Text(1, c - 2).empty()) continue;
+            save.block += End(kBlank10 + LJ(g.Text(1, c - 2)) + LJ(g.Text(2, c - 2)) + LJ(g.Text(1, c - 1)) +
+                              LJ(g.Text(2, c - 1)) + LJ(g.Text(1, c)) + g.Text(2, c));
+        }
+        save.block += End("ENDTABLE");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Job records.
+
+void BuildOutputOptionLetters(Session& session) {
+    const LoadedFlags& flags = session.flags;
+    JobValues& job = session.job;
+    const bool outlet = session.network.CurrIndex == session.network.RootIndex;
+    // Both screens loaded before the letters are made: the crest screen's analysis and the
+    // output options the user chose.
+    const bool chosen = flags.OutputOptionLoaded && flags.AScrestLoaded;
+    OutputOptionScreen& options = Screen<OutputOptionScreen>(session);
+    auto valleyE = [&]() {
+        return flags.ValleyElevLoaded && Screen<ValleyElevScreen>(session).Value("optProfile") ? "E" : "";
+    };
+    auto fileLetters = [&](std::string& text) {
+        for (auto [box, letter] : {std::pair{"chkDetailList", "C"}, std::pair{"chkDetailHydrograph", "P"},
+                                   std::pair{"chkFileOfInflow", "I"}, std::pair{"chkFileOfOutflow", "O"}})
+            if (options.Value(box)) text += letter;
+        if (options.Value("chkFileOfRating")) {
+            if (options.Value("opt12Column"))
+                text += "TB";
+            else if (options.Value("opt10Column"))
+                text += "R";
+        }
+    };
+    std::string text;
+    if (chosen) {
+        CrestOptionsStandIn& crest = Screen<CrestOptionsStandIn>(session);
+        if (crest.Value("optNoAnalysis")) text += "Q";
+        if (crest.Value("optPrecomput")) text += "N";
+        text += valleyE();
+        if (options.Value("chkListTable")) text += "L";
+        fileLetters(text);
+        if (job.RunTypeLetter == "A") text += "N";
+        if (crest.Value("optStability")) text = "H" + text;
+    } else if (job.RunTypeLetter == "A" && outlet) {
+        job.RainDuration.clear();
+        text = "LN";
+        text += valleyE();
+        fileLetters(text);
+    }
+    job.OutputOptionLetters = text;
+}
+
+void JobGroup(Session& session, StructureSave& save) {
+    JobValues& job = session.job;
+    const std::string& letter = job.RunTypeLetter;
+    WatershedInfoScreen& info = Screen<WatershedInfoScreen>(session);
+    if (save.outlet) {
+        save.block += GraphicsRecord(Screen<ValleyElevScreen>(session).Value("optProfile"));
+        BuildOutputOptionLetters(session);
+    } else {
+        job.OutputOptionLetters =
+            session.flags.AScrestLoaded && Screen<CrestOptionsStandIn>(session).Value("optNoAnalysis") ? "QL" : "NL";
+    }
+    const std::string elevation = Screen<PoolDataScreen>(session).Text("txtElevation");
+    const std::string& letters = job.OutputOptionLetters;
+    if (InSet(letter, "ABCDEH")) {
+        save.block += letter == "H" ? GoDesignD2(letters, job.RainTableId, job.RainDuration, elevation)
+                                    : GoDesignD1(letters, job.RainTableId, job.RainDuration, elevation);
+    } else if (InSet(letter, "FGIJ")) {
+        if (info.Value("optEnterRainfall")) {
+            const std::string& amount = Screen<StormRainfallScreen>(session).Text("txtAmount");
+            if (save.outlet && Screen<CrestOptionsStandIn>(session).Value("optStabIntegrity"))
+                save.block += GoStormS1(letters, job.StormTableId, amount, job.MaintenanceCode, elevation);
+            else
+                save.block += GoStormS2(letters, job.StormTableId, amount, elevation);
+        } else if (save.outlet) {
+            save.block += letter == "I" ? GoHydH2(letters, job.MaintenanceCode, elevation)
+                                        : GoHydH1(letters, job.RainTableId, job.RainDuration, job.MaintenanceCode,
+                                                  elevation);
+        } else {
+            save.block += GoHydH3(letters, job.RainTableId, job.RainDuration, elevation);
+        }
+    } else {
+        save.block += save.outlet ? GoHydH4(job.MaintenanceCode) : GoHydH5();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The block.
+
+void BuildStructureRecords(Session& session, int slot) {
+    // The hydrograph on the screen keeps its edits whichever way the element is left.
+    if (auto* table = static_cast<HydrographTableScreen*>(session.screens.Find(HydrographTableScreen::kFormName)))
+        table->StoreShownSlot();
+
+    StructureSave save;
+    save.outlet = session.network.CurrIndex == session.network.RootIndex;
+    CommentGroup(session, save);
+    StructureTableGroup(session, save);
+    DrainageAreaGroup(session, save);
+    PoolDataGroup(session, save);
+    EmbankmentGroup(session, save);
+    AuxSpillwayGroup(session, save);
+    JobGroup(session, save);
+
+    if (slot >= 1 && slot <= kMaxElements && !session.structure.readStopped) {
+        const std::size_t s = static_cast<std::size_t>(slot);
+        // A structure whose table screen was never loaded keeps the ID it has.
+        if (const ScreenModel* table = session.screens.Find(StructureTableScreen::kFormName))
+            session.elements.ElementID[s] = table->Text("txtStructureID");
+        session.elements.ElementText[s] = save.block;
+    }
+    UnloadStructureForms(session);
+    session.structure.StartElement();
+}
+
+}  // namespace korva

@@ -1,0 +1,44 @@
+// "Profile: Valley X-Sect": the ground profile along the dam's centre line, up to 99 points of
+// distance and elevation, one point per grid column (distance above elevation), with an
+// elevation adjustment for the whole profile and its title.
+#pragma once
+
+#include <string>
+
+#include "screens/GridCellEditing.h"
+#include "screens/structure/StructureScreen.h"
+
+namespace korva {
+
+class CenterlineProfileScreen : public StructureScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmCenterlineProfile";
+    static constexpr int kPoints = 99;
+
+    explicit CenterlineProfileScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Profile: Valley X-Sect"; }
+    int GoToNumber() const override { return 22; }
+    std::string HelpTopic() const override { return "html/shel3wry.htm"; }
+    bool* LoadedFlag() override;
+    std::string CancelButton() const override { return "cmdPrevious"; }
+
+    NavTarget NextTarget() const override { return NavTarget::Show("STRfrmEmbankTemplate"); }
+    NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmValleyElev"); }
+
+    GridModel& Table() { return Grid("grdTable"); }
+
+    GridCellEditing editing;
+    static GridEditRules EditRules();
+
+  protected:
+    void OnLoad() override;
+    std::string OnActivate() override;
+    void OnLeft(const std::string& name) override;
+
+  private:
+    void EmptyLoneMinus();
+};
+
+}  // namespace korva

@@ -1,0 +1,321 @@
+#include "screens/structure/PSConduitScreen.h"
+
+#include "Session.h"
+#include "screens/structure/SpillwayTypeScreen.h"
+#include "text/NumberText.h"
+
+namespace korva {
+
+namespace {
+
+const char* kLabelCaptions[] = {"",
+                                "Principal Spillway Crest,",
+                                "Weir Length, Feet:",
+                                "Entrance Loss Coefficient, Ke:",
+                                "High Stage Crest:",
+                                "Low Stage Orifice Crest,",
+                                "Orifice Height, Feet:",
+                                "Orifice Width, Feet:",
+                                "Elevation of Crest, ",
+                                "Dia. of Conduit, In. :",
+                                "Weir Coefficient:",
+                                "Entrance Coefficient:",
+                                "Number of Conduits:",
+                                "Length of Conduits, Feet:",
+                                "Diameter of Conduits, Inches:",
+                                "Manning's \"n\" Value:",
+                                "Elevation, HGL at Outlet, Feet:",
+                                "Width in Feet:",
+                                "Height in Feet:",
+                                "Horiz. Distance, Inlet to Bend, Feet:",
+                                "Elevation of Bend, Feet: ",
+                                "Horiz. Distance, Bend to Outlet, Feet:",
+                                "Elevation of Outlet, Feet:"};
+
+// The text box beside each label of the array.
+const char* kBoxes[] = {"",
+                        "txtPrincipalCrest",
+                        "txtWeirLength",
+                        "txtEntranceLoss",
+                        "txtHighStage",
+                        "txtLowStage",
+                        "txtOrificeHeight",
+                        "txtOrificeWidth",
+                        "txtElevationOfCrest",
+                        "txtDiameterOfConduitHood",
+                        "txtWeirCoef",
+                        "txtEntranceCoefficient",
+                        "txtNumOfConduit",
+                        "txtLengthOfConduit",
+                        "txtDiameterOfConduit",
+                        "txtManning",
+                        "txtHGL",
+                        "txtWidth",
+                        "txtHeight",
+                        "txtHorizInToBen",
+                        "txtElevationOfBend",
+                        "txtHorizBenToOut",
+                        "txtElevationOfOutlet"};
+
+const char* kCaptions[] = {"",
+                           "Principal Spillway: Single Stage Inlet, Circular Conduit",
+                           "Principal Spillway: Single Stage Inlet, Rectangular Conduit",
+                           "Principal Spillway: Two Stage Inlet, Circular Conduit",
+                           "Principal Spillway: Two Stage Inlet, Rectangular Conduit",
+                           "Principal Spillway: Hood Inlet"};
+
+using Check = std::function<std::optional<std::string>(double, const std::string&)>;
+
+FieldRule Rule(std::vector<std::string> chain, Check check = nullptr) {
+    FieldRule rule;
+    rule.check = std::move(check);
+    rule.enterChain = std::move(chain);
+    return rule;
+}
+
+Check AtMost(double limit, const char* message) {
+    return [limit, message](double v, const std::string&) -> std::optional<std::string> {
+        if (v <= limit) return std::string(message);
+        return std::nullopt;
+    };
+}
+
+}  // namespace
+
+PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
+    Add(OptionControl("tabInlet", "Inlet", "tab", true));
+    Add(OptionControl("tabConduit", "Conduit", "tab", false));
+    Add(FrameControl("Frame1"));
+    Add(FrameControl("Frame2"));
+    for (int i = 1; i <= 22; ++i) {
+        const char* page = i <= 11 ? "Frame1" : "Frame2";
+        Add(LabelControl(LabelName(i), kLabelCaptions[i], page));
+        Add(TextBoxControl(kBoxes[i], 0, page));
+    }
+    Add(LabelControl("lblUnit", "Elev.:", "Frame1"));
+    Add(OptionControl("optElevation", "Elevation", "stageUnit", false, "Frame1"));
+    Add(OptionControl("optInches", "Inches", "stageUnit", false, "Frame1"));
+    Add(OptionControl("optAcreFeet", "Acre Feet", "stageUnit", false, "Frame1"));
+    Add(FrameControl("Frame3", "", "Frame2"));
+    Add(OptionControl("optBendInPipe", "Bend in Pipe", "pipe", true, "Frame3"));
+    Add(OptionControl("optStraightPipe", "Straight Pipe", "pipe", false, "Frame3"));
+
+    SetRule("txtPrincipalCrest",
+            Rule({"txtWeirLength"}, AtMost(0, "Principal Spillway Crest must be greater than 0.")));
+    SetRule("txtWeirLength", Rule({"txtLowStage", "txtEntranceLoss"},
+                                  AtMost(0, "Weir Length must be greater than 0.")));
+    SetRule("txtHighStage", Rule({"txtWeirLength"}));
+    SetRule("txtLowStage", Rule({"txtOrificeHeight"}));
+    SetRule("txtOrificeHeight", Rule({"txtOrificeWidth"}));
+    SetRule("txtOrificeWidth", Rule({"txtEntranceLoss"}));
+    SetRule("txtEntranceLoss",
+            Rule({"txtNumOfConduit"}, [](double v, const std::string&) -> std::optional<std::string> {
+                if (v < 0.2 || v > 2) return "Entrance Loss Coefficient must be between 0.2 and 2.0.";
+                return std::nullopt;
+            }));
+    SetRule("txtElevationOfCrest", Rule({"txtDiameterOfConduitHood"}));
+    SetRule("txtDiameterOfConduitHood", Rule({"txtWeirCoef"}));
+    SetRule("txtWeirCoef", Rule({"txtEntranceCoefficient"}));
+    SetRule("txtEntranceCoefficient", Rule({"txtNumOfConduit"}));
+    SetRule("txtNumOfConduit",
+            Rule({"txtLengthOfConduit", "txtHorizInToBen"}, [](double v, const std::string&) -> std::optional<std::string> {
+                if (v < 1) return "Minimum Number Of Conduits is 1.";
+                return std::nullopt;
+            }));
+    SetRule("txtLengthOfConduit", Rule({"txtDiameterOfConduit", "txtWidth", "cmdNext"},
+                                       AtMost(0, "Length Of Conduit must be greater than 0.")));
+    SetRule("txtDiameterOfConduit", Rule({"txtManning"}));
+    SetRule("txtWidth", Rule({"txtHeight"}));
+    SetRule("txtHeight", Rule({"txtManning"}));
+    SetRule("txtHorizInToBen", Rule({"txtElevationOfBend", "txtElevationOfOutlet", "cmdNext"}));
+    SetRule("txtElevationOfBend", Rule({"txtHorizBenToOut"}));
+    SetRule("txtHorizBenToOut", Rule({"txtElevationOfOutlet"}));
+    SetRule("txtElevationOfOutlet", Rule({"txtManning"}));
+    SetRule("txtManning", Rule({"txtHGL"}, AtMost(0, "Manning's n value must be greater than 0.")));
+    SetRule("txtHGL", Rule({"cmdNext"}, AtMost(0, "HGL at Outlet must be greater than 0.")));
+    FitBoxesToFields({{"txtDiameterOfConduitHood", 20}});
+    AddButtonRow();
+    Initialize(0);
+}
+
+bool* PSConduitScreen::LoadedFlag() { return &session().flags.PSConduitLoaded; }
+
+std::string PSConduitScreen::HelpTopic() const {
+    switch (CurrentType()) {
+        case 1: return "html/shel9pur.htm";
+        case 2: return "html/shel9pv6.htm";
+        case 3: return "html/shel5c4j.htm";
+        case 4: return "html/shel9g83.htm";
+        default: return "html/shel3dbo.htm";
+    }
+}
+
+int PSConduitScreen::CurrentType() const {
+    ScreenModel* type = const_cast<Session&>(session()).screens.Get(SpillwayTypeScreen::kFormName);
+    return type ? SpillwayTypeScreen::TypeOf(*type) : 5;
+}
+
+void PSConduitScreen::SelectTab(int tab) {
+    tab_ = tab == kConduitTab ? kConduitTab : kInletTab;
+    At("tabInlet").value = tab_ == kInletTab;
+    At("tabConduit").value = tab_ == kConduitTab;
+    Show("Frame1", tab_ == kInletTab);
+    Show("Frame2", tab_ == kConduitTab);
+}
+
+void PSConduitScreen::UnitCaption() {
+    const ScreenModel* pool = session().screens.Find("STRfrmPoolData");
+    if (!pool) pool = const_cast<Session&>(session()).screens.Get("STRfrmPoolData");
+    if (!pool) return;
+    if (pool->Value("optElevation"))
+        At("lblUnit").caption = "Elev.:";
+    else if (pool->Value("optInches"))
+        At("lblUnit").caption = "In:";
+    else if (pool->Value("optAcre"))
+        At("lblUnit").caption = "Ac.-ft:";
+}
+
+void PSConduitScreen::Place(int label, const std::string& box, int top) {
+    Show(LabelName(label), true);
+    Show(box, true);
+    places[LabelName(label)] = {600, top};
+    places[box] = {3960, top};
+}
+
+void PSConduitScreen::Initialize(int type) {
+    type_ = type;
+    places.clear();
+    for (int i = 1; i <= 22; ++i) {
+        Show(LabelName(i), false);
+        Show(kBoxes[i], false);
+    }
+    Show("lblUnit", false);
+    Show("Frame3", false);
+    for (const char* o : {"optElevation", "optInches", "optAcreFeet"}) Show(o, false);
+    UnitCaption();
+    if (type < 1 || type > 5) return;
+    caption_ = kCaptions[type];
+    // The inlet page.
+    if (type == 1 || type == 2) {
+        Place(1, "txtPrincipalCrest", 360);
+        Show("lblUnit", true);
+        places["lblUnit"] = {2800, 360};
+        Place(2, "txtWeirLength", 960);
+        Place(3, "txtEntranceLoss", 1560);
+    } else if (type == 3 || type == 4) {
+        Place(4, "txtHighStage", 360);
+        int top = 240;
+        for (const char* o : {"optElevation", "optInches", "optAcreFeet"}) {
+            Show(o, true);
+            places[o] = {5720, top};
+            top += 240;
+        }
+        Place(2, "txtWeirLength", 960);
+        Place(5, "txtLowStage", 1560);
+        Show("lblUnit", true);
+        places["lblUnit"] = {2970, 1560};
+        Place(6, "txtOrificeHeight", 2160);
+        Place(7, "txtOrificeWidth", 2760);
+        Place(3, "txtEntranceLoss", 3360);
+    } else {
+        Place(8, "txtElevationOfCrest", 360);
+        Show("lblUnit", true);
+        places["lblUnit"] = {2300, 360};
+        Place(9, "txtDiameterOfConduitHood", 960);
+        Place(10, "txtWeirCoef", 1560);
+        Place(11, "txtEntranceCoefficient", 2160);
+    }
+    // The conduit page.
+    Place(12, "txtNumOfConduit", 360);
+    if (type == 1 || type == 3) {
+        Place(13, "txtLengthOfConduit", 960);
+        Place(14, "txtDiameterOfConduit", 1560);
+        Place(15, "txtManning", 2160);
+        Place(16, "txtHGL", 2760);
+    } else if (type == 2 || type == 4) {
+        Place(13, "txtLengthOfConduit", 960);
+        Place(17, "txtWidth", 1560);
+        Place(18, "txtHeight", 2160);
+        Place(15, "txtManning", 2760);
+        Place(16, "txtHGL", 3360);
+    } else {
+        Show("Frame3", true);
+        places["Frame3"] = {5150, 660};
+        Place(19, "txtHorizInToBen", 860);
+        Place(20, "txtElevationOfBend", 1360);
+        Place(21, "txtHorizBenToOut", 1860);
+        Place(22, "txtElevationOfOutlet", 2360);
+        Place(15, "txtManning", 2860);
+        Place(16, "txtHGL", 3360);
+    }
+}
+
+void PSConduitScreen::PipeLayout() {
+    const bool straight = Value("optStraightPipe");
+    At(LabelName(19)).caption =
+        straight ? "Horiz. Distance, Inlet to Outlet, Feet:" : "Horiz. Distance, Inlet to Bend, Feet:";
+    for (const std::string& name : {std::string("txtElevationOfBend"), LabelName(20), std::string("txtHorizBenToOut"),
+                                   LabelName(21)})
+        Show(name, !straight);
+}
+
+void PSConduitScreen::OnLoad() { UnitCaption(); }
+
+std::string PSConduitScreen::OnActivate() {
+    Initialize(CurrentType());
+    if (At("optElevation").visible && !Value("optElevation") && !Value("optAcreFeet") && !Value("optInches"))
+        Select("optElevation");
+    SelectTab(kInletTab);
+    if (At("Frame3").visible && (Value("optStraightPipe") || Value("optBendInPipe"))) PipeLayout();
+    for (const char* box : {"txtPrincipalCrest", "txtHighStage", "txtElevationOfCrest"})
+        if (At(box).visible) return box;
+    return {};
+}
+
+void PSConduitScreen::OnClick(const std::string& name) {
+    if ((name == "optStraightPipe" || name == "optBendInPipe") && At("Frame3").visible) PipeLayout();
+    if (name == "tabInlet") SelectTab(kInletTab);
+    if (name == "tabConduit") SelectTab(kConduitTab);
+}
+
+void PSConduitScreen::OnLeft(const std::string& name) {
+    // The Enter moves that change the tab page first.
+    if (enterPressed && (name == "txtEntranceLoss" || name == "txtEntranceCoefficient")) SelectTab(kConduitTab);
+    if (name == "txtDiameterOfConduit") DiameterCheck();
+}
+
+void PSConduitScreen::DiameterCheck() {
+    const std::string& text = Text("txtDiameterOfConduit");
+    if (text.empty()) return;
+    const double d = LeadingNumber(text);
+    MessageService& messages = session().messages();
+    if (Letter() != "H") {
+        if (d < 18) messages.Warn("Data Check", "GX-14 criteria requires a minimum diameter of 18 inches.");
+        return;
+    }
+    if (d < 0) {
+        messages.Warn("Data Check", "Diameter Of Conduit must be greater than or equal to 0 inches.");
+        At("txtDiameterOfConduit").text.clear();
+        enterPressed = false;
+        return;
+    }
+    if (d >= 10) return;
+    StructureEditState& state = session().structure;
+    if (!state.pipeDiameterAsked) {
+        const MessageAnswer answer = messages.Show("Data Input",
+                                                   "Do you wish to override current BELM criteria for pipe diameter?",
+                                                   MessageIcon::Critical, MessageButtons::YesNo);
+        state.pipeDiameterAsked = true;
+        state.PipeDiameterOverride = answer == MessageAnswer::Yes;
+        if (!state.PipeDiameterOverride) focusAfterRefusal = "txtDiameterOfConduit";
+    }
+    // Asked before: the answer given then holds, a "No" as much as a "Yes".
+}
+
+NavTarget PSConduitScreen::NextTarget() const {
+    if (Letter() == "A") return NavTarget::Show(IsRoot() ? "STRfrmOutputOption" : "STRfrmAScrest");
+    if (Letter() != "I" && Digit() != "8" && IsRoot()) return NavTarget::Show("STRfrmValleyElev");
+    return NavTarget::Show("STRfrmAScrest");
+}
+
+}  // namespace korva

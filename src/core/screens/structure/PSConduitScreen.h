@@ -1,0 +1,63 @@
+// "Principal Spillway: Conduit": the inlet (crest, weir, orifice or hood data) and the conduit
+// (number, length, size, roughness, outlet) of the principal spillway. One form serves the five
+// spillway types and lays its fields out anew for the type chosen on the type screen, on two
+// tab pages, "Inlet" and "Conduit".
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "screens/structure/StructureScreen.h"
+
+namespace korva {
+
+class PSConduitScreen : public StructureScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmPSConduit";
+    static constexpr int kInletTab = 0;
+    static constexpr int kConduitTab = 1;
+
+    explicit PSConduitScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return caption_; }
+    int GoToNumber() const override { return 17; }
+    std::string HelpTopic() const override;
+    bool* LoadedFlag() override;
+
+    NavTarget NextTarget() const override;
+    NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmSpillwayType"); }
+
+    // Lays the screen out for spillway type 1-5; any other type hides every field.
+    void Initialize(int type);
+    // The type the spillway type screen gives.
+    int CurrentType() const;
+    int LaidOutType() const { return type_; }
+
+    // The tab page in front.
+    int CurrentTab() const { return tab_; }
+    void SelectTab(int tab);
+
+    // Where each shown field and label stands in its tab page (twips), by the layout.
+    std::map<std::string, std::pair<int, int>> places;
+
+    static std::string LabelName(int i) { return Indexed("Label", i); }
+
+  protected:
+    void OnLoad() override;
+    std::string OnActivate() override;
+    void OnClick(const std::string& name) override;
+    void OnLeft(const std::string& name) override;
+
+  private:
+    void UnitCaption();
+    void PipeLayout();
+    void Place(int label, const std::string& box, int top);
+    void DiameterCheck();
+    std::string caption_ = "Principal Spillway: Conduit";
+    int type_ = 0;
+    int tab_ = kInletTab;
+};
+
+}  // namespace korva

@@ -1,0 +1,139 @@
+#include "screens/structure/PoolDataScreen.h"
+
+#include "Session.h"
+#include "screens/structure/StructureTableScreen.h"
+#include "text/NumberText.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+FieldRule NotNegative(const char* message, std::vector<std::string> chain) {
+    FieldRule rule;
+    rule.checkEmpty = true;
+    rule.check = [message](double v, const std::string&) -> std::optional<std::string> {
+        if (v < 0) return std::string(message);
+        return std::nullopt;
+    };
+    rule.enterChain = std::move(chain);
+    return rule;
+}
+
+}  // namespace
+
+PoolDataScreen::PoolDataScreen(Session& session) : StructureScreen(session) {
+    Add(FrameControl("Frame1"));
+    Add(LabelControl("Label17", "Flood Pool Sediment:", "Frame1"));
+    Add(TextBoxControl("txtSediment", 0, "Frame1"));
+    Add(LabelControl("Label1", "Permanent Pool:", "Frame1"));
+    Add(TextBoxControl("txtPermanent", 0, "Frame1"));
+    Add(FrameControl("Frame5", "Units", "Frame1"));
+    Add(OptionControl("optElevation", "Elevation, Feet", "units", true, "Frame5"));
+    Add(OptionControl("optInches", "Inches", "units", false, "Frame5"));
+    Add(OptionControl("optAcre", "Acre Feet", "units", false, "Frame5"));
+    Add(FrameControl("Frame2"));
+    Add(LabelControl("Label2", "Elevation to Start Routing, Feet:", "Frame2"));
+    Add(TextBoxControl("txtElevation", 0, "Frame2"));
+
+    SetRule("txtSediment", NotNegative("Flood Pool Sediment must be greater than or equal to 0.",
+                                       {"txtPermanent", "txtElevation", "cmdNext"}));
+    SetRule("txtPermanent", NotNegative("Permanent Pool value must be greater than or equal to 0.",
+                                        {"optElevation", "optInches", "optAcre", "cmdNext"}));
+    FieldRule elevation;
+    elevation.emptyOnFail = false;
+    elevation.check = [this](double v, const std::string&) -> std::optional<std::string> {
+        StructureTableScreen& table = this->session().screens.Get<StructureTableScreen>();
+        table.computeMinMaxElevation();
+        const StructureTableFacts& facts = this->session().tableFacts;
+        if (v < facts.TableMinElevation || v > facts.TableMaxElevation)
+            return "Elevation to Start Routing must be greater than " + NumberText(facts.TableMinElevation - 1) +
+                   " and less than " + NumberText(facts.TableMaxElevation + 1) + ".";
+        return std::nullopt;
+    };
+    elevation.enterChain = {"cmdNext"};
+    SetRule("txtElevation", elevation);
+    FieldRule unit;
+    unit.enterChain = {"txtElevation", "cmdNext"};
+    for (const char* o : {"optElevation", "optInches", "optAcre"}) SetRule(o, unit);
+    FitBoxesToFields();
+    AddButtonRow();
+}
+
+bool* PoolDataScreen::LoadedFlag() { return &session().flags.PoolDataLoaded; }
+
+std::string PoolDataScreen::OnActivate() {
+    Show("Label17", true);
+    Show("txtSediment", true);
+    Enable("optAcre", true);
+    Enable("optElevation", true);
+    Enable("optInches", !PSDischargeInTable());
+    const std::string& letter = Letter();
+    auto showPermanent = [this](bool shown) {
+        Show("Label1", shown);
+        Show("txtPermanent", shown);
+    };
+    auto showElevation = [this](bool shown) {
+        Show("Label2", shown);
+        Show("txtElevation", shown);
+        Show("Frame2", shown);
+    };
+    if (letter == "A") {
+        showElevation(false);
+        if (IsRoot()) {
+            showPermanent(false);
+        } else {
+            showPermanent(true);
+        }
+    } else if (letter == "B" || letter == "C") {
+        showPermanent(true);
+        showElevation(true);
+    } else if (letter == "F" || letter == "I") {
+        showPermanent(false);
+        showElevation(true);
+    } else if (letter == "H") {
+        showPermanent(true);
+    }
+    // A box that does not apply is hidden; what it holds stays, since showing a screen never
+    // changes the element's values by itself.
+    if (InSet(Digit(), "1357")) {
+        showElevation(false);
+    } else {
+        showElevation(true);
+    }
+    for (const char* box : {"txtSediment", "txtPermanent", "txtElevation"})
+        if (CanFocus(box)) return box;
+    return {};
+}
+
+NavTarget PoolDataScreen::NextTarget() const {
+    const std::string& letter = Letter();
+    const bool table = PSDischargeInTable();
+    if (InSet(letter, "ADFHI") && !letter.empty()) {
+        if (!table) return NavTarget::Show("STRfrmSpillwayType");
+        if (OutletNotEight()) return NavTarget::Show(letter == "H" ? "STRfrmValleyElev" : "STRfrmOutputOption");
+        return NavTarget::Show("STRfrmAScrest");
+    }
+    if (InSet(letter, "BCGJ") && !letter.empty()) {
+        if (!table) return NavTarget::Show("STRfrmSpillwayType");
+        return NavTarget::Show(IsRoot() ? "STRfrmValleyElev" : "STRfrmAScrest");
+    }
+    return NavTarget::Nothing();
+}
+
+NavTarget PoolDataScreen::PreviousTarget() const {
+    const std::string& letter = Letter();
+    if (InSet(letter, "ABCH") && !letter.empty()) {
+        if (!OptionOf("WSDfrmWatershedInfo", "optEnterRainfall")) return NavTarget::Show("WSDfrmHydrographTable");
+        return NavTarget::Show(OptionOf("WSDfrmRainfall", "optEnterRainfall") ? "WSDfrmRainfallTable"
+                                                                               : "WSDfrmRainfall");
+    }
+    if (letter == "F" || letter == "I") {
+        if (OptionOf("WSDfrmWatershedInfo", "optEnterHydrograph")) return NavTarget::Show("WSDfrmHydrographTable");
+        if (OptionOf("WSDfrmStormRainfall", "optEnterRainfall")) return NavTarget::Show("WSDfrmRainfallTable");
+        return NavTarget::Show("WSDfrmStormRainfall");
+    }
+    return NavTarget::Show("WSDfrmHydrographTable");
+}
+
+}  // namespace korva

@@ -1,0 +1,32 @@
+// "Pool Data": the flood-pool sediment and the permanent pool of the structure with the unit
+// they are given in, and the elevation at which the flood routing starts (which the GO record
+// of a structure or subwatershed carries).
+#pragma once
+
+#include <string>
+
+#include "screens/structure/StructureScreen.h"
+
+namespace korva {
+
+class PoolDataScreen : public StructureScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmPoolData";
+
+    explicit PoolDataScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Pool Data"; }
+    int GoToNumber() const override { return 15; }
+    std::string HelpTopic() const override { return "html/shel6uht.htm"; }
+    CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }
+    bool* LoadedFlag() override;
+
+    NavTarget NextTarget() const override;
+    NavTarget PreviousTarget() const override;
+
+  protected:
+    std::string OnActivate() override;
+};
+
+}  // namespace korva

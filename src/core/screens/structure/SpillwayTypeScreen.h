@@ -1,0 +1,36 @@
+// "Principal Spillway Type": the kind of principal spillway of the structure, one of six
+// options; the conduit screen lays itself out by it and the records code it.
+#pragma once
+
+#include <string>
+
+#include "screens/structure/StructureScreen.h"
+
+namespace korva {
+
+class SpillwayTypeScreen : public StructureScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmSpillwayType";
+
+    explicit SpillwayTypeScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Principal Spillway Type"; }
+    int GoToNumber() const override { return 21; }
+    std::string HelpTopic() const override { return "html/shel0d0l.htm"; }
+    std::string CancelButton() const override { return "cmdPrevious"; }
+
+    NavTarget NextTarget() const override;
+    NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmPoolData"); }
+
+    // The spillway type 1-5 of the conduit screen: single stage circular, single stage
+    // rectangular, two stage circular, two stage rectangular, hood (also for no option and for
+    // "No Principal Spillway").
+    static int TypeOf(const ScreenModel& screen);
+
+  protected:
+    void OnLoad() override;
+    std::string OnActivate() override;
+};
+
+}  // namespace korva

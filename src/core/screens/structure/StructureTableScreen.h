@@ -1,0 +1,101 @@
+// "Structure Data Table": the elevation table of the dam structure being edited, up to 20 rows
+// of elevation, surface area, principal-spillway discharge, storage and (where the layout has
+// it) auxiliary-spillway discharge, with the structure ID and a title. It derives the
+// structure-table values that the other structure screens and the writer use, checks its
+// columns before Next, Schematic and Plot, and exchanges its table with structure table files
+// and tab-separated text.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "files/StructureTableFile.h"
+#include "screens/GridCellEditing.h"
+#include "screens/structure/StructureScreen.h"
+
+namespace korva {
+
+class StructureTableScreen : public StructureScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmStructureTable";
+    static constexpr int kRows = 20;
+
+    explicit StructureTableScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Structure Data Table"; }
+    int GoToNumber() const override { return 27; }
+    std::string HelpTopic() const override { return "html/shel30z2.htm"; }
+    CloseClass Closing() const override { return CloseClass::StoreAndReturn; }
+    bool* LoadedFlag() override;
+    std::string CancelButton() const override { return "cmdPrevious"; }
+
+    NavTarget NextTarget() const override;
+    NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershedInfo"); }
+    // Next and Schematic check the table first; Next fills the hydrograph table screen with
+    // the first needed slot when hydrographs are entered.
+    bool BeforeLeave(LeaveBy by) override;
+
+    GridModel& Table() { return Grid("grdTable"); }
+    const GridModel& Table() const { return Grid("grdTable"); }
+    // The layout has the auxiliary-spillway discharge column.
+    bool SixColumns() const { return Table().Cols() >= 6; }
+
+    // The structure-table values of the grid, without any check.
+    void ComputePublicVars();
+    void computeMinMaxElevation();
+    // Checks one column for order and gaps: 0 when it passes, otherwise the row to correct
+    // (the message has been shown).
+    int ColumnIncreasing(int column);
+
+    enum class CheckVariant { Leaving, Plot };
+    // The column checks of Next, Schematic (leaving) and Plot; false after a fault, which has
+    // been reported and left current in the grid.
+    bool CheckStructureTable(CheckVariant variant);
+    // The "Choose Value" dialog: returns "surface" or "storage". Without a view the surface
+    // area is kept, as when the dialog is closed without OK.
+    std::function<std::string()> chooseValue;
+    // The dialog's answer.
+    std::string tag;
+    // The grid takes the focus after a failed check.
+    bool focusGrid = false;
+
+    // The file commands with their dialogs and messages.
+    void OpenFile();
+    void SaveAs();
+    void Import();
+    void Export();
+    // The text commands behind them; each loads all or nothing and says why it refused ("" when
+    // it took the text).
+    std::string OpenTableText(const std::string& text, std::string* title = nullptr);
+    std::string ImportText(const std::string& text);
+    bool rowsDropped = false;
+
+    // The zero-storage table the structure's records held in place of an entered table: the
+    // reader remembers it, so that an element stored again without a table entered writes it
+    // back as it was. `top` is the highest surface elevation and `allowance` the head allowance
+    // of rows 3 and 4; `id` the structure ID the screen was given with it.
+    struct ZeroStorage {
+        bool read = false;
+        double top = 0;
+        double allowance = 0;
+        std::string id;
+    } zeroStorage;
+    // The screen holds the zero-storage table as read: no table, no title, the same ID.
+    bool HoldsZeroStorageTable() const;
+
+    GridCellEditing editing;
+    static GridEditRules EditRules(int columns);
+
+  protected:
+    void OnLoad() override;
+    std::string OnActivate() override;
+
+  private:
+    void SetRowNumbers();
+    void SetHeadings();
+    bool Fail(int row, int col, const std::string& message);
+    void LoadTable(const StructureTableRead& read);
+};
+
+}  // namespace korva

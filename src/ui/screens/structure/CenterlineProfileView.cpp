@@ -1,0 +1,52 @@
+#include "screens/structure/CenterlineProfileView.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "screens/GridCellEditor.h"
+#include "screens/structure/CenterlineProfileScreen.h"
+
+namespace korva {
+
+CenterlineProfileView::CenterlineProfileView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
+    : WatershedView(host, std::move(model)) {
+    auto& screen = static_cast<CenterlineProfileScreen&>(Model());
+    QGroupBox* text = AddFrame("Frame1", 120, 120, 7575, 2535);
+    AddLabel("Label1", 960, 660, 3000, 255, text);
+    AddTextBox("txtAdjust", 3960, 600, 1455, 375, text);
+    AddLabel("Label2", 720, 1380, 600, 255, text);
+    AddTextBox("txtTitle", 1320, 1320, 5295, 375, text);
+    QGroupBox* points = AddFrame("Frame2", 120, 2760, 7575, 2055);
+    QGroupBox* grid = AddFrame("grdTable", 240, 360, 7100, 1455, points);
+    table_ = PlaceGrid(grid, screen, "grdTable", screen.editing);
+    // The profile runs across: one column per point, scrolled sideways.
+    table_->SetScrollsSideways(true);
+    connect(table_, &GridCellEditor::focusNextRequested, this, [this] { FocusControl("cmdNext"); });
+    AddButtonRow();
+    FollowRefusals();
+
+    menuBar_ = new QMenuBar(this);
+    QMenu* file = menuBar_->addMenu("&File");
+    connect(file->addAction("E&xit"), &QAction::triggered, this, [this] { PressPrevious(); });
+    QMenu* edit = menuBar_->addMenu("&Edit");
+    AddGridEditMenu(edit, this,
+                    WithClipboardItems({{"&Insert Column", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
+                                        {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
+                                        {"De&lete Column", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
+                                        {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}}),
+                    [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
+    connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
+    AttachMenuBar(this, menuBar_);
+    Finish();
+    RefreshGrids();
+}
+
+void CenterlineProfileView::RefreshGrids() {
+    if (Detached() || !table_) return;
+    for (int c = 0; c <= CenterlineProfileScreen::kPoints; ++c) table_->SetColumnWidthTwips(c, 1140);
+    table_->Refresh();
+}
+
+}  // namespace korva

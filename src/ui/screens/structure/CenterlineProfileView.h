@@ -1,0 +1,28 @@
+// The "Profile: Valley X-Sect" screen: the elevation adjustment and title, the profile points
+// on the grid editor (one point per column), and the File, Edit and Help menus.
+#pragma once
+
+#include "screens/watershed/WatershedView.h"
+
+class QMenuBar;
+
+namespace korva {
+
+class GridCellEditor;
+
+class CenterlineProfileView : public WatershedView {
+    Q_OBJECT
+  public:
+    CenterlineProfileView(ScreenHost& host, std::shared_ptr<ScreenModel> model);
+
+    GridCellEditor* Table() const { return table_; }
+
+  protected:
+    void RefreshGrids() override;
+
+  private:
+    GridCellEditor* table_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+};
+
+}  // namespace korva

@@ -1,0 +1,47 @@
+// Control files of structures in the layout the structure writer produces: every element
+// opened through its reader and stored through its writer gives the file back byte for byte.
+#include <filesystem>
+
+#include "core/network/NetworkTestSupport.h"
+#include "elements/ElementKinds.h"
+#include "elements/SaveDispatcher.h"
+#include "support/ScratchDir.h"
+#include "text/RecordText.h"
+
+namespace korva::test {
+namespace {
+
+TEST(StructureFixtures, EveryStructureFileComesBackThroughTheReadersAndWriters) {
+    const std::string folder = std::string(KORVA_TEST_DATA_DIR) + "/structure";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!EqualsNoCase(entry.path().extension().string(), ".kcf")) continue;
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        FakeServices fakes;
+        Session session(fakes.Get());
+        std::string error;
+        ASSERT_TRUE(LoadControlFileText(session, entry.path().string(), &error)) << error;
+        ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
+        int structures = 0;
+        for (int slot = 1; slot <= kMaxElements; ++slot) {
+            const int kind = session.network.KindOf(slot);
+            if (!HandlersOf(kind).reader) continue;
+            session.network.Select(slot);
+            session.elements.CurrentElementType = kind;
+            LoadElementRecords(session, slot, kind);
+            UpdateElementRecords(session, slot, kind);
+            if (kind == kStructure) ++structures;
+        }
+        EXPECT_GE(structures, 1);
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+        ScratchDir scratch;
+        const std::string out = scratch.File("saved.KCF");
+        ASSERT_TRUE(SaveControlFile(session, out, &error)) << error;
+        EXPECT_EQ(ReadFileBytes(out).value_or(""), ReadFileBytes(entry.path().string()).value_or("-"));
+    }
+    EXPECT_GE(files, 4);
+}
+
+}  // namespace
+}  // namespace korva::test

@@ -1,0 +1,407 @@
+// Opening a structure: its block read back into the screens, and stored again unchanged.
+#include "core/structure/StructureTestSupport.h"
+#include "elements/structure/StructureRecords.h"
+#include "screens/watershed/HydrographTableScreen.h"
+
+namespace korva::test {
+namespace {
+
+class StructureReader : public StructureTest {
+  protected:
+    // Reads a block and stores it again without an edit.
+    std::string RoundTrip(const std::string& block) {
+        Text() = block;
+        Open();
+        return Store();
+    }
+};
+
+// A consistent outlet block of run type B3: table, drainage area, pool with a two-stage inlet,
+// the embankment and the centre-line profile.
+const std::string kOutletB = "*         Flood control dam\r\n"
+                             "STRUCTURE DAM1      MAIN DAM\r\n" +
+                             Rec({{21, "1000"}, {31, "0"}, {61, "0"}}, 70) +
+                             Rec({{21, "1010"}, {31, "12.5"}, {61, "40"}}, 70) + "ENDTABLE\r\n" +
+                             Rec({{1, "WSDATA    2A101  AC 75"}, {31, "640"}, {41, "1.5"}}, 50) +
+                             "PDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      26.00\r\n" +
+                             "POOLDATA  ELEV      1005      1003      1002                1000      TC\r\n"
+                             "PSINLET   AC-FT     0.5       12        1008      2         3         \r\n"
+                             "PSDATA    1         200       36                  0.013     990       \r\n"
+                             "CROWN     0.667\r\n"
+                             "TEMPLATE  14        3         2.5       10.0\r\n"
+                             "STABERM   8         0         15\r\n"
+                             "CLPROFILE           -1.5      DAM CENTERLINE PROFILE\r\n" +
+                             Rec({{11, "0"}, {21, "1030"}, {31, "100"}, {41, "1000"}, {51, "200"}, {61, "1031"}}) +
+                             "ENDTABLE\r\n"
+                             "GRAPHICS  IE\r\n"
+                             "GO,DESIGN QELCR     TYPE2     24                            1004\r\n";
+
+TEST_F(StructureReader, AnOutletBlockFillsItsScreensAndStoresBackByteForByte) {
+    Screen<GlobalDataScreen>().SetCheck("boxPSGX14", false);
+    EXPECT_EQ(RoundTrip(kOutletB), kOutletB);
+    Text() = kOutletB;
+    Open();
+    EXPECT_EQ(Table().Text("txtStructureID"), "DAM1");
+    EXPECT_EQ(Table().Table().Text(2, 4), "40");
+    EXPECT_EQ(Info().Text(WatershedInfoScreen::CommentName(0)), "Flood control dam");
+    EXPECT_TRUE(Info().Value("optAcre"));
+    EXPECT_EQ(Rain().Text("txtSDH"), "40.0");  // 10.4 inches of the PMP rainfall 26
+    EXPECT_TRUE(Type().Value("optTwoCir"));
+    EXPECT_EQ(Conduit().Text("txtLowStage"), "1003");
+    EXPECT_TRUE(Conduit().Value("optAcreFeet"));
+    EXPECT_TRUE(Valley().Value("optProfile"));
+    EXPECT_TRUE(Embankment().Value("optMult"));
+    EXPECT_EQ(Profile().Table().Text(2, 3), "1031");
+    EXPECT_TRUE(Options().Value("chkDetailList"));
+    EXPECT_TRUE(Options().Value("chkFileOfRating"));
+    EXPECT_TRUE(Options().Value("opt10Column"));
+    EXPECT_EQ(session.job.RainTableId, "TYPE2");
+    EXPECT_EQ(session.goTo.CurrentScreen, 31);
+}
+
+TEST_F(StructureReader, AnEmptyBlockEndsWithNoAnalysisAndTheTemplateFormat) {
+    Open();
+    EXPECT_TRUE(Crest().Value("optNoAnalysis"));
+    EXPECT_TRUE(Crest().Value("optTemplate"));
+    EXPECT_EQ(session.materials.MaterialCount, 0);
+    EXPECT_EQ(fakes.progress.Maximum(), 1);
+    EXPECT_EQ(fakes.progress.Value(), 1);
+    EXPECT_TRUE(Options().Value("chkListTable"));
+}
+
+TEST_F(StructureReader, TheOpeningLoadsTheScreensOfTheRunType) {
+    RunType("A", "1");
+    Open();
+    EXPECT_FALSE(session.screens.IsLoaded(CrestOptionsStandIn::kFormName));
+    EXPECT_TRUE(session.flags.RainfallLoaded);
+    UpdateElementRecords(session, kSlot, kStructure);
+    RunType("G", "1");
+    Upstream();
+    Text().clear();
+    Open();
+    EXPECT_FALSE(session.screens.IsLoaded("WSDfrmWatershed"));
+    EXPECT_FALSE(session.screens.IsLoaded("WSDfrmStormRainfall"));
+    EXPECT_TRUE(session.screens.IsLoaded(CrestOptionsStandIn::kFormName));
+    EXPECT_FALSE(session.screens.IsLoaded(OutputOptionScreen::kFormName));
+}
+
+TEST_F(StructureReader, AListOfTablesThatWasNotWantedStaysUnwanted) {
+    Open();
+    Options().SetCheck("chkListTable", false);
+    Options().SetCheck("chkFileOfOutflow", true);
+    const std::string first = Store();
+    EXPECT_EQ(Lines("GO,DESIGN").at(0).substr(10, 10), "QO        ");
+    EXPECT_EQ(Reopen(), first);
+}
+
+TEST_F(StructureReader, TheStormsRaintableTheHydrographsDesignStormAndHsDesignClassComeBack) {
+    // A single storm given by a raintable.
+    RunType("F", "1");
+    Open();
+    session.job.StormTableId = "MYTAB";
+    Screen<StormRainfallScreen>().SetText("txtAmount", "5.5");
+    const std::string storm = Store();
+    EXPECT_EQ(Lines("GO,STORM").at(0).substr(20, 10), "MYTAB     ");
+    EXPECT_EQ(Reopen(), storm);
+
+    // The design storm of the outlet's GO,HYD record.
+    RunType("G", "1");
+    Open();
+    Info().Select("optEnterHydrograph");
+    session.job.RainTableId = "RT1";
+    session.job.RainDuration = "12";
+    const std::string hyd = Store();
+    EXPECT_EQ(Lines("GO,HYD").at(0).substr(20, 20), "RT1       12        ");
+    EXPECT_EQ(Reopen(), hyd);
+
+    // The outlet's design class under run type H.
+    RunType("H", "5");
+    Open();
+    session.job.DesignClass = "A2";
+    const std::string design = Store();
+    EXPECT_EQ(Lines("WSDATA").at(0).substr(10, 3), "5A2");
+    EXPECT_EQ(Reopen(), design);
+}
+
+TEST_F(StructureReader, ABadHydrographNumberStopsTheReadingAndTheStoredTextStaysAsItWas) {
+    const std::string block = "*         one\r\nHYD       2         \r\n   1.0\r\nENDTABLE\r\n*         two\r\n";
+    Text() = block;
+    Open();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Invalid hydrograph in Load Watershed Data.");
+    EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::None);
+    EXPECT_EQ(Info().Text(WatershedInfoScreen::CommentName(1)), "");
+    session.elements.ElementID[kSlot] = "OLD";
+    Store();
+    EXPECT_EQ(Text(), block);
+    EXPECT_EQ(session.elements.ElementID[kSlot], "OLD");
+    // The next structure reads normally.
+    EXPECT_EQ(RoundTrip(kOutletB).substr(0, 10), "*         ");
+}
+
+TEST_F(StructureReader, HydrographsGoToTheirSlotsAndNeverReachTheNextElement) {
+    Screen<GlobalDataScreen>().Select("optBELMGX14");
+    Screen<GlobalDataScreen>().SetCheck("boxPSGX14", true);
+    Screen<GlobalDataScreen>().SetCheck("boxSDHGX14", true);
+    const std::string one = "HYD       1                   \r\n                    1.0\r\n" +
+                            Rec({{21, "0"}, {31, "5"}, {41, "9"}, {51, "4"}, {61, "0"}}, 70) + "ENDTABLE\r\n";
+    const std::string five = "HYD       5         \r\n   1.0\r\n0         7         \r\nENDTABLE\r\n";
+    const std::string block = "STRUCTURE S         \r\nENDTABLE\r\n" + one + five +
+                              "WSDATA    5A1     AC           1\r\n";
+    Text() = block;
+    Open();
+    EXPECT_EQ(session.hydrographs.HydrographSlotText[1], one);
+    EXPECT_EQ(session.hydrographs.HydrographSlotText[3], five);
+    EXPECT_TRUE(Info().Value("optEnterHydrograph"));
+    Store();
+    EXPECT_NE(Text().find(one + five), std::string::npos);
+    // A structure without hydrographs opened next has none, nor any material or design storm of
+    // the element read before.
+    session.hydrographs.HydrographSlotText[2] = "HYD       3         \r\nENDTABLE\r\n";
+    session.materials.MaterialRecords[3].Description = "CLAY";
+    session.materials.MaterialOrder[1] = 3;
+    session.job.RainTableId = "OLD";
+    session.job.DesignClass = "B";
+    Text() = "STRUCTURE S         \r\nENDTABLE\r\n";
+    Open();
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(session.hydrographs.HydrographSlotText[static_cast<std::size_t>(k)], "");
+    EXPECT_EQ(session.materials.MaterialRecords[3].Description, "");
+    EXPECT_EQ(session.materials.MaterialOrder[1], 1);
+    EXPECT_EQ(session.materials.MaterialCount, 0);
+    EXPECT_EQ(session.job.RainTableId, "");
+    EXPECT_EQ(session.job.DesignClass, "");
+}
+
+TEST_F(StructureReader, TableRowsPastTheGridAreReportedAndTheReadingGoesOn) {
+    std::string block = "STRUCTURE S         \r\n";
+    for (int r = 1; r <= 25; ++r) block += Rec({{21, std::to_string(1000 + r)}}, 70);
+    block += "ENDTABLE\r\n*         after\r\n";
+    Text() = block;
+    Open();
+    EXPECT_EQ(Table().Table().Text(20, 1), "1020");
+    EXPECT_EQ(Info().Text(WatershedInfoScreen::CommentName(0)), "after");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("more than 20 rows"), std::string::npos);
+    // A table that the block ends before its ENDTABLE fills what it holds.
+    Text() = "STRUCTURE S         \r\n" + Rec({{21, "5"}, {61, "1"}}, 70);
+    Open();
+    EXPECT_EQ(Table().Table().Text(1, 4), "1");
+}
+
+TEST_F(StructureReader, AStructureKeepsItsOwnIdWithTheZeroStorageTable) {
+    RunType("L", "1");
+    session.elements.ElementID[kSlot] = "";
+    Open();
+    const std::string first = Store();
+    EXPECT_EQ(session.elements.ElementID[kSlot], "");
+    EXPECT_EQ(first.substr(0, 33), "STRUCTURE FALSE     ZERO STOREAGE");
+    EXPECT_EQ(Reopen(), first);
+    EXPECT_EQ(session.elements.ElementID[kSlot], "");
+
+    session.elements.ElementID[kSlot] = "L7";
+    Open();
+    EXPECT_EQ(Table().Text("txtStructureID"), "L7");
+    Store();
+    EXPECT_EQ(session.elements.ElementID[kSlot], "L7");
+}
+
+TEST_F(StructureReader, AZeroStorageTableIsWrittenBackFromItsSurfaceAndTheValleyFloor) {
+    RunType("B", "3");
+    const std::string block = "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 1125"}, {61, "0"}}) +
+                              Rec({{21, " 1150"}, {61, "0.01"}}) + Rec({{21, " 1152.5"}, {61, "0.02"}}) +
+                              Rec({{21, " 1155"}, {61, "0.03"}}) + "ENDTABLE\r\n";
+    Text() = block;
+    Open();
+    Valley().SetText("txtElevation", "1100");
+    Store();
+    EXPECT_EQ(Text().substr(0, block.size()), block);
+    // A table entered on the screen takes its place.
+    Open();
+    Table().Table().SetText(1, 1, "1100");
+    Table().Table().SetText(2, 1, "1110");
+    Store();
+    EXPECT_EQ(Text().substr(0, 20), "STRUCTURE           ");
+}
+
+TEST_F(StructureReader, RunTypeLStructuresDoNotChangeFromSaveToSave) {
+    RunType("L", "1");
+    Open();
+    Valley().SetText("txtElevation", "1180");
+    Pool().SetText("txtSediment", "1");
+    const std::string first = Store();
+    EXPECT_EQ(Lines("POOLDATA").at(0).substr(70), "N");
+    EXPECT_EQ(Reopen(), first);
+    EXPECT_EQ(Reopen(), first);
+}
+
+TEST_F(StructureReader, ValleyFloorAndLowPointStayWithoutAnAuxiliarySpillwayAnalysis) {
+    Upstream();
+    const std::string block = "STRUCTURE S         \r\n" + Rec({{21, "1"}, {31, "1"}, {41, "5"}, {61, "1"}}, 70) +
+                              "ENDTABLE\r\nPOOLDATA  ELEV      1         1                   1001      1000\r\n";
+    Text() = block;
+    Open();
+    EXPECT_TRUE(Crest().Value("optNoAnalysis"));
+    Store();
+    EXPECT_EQ(Lines("POOLDATA").at(0), "POOLDATA  ELEV      1         1                   1001      1000      ");
+}
+
+TEST_F(StructureReader, TheOutletOfRunTypeAKeepsValleyValuesItsBlockHolds) {
+    RunType("A", "1");
+    Text() = "POOLDATA  ELEV      1005.0    1010.0    1008.0              1000.0    N\r\n";
+    Open();
+    EXPECT_EQ(Valley().Text("txtElevation"), "1000.0");
+    Store();
+    EXPECT_EQ(Lines("POOLDATA").at(0), "POOLDATA  ELEV      1005.0    1010.0    1008.0              1000.0    N");
+}
+
+TEST_F(StructureReader, PrincipalSpillwayRecordsFollowTheirPoolCode) {
+    Text() = "PSINLET             0.5       12\r\n"
+             "POOLDATA  ELEV      1         1003      1                             SR\r\n"
+             "PSDATA    1         200       5         4         0.013     990\r\n"
+             "PSHOOD    50                  990       985\r\n";
+    Open();
+    EXPECT_EQ(Conduit().Text("txtEntranceLoss"), "");
+    EXPECT_EQ(Conduit().Text("txtPrincipalCrest"), "1003");
+    EXPECT_EQ(Conduit().Text("txtWidth"), "5");
+    EXPECT_EQ(Conduit().Text("txtHeight"), "4");
+    EXPECT_EQ(Conduit().Text("txtHorizInToBen"), "50");
+    EXPECT_TRUE(Conduit().Value("optBendInPipe"));
+    EXPECT_EQ(session.tableFacts.PSCrestFromTable, "1003");
+}
+
+TEST_F(StructureReader, ProfileTableReadsPointsIntoColumnsAndStopsAtTheGrid) {
+    std::string block = "CLPROFILE           2.5\r\n";
+    for (int r = 0; r < 34; ++r)
+        block += Rec({{11, "1"}, {21, "2"}, {31, "3"}, {41, "4"}, {51, "5"}, {61, "6"}});
+    block += "ENDTABLE\r\nCROWN\r\n";
+    Text() = block;
+    Open();
+    EXPECT_TRUE(Valley().Value("optProfile"));
+    EXPECT_EQ(Profile().Text("txtAdjust"), "2.5");
+    EXPECT_EQ(Profile().Text("txtTitle"), "DAM CENTERLINE PROFILE");
+    EXPECT_EQ(Profile().Table().Text(1, 99), "5");
+    EXPECT_EQ(Embankment().Text("txtCrown"), "");
+    ASSERT_FALSE(fakes.messages.shown.empty());
+    EXPECT_NE(fakes.messages.shown.back().text.find("more than 99 points"), std::string::npos);
+}
+
+TEST_F(StructureReader, AnEmptyProfileTitleAndAnEmptyCrownComeBackEmpty) {
+    Open();
+    Valley().Select("optProfile");
+    Profile().SetText("txtTitle", "");
+    Profile().Table().SetText(1, 1, "0");
+    Embankment().SetText("txtCrown", "");
+    const std::string first = Store();
+    EXPECT_EQ(Lines("CLPROFILE").at(0), "CLPROFILE                     ");
+    EXPECT_EQ(Reopen(), first);
+}
+
+TEST_F(StructureReader, StabermFormsAreToldByTheirLength) {
+    struct Case {
+        std::string record;
+        const char* option;
+        std::string up2, down2, max, up3, down3;
+    };
+    const Case cases[] = {
+        {"STABERM", "optNo", "", "", "", "", ""},
+        {"STABERM   0         0", "optSingle", "", "", "", "", ""},
+        {"STABERM   5         6         ", "optSingle", "5", "6", "", "", ""},
+        {"STABERM   5         6         12345", "optMult", "5", "6", "12345", "", ""},
+        {"STABERM   5         6         9         2         3", "optSingle", "5", "6", "", "2", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        Text() = c.record + "\r\n";
+        Open();
+        EmbankTemplateScreen& t = Embankment();
+        EXPECT_TRUE(t.Value(c.option));
+        EXPECT_EQ(t.Text("txtUp2"), c.up2);
+        EXPECT_EQ(t.Text("txtDown2"), c.down2);
+        EXPECT_EQ(t.Text("txtMax"), c.max);
+        EXPECT_EQ(t.Text("txtUp3"), c.up3);
+        EXPECT_EQ(t.Text("txtDown3"), c.down3);
+        Store();
+    }
+}
+
+TEST_F(StructureReader, AuxiliarySpillwayRecordsAreKeptAndChooseTheAnalysis) {
+    RunType("C", "3");
+    Upstream();
+    Open();
+    Table().Table().SetText(1, 1, "1000");
+    Table().Table().SetText(1, 3, "0");
+    std::string block = Store();
+    const std::string aux = "ASDATA    41        100       300                 3                   2\r\n"
+                            "ASCREST   ELEV      1020      1021\r\n"
+                            "ASSPRFL   41        \r\n" +
+                            Rec({{21, "0"}, {31, "1015"}}) + "ENDTABLE\r\n" + "ASSURFACE 41        \r\n" +
+                            Rec({{21, "0"}, {31, "1"}}) + "ENDTABLE\r\n" + "BTMWIDTH  50\r\n";
+    block.insert(block.find("GO,DESIGN"), aux);
+    // The letters of an upstream structure with an analysis.
+    block.replace(block.find("GO,DESIGN QL"), 12, "GO,DESIGN NL");
+    EXPECT_EQ(RoundTrip(block), block);
+    Text() = block;
+    Open();
+    EXPECT_TRUE(Crest().Value("optStability"));
+    EXPECT_TRUE(Crest().Value("optDirect"));
+    EXPECT_TRUE(Crest().Value("Option2"));
+    EXPECT_EQ(Crest().Text("txtAux2"), "1021");
+    EXPECT_EQ(session.job.RunTypeLetter, "C");
+}
+
+TEST_F(StructureReader, ADirectFormatTurnsRunTypeBIntoC) {
+    RunType("B", "3");
+    Upstream();
+    Text() = "ASSURFACE 41        \r\nENDTABLE\r\n";
+    Open();
+    EXPECT_EQ(session.job.RunTypeLetter, "C");
+    Text() = "";
+    Open();
+    EXPECT_EQ(session.job.RunTypeLetter, "B");
+}
+
+TEST_F(StructureReader, PercentagesOfThePmpRainfallComeBackAsTheyWereTyped) {
+    Open();
+    Rain().Select("optPercentages");
+    Rain().SetText("txtPMP", "30");
+    Rain().SetText("txtSDH", "33.33");
+    Rain().SetText("txtFBH", "41.7");
+    const std::string first = Store();
+    EXPECT_EQ(Reopen(), first);
+    Open();
+    EXPECT_EQ(Rain().Text("txtFBH"), "41.7");
+}
+
+TEST_F(StructureReader, ARunoffRecordComesBackAsRunoff) {
+    RunType("B", "2");
+    Open();
+    Rain().Select("optRunoff");
+    Rain().SetText("txtSDH", "3");
+    Rain().SetText("txtFBH", "4");
+    const std::string first = Store();
+    EXPECT_EQ(Lines("PDIRECT").at(0).size(), 60u);
+    EXPECT_EQ(Reopen(), first);
+    Open();
+    EXPECT_TRUE(Rain().Value("optRunoff"));
+}
+
+TEST_F(StructureReader, ASingleStormRunsClimaticIndexComesBack) {
+    RunType("F", "1");
+    Open();
+    Data().SetText("txtClimatic", "1.25");
+    const std::string first = Store();
+    EXPECT_EQ(Reopen(), first);
+    Open();
+    EXPECT_EQ(Data().Text("txtClimatic"), "1.25");
+    EXPECT_FALSE(session.flags.RainfallLoaded);
+}
+
+TEST_F(StructureReader, TheProgressBarStepsOncePerRecord) {
+    Text() = kOutletB;
+    Open();
+    EXPECT_EQ(fakes.progress.Maximum(), CountBlockLines(kOutletB));
+    EXPECT_EQ(fakes.progress.Value(), CountBlockLines(kOutletB));
+}
+
+}  // namespace
+}  // namespace korva::test

@@ -1,0 +1,439 @@
+// The records a structure's screens give: each group against its fixed columns.
+#include "core/structure/StructureTestSupport.h"
+#include "elements/structure/StructureRecordGroups.h"
+#include "elements/structure/StructureRecords.h"
+
+namespace korva::test {
+namespace {
+
+// The text of the group that starts with the first record of `keyword` and ends with the next
+// "ENDTABLE" (or with that record alone when `table` is false).
+std::string Group(const std::string& block, const std::string& keyword, bool table = true) {
+    LineCursor lines(block);
+    std::string out;
+    bool in = false;
+    for (std::string_view l = lines.Pop(); !l.empty(); l = lines.Pop()) {
+        if (!in && Keyword(l) == keyword) in = true;
+        if (!in) continue;
+        out += std::string(l) + "\r\n";
+        if (!table || Keyword(l) == "ENDTABLE") break;
+    }
+    return out;
+}
+
+class StructureRecords : public StructureTest {};
+
+TEST_F(StructureRecords, TheStructureTableWritesTheRowsThatHoldAValueInTheRecordsColumnOrder) {
+    Table().SetText("txtStructureID", "DAM1");
+    Table().SetText("txtTitle", "STAGE STORAGE");
+    FillTable({{"1000", "0", "", "0", ""},
+               {"1010", "12.5", "", "40", "0"},
+               {"1020", "20", "", "200", "35"},
+               {},
+               {},
+               {"1030", "", "", "", "90"}});
+    StructureSave save;
+    StructureTableGroup(session, save);
+    // No principal-spillway discharge was written: the principal-spillway records apply.
+    EXPECT_FALSE(save.TablePSDischargeWritten);
+    Table().Table().SetText(6, 3, " ");
+    StructureSave withDischarge;
+    StructureTableGroup(session, withDischarge);
+    EXPECT_TRUE(withDischarge.TablePSDischargeWritten);
+    Table().Table().SetText(6, 3, "");
+    Store();
+    EXPECT_EQ(Group(Text(), "STRUCTURE"),
+              "STRUCTURE DAM1      STAGE STORAGE\r\n" + Rec({{21, "1000"}, {31, "0"}, {61, "0"}}, 70) +
+                  Rec({{21, "1010"}, {31, "12.5"}, {51, "0"}, {61, "40"}}, 70) +
+                  Rec({{21, "1020"}, {31, "20"}, {51, "35"}, {61, "200"}}, 70) + Rec({{21, "1030"}, {51, "90"}}, 70) +
+                  "ENDTABLE\r\n");
+}
+
+TEST_F(StructureRecords, AFiveColumnTableLeavesTheAuxiliaryDischargeBlankAndAnEmptyTitleEndsTheHead) {
+    Table().SetText("txtStructureID", "A");
+    Table().Table().Resize(21, 5);
+    FillTable({{"1", "2", "3", "4"}, {"", "", "", ""}, {"5", "", "  ", ""}});
+    Store();
+    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE A         \r\n" +
+                                             Rec({{21, "1"}, {31, "2"}, {41, "3"}, {61, "4"}}, 70) +
+                                             Rec({{21, "5"}, {41, "  "}}, 70) + "ENDTABLE\r\n");
+}
+
+TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsTheCrestFacts) {
+    RunType("L", "1");
+    Table().SetText("txtStructureID", "X");
+    FillTable({{"1000", "1", "2", "3"}, {"1001", "1", "2", "3"}});
+    Valley().SetText("txtElevation", "1200");
+    Table().zeroStorage = {true, 1250, 0, "X"};
+    Store();
+    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
+                                             Rec({{21, " 1225"}, {61, "0"}}) + Rec({{21, " 1250"}, {61, "0.01"}}) +
+                                             Rec({{21, " 1250"}, {61, "0.02"}}) + Rec({{21, " 1250"}, {61, "0.03"}}) +
+                                             "ENDTABLE\r\n");
+    EXPECT_EQ(session.tableFacts.PSCrestFromTable, "1225");
+    EXPECT_EQ(session.tableFacts.StorageAtPSCrest, "1225");
+}
+
+TEST_F(StructureRecords, TheZeroStorageTableOfEmptyScreensAndItsHeadAllowance) {
+    std::string first;
+    EXPECT_EQ(ZeroStorageTable(0, 0, 0, &first),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 0"}, {61, "0"}}) + Rec({{21, " 0"}, {61, "0.01"}}) +
+                  Rec({{21, " 0"}, {61, "0.02"}}) + Rec({{21, " 0"}, {61, "0.03"}}) + "ENDTABLE\r\n");
+    EXPECT_EQ(first, "0");
+    EXPECT_EQ(ZeroStorageTable(900.5, 950, 5, &first),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 925.25"}, {61, "0"}}) +
+                  Rec({{21, " 950"}, {61, "0.01"}}) + Rec({{21, " 952.5"}, {61, "0.02"}}) +
+                  Rec({{21, " 955"}, {61, "0.03"}}) + "ENDTABLE\r\n");
+}
+
+// The drainage area's WSDATA forms.
+struct WsDataCase {
+    const char* name;
+    bool outlet;
+    bool watershedLoaded;
+    bool length;        // watershed length and slope instead of the time of concentration
+    bool principal;     // a principal-spillway design box of the global data is checked
+    bool hydrographs;   // hydrographs entered
+    std::string expected;
+};
+
+class WsDataForms : public StructureTest, public testing::WithParamInterface<WsDataCase> {};
+
+TEST_P(WsDataForms, WritesTheFormOfItsCase) {
+    const WsDataCase& c = GetParam();
+    RunType("H", "5");
+    if (!c.outlet) Upstream();
+    session.job.ClimateZone = "2";
+    session.job.DesignClass = "A2";
+    Info().SetText("txtWatershedId", "7");
+    Info().SetText("txtDrainage", "12.5");
+    Info().Select("optAcre");
+    if (c.hydrographs) Info().Select("optEnterHydrograph");
+    Screen<GlobalDataScreen>().SetCheck("boxPSGX14", c.principal);
+    Screen<GlobalDataScreen>().SetCheck("boxPS", false);
+    if (c.watershedLoaded) {
+        Data().At("optLength").enabled = true;
+        Data().Select(c.length ? "optLength" : "optTime");
+        Data().SetText("txtCurve", "75");
+        Data().SetText("txtTimeOfCon", "1.5");
+        Data().SetText("txtWSLength", "1200");
+        Data().SetText("txtWSSlope", "2.5");
+        Data().SetText("txtQuickRet", "");
+    }
+    Store();
+    EXPECT_EQ(Group(Text(), "WSDATA", false), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structure, WsDataForms,
+    testing::Values(
+        // Run type H: zone 5; an upstream structure's design class is "S".
+        WsDataCase{"W6", false, true, false, false, false, "WSDATA    5S 7 2 AC 75        12.5      1.5\r\n"},
+        WsDataCase{"W7", true, true, true, false, false, "WSDATA    5A27   AC 75        12.5      1200      2.5\r\n"},
+        WsDataCase{"W8", true, true, false, true, false,
+                   Rec({{1, "WSDATA    5A27   AC 75"}, {31, "12.5"}, {41, "1.5"}}, 70)},
+        WsDataCase{"W9", true, true, false, false, false, Rec({{1, "WSDATA    5A27   AC 75"}, {31, "12.5"}, {41, "1.5"}}, 50)},
+        WsDataCase{"W10", true, true, false, false, true, Rec({{1, "WSDATA    5A27   AC "}, {31, "12.5"}}, 40)},
+        WsDataCase{"W11", true, false, false, false, false, "WSDATA    5A27   AC           12.5\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StructureRecords, TheDesignRainfallsAreWrittenInInchesWithThePmpRainfallAfterColumn70) {
+    RunType("B", "3");
+    Rain().Select("optRainfall");
+    Rain().Select("optPercentages");
+    Rain().SetText("txtPMP", "40");
+    Rain().SetText("txtSDH", "50");
+    Rain().SetText("txtFBH", "75");
+    Rain().SetText("txtOneDay", "4.5");
+    Rain().SetText("txtTenDay", "8");
+    Rain().SetText("txtHundred", "10.2");
+    Data().SetText("txtClimatic", "1.0");
+    Store();
+    EXPECT_EQ(Lines("PDIRECT").at(0), "PDIRECT   1.0       4.5       8         20.00     30.00     10.2      40.00");
+}
+
+TEST_F(StructureRecords, RunoffUnderHWritesTheSecondDesignRainfallFirstAndQDirectForItsDigits) {
+    RunType("H", "5");
+    Open();
+    Rain().Select("optRunoff");
+    Rain().Select("optInches");
+    Rain().SetText("txtSDH", "3");
+    Rain().SetText("txtFBHQ47", "4.255");
+    Rain().SetText("txtOneDay", "1.1");
+    Rain().SetText("txtTenDay", "2.2");
+    Store();
+    EXPECT_EQ(Lines("PDIRECT").at(0), "PDIRECT                                 4.26      3.00      ");
+    EXPECT_EQ(Lines("QDIRECT").at(0), "QDIRECT             1.1       2.2       ");
+}
+
+TEST_F(StructureRecords, ASingleStormRunCarriesItsClimaticIndexWithoutARainfallScreen) {
+    RunType("F", "1");
+    Data().SetText("txtClimatic", "1.25");
+    Store();
+    EXPECT_EQ(Lines("PDIRECT"), std::vector<std::string>{"PDIRECT   1.25      "});
+}
+
+// POOLDATA with each spillway code and the principal-spillway records that follow it.
+struct SpillwayCase {
+    const char* option;
+    std::string records;
+};
+
+class SpillwayCodes : public StructureTest, public testing::WithParamInterface<SpillwayCase> {
+  protected:
+    void FillConduit() {
+        const char* boxes[] = {"txtPrincipalCrest",  "txtLowStage",        "txtElevationOfCrest", "txtEntranceLoss",
+                               "txtWeirLength",      "txtHighStage",       "txtOrificeHeight",    "txtOrificeWidth",
+                               "txtNumOfConduit",    "txtLengthOfConduit", "txtDiameterOfConduit", "txtWidth",
+                               "txtHeight",          "txtManning",         "txtHGL",              "txtHorizInToBen",
+                               "txtHorizBenToOut",   "txtElevationOfBend", "txtElevationOfOutlet", "txtWeirCoef",
+                               "txtEntranceCoefficient", "txtDiameterOfConduitHood"};
+        for (const char* b : boxes) Conduit().SetText(b, b + 3);
+    }
+};
+
+TEST_P(SpillwayCodes, WriteTheirInletAndConduitRecords) {
+    const SpillwayCase& c = GetParam();
+    Pool().SetText("txtPermanent", "1005");
+    Pool().SetText("txtSediment", "1008");
+    Valley().SetText("txtElevation", "1000");
+    Valley().SetText("txtLowPoint", "1001");
+    FillConduit();
+    Conduit().Select("optAcreFeet");
+    Type().Select(c.option);
+    Store();
+    const std::string block = Text();
+    const std::size_t from = block.find("POOLDATA");
+    const std::size_t to = block.find("GRAPHICS");
+    ASSERT_NE(from, std::string::npos);
+    EXPECT_EQ(block.substr(from, to - from), c.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structure, SpillwayCodes,
+    testing::Values(
+        SpillwayCase{"optSingleCir", "POOLDATA  ELEV      1005      PrincipalC1008      1001      1000      SC\r\n"
+                                     "PSINLET             EntranceLoWeirLength\r\n"
+                                     "PSDATA    NumOfConduLengthOfCoDiameterOf          Manning   HGL       \r\n"},
+        SpillwayCase{"optSingleRec", "POOLDATA  ELEV      1005      PrincipalC1008      1001      1000      SR\r\n"
+                                     "PSINLET             EntranceLoWeirLength\r\n"
+                                     "PSDATA    NumOfConduLengthOfCoWidth     Height    Manning   HGL       \r\n"},
+        SpillwayCase{"optTwoCir", "POOLDATA  ELEV      1005      LowStage  1008      1001      1000      TC\r\n"
+                                  "PSINLET   AC-FT     EntranceLoWeirLengthHighStage OrificeHeiOrificeWid\r\n"
+                                  "PSDATA    NumOfConduLengthOfCoDiameterOf          Manning   HGL       \r\n"},
+        SpillwayCase{"optTwoRec", "POOLDATA  ELEV      1005      LowStage  1008      1001      1000      TR\r\n"
+                                  "PSINLET   AC-FT     EntranceLoWeirLengthHighStage OrificeHeiOrificeWid\r\n"
+                                  "PSDATA    NumOfConduLengthOfCoWidth     Height    Manning   HGL       \r\n"},
+        SpillwayCase{"optHood", "POOLDATA  ELEV      1005      ElevationO1008      1001      1000      HD\r\n"
+                                "PSHOOD    HorizInToBHorizBenToElevationOElevationOWeirCoef  EntranceCoB\r\n"
+                                "PSDATA    NumOfCondu          DiameterOfConduitHooManning   HGL       \r\n"}),
+    [](const auto& info) { return std::string(info.param.option); });
+
+TEST_F(StructureRecords, AStraightHoodPipeLeavesTheBendColumnsBlank) {
+    Type().Select("optHood");
+    Conduit().SetText("txtHorizInToBen", "50");
+    Conduit().SetText("txtHorizBenToOut", "30");
+    Conduit().SetText("txtElevationOfBend", "990");
+    Conduit().SetText("txtElevationOfOutlet", "985");
+    Conduit().Select("optStraightPipe");
+    Store();
+    EXPECT_EQ(Lines("PSHOOD").at(0), Rec({{1, "PSHOOD    50"}, {41, "985"}, {71, "S"}}).substr(0, 71));
+}
+
+TEST_F(StructureRecords, NoPrincipalSpillwayUnderHTakesTheFirstAuxiliaryCrest) {
+    RunType("H", "4");
+    Pool();
+    Type().Select("optNone");
+    Crest().SetText("txtAux1", "1020");
+    Valley().SetText("txtElevation", "1000");
+    Store();
+    EXPECT_EQ(Lines("POOLDATA").at(0) + "\r\n", Rec({{1, "POOLDATA  ELEV"}, {31, "1020"}, {61, "1000"}, {71, "NH"}}));
+    EXPECT_TRUE(Lines("PSINLET").empty());
+}
+
+TEST_F(StructureRecords, ATableWithDischargesGivesCodeNOrNoCodeByRunType) {
+    for (const char* letter : {"A", "B", "F", "H", "L"}) {
+        SCOPED_TRACE(letter);
+        RunType(letter, "1");
+        Table().SetText("txtStructureID", "S");
+        FillTable({{"1000", "0", "0", "0"}, {"1010", "5", "40", "10"}});
+        Pool();
+        session.tableFacts.PSDischargeInTable = true;
+        session.tableFacts.PSCrestFromTable = "1000";
+        Store();
+        const std::string code = Lines("POOLDATA").at(0).substr(70);
+        const bool noCode = std::string("BH").find(letter) != std::string::npos;
+        EXPECT_EQ(code, noCode ? "" : "N");
+    }
+}
+
+// The embankment records in every form.
+struct EmbankmentCase {
+    const char* name;
+    const char* berm;
+    std::string up2, down2, up3, down3, max;
+    std::string staberm;  // "" for no record
+};
+
+class EmbankmentForms : public StructureTest, public testing::WithParamInterface<EmbankmentCase> {};
+
+TEST_P(EmbankmentForms, WriteTheirStabermRecord) {
+    const EmbankmentCase& c = GetParam();
+    Open();
+    EmbankTemplateScreen& t = Embankment();
+    t.Select(c.berm);
+    t.SetText("txtUp2", c.up2);
+    t.SetText("txtDown2", c.down2);
+    t.SetText("txtUp3", c.up3);
+    t.SetText("txtDown3", c.down3);
+    t.SetText("txtMax", c.max);
+    Store();
+    EXPECT_EQ(Lines("CROWN"), std::vector<std::string>{"CROWN     0.667"});
+    EXPECT_EQ(Lines("TEMPLATE"), std::vector<std::string>{"TEMPLATE            2.5       2.5       10.0"});
+    if (c.staberm.empty())
+        EXPECT_TRUE(Lines("STABERM").empty());
+    else
+        EXPECT_EQ(Lines("STABERM"), std::vector<std::string>{c.staberm});
+    // Read back, the record gives the same screen and the same record.
+    const std::string first = Text();
+    EXPECT_EQ(Reopen(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structure, EmbankmentForms,
+    testing::Values(
+        EmbankmentCase{"None", "optNo", "5", "6", "", "", "", ""},
+        EmbankmentCase{"SingleBoth", "optSingle", "5", "6", "2", "3", "", "STABERM   5         6                   2         3"},
+        EmbankmentCase{"SingleDownstream", "optSingle", "", "6", "2", "3", "", "STABERM   0         6                             3"},
+        EmbankmentCase{"SingleUpstream", "optSingle", "5", "", "2", "3", "", "STABERM   5         0                   2         "},
+        EmbankmentCase{"SingleNeither", "optSingle", "", "", "2", "3", "", "STABERM   0         0"},
+        EmbankmentCase{"MultipleBoth", "optMult", "5", "6", "", "", "20", "STABERM   5         6         20"},
+        EmbankmentCase{"MultipleDownstream", "optMult", "", "6", "", "", "20", "STABERM   0         6         20"},
+        EmbankmentCase{"MultipleUpstream", "optMult", "5", "", "", "", "20", "STABERM   5         0         20"},
+        // An empty increment keeps the record within columns 31-40 so that it reads back as
+        // multiple berms.
+        EmbankmentCase{"MultipleNeitherNoIncrement", "optMult", "", "", "", "", "", "STABERM   0         0          "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StructureRecords, TemplateTopWidthAndEmptyBoxes) {
+    EmbankTemplateScreen& t = Embankment();
+    for (const char* top : {"Computed", "", "0"}) {
+        t.SetText("txtTop", top);
+        StructureSave save;
+        EmbankmentGroup(session, save);
+        EXPECT_NE(save.block.find("TEMPLATE            2.5"), std::string::npos) << top;
+    }
+    t.SetText("txtTop", "computed");
+    StructureSave lower;
+    EmbankmentGroup(session, lower);
+    EXPECT_NE(lower.block.find("TEMPLATE  computed  2.5"), std::string::npos);
+    for (const char* box : {"txtTop", "txtUp", "txtDown", "txtWave", "txtCrown"}) t.SetText(box, "");
+    StructureSave empty;
+    EmbankmentGroup(session, empty);
+    EXPECT_EQ(empty.block, "CROWN     \r\n");
+}
+
+TEST_F(StructureRecords, TheCentreLineProfileWritesEachTripleWhoseFirstDistanceIsGiven) {
+    Valley().Select("optProfile");
+    CenterlineProfileScreen& p = Profile();
+    p.SetText("txtAdjust", " -1.5 ");
+    GridModel& g = p.Table();
+    for (int c = 1; c <= 5; ++c) {
+        g.SetText(1, c, std::to_string(c * 10));
+        g.SetText(2, c, std::to_string(1000 + c));
+    }
+    g.SetText(2, 7, "999");  // its triple's first distance is empty
+    g.SetText(1, 8, "80");
+    Store();
+    EXPECT_EQ(Group(Text(), "CLPROFILE"), "CLPROFILE           -1.5      DAM CENTERLINE PROFILE\r\n"
+                                          "          10        1001      20        1002      30        1003\r\n" +
+                                              Rec({{11, "40"}, {21, "1004"}, {31, "50"}, {41, "1005"}}, 60) +
+                                              "ENDTABLE\r\n");
+    EXPECT_EQ(Lines("GRAPHICS"), std::vector<std::string>{"GRAPHICS  IE"});
+}
+
+TEST_F(StructureRecords, ThePrifileIsNotWrittenWithTheLowPoint) {
+    Profile().Table().SetText(1, 1, "10");
+    Valley();
+    Store();
+    EXPECT_TRUE(Lines("CLPROFILE").empty());
+    EXPECT_EQ(Lines("GRAPHICS"), std::vector<std::string>{"GRAPHICS  I"});
+}
+
+// The output option letters of the outlet.
+TEST_F(StructureRecords, OutputOptionLettersOfTheOutlet) {
+    RunType("H", "5");
+    Options().Select("opt12Column");
+    Options().SetCheck("chkFileOfRating", true);
+    Crest().Select("optStability");
+    BuildOutputOptionLetters(session);
+    EXPECT_EQ(session.job.OutputOptionLetters, "HLTB");
+
+    RunType("A", "1");
+    Options().SetCheck("chkFileOfRating", false);
+    Crest().Select("optNoAnalysis");
+    BuildOutputOptionLetters(session);
+    EXPECT_EQ(session.job.OutputOptionLetters, "QLN");
+
+    // Without the crest screen a run-type "A" outlet writes the fixed letters and no duration.
+    session.flags.AScrestLoaded = false;
+    session.job.RainDuration = "24";
+    Options().SetCheck("chkDetailList", true);
+    BuildOutputOptionLetters(session);
+    EXPECT_EQ(session.job.OutputOptionLetters, "LNC");
+    EXPECT_EQ(session.job.RainDuration, "");
+
+    RunType("B", "1");
+    BuildOutputOptionLetters(session);
+    EXPECT_EQ(session.job.OutputOptionLetters, "");
+}
+
+TEST_F(StructureRecords, AnUpstreamStructureWritesNoGraphicsAndTheLettersOfItsAnalysis) {
+    Upstream();
+    Crest().Select("optNoAnalysis");
+    Store();
+    EXPECT_TRUE(Lines("GRAPHICS").empty());
+    EXPECT_EQ(Lines("GO,DESIGN").at(0).substr(10, 10), "QL        ");
+    Crest().Select("optStability");
+    Store();
+    EXPECT_EQ(Lines("GO,DESIGN").at(0).substr(10, 10), "NL        ");
+    RunType("L", "1");
+    Store();
+    EXPECT_EQ(Lines("GO,HYD"), std::vector<std::string>{"GO,HYD"});
+}
+
+TEST_F(StructureRecords, JobRecordsOfTheOutletByRunType) {
+    Options();
+    session.job.MaintenanceCode = "1";
+    session.job.StormTableId = "TYPE2";
+    session.job.RainTableId = "TYPE1A";
+    session.job.RainDuration = "24";
+    Pool().SetText("txtElevation", "1005");
+    Screen<StormRainfallScreen>().SetText("txtAmount", "6.5");
+    struct Case {
+        const char* letter;
+        bool rainfall;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"B", true, "GO,DESIGN QL        TP-1A     24                            1005"},
+        {"H", true, "GO,DESIGN QL        TP-1A     24        TP-1AQ47  24        1005"},
+        {"F", true, "GO,STORM  L         TYPE2     6.5       1                   1005      "},
+        {"G", false, "GO,HYD    QL        TYPE1A    24        1                   1005"},
+        {"I", false, "GO,HYD    QL                            1                   1005"},
+        {"L", true, "GO,HYD    L                             1         "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        RunType(c.letter, "3");
+        Info().Select(c.rainfall ? "optEnterRainfall" : "optEnterHydrograph");
+        Crest().Select(c.letter == std::string("F") ? "optStabIntegrity" : "optNoAnalysis");
+        StructureSave save;
+        save.outlet = true;
+        JobGroup(session, save);
+        EXPECT_EQ(save.block.substr(save.block.find("GO,")), c.record + "\r\n");
+    }
+}
+
+}  // namespace
+}  // namespace korva::test

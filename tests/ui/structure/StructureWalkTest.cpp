@@ -1,0 +1,279 @@
+// Structures opened from the schematic and walked through their screens with Next: the chain
+// of each run type, the screens' flags, the records stored on the way back, and every value of
+// a reopened structure in place.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include "elements/SaveDispatcher.h"
+#include "files/FileIo.h"
+#include "network/ControlFileCodec.h"
+#include "network/SchematicWindow.h"
+#include "screens/GridCellEditor.h"
+#include "screens/structure/PSConduitScreen.h"
+#include "screens/structure/PoolDataScreen.h"
+#include "screens/structure/StructureTableScreen.h"
+#include "screens/structure/StructureTableView.h"
+#include "screens/structure/ValleyElevScreen.h"
+#include "support/UiFixture.h"
+
+namespace korva::test {
+namespace {
+
+class StructureWalk : public UiFixture {
+  protected:
+    StructureWalk() {
+        // On a real display the main window must be the active one for the keyboard focus.
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        (void)QTest::qWaitForWindowActive(window.get(), 2000);
+        host().RegisterWindow("frmGlobalData", {[] {}, {}});
+        host().RegisterWindow("frmKorva", {[] {}, {}});
+    }
+
+    void OpenFixture(const std::string& name) {
+        ASSERT_TRUE(LoadControlFileText(session, std::string(KORVA_TEST_DATA_DIR) + "/structure/" + name));
+        ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
+        host().ShowScreen("frmTopoModel");
+        Settle();
+    }
+    SchematicWindow& schematic() { return *window->Schematic(); }
+    bool SchematicShown() { return schematic().SubWindow()->isVisible() && host().ActiveForm().empty(); }
+
+    void EditStructure() {
+        session.network.Select(1);
+        schematic().EditElement();
+        Settle();
+    }
+    void Press(const std::string& button) {
+        DataEntryView* view = host().ViewOf(host().ActiveForm());
+        ASSERT_NE(view, nullptr);
+        auto* b = qobject_cast<QAbstractButton*>(view->Widget(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+        Settle();
+    }
+    // Presses Next until the schematic is back or Next leads to a screen that has no window
+    // yet; returns the forms shown, in order.
+    std::vector<std::string> WalkWithNext(const QString& shots) {
+        std::vector<std::string> forms;
+        for (int step = 0; step < 20 && !SchematicShown(); ++step) {
+            const std::string form = host().ActiveForm();
+            if (!forms.empty() && forms.back() == form) break;
+            forms.push_back(form);
+            Snap(host().ViewOf(form), shots + "-" + QString::number(step + 1) + "-" + QString::fromStdString(form));
+            Press("cmdNext");
+        }
+        return forms;
+    }
+
+    std::string Stored() { return session.elements.ElementText[1]; }
+};
+
+struct WalkCase {
+    const char* file;
+    std::vector<std::string> chain;
+    bool endsAtSchematic;
+};
+
+class StructureWalkByRunType : public StructureWalk, public testing::WithParamInterface<WalkCase> {};
+
+TEST_P(StructureWalkByRunType, FromTheSchematicThroughTheChainAndBackWithTheSameRecords) {
+    const WalkCase& c = GetParam();
+    OpenFixture(c.file);
+    const std::string before = Stored();
+    const std::string id = session.elements.ElementID[1];
+    EditStructure();
+    ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershedInfo");
+    EXPECT_FALSE(SchematicShown());
+    EXPECT_EQ(WalkWithNext(QString("walk") + c.file[5]), c.chain);
+    if (!c.endsAtSchematic) {
+        // The chain goes on into the auxiliary-spillway screens: back by the Schematic button.
+        Press("cmdHome");
+    }
+    ASSERT_TRUE(SchematicShown());
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(session.elements.ElementID[1], id);
+    EXPECT_EQ(session.network.Node(1).tooltip, "Structure : " + id);
+    // The flags that outlive the element stay set; the others are cleared with its screens.
+    EXPECT_TRUE(session.flags.PoolDataLoaded);
+    EXPECT_FALSE(session.flags.StructureTableLoaded);
+    EXPECT_FALSE(session.flags.ValleyElevLoaded);
+    EXPECT_FALSE(session.screens.IsLoaded(PoolDataScreen::kFormName));
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structure, StructureWalkByRunType,
+    testing::Values(
+        WalkCase{"walk_A.KCF",
+                 {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmOutputOption"},
+                 true},
+        WalkCase{"walk_B.KCF",
+                 {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev"},
+                 false},
+        WalkCase{"walk_H.KCF",
+                 {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev"},
+                 false},
+        WalkCase{"walk_L.KCF", {"WSDfrmWatershedInfo", "WSDfrmHydrographTable", "STRfrmValleyElev"}, false}),
+    [](const auto& info) { return std::string(info.param.file).substr(5, 1); });
+
+TEST_F(StructureWalk, AReopenedStructureShowsItsValuesInPlace) {
+    OpenFixture("walk_B.KCF");
+    EditStructure();
+    Press("cmdNext");
+    ASSERT_EQ(host().ActiveForm(), "STRfrmStructureTable");
+    auto* table = static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(table->Widget("txtStructureID"))->text(), "DB");
+    EXPECT_EQ(table->Table()->model()->index(1, 4).data().toString(), "60");
+    Snap(table, "structure-table-with-data");
+    // An edit on the way: the table's title.
+    auto* title = qobject_cast<QLineEdit*>(table->Widget("txtTitle"));
+    title->setFocus();
+    title->selectAll();
+    Type(title, "EDITED");
+    Settle();
+    EXPECT_TRUE(session.project.DataChanged);
+    Press("cmdHome");
+    ASSERT_TRUE(SchematicShown());
+    EXPECT_NE(Stored().find("STRUCTURE DB        EDITED\r\n"), std::string::npos);
+    // Opened again, every screen holds the element's values.
+    EditStructure();
+    host().ShowScreen("STRfrmPSConduit");
+    Settle();
+    auto& conduit = session.screens.Get<PSConduitScreen>();
+    EXPECT_EQ(conduit.Text("txtPrincipalCrest"), "1003");
+    EXPECT_EQ(conduit.Text("txtDiameterOfConduit"), "36");
+    auto* crest = qobject_cast<QLineEdit*>(host().ViewOf("STRfrmPSConduit")->Widget("txtPrincipalCrest"));
+    ASSERT_NE(crest, nullptr);
+    EXPECT_EQ(crest->text(), "1003");
+    EXPECT_TRUE(crest->isVisible());
+    EXPECT_EQ(host().ViewOf("STRfrmPSConduit")->parentWidget()->windowTitle(),
+              "Principal Spillway: Single Stage Inlet, Circular Conduit");
+    EXPECT_EQ(session.screens.Get<ValleyElevScreen>().Text("txtElevation"), "1000");
+    Press("cmdHome");
+    EXPECT_TRUE(SchematicShown());
+}
+
+TEST_F(StructureWalk, ATableThatFailsItsCheckKeepsTheUserOnTheScreenWithTheCellInTheGrid) {
+    OpenFixture("walk_A.KCF");
+    EditStructure();
+    Press("cmdNext");
+    auto& screen = session.screens.Get<StructureTableScreen>();
+    screen.Table().SetText(2, 1, "");
+    Press("cmdNext");
+    EXPECT_EQ(host().ActiveForm(), "STRfrmStructureTable");
+    // The grid's commands are changes of the element.
+    session.project.DataChanged = false;
+    auto* tableView = static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"));
+    tableView->Table()->Run(GridCommand::InsertRow);
+    EXPECT_TRUE(session.project.DataChanged);
+    tableView->Table()->Run(GridCommand::DeleteRow);
+    ASSERT_FALSE(fakes.messages.shown.empty());
+    EXPECT_EQ(fakes.messages.shown.back().text, "At least two entries are requried for this column.");
+    auto* view = static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"));
+    EXPECT_TRUE(view->Table()->hasFocus());
+    EXPECT_EQ(screen.Table().row, 2);
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// Every structure screen as a user sees it, and the conduit's layouts on both pages.
+TEST_F(StructureWalk, PicturesOfEveryStructureScreen) {
+    OpenFixture("walk_B.KCF");
+    EditStructure();
+    for (const char* form : {"STRfrmStructureTable", "STRfrmPoolData", "STRfrmSpillwayType", "STRfrmValleyElev",
+                             "STRfrmCenterlineProfile", "STRfrmEmbankTemplate", "STRfrmOutputOption"}) {
+        host().ShowScreen(form);
+        Settle();
+        ASSERT_EQ(host().ActiveForm(), form);
+        EXPECT_TRUE(host().ViewOf(form)->isVisible());
+        Snap(host().ViewOf(form)->parentWidget(), QString("screen-") + form);
+    }
+    const char* types[] = {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"};
+    for (const char* type : types) {
+        session.screens.Get("STRfrmSpillwayType")->Select(type);
+        host().ShowScreen("STRfrmPSConduit");
+        Settle();
+        DataEntryView* view = host().ViewOf("STRfrmPSConduit");
+        ASSERT_NE(view, nullptr);
+        Snap(view->parentWidget(), QString("conduit-") + type + "-inlet");
+        qobject_cast<QAbstractButton*>(view->Widget("tabConduit"))->click();
+        Settle();
+        EXPECT_TRUE(view->Widget("txtNumOfConduit")->isVisible()) << type;
+        Snap(view->parentWidget(), QString("conduit-") + type + "-conduit");
+        qobject_cast<QAbstractButton*>(view->Widget("tabInlet"))->click();
+        Settle();
+    }
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// The example project's dam walked with Next from its first screen to the end: nothing asked,
+// nothing changed.
+TEST_F(StructureWalk, TheExampleProjectsDamWalksThroughItsScreensUnchanged) {
+    ASSERT_TRUE(LoadControlFileText(session, std::string(KORVA_TEST_DATA_DIR) + "/../../data/Example/Example.KCF"));
+    ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
+    host().ShowScreen("frmTopoModel");
+    Settle();
+    session.project.DataChanged = false;
+    const int slot = session.network.RootIndex;
+    ASSERT_EQ(session.network.KindOf(slot), kStructure);
+    const std::string before = session.elements.ElementText[static_cast<std::size_t>(slot)];
+    session.network.Select(slot);
+    schematic().EditElement();
+    Settle();
+    EXPECT_EQ(WalkWithNext("example"),
+              (std::vector<std::string>{"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed",
+                                        "WSDfrmRainfall", "STRfrmPoolData", "STRfrmOutputOption"}));
+    ASSERT_TRUE(SchematicShown());
+    EXPECT_EQ(session.elements.ElementText[static_cast<std::size_t>(slot)], before);
+    EXPECT_FALSE(session.project.DataChanged);
+    for (const ShownMessage& m : fakes.messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+TEST_F(StructureWalk, EnterInTheTitleGoesIntoTheTableWhereTypingFillsTheCells) {
+    OpenFixture("walk_A.KCF");
+    EditStructure();
+    Press("cmdNext");
+    auto* view = static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"));
+    QWidget* title = view->Widget("txtTitle");
+    title->setFocus();
+    Settle();
+    QTest::keyClick(title, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(view->Table()->hasFocus());
+    GridModel& grid = session.screens.Get<StructureTableScreen>().Table();
+    EXPECT_EQ(grid.row, 1);
+    EXPECT_EQ(grid.col, 1);
+    QTest::keyClicks(view->Table(), "995");
+    QTest::keyClick(view->Table(), Qt::Key_Return);
+    Settle();
+    // Smaller than nothing above it: taken, and the cursor moves along the row.
+    EXPECT_EQ(grid.Text(1, 1), "995");
+    EXPECT_EQ(grid.col, 2);
+    EXPECT_TRUE(session.project.DataChanged);
+    QTest::keyClick(view->Table(), Qt::Key_Minus);
+    EXPECT_GE(fakes.messages.beeps, 1);
+}
+
+}  // namespace
+}  // namespace korva::test
