@@ -97,8 +97,13 @@ public:
 // Records every key string sent.
 class FakeKeys : public KeystrokeService {
 public:
-    void SendKeys(const std::string& keyString) override { sent.push_back(keyString); }
+    void SendKeys(const std::string& keyString) override {
+        sent.push_back(keyString);
+        if (deliver) deliver(keyString);
+    }
     std::vector<std::string> sent;
+    // When set, the keys are also delivered (a view test hands them to the real sender).
+    std::function<void(const std::string&)> deliver;
 };
 
 // The colour and font dialogs answer by script (a colour of -1 and a missing font are a

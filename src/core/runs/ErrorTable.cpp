@@ -134,6 +134,15 @@ std::vector<KeyBatch> FieldMoveKeys(int row, int field) {
     return keys;
 }
 
+std::string KeyStringOf(const std::vector<KeyBatch>& batches) {
+    std::string keys;
+    for (const KeyBatch& batch : batches) {
+        if (batch.tabs > 0) keys += "{TAB " + std::to_string(batch.tabs) + "}";
+        if (batch.enter) keys += "~";
+    }
+    return keys;
+}
+
 ErrorRowAction ErrorRowDoubleClick(const ErrorTableModel& table, int r) {
     ErrorRowAction action;
     if (r < 1 || r > static_cast<int>(table.rows.size())) return action;

@@ -69,6 +69,8 @@ struct KeyBatch {
 // above 1, 8 Tabs and Enter, then 9 Tabs and Enter for each further row from 3 on; then
 // (field - 1) Tabs. Row 1 and field 1 need no key.
 std::vector<KeyBatch> FieldMoveKeys(int row, int field);
+// Batches of keys as one key string for the keystroke sender ("{TAB 8}~{TAB 2}").
+std::string KeyStringOf(const std::vector<KeyBatch>& batches);
 
 // What a double click on data row r (1-based) does.
 struct ErrorRowAction {

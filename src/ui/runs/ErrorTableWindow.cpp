@@ -19,7 +19,6 @@
 #include "network/SchematicWindow.h"
 #include "platform/QtServices.h"
 #include "runs/ErrorTable.h"
-#include "runs/FieldKeys.h"
 #include "screens/DataEntryView.h"
 
 namespace korva {
@@ -173,7 +172,8 @@ void ErrorTableWindow::OpenRow(int r) {
     }
     if (FormIsLoaded(session_, action.form)) {
         main_.host().ShowScreen(action.form);
-        for (const KeyBatch& keys : action.keys) SendTabKeys(keys.tabs, keys.enter);
+        const std::string keys = KeyStringOf(action.keys);
+        if (!keys.empty()) session_.keys().SendKeys(keys);
     } else {
         session_.messages().Warn("Error", "Screen Not Loaded -- Check Input File.");
     }

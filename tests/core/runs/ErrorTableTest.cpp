@@ -165,6 +165,8 @@ TEST(ErrorTableKeys, TheKeysWalkRowsThenFields) {
     EXPECT_EQ(FieldMoveKeys(2, 1), (std::vector<K>{{8, true}}));
     EXPECT_EQ(FieldMoveKeys(1, 5), (std::vector<K>{{4, false}}));
     EXPECT_EQ(FieldMoveKeys(0, 0), std::vector<K>{});
+    EXPECT_EQ(KeyStringOf(FieldMoveKeys(4, 3)), "{TAB 8}~{TAB 9}~{TAB 9}~{TAB 2}");
+    EXPECT_EQ(KeyStringOf({}), "");
 }
 
 TEST_F(ErrorTableTest, WhereADoubleClickLeads) {

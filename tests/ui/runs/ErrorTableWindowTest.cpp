@@ -3,6 +3,7 @@
 
 #include "network/SchematicWindow.h"
 #include "runs/ErrorTableWindow.h"
+#include "services/KeyInjector.h"
 #include "ui/runs/RunsUiSupport.h"
 
 namespace korva::test {
@@ -53,6 +54,7 @@ TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFaul
     // has the focus on activation.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
+    fakes.keys.deliver = [](const std::string& keys) { SendKeys(keys); };
     table.OpenRow(4);
     QWidget* start = QApplication::focusWidget();
     Settle();
@@ -67,6 +69,7 @@ TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFaul
     EXPECT_NE(reached, start);
     EXPECT_TRUE(data->isAncestorOf(reached));
     EXPECT_EQ(reached, AfterTabs(start, 2));
+    EXPECT_EQ(fakes.keys.sent, std::vector<std::string>{"{TAB 2}"});
     Snap(window.get(), "error-table-field-at-fault");
 }
 
