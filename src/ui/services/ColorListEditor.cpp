@@ -106,7 +106,7 @@ ColorListEditor::ColorListEditor(Session& session, ScreenHost& host, QMdiArea* a
     add(file, "mnuExit", "E&xit", [this] { Exit(); });
     QAction* help = menus_->addAction("&Help");
     help->setObjectName("mnuHelp");
-    connect(help, &QAction::triggered, this, [this] { session_.help().ShowTopic("html\\specify_colors.htm"); });
+    connect(help, &QAction::triggered, this, [this] { session_.help().ShowTopic("html\\update_colors.htm"); });
 
     sub_ = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
