@@ -14,6 +14,11 @@ void UpdateElementRecords(Session& session, int slot, int kind);
 // Returns false when the kind has no reader.
 bool LoadElementRecords(Session& session, int slot, int kind);
 
+// Opens the element in the slot through the reader of its kind and stores it through the
+// writer, as opening it on its screens and leaving without an edit does; the element becomes
+// the current one. False, with nothing changed, when its kind has no reader or no writer.
+bool StoreElementUnchanged(Session& session, int slot);
+
 // The first screen of an element of the kind.
 const char* FirstScreenOf(int kind);
 
