@@ -229,11 +229,10 @@ class Parser {
         while (!cursor.AtEnd()) {
             std::string_view record = cursor.Pop();
             if (StartsWith(record, "ENDJOB") || StartsWith(record, "ENDRUN")) continue;
-            out_.problem = Refusal(
-                "the record\n" + std::string(record) + "\nstands in a block that no closing record ends" +
-                (next.empty() ? std::string(" before the end of the file")
-                              : " before the record\n" + next + "\n") +
-                "; it would belong to no element.");
+            out_.problem = Refusal("the record\n" + std::string(record) +
+                                   "\nbelongs to no element: no closing record ends its block " +
+                                   (next.empty() ? std::string("before the end of the file.")
+                                                 : "before the record\n" + next));
             return false;
         }
         return true;
@@ -436,12 +435,17 @@ struct SettledRunType {
     std::string letter;
     std::string digit;
     int headers = 0;
-    std::string problem;  // why the file cannot be kept whole
+    bool fitsElements = false;  // chosen over the design option's run type to keep records
+    std::string lostRecord;     // what the design option's run type would lose, when it does
+    std::string problem;        // why the file cannot be kept whole
 };
 
 // A session of its own holding the parsed network, with the global data of `session` and the
-// run type that a save will write.
-std::unique_ptr<Session> TrialSession(Session& session, const ParsedNetwork& parsed) {
+// run type that a save will write: the one the header and its design option give, or, when
+// `runType` names one, that run type and its design option. Null when a save would not write
+// the run type asked for.
+std::unique_ptr<Session> TrialSession(Session& session, const ParsedNetwork& parsed,
+                                      const std::string& runType = {}) {
     auto trial = std::make_unique<Session>(Services{}, session.installDir);
     trial->job = session.job;
     GlobalDataScreen& from = session.screens.Get<GlobalDataScreen>();
@@ -451,21 +455,53 @@ std::unique_ptr<Session> TrialSession(Session& session, const ParsedNetwork& par
     for (const char* name : {"boxPSGX14", "boxSDHGX14", "boxPS", "boxQ47", "boxSD"})
         to.At(name).value = from.Value(name);
     InstallNetwork(*trial, parsed);
+    if (!runType.empty()) {
+        trial->job.RunTypeLetter = runType.substr(0, 1);
+        trial->job.RunTypeDigit = runType.substr(1);
+        SetDesignOptions(*trial);
+    }
     ComputeRunType(*trial);
+    if (!runType.empty() && trial->job.RunTypeLetter + trial->job.RunTypeDigit != runType)
+        return nullptr;
     return trial;
 }
 
-// Tries the parsed network in sessions of its own: the run type the save will write (the
-// header's, unless it disagrees with its design option and the elements), then every element
-// opened through its reader and stored through its writer under that run type, twice, as
-// opening the element, saving, opening the file again and the element again would. A record
-// that the element would lose, or one that would change again the second time, makes the
-// file unusable: the element could not be opened on its screens without losing what the user
-// typed, or the file would change with every save.
+// Every element opened through its reader and stored through its writer, as opening it on
+// its screens and leaving it does. Fills `stored` with the stored texts and IDs and
+// `rewritten` with the slots that have a reader and a writer; returns the first record an
+// element loses ("" when none does), with its slot in `lostSlot`.
+std::string StoreEveryElement(Session& trial, const ParsedNetwork& parsed, ParsedNetwork& stored,
+                              std::vector<int>& rewritten, int& lostSlot) {
+    stored = parsed;
+    rewritten.clear();
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (!trial.network.IsLive(slot) || !StoreElementUnchanged(trial, slot)) continue;
+        const std::string lost = FirstLostRecord(parsed.texts[s], trial.elements.ElementText[s]);
+        if (!lost.empty()) {
+            lostSlot = slot;
+            return lost;
+        }
+        stored.texts[s] = trial.elements.ElementText[s];
+        stored.ids[s] = trial.elements.ElementID[s];
+        rewritten.push_back(slot);
+    }
+    return {};
+}
+
+// Tries the parsed network in sessions of its own, as a save and the next open would treat
+// it. The run type is the one a save writes (the header's, unless it disagrees with its design
+// option and the elements); when under it an element would lose a record on its screens (the
+// records were written under another run type), the first run type under which every element
+// keeps every record is taken instead: the header's letter first, then the others. Then every
+// element is stored a second time, as opening the element, saving, opening the file again and
+// the element again would. A file whose element would lose a record under every run type, or
+// would change again the second time (a record its screens do not give back as they took it),
+// is refused: the element could not be opened without losing what the user typed, or the file
+// would change with every save.
 SettledRunType TrySavingTheElements(Session& session, const ParsedNetwork& parsed) {
-    std::unique_ptr<Session> first = TrialSession(session, parsed);
-    SettledRunType settled{first->job.RunTypeLetter, first->job.RunTypeDigit,
-                           static_cast<int>(parsed.headers.size()), {}};
+    SettledRunType settled;
+    settled.headers = static_cast<int>(parsed.headers.size());
     auto refuse = [&](int slot, const std::string& record, const std::string& why) {
         settled.problem =
             Refusal("the record\n" + record + "\nof the " +
@@ -473,32 +509,56 @@ SettledRunType TrySavingTheElements(Session& session, const ParsedNetwork& parse
                     " in slot " + std::to_string(slot) + " (ID \"" +
                     parsed.ids[static_cast<std::size_t>(slot)] + "\") " + why);
     };
-    ParsedNetwork stored = parsed;
+    std::unique_ptr<Session> trial = TrialSession(session, parsed);
+    settled.letter = trial->job.RunTypeLetter;
+    settled.digit = trial->job.RunTypeDigit;
+    ParsedNetwork stored;
     std::vector<int> rewritten;
-    for (int slot = 1; slot <= kMaxElements; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (!first->network.IsLive(slot) || !StoreElementUnchanged(*first, slot)) continue;
-        const std::string lost = FirstLostRecord(parsed.texts[s], first->elements.ElementText[s]);
-        if (!lost.empty()) {
-            refuse(slot, lost,
+    int lostSlot = 0;
+    const std::string lost = StoreEveryElement(*trial, parsed, stored, rewritten, lostSlot);
+    if (!lost.empty()) {
+        settled.lostRecord = lost;
+        // Run types that a save writes back as they stand, the header's letter first.
+        static const char* const kRunTypes[] = {"A1", "B3", "B2", "C3", "C2", "F3", "H4", "H5",
+                                                "H6", "H7", "I8", "G8", "L9"};
+        const std::string header = parsed.headers.empty() ? std::string()
+                                   : Field(parsed.headers.back(), 71, 71);
+        std::vector<std::string> candidates;
+        for (const char* r : kRunTypes)
+            if (!header.empty() && r[0] == header[0]) candidates.push_back(r);
+        for (const char* r : kRunTypes)
+            if (header.empty() || r[0] != header[0]) candidates.push_back(r);
+        bool kept = false;
+        for (const std::string& runType : candidates) {
+            if (runType == settled.letter + settled.digit) continue;
+            trial = TrialSession(session, parsed, runType);
+            if (!trial) continue;
+            int slot = 0;
+            if (!StoreEveryElement(*trial, parsed, stored, rewritten, slot).empty()) continue;
+            settled.letter = runType.substr(0, 1);
+            settled.digit = runType.substr(1);
+            settled.fitsElements = kept = true;
+            break;
+        }
+        if (!kept) {
+            refuse(lostSlot, lost,
                    "has no place on the element's screens under the run type " + settled.letter +
                        settled.digit +
-                       ": opening the element on its screens and leaving it would lose the record.");
+                       ", nor under any other that keeps the other records of the file: opening "
+                       "the element on its screens and leaving it would lose the record.");
             return settled;
         }
-        stored.texts[s] = first->elements.ElementText[s];
-        stored.ids[s] = first->elements.ElementID[s];
-        rewritten.push_back(slot);
     }
     if (rewritten.empty()) return settled;
-    std::unique_ptr<Session> second = TrialSession(session, stored);
+    std::unique_ptr<Session> again = TrialSession(session, stored, settled.letter + settled.digit);
+    if (!again) return settled;
     for (int slot : rewritten) {
         const auto s = static_cast<std::size_t>(slot);
-        StoreElementUnchanged(*second, slot);
-        const std::string& again = second->elements.ElementText[s];
-        if (again == stored.texts[s] && second->elements.ElementID[s] == stored.ids[s]) continue;
+        StoreElementUnchanged(*again, slot);
+        const std::string& text = again->elements.ElementText[s];
+        if (text == stored.texts[s] && again->elements.ElementID[s] == stored.ids[s]) continue;
         LineCursor a(stored.texts[s]);
-        LineCursor b(again);
+        LineCursor b(text);
         std::string_view record = a.Pop();
         for (std::string_view other = b.Pop(); record == other && !a.AtEnd(); other = b.Pop())
             record = a.Pop();
@@ -824,17 +884,23 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
     const bool settles = !pastingElement && (settled.headers > 0 || !parsed.slotOrder.empty());
     if (settles &&
         (settled.letter != session.job.RunTypeLetter || settled.digit != session.job.RunTypeDigit)) {
-        const std::string saved = "The file is read, and will be saved, with the run type \"" +
-                                  settled.letter + settled.digit + "\"; every record is kept.";
-        session.messages().Warn(
-            "Run Type", settled.headers == 0
-                            ? "The file has no header record. " + saved
-                            : "The header record gives the run type \"" +
-                                  session.job.RunTypeLetter + session.job.RunTypeDigit +
-                                  "\", which does not agree with its design option and the "
-                                  "elements of the file. " + saved);
+        const std::string given = session.job.RunTypeLetter + session.job.RunTypeDigit;
+        std::string why =
+            settled.headers == 0
+                ? "The file has no header record."
+                : "The header record gives the run type \"" + given + "\", which does not agree " +
+                      (settled.fitsElements ? "with the records of its elements"
+                                            : "with its design option and the elements of the file") +
+                      ".";
+        if (settled.fitsElements)
+            why += " Under the run type its design option gives, the record\n" +
+                   settled.lostRecord + "\nwould have no place on its element's screens.";
+        session.messages().Warn("Run Type", why + "\nThe file is read, and will be saved, with the "
+                                                  "run type \"" + settled.letter + settled.digit +
+                                                  "\"; every record is kept.");
         session.job.RunTypeLetter = settled.letter;
         session.job.RunTypeDigit = settled.digit;
+        if (settled.fitsElements) SetDesignOptions(session);
     }
     tree.view.Frame(tree);
     // A snapshot of another network must not come back by Undo.

@@ -3,6 +3,7 @@
 // tests/data/network/settle; every one of them is also checked by the round-trip test's
 // settle mode, with and without the rewrite of every element.
 #include "core/network/NetworkTestSupport.h"
+#include "app/GlobalDataScreen.h"
 #include "elements/SaveDispatcher.h"
 #include "support/SettleCheck.h"
 
@@ -110,29 +111,40 @@ TEST_F(ControlFileSettle, TheHeadersRunTypeIsSettledAtOpenAndSaid) {
     ExpectSettles("run-type-letter-and-digit-disagree.KCF");
 }
 
+TEST_F(ControlFileSettle, ElementsKeepTheirRecordsUnderTheRunTypeTheyWereWrittenFor) {
+    // Storm records under a header whose design option is not a single event: the screens of
+    // the run type the design option gives would drop them, so the file is read under the
+    // first run type that keeps them, and the user is told.
+    ASSERT_TRUE(OpenFixture("settle/storm-records-under-a-design-run-type.KCF"));
+    EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "I8");
+    EXPECT_TRUE(session.screens.Get<GlobalDataScreen>().Value("optSINGLE"));
+    EXPECT_TRUE(Said(fakes.messages, "Run Type",
+                     "gives the run type \"F1\", which does not agree with the records of its "
+                     "elements. Under the run type its design option gives, the record\nSTORM"));
+    const std::string before = session.elements.ElementText[1];
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    EXPECT_EQ(FirstLostRecord(before, session.elements.ElementText[1]), "");
+    EXPECT_EQ(Save().substr(70, 2), "I8");
+    ExpectSettles("storm-records-under-a-design-run-type.KCF");
+}
+
 TEST_F(ControlFileSettle, AFileWhoseElementWouldLoseARecordIsRefusedNamingIt) {
-    // Storm records under a design run type have no place on the subwatershed's screens.
+    // A junction's screens hold its ID and comments only.
     ASSERT_TRUE(OpenFixture("roundtrip/single-structure.KCF"));
     const std::string before = Shape(session);
     fakes.messages.shown.clear();
-    EXPECT_FALSE(OpenFixture("settle/storm-records-under-a-design-run-type.KCF"));
+    EXPECT_FALSE(OpenFixture("settle/record-a-junction-cannot-hold.KCF"));
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].title, "Control File Error");
-    EXPECT_NE(fakes.messages.shown[0].text.find(
-                  "the record\nSTORM                         24"),
+    EXPECT_NE(fakes.messages.shown[0].text.find("the record\nPOOLDATA  ELEV      1005.0"),
               std::string::npos);
-    EXPECT_NE(fakes.messages.shown[0].text.find("Subwatershed in slot 1 (ID \"W1\")"),
+    EXPECT_NE(fakes.messages.shown[0].text.find("Bifurcation Point in slot 1 (ID \"J1\")"),
               std::string::npos);
     EXPECT_EQ(Shape(session), before);
-    const SettleResult result =
-        CheckSettles(ReadFixture("settle/storm-records-under-a-design-run-type.KCF"), false);
-    EXPECT_FALSE(result.opened);
+    EXPECT_FALSE(CheckSettles(ReadFixture("settle/record-a-junction-cannot-hold.KCF"), false).opened);
 }
 
-TEST_F(ControlFileSettle, AnElementThatWouldChangeOnEveryStoreIsRefused) {
-    // A hydrograph element's HYD block read under a run type that cannot hold it is the kind
-    // of file the check stops; a raintable whose GO record gives no duration is not: its
-    // duration stays.
+TEST_F(ControlFileSettle, ARaintableKeepsItsDurationWhenTheGoRecordGivesNone) {
     ASSERT_TRUE(OpenFixture("settle/raintable-without-go-duration.KCF"));
     ASSERT_TRUE(StoreElementUnchanged(session, 1));
     EXPECT_NE(session.elements.ElementText[1].find("RAINTABLE R1        24"), std::string::npos);
