@@ -448,12 +448,16 @@ std::unique_ptr<Session> TrialSession(Session& session, const ParsedNetwork& par
                                       const std::string& runType = {}) {
     auto trial = std::make_unique<Session>(Services{}, session.installDir);
     trial->job = session.job;
-    GlobalDataScreen& from = session.screens.Get<GlobalDataScreen>();
-    GlobalDataScreen& to = trial->screens.Get<GlobalDataScreen>();
-    for (const char* name : {"optBELMGX14", "optBELMQ47", "optSINGLE", "optSPECIAL"})
-        if (from.Value(name)) to.Select(name);
-    for (const char* name : {"boxPSGX14", "boxSDHGX14", "boxPS", "boxQ47", "boxSD"})
-        to.At(name).value = from.Value(name);
+    // The design option of a file without a header is the one on the global data screen, if
+    // it is loaded; a trial never loads a screen of the session itself.
+    if (session.screens.IsLoaded<GlobalDataScreen>()) {
+        const GlobalDataScreen& from = session.screens.Get<GlobalDataScreen>();
+        GlobalDataScreen& to = trial->screens.Get<GlobalDataScreen>();
+        for (const char* name : {"optBELMGX14", "optBELMQ47", "optSINGLE", "optSPECIAL"})
+            if (from.Value(name)) to.Select(name);
+        for (const char* name : {"boxPSGX14", "boxSDHGX14", "boxPS", "boxQ47", "boxSD"})
+            to.At(name).value = from.Value(name);
+    }
     InstallNetwork(*trial, parsed);
     if (!runType.empty()) {
         trial->job.RunTypeLetter = runType.substr(0, 1);
