@@ -54,6 +54,18 @@ bool StoreOpenElement(Session& session) {
     return true;
 }
 
+bool StoreElementUnchanged(Session& session, int slot) {
+    if (slot < 1 || slot > kMaxElements || !session.network.IsLive(slot)) return false;
+    const int kind = BaseKind(session.network.Node(slot).kind);
+    const ElementKindHandlers& handlers = HandlersOf(kind);
+    if (!handlers.reader || !handlers.writer) return false;
+    session.network.Select(slot);
+    session.elements.CurrentElementType = kind;
+    LoadElementRecords(session, slot, kind);
+    UpdateElementRecords(session, slot, kind);
+    return true;
+}
+
 const char* FirstScreenOf(int kind) { return HandlersOf(kind).firstScreen; }
 
 }  // namespace korva

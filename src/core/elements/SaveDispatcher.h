@@ -21,6 +21,11 @@ bool LoadElementRecords(Session& session, int slot, int kind);
 // holds its slot (deleted or replaced since it was opened) is not stored into the slot.
 bool StoreOpenElement(Session& session);
 
+// Opens the element in the slot through the reader of its kind and stores it through the
+// writer, as opening it on its screens and leaving without an edit does; the element becomes
+// the current one. False, with nothing changed, when its kind has no reader or no writer.
+bool StoreElementUnchanged(Session& session, int slot);
+
 // The first screen of an element of the kind.
 const char* FirstScreenOf(int kind);
 

@@ -376,7 +376,8 @@ void WatershedReader::GoDesign(std::string_view line) {
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);
         Screen<RainfallScreen>().SetText("txtDuration", job.RainDuration);
-        if (Letter() != "A" &&
+        // A GO record without a duration leaves the duration that the raintable gave.
+        if (Letter() != "A" && !job.RainDuration.empty() &&
             (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
             Screen<RainfallTableScreen>().SetText("txtDuration", job.RainDuration);
     }

@@ -1,12 +1,16 @@
 #include "network/ControlFileCodec.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "elements/RunType.h"
+#include "elements/SaveDispatcher.h"
 #include "files/FileIo.h"
 #include "network/NetworkCommands.h"
 #include "network/ResultViews.h"
@@ -182,14 +186,16 @@ class Parser {
         } else if (StartsWith(line, "SAVMOV    0")) {
             stack_.push_back(0);
         } else if (IsOpeningRecord(line)) {
+            if (!Unclaimed(line)) return false;
             ++openings_;
             kind_ = Field(line, 71, 71);
+            recordKind_.clear();
             block_.clear();
             name_.clear();
         } else if (StartsWith(line, "STRUCTURE")) {
             Append(line);
             name_ = Field(line, 11, 20);
-            kind_ = "1";
+            kind_ = recordKind_ = "1";
         } else if (StartsWith(line, "WSDATA")) {
             if (kind_.empty()) kind_ = "2";
             Append(line);
@@ -197,11 +203,11 @@ class Parser {
         } else if (StartsWith(line, "GO,REACH")) {
             Append(line);
             name_ = Field(line, 17, 20);
-            kind_ = "3";
+            kind_ = recordKind_ = "3";
         } else if (StartsWith(line, "/*/")) {
             std::string code = Columns(line, 5, 7);
             if (code == "STR" || code == "WSD" || code == "RCH") {
-                kind_ = code == "STR" ? "1" : code == "WSD" ? "2" : "3";
+                kind_ = recordKind_ = code == "STR" ? "1" : code == "WSD" ? "2" : "3";
                 Append(line);
             }
         } else if (StartsWith(line, "SAVMOV")) {
@@ -216,8 +222,25 @@ class Parser {
         return true;
     }
 
+    // Records that stand in a block which no closing record ends belong to no element: the
+    // file is refused rather than losing them. "ENDJOB" and "ENDRUN" follow the last block.
+    bool Unclaimed(const std::string& next) {
+        LineCursor cursor(block_);
+        while (!cursor.AtEnd()) {
+            std::string_view record = cursor.Pop();
+            if (StartsWith(record, "ENDJOB") || StartsWith(record, "ENDRUN")) continue;
+            out_.problem = Refusal("the record\n" + std::string(record) +
+                                   "\nbelongs to no element: no closing record ends its block " +
+                                   (next.empty() ? std::string("before the end of the file.")
+                                                 : "before the record\n" + next));
+            return false;
+        }
+        return true;
+    }
+
     // The end of the text: the element left on the stack is the outlet.
-    void Finish() {
+    bool Finish() {
+        if (!Unclaimed("")) return false;
         if (!stack_.empty() && stack_.back() != 0) {
             int root = stack_.back();
             stack_.pop_back();
@@ -226,6 +249,7 @@ class Parser {
             n.state = 'C';
             out_.root = root;
         }
+        return true;
     }
 
     int Openings() const { return openings_; }
@@ -280,27 +304,37 @@ class Parser {
         }
     }
 
+    // A closing record that reaches column 41 names the element, blanks and all; one that
+    // holds only blanks there names it with an empty ID (the way a blank ID is saved). Blanks
+    // at the end of an ID are not kept: an indexed join could not give them back.
     bool Closing(const std::string& line) {
         std::string slotText = Field(line, 21, 30);
         if (slotText.empty()) return true;
         int slot = 0;
         if (!Place(slotText, line, slot)) return false;
         if (line.size() > 40) name_ = Columns(line, 41, 50);
+        name_ = TrimRight(name_);
         ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
         n.tooltip = ElementTypeName(n.kind) + ": " + name_;
         out_.ids[static_cast<std::size_t>(slot)] = name_;
         Adopt(slot);
         stack_.push_back(slot);
         block_.clear();
+        recordKind_.clear();
         return true;
     }
 
+    // A plain join adds a child to the element being read and leaves its kind alone. An
+    // indexed join closes a bifurcation point, unless the block holds a record that makes the
+    // element another kind: the records decide, as they do for a block between an opening and
+    // a closing record, so that the kind reads back the same however the element is saved.
+    // The ID is the whole 10 columns the assembly writes.
     bool Join(const std::string& line) {
         std::string slotText = Field(line, 11, 20);
-        name_ = Field(line, 31, 38);
-        kind_ = slotText.empty() ? "" : "4";
         ++pending_;
         if (slotText.empty()) return true;
+        name_ = TrimRight(Columns(line, 31, 40));
+        kind_ = recordKind_.empty() ? "4" : recordKind_;
         int slot = 0;
         if (!Place(slotText, line, slot)) return false;
         ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
@@ -310,6 +344,7 @@ class Parser {
         pending_ = 1;
         stack_.push_back(slot);
         block_.clear();
+        recordKind_.clear();
         return true;
     }
 
@@ -320,6 +355,7 @@ class Parser {
     int openings_ = 0;
     std::string block_;
     std::string kind_;
+    std::string recordKind_;  // the kind a record of the block names ("" when none does)
     std::string name_;
 };
 
@@ -368,6 +404,174 @@ void ComputeDepths(ElementTree& tree, int node) {
         tree.Node(c).top = 80 - 20 * (d + 1);
         ComputeDepths(tree, c);
     }
+}
+
+// Puts a parsed network into a session: tree, element texts and IDs, header and run type,
+// layout and run captions.
+void InstallNetwork(Session& session, const ParsedNetwork& parsed) {
+    ElementTree& tree = session.network;
+    for (int slot = 0; slot <= kMaxElements; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        ElementNode node = parsed.nodes[s];
+        if (slot != 0 && node.state != 'X') node.serial = tree.NextSerial();
+        tree.Node(slot) = node;
+        session.elements.ElementText[s] = parsed.texts[s];
+        session.elements.ElementID[s] = parsed.ids[s];
+    }
+    for (const std::string& header : parsed.headers)
+        ApplyHeader(session, header);
+    tree.NumImages = static_cast<int>(parsed.slotOrder.size());
+    if (parsed.root != 0) tree.RootIndex = parsed.root;
+    tree.CurrIndex = tree.RootIndex;
+    ConstructTree(tree, parsed.slotOrder);
+    if (parsed.root != 0) ComputeDepths(tree, parsed.root);
+    for (int slot : parsed.slotOrder)
+        tree.ComputeBreadths(slot);
+    tree.ComputeOffsets(tree.RootIndex);
+    ExtractBW(session, tree.RootIndex);
+}
+
+struct SettledRunType {
+    std::string letter;
+    std::string digit;
+    int headers = 0;
+    bool fitsElements = false;  // chosen over the design option's run type to keep records
+    std::string lostRecord;     // what the design option's run type would lose, when it does
+    std::string problem;        // why the file cannot be kept whole
+};
+
+// A session of its own holding the parsed network, with the global data of `session` and the
+// run type that a save will write: the one the header and its design option give, or, when
+// `runType` names one, that run type and its design option. Null when a save would not write
+// the run type asked for.
+std::unique_ptr<Session> TrialSession(Session& session, const ParsedNetwork& parsed,
+                                      const std::string& runType = {}) {
+    auto trial = std::make_unique<Session>(Services{}, session.installDir);
+    trial->job = session.job;
+    // The design option of a file without a header is the one on the global data screen, if
+    // it is loaded; a trial never loads a screen of the session itself.
+    if (session.screens.IsLoaded<GlobalDataScreen>()) {
+        const GlobalDataScreen& from = session.screens.Get<GlobalDataScreen>();
+        GlobalDataScreen& to = trial->screens.Get<GlobalDataScreen>();
+        for (const char* name : {"optBELMGX14", "optBELMQ47", "optSINGLE", "optSPECIAL"})
+            if (from.Value(name)) to.Select(name);
+        for (const char* name : {"boxPSGX14", "boxSDHGX14", "boxPS", "boxQ47", "boxSD"})
+            to.At(name).value = from.Value(name);
+    }
+    InstallNetwork(*trial, parsed);
+    if (!runType.empty()) {
+        trial->job.RunTypeLetter = runType.substr(0, 1);
+        trial->job.RunTypeDigit = runType.substr(1);
+        SetDesignOptions(*trial);
+    }
+    ComputeRunType(*trial);
+    if (!runType.empty() && trial->job.RunTypeLetter + trial->job.RunTypeDigit != runType)
+        return nullptr;
+    return trial;
+}
+
+// Every element opened through its reader and stored through its writer, as opening it on
+// its screens and leaving it does. Fills `stored` with the stored texts and IDs and
+// `rewritten` with the slots that have a reader and a writer; returns the first record an
+// element loses ("" when none does), with its slot in `lostSlot`.
+std::string StoreEveryElement(Session& trial, const ParsedNetwork& parsed, ParsedNetwork& stored,
+                              std::vector<int>& rewritten, int& lostSlot) {
+    stored = parsed;
+    rewritten.clear();
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (!trial.network.IsLive(slot) || !StoreElementUnchanged(trial, slot)) continue;
+        const std::string lost = FirstLostRecord(parsed.texts[s], trial.elements.ElementText[s]);
+        if (!lost.empty()) {
+            lostSlot = slot;
+            return lost;
+        }
+        stored.texts[s] = trial.elements.ElementText[s];
+        stored.ids[s] = trial.elements.ElementID[s];
+        rewritten.push_back(slot);
+    }
+    return {};
+}
+
+// Tries the parsed network in sessions of its own, as a save and the next open would treat
+// it. The run type is the one a save writes (the header's, unless it disagrees with its design
+// option and the elements); when under it an element would lose a record on its screens (the
+// records were written under another run type), the first run type under which every element
+// keeps every record is taken instead: the header's letter first, then the others. Then every
+// element is stored a second time, as opening the element, saving, opening the file again and
+// the element again would. A file whose element would lose a record under every run type, or
+// would change again the second time (a record its screens do not give back as they took it),
+// is refused: the element could not be opened without losing what the user typed, or the file
+// would change with every save.
+SettledRunType TrySavingTheElements(Session& session, const ParsedNetwork& parsed) {
+    SettledRunType settled;
+    settled.headers = static_cast<int>(parsed.headers.size());
+    auto refuse = [&](int slot, const std::string& record, const std::string& why) {
+        settled.problem =
+            Refusal("the record\n" + record + "\nof the " +
+                    ElementTypeName(BaseKind(parsed.nodes[static_cast<std::size_t>(slot)].kind)) +
+                    " in slot " + std::to_string(slot) + " (ID \"" +
+                    parsed.ids[static_cast<std::size_t>(slot)] + "\") " + why);
+    };
+    std::unique_ptr<Session> trial = TrialSession(session, parsed);
+    settled.letter = trial->job.RunTypeLetter;
+    settled.digit = trial->job.RunTypeDigit;
+    ParsedNetwork stored;
+    std::vector<int> rewritten;
+    int lostSlot = 0;
+    const std::string lost = StoreEveryElement(*trial, parsed, stored, rewritten, lostSlot);
+    if (!lost.empty()) {
+        settled.lostRecord = lost;
+        // Run types that a save writes back as they stand, the header's letter first.
+        static const char* const kRunTypes[] = {"A1", "B3", "B2", "C3", "C2", "F3", "H4", "H5",
+                                                "H6", "H7", "I8", "G8", "L9"};
+        const std::string header = parsed.headers.empty() ? std::string()
+                                   : Field(parsed.headers.back(), 71, 71);
+        std::vector<std::string> candidates;
+        for (const char* r : kRunTypes)
+            if (!header.empty() && r[0] == header[0]) candidates.push_back(r);
+        for (const char* r : kRunTypes)
+            if (header.empty() || r[0] != header[0]) candidates.push_back(r);
+        bool kept = false;
+        for (const std::string& runType : candidates) {
+            if (runType == settled.letter + settled.digit) continue;
+            trial = TrialSession(session, parsed, runType);
+            if (!trial) continue;
+            int slot = 0;
+            if (!StoreEveryElement(*trial, parsed, stored, rewritten, slot).empty()) continue;
+            settled.letter = runType.substr(0, 1);
+            settled.digit = runType.substr(1);
+            settled.fitsElements = kept = true;
+            break;
+        }
+        if (!kept) {
+            refuse(lostSlot, lost,
+                   "has no place on the element's screens under the run type " + settled.letter +
+                       settled.digit +
+                       ", nor under any other that keeps the other records of the file: opening "
+                       "the element on its screens and leaving it would lose the record.");
+            return settled;
+        }
+    }
+    if (rewritten.empty()) return settled;
+    std::unique_ptr<Session> again = TrialSession(session, stored, settled.letter + settled.digit);
+    if (!again) return settled;
+    for (int slot : rewritten) {
+        const auto s = static_cast<std::size_t>(slot);
+        StoreElementUnchanged(*again, slot);
+        const std::string& text = again->elements.ElementText[s];
+        if (text == stored.texts[s] && again->elements.ElementID[s] == stored.ids[s]) continue;
+        LineCursor a(stored.texts[s]);
+        LineCursor b(text);
+        std::string_view record = a.Pop();
+        for (std::string_view other = b.Pop(); record == other && !a.AtEnd(); other = b.Pop())
+            record = a.Pop();
+        refuse(slot, std::string(record),
+               "does not read back as it is stored: each opening of the element on its screens "
+               "would change it again.");
+        return settled;
+    }
+    return settled;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -450,7 +654,11 @@ class Assembler {
         out_ += static_cast<char>('0' + kind);
         out_ += LineEnd;
         out_ += Text(node);
-        out_ += "SAVMOV    2    101  " + SlotField(node) + std::string(10, ' ') + Id(node);
+        // A blank ID is written as one blank in column 41, so that the reading does not name
+        // the element from its records.
+        const std::string& id = Id(node);
+        out_ += "SAVMOV    2    101  " + SlotField(node) + std::string(10, ' ') +
+                (IsBlank(id) ? std::string(" ") : id);
         out_ += LineEnd;
     }
 
@@ -491,6 +699,37 @@ std::string AssembleFile(Session& session, bool removing) {
 
 }  // namespace
 
+namespace {
+
+// Records of a block by keyword (rows of a table, which have none, count under ""). The
+// "/*/" lines only mark the element's kind for the reading of the file; a writer need not
+// keep them.
+std::map<std::string, int> RecordCounts(std::string_view text) {
+    std::map<std::string, int> counts;
+    LineCursor cursor(text);
+    while (!cursor.AtEnd()) {
+        std::string_view line = cursor.Pop();
+        if (!StartsWith(line, "/*/")) ++counts[Keyword(line)];
+    }
+    return counts;
+}
+
+}  // namespace
+
+std::string FirstLostRecord(std::string_view before, std::string_view after) {
+    const std::map<std::string, int> kept = RecordCounts(after);
+    std::map<std::string, int> seen;
+    LineCursor cursor(before);
+    while (!cursor.AtEnd()) {
+        std::string_view line = cursor.Pop();
+        if (StartsWith(line, "/*/")) continue;
+        const std::string keyword = Keyword(line);
+        auto k = kept.find(keyword);
+        if (++seen[keyword] > (k == kept.end() ? 0 : k->second)) return std::string(line);
+    }
+    return {};
+}
+
 std::string NormaliseRecordBlock(std::string_view text) {
     std::string out;
     LineCursor cursor(text);
@@ -509,10 +748,21 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string*
         if (error) *error = "The file " + path + " cannot be read.";
         return false;
     }
-    const std::vector<std::string_view> lines = FileLines(*bytes);
+    if (ReadControlFileText(session, *bytes)) return true;
+    if (error)
+        *error =
+            "The file " + path +
+            " is not a KORVA control file: it has no element framing records, and no header record "
+            "followed by an ENDJOB record.";
+    return false;
+}
+
+bool ReadControlFileText(Session& session, std::string_view bytes) {
+    const std::vector<std::string_view> lines = FileLines(bytes);
     int framing = 0;
     std::size_t headerLine = 0;  // 1-based; 0 for none
     std::size_t endLine = 0;
+    std::vector<std::size_t> headerLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = lines[i];
         if (IsOpeningRecord(line) ||
@@ -520,9 +770,22 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string*
             ++framing;
         } else if (IsHeaderRecord(line)) {
             headerLine = i + 1;
+            headerLines.push_back(headerLine);
         } else if (StartsWith(line, "ENDJOB")) {
             endLine = i + 1;
         }
+    }
+    // Only the last job of a file is read; the user is told, since a save keeps no other.
+    if (headerLines.size() > 1 && (framing > 0 || endLine > headerLine)) {
+        std::string list;
+        for (std::size_t i = 0; i < headerLines.size(); ++i)
+            list += (i == 0 ? "" : i + 1 == headerLines.size() ? " and " : ", ") +
+                    std::to_string(headerLines[i]);
+        session.messages().Warn(
+            "Control File", "The file holds " + std::to_string(headerLines.size()) +
+                                " jobs: it has header records on lines " + list +
+                                ". Only the last job, from line " + std::to_string(headerLine) +
+                                ", is read, and saving the file keeps only that job.");
     }
 
     std::string& text = session.project.ControlFileText;
@@ -534,9 +797,15 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string*
         text.append(LineEnd);
     };
 
-    if (framing > 0) {
+    // A job whose lines between the header and "ENDJOB" are all framing records, or none,
+    // holds no element: the empty job that a save of an empty network writes. It is read as
+    // it stands; wrapped like an older file it would come back as an element of no records.
+    bool emptyJob = headerLine > 0 && endLine > headerLine;
+    for (std::size_t i = headerLine; emptyJob && i + 1 < endLine; ++i)
+        emptyJob = IsBlank(lines[i]) || StartsWith(lines[i], "SAVMOV") || StartsWith(lines[i], "ADDMOV");
+    if (framing > 0 || emptyJob) {
         gauge.Show();
-        gauge.SetRange(framing, 0);
+        gauge.SetRange(std::max(framing, 1), 0);
         std::size_t first = headerLine > 0 ? headerLine - 1 : 0;
         for (std::size_t i = 0; i < first; ++i)
             gauge.Step();
@@ -567,11 +836,6 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string*
         }
         return true;
     }
-    if (error)
-        *error =
-            "The file " + path +
-            " is not a KORVA control file: it has no element framing records, and no header record "
-            "followed by an ENDJOB record.";
     return false;
 }
 
@@ -600,35 +864,48 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
     }
     for (int i = 0; i < parser.Openings(); ++i)
         session.progress().Step();
-    if (ok) {
-        parser.Finish();
-        ok = CheckConnected(parsed);
-    }
+    if (ok) ok = parser.Finish() && CheckConnected(parsed);
     if (!ok) {
         session.messages().Warn("Control File Error", parsed.problem);
         return false;
     }
 
-    ElementTree& tree = session.network;
-    for (int slot = 0; slot <= kMaxElements; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        ElementNode node = parsed.nodes[s];
-        if (slot != 0 && node.state != 'X') node.serial = tree.NextSerial();
-        tree.Node(slot) = node;
-        session.elements.ElementText[s] = parsed.texts[s];
-        session.elements.ElementID[s] = parsed.ids[s];
+    // Opening a file tries what the save will make of it on a copy first: the run type it
+    // will write, and every element opened on its screens and stored again. (Undo and a paste
+    // parse texts that the assembly wrote from elements already open.)
+    SettledRunType settled;
+    if (!pastingElement) {
+        settled = TrySavingTheElements(session, parsed);
+        if (!settled.problem.empty()) {
+            session.messages().Warn("Control File Error", settled.problem);
+            return false;
+        }
     }
-    for (const std::string& header : parsed.headers)
-        ApplyHeader(session, header);
-    tree.NumImages = static_cast<int>(parsed.slotOrder.size());
-    if (parsed.root != 0) tree.RootIndex = parsed.root;
-    tree.CurrIndex = tree.RootIndex;
-    ConstructTree(tree, parsed.slotOrder);
-    if (parsed.root != 0) ComputeDepths(tree, parsed.root);
-    for (int slot : parsed.slotOrder)
-        tree.ComputeBreadths(slot);
-    tree.ComputeOffsets(tree.RootIndex);
-    ExtractBW(session, tree.RootIndex);
+
+    InstallNetwork(session, parsed);
+    ElementTree& tree = session.network;
+    // A new, empty file keeps the run type it is given.
+    const bool settles = !pastingElement && (settled.headers > 0 || !parsed.slotOrder.empty());
+    if (settles &&
+        (settled.letter != session.job.RunTypeLetter || settled.digit != session.job.RunTypeDigit)) {
+        const std::string given = session.job.RunTypeLetter + session.job.RunTypeDigit;
+        std::string why =
+            settled.headers == 0
+                ? "The file has no header record."
+                : "The header record gives the run type \"" + given + "\", which does not agree " +
+                      (settled.fitsElements ? "with the records of its elements"
+                                            : "with its design option and the elements of the file") +
+                      ".";
+        if (settled.fitsElements)
+            why += " Under the run type its design option gives, the record\n" +
+                   settled.lostRecord + "\nwould have no place on its element's screens.";
+        session.messages().Warn("Run Type", why + "\nThe file is read, and will be saved, with the "
+                                                  "run type \"" + settled.letter + settled.digit +
+                                                  "\"; every record is kept.");
+        session.job.RunTypeLetter = settled.letter;
+        session.job.RunTypeDigit = settled.digit;
+        if (settled.fitsElements) SetDesignOptions(session);
+    }
     tree.view.Frame(tree);
     // A snapshot of another network must not come back by Undo.
     if (!pastingElement) tree.UndoText.clear();
@@ -639,11 +916,17 @@ void GenerateFile(Session& session) {
     BuildHeaderRecord(session);
     ElementTree& tree = session.network;
     int noted = tree.NumImages;
-    session.project.ControlFileText = AssembleFile(session, true);
+    std::string text = AssembleFile(session, true);
     while (tree.NumImages > 0 && tree.NumImages < noted) {
         noted = tree.NumImages;
-        session.project.ControlFileText = AssembleFile(session, true);
+        text = AssembleFile(session, true);
     }
+    // The header is built again over the elements that the removals left: its total
+    // drainage area and run type count only what the file holds.
+    BuildHeaderRecord(session);
+    const std::size_t firstLineEnd = text.find(LineEnd);
+    text.replace(0, firstLineEnd, session.elements.ElementText[0]);
+    session.project.ControlFileText = std::move(text);
 }
 
 void GenerateFile2(Session& session) {
@@ -657,7 +940,7 @@ std::string TraverseBranch(Session& session, int node) {
     return assembler.Out();
 }
 
-bool SaveControlFile(Session& session, const std::string& path, std::string* error) {
+std::string ControlFileBytes(Session& session) {
     GenerateFile(session);
     std::string bytes;
     LineCursor cursor(session.project.ControlFileText);
@@ -667,6 +950,11 @@ bool SaveControlFile(Session& session, const std::string& path, std::string* err
         bytes.append(line);
         bytes.append(LineEnd);
     }
+    return bytes;
+}
+
+bool SaveControlFile(Session& session, const std::string& path, std::string* error) {
+    const std::string bytes = ControlFileBytes(session);
     std::string why;
     if (!WriteFileAtomic(path, bytes, &why)) {
         if (error) *error = "The control file " + path + " cannot be written: " + why;

@@ -28,6 +28,8 @@ inline constexpr std::string_view kSeparatorRecord = "SAVMOV    0    101";
 // load progress bar. False, with the reason in `error`, when the file cannot be read or is
 // neither a framed control file nor one of the older layout.
 bool LoadControlFileText(Session& session, const std::string& path, std::string* error = nullptr);
+// The same from the file's bytes; false when they are neither framed nor of the older layout.
+bool ReadControlFileText(Session& session, std::string_view bytes);
 
 // Rebuilds the whole network from a control-file text: the tree, the element texts and IDs,
 // the header and the global data fields it carries, the run type; lays the network out, frames
@@ -53,6 +55,8 @@ std::string TraverseBranch(Session& session, int node);
 // lines dropped, through a temporary file renamed over the target. False, with the reason in
 // `error`, when the file cannot be written (the old file is then untouched).
 bool SaveControlFile(Session& session, const std::string& path, std::string* error = nullptr);
+// Assembles the file and returns the bytes that SaveControlFile writes.
+std::string ControlFileBytes(Session& session);
 
 // Renumbers the elements of a copied branch into free slots for a paste. The last line (the
 // copied element's own closing record) is dropped unless it is an indexed join. On success
@@ -60,6 +64,10 @@ bool SaveControlFile(Session& session, const std::string& path, std::string* err
 // network above 100 elements it shows the refusal and leaves ControlFileText empty. The text
 // is consumed up to its first blank line.
 bool GenerateUID(Session& session, std::string& fileText);
+
+// The first record of the block `before` that the block `after` no longer holds, counting
+// records by keyword ("" when every record is kept). "/*/" kind markers do not count.
+std::string FirstLostRecord(std::string_view before, std::string_view after);
 
 // A record block as it is stored: every non-blank line ended by CR LF, lines that are empty or
 // hold only blanks dropped (a blank line would end the reading of the file at that point).

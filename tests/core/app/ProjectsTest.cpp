@@ -99,7 +99,9 @@ TEST_F(ProjectsTest, DeleteRefusesAnythingButARealProjectDirectory) {
     EXPECT_EQ(DeleteProjectRefusal(P("Real")), "");
     for (const std::string& dir : {P("file.txt"), P("Link"), P("Missing"), std::string("/"), std::string("")})
         EXPECT_NE(DeleteProjectRefusal(dir), "") << dir;
-    if (const char* home = std::getenv("HOME")) EXPECT_NE(DeleteProjectRefusal(home), "");
+    if (const char* home = std::getenv("HOME")) {
+        EXPECT_NE(DeleteProjectRefusal(home), "");
+    }
 }
 
 TEST_F(ProjectsTest, DeletingATreeRemovesReadOnlyFilesButNeverFollowsLinks) {

@@ -4,6 +4,7 @@
 
 #include "app/GlobalDataScreen.h"
 #include "core/network/NetworkTestSupport.h"
+#include "elements/SaveDispatcher.h"
 #include "text/RecordText.h"
 
 namespace korva::test {
@@ -17,9 +18,10 @@ std::string Opening(int kind) {
     return std::string(kind <= 2 ? "SAVMOV    101  1    " : "SAVMOV    101  2    ") +
            std::string(50, ' ') + std::to_string(kind);
 }
+// A blank ID is saved as one blank in column 41.
 std::string Closing(int slot, const std::string& id) {
     return "SAVMOV    2    101  " + LeftJustify(std::to_string(slot), 10) + std::string(10, ' ') +
-           id;
+           (id.empty() ? std::string(" ") : id);
 }
 std::string Lines(std::initializer_list<std::string> lines) {
     std::string out;
@@ -112,11 +114,11 @@ TEST_F(ControlFileCodec, BifurcationPointsOfSeveralBranchesCloseWithTheIndexedJo
               Lines({"SAVMOV    0    101", Opening(2), Closing(2, ""), "SAVMOV    0    101",
                      Opening(2), Closing(3, ""), "SAVMOV    0    101", Opening(2), Closing(4, ""),
                      "ADDMOV", "*         three creeks", indexed, "ENDJOB", "ENDRUN"}));
-    // The indexed join reads back eight characters of the ID.
+    // The indexed join reads back the ten characters it was written with.
     std::string copy = text;
     ASSERT_TRUE(Open(copy));
-    EXPECT_EQ(session.elements.ElementID[1], "JUNCTION");
-    EXPECT_EQ(session.network.Node(1).tooltip, "Bifurcation Point: JUNCTION");
+    EXPECT_EQ(session.elements.ElementID[1], "JUNCTION12");
+    EXPECT_EQ(session.network.Node(1).tooltip, "Bifurcation Point: JUNCTION12");
     EXPECT_EQ(session.elements.ElementText[1], "*         three creeks\r\n");
 }
 
@@ -195,23 +197,27 @@ TEST_F(ControlFileCodec, SavingNeverLeavesHalfAFile) {
 
 struct RunTypeCase {
     const char* columns;  // header columns 71-72
-    const char* letter;
+    const char* letter;   // the run type the file is read and saved with
     const char* digit;
     const char* option;
     bool psgx14;
     bool sdhgx14;
-    bool message;
+    bool message;         // the header names no valid run type
+    bool settled;         // the header's run type is not the one a save writes: said at open
 };
 
 TEST_F(ControlFileCodec, TheHeaderCompletesTheRunTypeAndSetsTheDesignOptions) {
     const RunTypeCase cases[] = {
-        {"D", "B", "3", "optBELMGX14", true, true, false},
-        {"J", "F", "8", "optSINGLE", false, false, false},
-        {"A", "A", "1", "optBELMGX14", true, false, false},
-        {"E", "C", "3", "optBELMGX14", true, true, false},
-        {"H6", "H", "6", "optBELMQ47", false, false, false},
-        {"L", "L", "", "optBELMGX14", true, false, true},
-        {"C2", "C", "2", "optBELMGX14", false, true, false},
+        {"D", "B", "3", "optBELMGX14", true, true, false, false},
+        // J reads as F8, and a single event saves F as I.
+        {"J", "I", "8", "optSINGLE", false, false, false, true},
+        {"A", "A", "1", "optBELMGX14", true, false, false, false},
+        {"E", "C", "3", "optBELMGX14", true, true, false, false},
+        {"H6", "H", "6", "optBELMQ47", false, false, false, false},
+        {"L", "A", "1", "optBELMGX14", true, false, true, true},
+        {"C2", "C", "2", "optBELMGX14", false, true, false, false},
+        {"A3", "B", "3", "optBELMGX14", true, true, false, true},
+        {"F1", "A", "1", "optBELMGX14", true, false, false, true},
     };
     for (const RunTypeCase& c : cases) {
         SCOPED_TRACE(c.columns);
@@ -228,12 +234,21 @@ TEST_F(ControlFileCodec, TheHeaderCompletesTheRunTypeAndSetsTheDesignOptions) {
         EXPECT_EQ(g.Value("boxSDHGX14"), c.sdhgx14);
         EXPECT_EQ(g.Text("txtWatershedId"), "WS123456");
         EXPECT_EQ(g.Text("txtTitle"), "TITLE");
-        ASSERT_EQ(fakes.messages.shown.size(), c.message ? 1u : 0u);
+        ASSERT_EQ(fakes.messages.shown.size(), (c.message ? 1u : 0u) + (c.settled ? 1u : 0u));
         if (c.message) {
             EXPECT_EQ(fakes.messages.shown[0].text,
                       "Invalid KORVA Record...Run Type not specified in columns 71-72.");
             EXPECT_EQ(fakes.messages.shown[0].title, kApplicationTitle);
         }
+        if (c.settled) {
+            EXPECT_EQ(fakes.messages.shown.back().title, "Run Type");
+            EXPECT_NE(fakes.messages.shown.back().text.find(
+                          "saved, with the run type \"" + std::string(c.letter) + c.digit + "\""),
+                      std::string::npos);
+        }
+        // What the open settled on is what the save writes.
+        GenerateFile(session);
+        EXPECT_EQ(session.elements.ElementText[0].substr(70), std::string(c.letter) + c.digit);
     }
     const GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
     EXPECT_FALSE(g.At("boxPS").visible);
@@ -265,7 +280,8 @@ TEST_F(ControlFileCodec, KindsAndNamesComeFromTheBlockWhenTheFramingLacksThem) {
                                     "ENDJOB",
                                     "ENDRUN"});
     ASSERT_TRUE(Open(text));
-    EXPECT_EQ(Shape(session), "1:S*<0[3,4,5]OUT1       3:W<1[]W7 4:S<1[]POND4 5:R<1[]");
+    // Blanks at the end of an ID are not kept.
+    EXPECT_EQ(Shape(session), "1:S*<0[3,4,5]OUT1 3:W<1[]W7 4:S<1[]POND4 5:R<1[]");
     EXPECT_EQ(session.network.Node(3).tooltip, "Subwatershed: W7");
     EXPECT_EQ(session.elements.ElementText[5], "/*/ RCH reach kept\r\n");
     // ENDJOB and ENDRUN belong to no element.
@@ -425,12 +441,18 @@ TEST_F(ControlFileCodec, RandomNetworksComeBackAsTheSameTreeAndTheSameBytes) {
             if (!t.IsLive(s)) continue;
             const std::string id = "E" + std::to_string(pick(0, 9999));
             first.elements.ElementID[static_cast<std::size_t>(s)] = id;
+            // Table rows only in structures: the screens of the other kinds would not keep
+            // rows of no table, and the file would be refused.
+            const bool structure = BaseKind(t.Node(s).kind) == kStructure;
             std::string text;
             for (int r = pick(0, 4); r > 0; --r) {
-                text += r % 2 ? "*         note " + std::to_string(pick(0, 999)) + "\r\n"
-                              : std::string(20, ' ') + std::to_string(pick(0, 99)) + ".5\r\n";
+                text += r % 2 || !structure
+                            ? "*         note " + std::to_string(pick(0, 999)) + "\r\n"
+                            : std::string(20, ' ') + std::to_string(pick(0, 99)) + ".5\r\n";
             }
             first.elements.ElementText[static_cast<std::size_t>(s)] = text;
+            // Each element in the form its writer gives it, as an open leaves it.
+            StoreElementUnchanged(first, s);
         }
         // Some branches are folded; folding is not saved.
         for (int i = pick(0, 3); i > 0; --i) {

@@ -6,6 +6,11 @@
 // opened through its reader and stored through its writer, as editing the element without a
 // change would do, so a file in the layout the writers produce must still come back byte for
 // byte.
+//
+// With KORVA_SETTLE=1 the files of the folder need not be in the saved layout: every file that
+// opens must settle after one save (support/SettleCheck.h), each cycle with the rewrite when
+// KORVA_REWRITE=1 as well. The test prints "settled NAME" for each such file and
+// "refused NAME: reason" for a file that does not open.
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +20,7 @@
 #include "elements/SaveDispatcher.h"
 #include "text/RecordText.h"
 #include "support/ScratchDir.h"
+#include "support/SettleCheck.h"
 
 namespace korva::test {
 namespace {
@@ -47,25 +53,12 @@ std::string OpenAndSave(const std::string& path, bool rewrite, std::string* note
         *note = fakes.messages.shown.empty() ? "refused" : fakes.messages.shown.back().text;
         return {};
     }
-    int rewritten = 0;
-    int byKind[5] = {0, 0, 0, 0, 0};
-    if (rewrite) {
-        ElementTree& tree = session.network;
-        for (int slot = 1; slot <= kMaxElements; ++slot) {
-            const int kind = tree.KindOf(slot);
-            const ElementKindHandlers& handlers = HandlersOf(kind);
-            if (!handlers.reader || !handlers.writer) continue;
-            tree.Select(slot);
-            session.elements.CurrentElementType = kind;
-            LoadElementRecords(session, slot, kind);
-            UpdateElementRecords(session, slot, kind);
-            ++rewritten;
-            ++byKind[kind];
-        }
+    std::array<int, 5> byKind{};
+    const int rewritten = rewrite ? RewriteEveryElement(session, &byKind) : 0;
+    if (rewrite)
         std::cout << "rewrote " << std::filesystem::path(path).filename().string() << ": " << byKind[kStructure]
                   << " structures, " << byKind[kSubwatershed] << " subwatersheds, " << byKind[kReach]
                   << " reaches, " << byKind[kBifurcationPoint] << " junctions" << std::endl;
-    }
     for (const ShownMessage& m : fakes.messages.shown)
         *note += "[" + m.title + "] " + m.text + "\n";
     if (rewrite) *note += std::to_string(rewritten) + " elements through reader and writer\n";
@@ -84,17 +77,58 @@ bool IsControlFile(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p) && EqualsNoCase(ext, ".kcf");
 }
 
-TEST(ControlFileRoundTrip, EveryControlFileOfTheFolderSavesBackByteForByte) {
-    const char* env = std::getenv("KORVA_FIXTURES");
-    const std::string folder = env && *env ? env : NetworkFixturePath("roundtrip");
-    const char* rewriteEnv = std::getenv("KORVA_REWRITE");
-    const bool rewrite = rewriteEnv && std::string(rewriteEnv) == "1";
-    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+bool EnvironmentFlag(const char* name) {
+    const char* value = std::getenv(name);
+    return value && std::string(value) == "1";
+}
 
+std::vector<std::filesystem::path> ControlFilesOf(const std::string& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (IsControlFile(entry.path())) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// Checks that every control file of the folder that opens settles; prints what each gave.
+void ExpectEveryFileSettles(const std::string& folder, bool rewrite) {
+    const std::vector<std::filesystem::path> files = ControlFilesOf(folder);
+    int settled = 0;
+    for (const auto& file : files) {
+        const std::string name = file.filename().string();
+        const std::string bytes = ReadFileBytes(file.string()).value_or("");
+        const SettleResult result = CheckSettles(bytes, rewrite);
+        if (!result.opened) {
+            std::cout << "refused " << name << ": " << OneLine(result.refusal) << std::endl;
+        } else if (!result.problem.empty()) {
+            ADD_FAILURE() << name << " does not settle"
+                          << (rewrite ? " (elements rewritten)" : "") << ": " << result.problem;
+        } else {
+            std::cout << "settled " << name << std::endl;
+            ++settled;
+        }
+    }
+    std::cout << "Control files in " << folder << ": " << files.size() << ", " << settled
+              << " settled" << (rewrite ? " with every element rewritten" : "") << std::endl;
+    EXPECT_FALSE(files.empty()) << folder;
+}
+
+TEST(ControlFileRoundTrip, EveryControlFileOfTheFolderSavesBackByteForByte) {
+    const char* env = std::getenv("KORVA_FIXTURES");
+    const std::string folder = env && *env ? env : NetworkFixturePath("roundtrip");
+    const bool rewrite = EnvironmentFlag("KORVA_REWRITE");
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    if (EnvironmentFlag("KORVA_SETTLE")) {
+        ExpectEveryFileSettles(folder, rewrite);
+        return;
+    }
+
+    const std::vector<std::filesystem::path> files = ControlFilesOf(folder);
 
     int rewritten = 0;
     for (const auto& file : files) {
@@ -113,6 +147,31 @@ TEST(ControlFileRoundTrip, EveryControlFileOfTheFolderSavesBackByteForByte) {
     RecordProperty("folder", folder);
     RecordProperty("files", static_cast<int>(files.size()));
     EXPECT_FALSE(files.empty());
+}
+
+// Files that once did not settle (small cases of what the fuzz target found), and the fuzz
+// target's corpus: each one that opens settles, with and without the rewrite of its elements.
+TEST(ControlFileRoundTrip, TheSettleFixturesSettle) {
+    for (bool rewrite : {false, true}) {
+        SCOPED_TRACE(rewrite ? "elements rewritten" : "element texts as read");
+        ExpectEveryFileSettles(NetworkFixturePath("settle"), rewrite);
+    }
+}
+
+TEST(ControlFileRoundTrip, TheFuzzCorpusSettles) {
+    const std::string folder = NetworkFixturePath("corpus");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string bytes = ReadFileBytes(entry.path().string()).value_or("");
+        for (bool rewrite : {false, true}) {
+            const SettleResult result = CheckSettles(bytes, rewrite);
+            EXPECT_EQ(result.problem, "")
+                << entry.path().filename().string() << (rewrite ? " (elements rewritten)" : "");
+        }
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(ControlFileRoundTrip, TheExampleProjectsControlFileSavesBackByteForByte) {

@@ -28,11 +28,11 @@ std::string Message(int code, int element = -1, int screen = -1, int row = -1, i
 
 class ErrorTableTest : public test::ProjectTest {
 protected:
-    // The network of the checker's faults fixture: element 1 a structure, 2 a subwatershed,
-    // 3 a reach.
+    // The network of the checker's faults fixture (without the records the element screens
+    // cannot hold): element 1 a structure, 2 a subwatershed, 3 a reach.
     void OpenFaultsFixture() {
         std::string error;
-        ASSERT_TRUE(LoadControlFileText(session, std::string(KORVA_TEST_DATA_DIR) + "/checker/faults.KCF", &error));
+        ASSERT_TRUE(LoadControlFileText(session, std::string(KORVA_TEST_DATA_DIR) + "/runs/faults.KCF", &error));
         ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
     }
     const std::vector<ErrorRow>& Rows() { return session.runs.errorTable.rows; }

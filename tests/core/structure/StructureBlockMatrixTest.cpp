@@ -102,8 +102,12 @@ TEST_P(StructureBlockMatrix, OneTableOneWsDataOneJobRecordInOrderAndTheSameBytes
         } else {
             EXPECT_EQ(graphics, -1) << block;
         }
-        if (IndexOf(words, "POOLDATA") >= 0) EXPECT_LT(IndexOf(words, "WSDATA"), IndexOf(words, "POOLDATA"));
-        if (options & kAuxiliary) EXPECT_EQ(Count(words, "BTMWIDTH"), 1) << block;
+        if (IndexOf(words, "POOLDATA") >= 0) {
+            EXPECT_LT(IndexOf(words, "WSDATA"), IndexOf(words, "POOLDATA"));
+        }
+        if (options & kAuxiliary) {
+            EXPECT_EQ(Count(words, "BTMWIDTH"), 1) << block;
+        }
         // Opened and stored again without an edit: the same bytes.
         EXPECT_EQ(Reopen(), block);
         UpdateElementRecords(session, kSlot, kStructure);

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFault) {
-    HomeScreen& home = OpenFixture(CheckerFixture("faults.KCF"), "faults.KCF");
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
     home.Action("mnuCheckFile")->trigger();
     Settle();
     EXPECT_TRUE(fakes.messages.shown.empty());
@@ -34,7 +34,7 @@ TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFaul
     EXPECT_TRUE(session.windows.IsOpen(6));
     EXPECT_EQ(table.SubWindow()->windowTitle(), "Integrity Check");
     QTableWidget* grid = table.Grid();
-    ASSERT_EQ(grid->rowCount(), 43);
+    ASSERT_EQ(grid->rowCount(), 33);
     ASSERT_EQ(grid->columnCount(), 7);
     EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "Error/Warning Message");
     EXPECT_EQ(Cell(3, 0), "4");
@@ -44,7 +44,7 @@ TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFaul
     EXPECT_EQ(Cell(3, 4), "Watershed Data");
     EXPECT_EQ(Cell(3, 5), "WSDATA");
     EXPECT_EQ(Cell(3, 6), "39.900");
-    EXPECT_EQ(Cell(14, 4), "Reach Cross Section");
+    EXPECT_EQ(Cell(13, 4), "Reach Cross Section");
     window->resize(1100, 760);
     table.SubWindow()->resize(1000, 560);
     Settle();
@@ -74,7 +74,7 @@ TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFaul
 }
 
 TEST_F(ErrorTableWindowTest, GlobalRowsAndScreensThatAreNotThere) {
-    HomeScreen& home = OpenFixture(CheckerFixture("faults.KCF"), "faults.KCF");
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
     home.Action("mnuCheckFile")->trigger();
     Settle();
     ErrorTableWindow& table = *window->ErrorTable();
@@ -87,9 +87,9 @@ TEST_F(ErrorTableWindowTest, GlobalRowsAndScreensThatAreNotThere) {
     EXPECT_TRUE(table.SubWindow()->isVisible());
 
     // A structure message opens the structure on the screen the row names.
-    table.Grid()->setCurrentCell(18, 0);
-    EXPECT_EQ(Cell(18, 1), "Structure: D1");
-    EXPECT_EQ(Cell(18, 4), "Structure Data Table");
+    table.Grid()->setCurrentCell(17, 0);
+    EXPECT_EQ(Cell(17, 1), "Structure: D1");
+    EXPECT_EQ(Cell(17, 4), "Structure Data Table");
     table.Action("mnuElement")->trigger();
     Settle();
     EXPECT_EQ(fakes.messages.shown.size(), 2u);

@@ -51,12 +51,19 @@ protected:
         fakes.files.answers = {In(name)};
         home.OpenFile();
         Settle();
+        // A file the environment refuses would leave the test checking another one.
+        EXPECT_EQ(session.project.CurrentControlFile, In(name))
+            << (fakes.messages.shown.empty() ? std::string() : fakes.messages.shown.back().text);
         fakes.messages.shown.clear();
         return home;
     }
     static std::string CheckerFixture(const std::string& name) {
         return std::string(KORVA_TEST_DATA_DIR) + "/checker/" + name;
     }
+    // The checker's faults fixture without the records that the element screens cannot hold
+    // (a second raintable, principal-spillway records beside a table of discharges), so that
+    // the environment opens it.
+    static std::string FaultsFixture() { return std::string(KORVA_TEST_DATA_DIR) + "/runs/faults.KCF"; }
 
     ScratchDir scratch;
     std::string project = (scratch.Path() / "proj").string();

@@ -1,0 +1,178 @@
+// Files that once changed on every open and save, or lost something on the way: what the open
+// makes of each, and that the first save is a fixed point. The fixtures are in
+// tests/data/network/settle; every one of them is also checked by the round-trip test's
+// settle mode, with and without the rewrite of every element.
+#include "core/network/NetworkTestSupport.h"
+#include "app/GlobalDataScreen.h"
+#include "elements/SaveDispatcher.h"
+#include "support/SettleCheck.h"
+
+namespace korva::test {
+namespace {
+
+using ControlFileSettle = NetworkTest;
+
+// Opens the settle fixture and checks that it settles both ways.
+void ExpectSettles(const std::string& name) {
+    const std::string bytes = ReadFixture("settle/" + name);
+    for (bool rewrite : {false, true}) {
+        const SettleResult result = CheckSettles(bytes, rewrite);
+        EXPECT_TRUE(result.opened) << name << ": " << result.refusal;
+        EXPECT_EQ(result.problem, "") << name << (rewrite ? " (elements rewritten)" : "");
+    }
+}
+
+bool Said(const FakeMessages& messages, const std::string& title, const std::string& part) {
+    for (const ShownMessage& m : messages.shown)
+        if (m.title == title && m.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(ControlFileSettle, TheRecordsOfABlockDecideItsKindWhateverFramesIt) {
+    // A block closed by an indexed join that holds a STRUCTURE record is a structure with
+    // two elements upstream; saved, it reads back as the same structure.
+    ASSERT_TRUE(OpenFixture("settle/structure-closed-as-junction.KCF"));
+    EXPECT_EQ(Shape(session), "1:S*<0[2,3]S1 2:W<1[]W1 3:W<1[]W2");
+    const std::string saved = Save();
+    ASSERT_TRUE(Open(saved));
+    EXPECT_EQ(Shape(session), "1:S*<0[2,3]S1 2:W<1[]W1 3:W<1[]W2");
+    ExpectSettles("structure-closed-as-junction.KCF");
+
+    // A plain join inside a block adds an element upstream and leaves the kind alone.
+    ASSERT_TRUE(OpenFixture("settle/plain-join-inside-a-block.KCF"));
+    EXPECT_EQ(Shape(session), "1:W*<0[2]W3 2:W<1[]W1");
+    ExpectSettles("plain-join-inside-a-block.KCF");
+}
+
+TEST_F(ControlFileSettle, BareRecordsAndBlocksWithoutTheirClosingRecordSettle) {
+    ASSERT_TRUE(OpenFixture("settle/bare-wsdata-outlet.KCF"));
+    EXPECT_EQ(Shape(session), "1:W*<0[]");
+    ExpectSettles("bare-wsdata-outlet.KCF");
+
+    // The records of a block that no closing record ends would belong to no element: the
+    // file is refused, naming the first of them, and the open network stays.
+    ASSERT_TRUE(OpenFixture("roundtrip/single-structure.KCF"));
+    fakes.messages.shown.clear();
+    EXPECT_FALSE(OpenFixture("settle/blocks-without-closing-records.KCF"));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("the record\n*         Lost block\n"),
+              std::string::npos);
+    EXPECT_EQ(Shape(session), "1:S*<0[]S1");
+    // A last block without its closing record is refused the same way.
+    std::string text = ReadFixture("roundtrip/single-structure.KCF");
+    text.erase(text.find("SAVMOV    2    101  1"), std::string("SAVMOV    2    101  1                   S1\r\n").size());
+    fakes.messages.shown.clear();
+    EXPECT_FALSE(Open(text));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("the record\n*         Single dam on Elm Creek\n"),
+              std::string::npos);
+}
+
+TEST_F(ControlFileSettle, AnEmptyJobStaysEmpty) {
+    // Delete All, save, open the saved file and save again: no element appears.
+    ASSERT_TRUE(OpenFixture("roundtrip/ten-elements.KCF"));
+    DeleteAll(session);
+    const std::string empty = Save();
+    EXPECT_EQ(empty.find("SAVMOV    101"), std::string::npos);
+    std::string path = scratch.File("empty.KCF");
+    ASSERT_TRUE(WriteFileAtomic(path, empty));
+    std::string error;
+    ASSERT_TRUE(LoadControlFileText(session, path, &error)) << error;
+    ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
+    EXPECT_EQ(Shape(session), "");
+    EXPECT_EQ(session.network.NumImages, 0);
+    EXPECT_EQ(Save(), empty);
+    ExpectSettles("empty-job.KCF");
+}
+
+TEST_F(ControlFileSettle, ABlankIdStaysBlank) {
+    ASSERT_TRUE(OpenFixture("settle/blank-ids.KCF"));
+    EXPECT_EQ(Shape(session), "1:S*<0[2]S1 2:S<1[]");
+    // An element whose ID the user emptied keeps it empty through a save and an open.
+    session.elements.ElementID[1] = "";
+    const std::string saved = Save();
+    EXPECT_NE(saved.find("SAVMOV    2    101  1                    \r\n"), std::string::npos);
+    ASSERT_TRUE(Open(saved));
+    EXPECT_EQ(Shape(session), "1:S*<0[2] 2:S<1[]");
+    ExpectSettles("blank-ids.KCF");
+}
+
+TEST_F(ControlFileSettle, TheHeadersRunTypeIsSettledAtOpenAndSaid) {
+    ASSERT_TRUE(OpenFixture("settle/run-type-letter-and-digit-disagree.KCF"));
+    EXPECT_TRUE(Said(fakes.messages, "Run Type", "gives the run type \"A3\""));
+    EXPECT_TRUE(Said(fakes.messages, "Run Type", "saved, with the run type \"B3\""));
+    EXPECT_EQ(session.job.RunTypeLetter, "B");
+    EXPECT_EQ(session.job.RunTypeDigit, "3");
+    // The screens see the run type the save writes: opening the element keeps every record.
+    const std::string before = session.elements.ElementText[1];
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    EXPECT_EQ(FirstLostRecord(before, session.elements.ElementText[1]), "");
+    EXPECT_EQ(Save().substr(70, 2), "B3");
+    ExpectSettles("run-type-letter-and-digit-disagree.KCF");
+}
+
+TEST_F(ControlFileSettle, ElementsKeepTheirRecordsUnderTheRunTypeTheyWereWrittenFor) {
+    // Storm records under a header whose design option is not a single event: the screens of
+    // the run type the design option gives would drop them, so the file is read under the
+    // first run type that keeps them, and the user is told.
+    ASSERT_TRUE(OpenFixture("settle/storm-records-under-a-design-run-type.KCF"));
+    EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "I8");
+    EXPECT_TRUE(session.screens.Get<GlobalDataScreen>().Value("optSINGLE"));
+    EXPECT_TRUE(Said(fakes.messages, "Run Type",
+                     "gives the run type \"F1\", which does not agree with the records of its "
+                     "elements. Under the run type its design option gives, the record\nSTORM"));
+    const std::string before = session.elements.ElementText[1];
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    EXPECT_EQ(FirstLostRecord(before, session.elements.ElementText[1]), "");
+    EXPECT_EQ(Save().substr(70, 2), "I8");
+    ExpectSettles("storm-records-under-a-design-run-type.KCF");
+}
+
+TEST_F(ControlFileSettle, AFileWhoseElementWouldLoseARecordIsRefusedNamingIt) {
+    // A junction's screens hold its ID and comments only.
+    ASSERT_TRUE(OpenFixture("roundtrip/single-structure.KCF"));
+    const std::string before = Shape(session);
+    fakes.messages.shown.clear();
+    EXPECT_FALSE(OpenFixture("settle/record-a-junction-cannot-hold.KCF"));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "Control File Error");
+    EXPECT_NE(fakes.messages.shown[0].text.find("the record\nPOOLDATA  ELEV      1005.0"),
+              std::string::npos);
+    EXPECT_NE(fakes.messages.shown[0].text.find("Bifurcation Point in slot 1 (ID \"J1\")"),
+              std::string::npos);
+    EXPECT_EQ(Shape(session), before);
+    EXPECT_FALSE(CheckSettles(ReadFixture("settle/record-a-junction-cannot-hold.KCF"), false).opened);
+}
+
+TEST_F(ControlFileSettle, ARaintableKeepsItsDurationWhenTheGoRecordGivesNone) {
+    ASSERT_TRUE(OpenFixture("settle/raintable-without-go-duration.KCF"));
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    EXPECT_NE(session.elements.ElementText[1].find("RAINTABLE R1        24"), std::string::npos);
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    EXPECT_NE(session.elements.ElementText[1].find("RAINTABLE R1        24"), std::string::npos);
+    ExpectSettles("raintable-without-go-duration.KCF");
+}
+
+TEST_F(ControlFileSettle, OnlyTheLastOfTwoJobsIsReadAndTheUserIsTold) {
+    ASSERT_TRUE(OpenFixture("settle/two-jobs.KCF"));
+    EXPECT_TRUE(Said(fakes.messages, "Control File",
+                     "The file holds 2 jobs: it has header records on lines 1 and 11. Only the "
+                     "last job, from line 11, is read"));
+    EXPECT_EQ(Shape(session), "3:W*<0[]W2");
+    ExpectSettles("two-jobs.KCF");
+}
+
+TEST_F(ControlFileSettle, TheHeaderCountsOnlyTheElementsTheSaveKeeps) {
+    // A reach with nothing upstream is removed by the save; the WSDATA record of its block
+    // must not count in the header's total drainage area.
+    Add(kStructure);
+    Fill(1, "S1", "STRUCTURE S1\r\nWSDATA    1A101     75        2.5\r\n");
+    const int reach = Add(kReach, 1);
+    Fill(reach, "R1", "WSDATA    1A101     75        1.0\r\nGO,REACH  1    AR1\r\n");
+    const std::string saved = Save();
+    EXPECT_FALSE(session.network.IsLive(reach));
+    EXPECT_EQ(saved.substr(60, 10), "2.5       ");
+}
+
+}  // namespace
+}  // namespace korva::test

@@ -1,0 +1,194 @@
+// Whether a control file settles: opened and saved once, the saved file opens again and saves
+// to the same bytes, and nothing that the first open held is lost on the way.
+//
+// One cycle opens the bytes in a fresh session, as the Open command does, optionally puts every
+// element whose kind has a record reader and writer through both (as opening the element on its
+// screens and leaving it without an edit does), and saves. The check runs two cycles:
+//   - the file does not open: it is refused, with the reason the program gave;
+//   - the first save does not open again, or the second save differs from the first, or an
+//     element of the first open (other than a reach or bifurcation point with no structure or
+//     subwatershed upstream, which every save removes) is missing after the second open or comes
+//     back with another kind, or its ID changes after the first save, or a record of it is
+//     missing, or the saved file gains an element: the file does not settle.
+// Used by the round-trip test and by the fuzz target, so it needs no test framework.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Session.h"
+#include "elements/ElementKinds.h"
+#include "elements/SaveDispatcher.h"
+#include "network/ControlFileCodec.h"
+#include "support/FakeServices.h"
+#include "text/RecordText.h"
+
+namespace korva::test {
+
+struct SettledElement {
+    int kind = 0;
+    int parent = 0;
+    std::string id;
+    std::string text;
+};
+
+// Elements in use by slot.
+using ElementSnapshot = std::map<int, SettledElement>;
+
+inline ElementSnapshot SnapshotElements(const Session& session) {
+    ElementSnapshot out;
+    const ElementTree& tree = session.network;
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        if (!tree.IsLive(slot)) continue;
+        const auto s = static_cast<std::size_t>(slot);
+        out[slot] = {BaseKind(tree.Node(slot).kind), tree.Node(slot).parent,
+                     session.elements.ElementID[s], session.elements.ElementText[s]};
+    }
+    return out;
+}
+
+// Every element whose kind has a reader and a writer is opened through its reader and stored
+// through its writer. Returns how many were; `byKind`, when given, counts them by kind.
+inline int RewriteEveryElement(Session& session, std::array<int, 5>* byKind = nullptr) {
+    int rewritten = 0;
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        const int kind = session.network.KindOf(slot);
+        if (!StoreElementUnchanged(session, slot)) continue;
+        ++rewritten;
+        if (byKind && kind >= 1 && kind <= 4) ++(*byKind)[static_cast<std::size_t>(kind)];
+    }
+    return rewritten;
+}
+
+struct SettleCycle {
+    bool opened = false;
+    std::string refusal;  // why the file did not open
+    ElementSnapshot opened_elements;
+    ElementSnapshot saved_elements;  // what the save kept (after its removal passes)
+    std::vector<ShownMessage> messages;
+    std::string saved;
+    int rewritten = 0;
+};
+
+// Opens the bytes in a fresh session, rewrites when asked and saves.
+inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite) {
+    SettleCycle cycle;
+    FakeServices fakes;
+    Session session(fakes.Get());
+    if (!ReadControlFileText(session, bytes)) {
+        cycle.refusal = "not a control file: no element framing records, and no header record "
+                        "followed by an ENDJOB record";
+        return cycle;
+    }
+    if (!GenerateTopoGraph(session, session.project.ControlFileText, false)) {
+        cycle.refusal = fakes.messages.shown.empty() ? "refused" : fakes.messages.shown.back().text;
+        return cycle;
+    }
+    cycle.opened = true;
+    cycle.opened_elements = SnapshotElements(session);
+    if (rewrite) cycle.rewritten = RewriteEveryElement(session);
+    cycle.saved = ControlFileBytes(session);
+    cycle.saved_elements = SnapshotElements(session);
+    cycle.messages = fakes.messages.shown;
+    return cycle;
+}
+
+// The first line where two texts differ, for a report.
+inline std::string FirstDifferentLine(const std::string& want, const std::string& got) {
+    LineCursor a(want);
+    LineCursor b(got);
+    for (int line = 1; !a.AtEnd() || !b.AtEnd(); ++line) {
+        std::string_view x = a.Pop();
+        std::string_view y = b.Pop();
+        if (x != y)
+            return "line " + std::to_string(line) + ": \"" + std::string(x) + "\" became \"" +
+                   std::string(y) + "\"";
+    }
+    return "the line ends differ";
+}
+
+// True when the element and everything upstream of it are reaches and bifurcation points: the
+// removal passes of every save take such a branch away.
+inline bool RemovedBySave(const ElementSnapshot& elements, int slot) {
+    const SettledElement& e = elements.at(slot);
+    if (e.kind != kReach && e.kind != kBifurcationPoint) return false;
+    for (const auto& [child, c] : elements)
+        if (c.parent == slot && child != slot && !RemovedBySave(elements, child)) return false;
+    return true;
+}
+
+struct SettleResult {
+    bool opened = false;
+    std::string refusal;  // set when the file did not open
+    std::string problem;  // set when it opened and did not settle
+    int rewritten = 0;
+    std::vector<ShownMessage> messages;  // what the first open and save said
+};
+
+inline SettleResult CheckSettles(std::string_view bytes, bool rewrite) {
+    SettleResult result;
+    SettleCycle first = RunSettleCycle(bytes, rewrite);
+    result.opened = first.opened;
+    result.refusal = first.refusal;
+    result.messages = first.messages;
+    result.rewritten = first.rewritten;
+    if (!first.opened) return result;
+    SettleCycle second = RunSettleCycle(first.saved, rewrite);
+    result.rewritten += second.rewritten;
+    if (!second.opened) {
+        result.problem = "the saved file does not open again: " + second.refusal;
+        return result;
+    }
+    if (second.saved != first.saved) {
+        result.problem = "the second save differs from the first at " +
+                         FirstDifferentLine(first.saved, second.saved);
+        return result;
+    }
+    // Elements and records of the first open that the saves dropped. Slots may move only
+    // through the removal passes, so they are compared slot by slot. An element's ID may follow
+    // its own records when it first goes through its reader and writer, and stays from then on.
+    for (const auto& [slot, before] : first.opened_elements) {
+        const std::string where = "the element in slot " + std::to_string(slot) + " (ID \"" +
+                                  before.id + "\")";
+        auto saved = first.saved_elements.find(slot);
+        auto reopened = second.opened_elements.find(slot);
+        auto after = second.saved_elements.find(slot);
+        if (saved == first.saved_elements.end() && RemovedBySave(first.opened_elements, slot))
+            continue;
+        if (saved == first.saved_elements.end() || reopened == second.opened_elements.end() ||
+            after == second.saved_elements.end()) {
+            result.problem = where + " is lost";
+            return result;
+        }
+        if (after->second.kind != before.kind) {
+            result.problem = where + " changes its kind from " + std::to_string(before.kind) +
+                             " to " + std::to_string(after->second.kind);
+            return result;
+        }
+        for (const std::string* id : {&reopened->second.id, &after->second.id}) {
+            if (*id != saved->second.id) {
+                result.problem = where + " is saved with the ID \"" + saved->second.id +
+                                 "\" and comes back with \"" + *id + "\"";
+                return result;
+            }
+        }
+        const std::string lost = FirstLostRecord(before.text, after->second.text);
+        if (!lost.empty()) {
+            result.problem = where + " loses the record \"" + lost + "\"";
+            return result;
+        }
+    }
+    for (const auto& [slot, element] : second.saved_elements) {
+        if (!first.opened_elements.count(slot)) {
+            result.problem = "the saved file gains an element in slot " + std::to_string(slot) +
+                             " (ID \"" + element.id + "\")";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace korva::test
