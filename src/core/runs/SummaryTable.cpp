@@ -64,10 +64,14 @@ SummarySelection ApplySelectionRules(const SummaryGrid& grid, const GridBlock& b
     s.summaryGraphs = grid.runCount > 0;
     if (grid.runCount == 0) return s;
     // By row the roles of rows and columns change places.
-    const int lineFrom = grid.byColumn ? std::min(block.row1, block.row2) : std::min(block.column1, block.column2);
-    const int lineTo = grid.byColumn ? std::max(block.row1, block.row2) : std::max(block.column1, block.column2);
-    const int fieldFrom = grid.byColumn ? std::min(block.column1, block.column2) : std::min(block.row1, block.row2);
-    const int fieldTo = grid.byColumn ? std::max(block.column1, block.column2) : std::max(block.row1, block.row2);
+    const int top = std::min(block.top, block.bottom);
+    const int bottom = std::max(block.top, block.bottom);
+    const int left = std::min(block.left, block.right);
+    const int right = std::max(block.left, block.right);
+    const int lineFrom = grid.byColumn ? top : left;
+    const int lineTo = grid.byColumn ? bottom : right;
+    const int fieldFrom = grid.byColumn ? left : top;
+    const int fieldTo = grid.byColumn ? right : bottom;
     const int fieldLines = grid.byColumn ? grid.Columns() : grid.Rows();
     // The whole of each chosen run: every field line from 1 on (a grid without shown fields
     // has none to span).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runs/SummaryStore.h"
+#include "screens/GridCellEditing.h"
 
 namespace korva {
 
@@ -52,15 +53,6 @@ inline constexpr int kByRowDataWidth = 1425;
 // The grid of the store in its orientation ("1" by column, any other by row).
 SummaryGrid BuildSummaryGrid(const SummaryStore& store);
 
-// A block of grid cells from one corner to the other, in either direction (grid coordinates:
-// line 0 is the header).
-struct GridBlock {
-    int row1 = 0;
-    int column1 = 0;
-    int row2 = 0;
-    int column2 = 0;
-};
-
 // What the selection allows.
 struct SummarySelection {
     bool canDelete = false;
@@ -73,7 +65,8 @@ struct SummarySelection {
     std::vector<int> runs;
 };
 
-// The selection rules: a block that spans every field and at least one run may be deleted; a
+// The selection rules over a block of grid cells (line 0 the header; its corners in either
+// order): a block that spans every field and at least one run may be deleted; a
 // block of one whole run makes it the current run; Summary Graphs needs at least one run.
 SummarySelection ApplySelectionRules(const SummaryGrid& grid, const GridBlock& block);
 
