@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "platform/QtServices.h"
 
@@ -18,8 +19,8 @@ void PaintSummaryGraph(QPainter& painter, const QRectF& box, const SummaryGraphD
     auto at = [&](double x, double y) { return QPointF(box.left() + (x - kGraphLeft) * sx, box.top() + (y - kGraphTop) * sy); };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(fore);
-    pen.setCosmetic(true);
+    // One pixel on the screen, as thin on paper.
+    QPen pen(fore, std::max(1.0, box.width() / 1000));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(at(0, 0), at(100, 100)));

@@ -131,14 +131,20 @@ SummaryTableWindow::SummaryTableWindow(MainWindow& main, SummaryWindows& owner)
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->setCornerButtonEnabled(false);
+    grid_->verticalHeader()->setDefaultSectionSize(Px(300));
     connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { ApplySelectionRules(); });
     QFont buttonFont("MS Sans Serif");
     buttonFont.setPointSizeF(8.25);
+    // The buttons stand where they were designed, each at least as wide as its caption needs.
+    int right = 0;
     for (const ButtonSpec& b : kButtons) {
         auto* button = new QPushButton(b.caption, page_);
         button->setObjectName(b.name);
         button->setFont(buttonFont);
-        button->setGeometry(Px(b.left), Px(4680), Px(b.width), Px(kButtonHeight));
+        const int left = std::max(Px(b.left), right + Px(105));
+        const int width = std::max(Px(b.width), button->sizeHint().width());
+        button->setGeometry(left, Px(4680), width, Px(kButtonHeight));
+        right = left + width;
     }
     connect(Button("cmdGraph"), &QPushButton::clicked, this, [this] { ViewGraphs(); });
     connect(Button("cmdText"), &QPushButton::clicked, this, [this] { ViewText(); });
@@ -415,7 +421,7 @@ void SummaryTableWindow::resizeEvent(QResizeEvent* event) {
     const int gridWidth = std::max(kMinGridWidth, across - 2 * kGridLeft);
     grid_->setGeometry(Px(kGridLeft), Px(kGridTop), Px(gridWidth), Px(gridHeight));
     for (const ButtonSpec& b : kButtons)
-        if (QPushButton* button = Button(b.name)) button->move(Px(b.left), Px(gridHeight + 345));
+        if (QPushButton* button = Button(b.name)) button->move(button->x(), Px(gridHeight + 345));
 }
 
 bool SummaryTableWindow::eventFilter(QObject* watched, QEvent* event) {
