@@ -193,7 +193,12 @@ void SummaryTableWindow::BuildMenus() {
     add(file, "mnuPrint", "&Print", [this] { Print(); });
     file->addSeparator();
     add(file, "mnuExit", "E&xit", [this] { Exit(); });
-    for (QAction* a : file->actions()) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    // Del and Shift+Del work while the focus is anywhere in the window.
+    for (const char* name : {"mnuDel", "mnuDelAll"}) {
+        QAction* a = Action(name);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
     QMenu* view = menus->addMenu("&View");
     view->menuAction()->setObjectName("mnuView");
     add(view, "mnuGraph", "&Graphs", [this] { ViewGraphs(); });

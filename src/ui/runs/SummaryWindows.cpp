@@ -32,9 +32,11 @@ void Unload(QPointer<Window>& pointer) {
 }  // namespace
 
 SummaryWindows::SummaryWindows(MainWindow& main) : QObject(&main), main_(main), session_(main.session()) {
-    // The colour editor shows the summary graphics again when it is left.
+    // The colour editor shows the summary graphics again when it is left, in the new colours.
     main_.host().RegisterWindow("frmSummaryGraphics", {[this] {
-                                                           if (graphics_) graphics_->ShowWindow();
+                                                           if (!graphics_) return;
+                                                           graphics_->ShowWindow();
+                                                           graphics_->RedrawMe();
                                                        },
                                                        [this] {
                                                            if (graphics_) graphics_->HideWindow();

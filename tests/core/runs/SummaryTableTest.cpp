@@ -17,9 +17,10 @@ SummaryStore ThreeFieldStore(int runs, const std::string& order) {
     for (int k : store.SummaryFieldOrder) store.SummaryFieldSelected[static_cast<std::size_t>(k)] = true;
     store.SummaryOrderSetting = order;
     for (int r = 1; r <= runs; ++r) {
-        SummaryRun run{"r" + std::to_string(r), {}};
-        for (int k = 0; k < kSummaryFieldCount; ++k)
-        {
+        SummaryRun run;
+        run.name = std::to_string(r);
+        run.name.insert(run.name.begin(), 'r');
+        for (int k = 0; k < kSummaryFieldCount; ++k) {
             std::string& value = run.values[static_cast<std::size_t>(k)];
             value = std::to_string(r);
             value += '.';

@@ -22,6 +22,7 @@
 #include "runs/SummarySelectionsDialog.h"
 #include "runs/SummaryTableWindow.h"
 #include "runs/SummaryWindows.h"
+#include "services/ColorListEditor.h"
 #include "services/ServiceWindows.h"
 #include "services/TextViewer.h"
 #include "support/PrintSupport.h"
@@ -180,11 +181,15 @@ TEST_F(SummaryWindowsTest, SelectingARunOpensItsTextAndDeleteRemovesItAndItsOutp
     table.SelectRuns(3, 3);
     EXPECT_TRUE(viewer->windowTitle().contains("c.out", Qt::CaseInsensitive));
 
-    // Rows 3 to 2 dragged upwards, Delete and Yes: runs b and c go with their outputs.
+    // Rows 3 to 2 dragged upwards, Del and Yes: runs b and c go with their outputs.
     table.SelectRuns(2, 3);
     fakes.messages.answers = {MessageAnswer::Yes};
-    table.Action("mnuDel")->trigger();
+    MakeActive(window.get());
+    table.Grid()->setFocus();
+    QTest::keyClick(table.Grid(), Qt::Key_Delete);
     Settle();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Do you really want to delete the selected entries and corresponding output files?");
     ASSERT_EQ(Store().SummaryRowCount(), 4);
     EXPECT_EQ(Store().rows[1].name, "dam\\d");
     EXPECT_EQ(table.Grid()->verticalHeaderItem(1)->text(), "dam\\d");
@@ -228,6 +233,20 @@ TEST_F(SummaryWindowsTest, AfterABuildTheTableFollowsTheReloadedStoreSoThatDelet
     EXPECT_EQ(Store().rows[0].name, "one");
     EXPECT_TRUE(Exists(In("one.out")) && Exists(In("two.out")));
     EXPECT_FALSE(Exists(In("three.out")));
+}
+
+TEST_F(SummaryWindowsTest, ALowWindowKeepsTheGridAtItsMinimumAndTheButtonsBelowIt) {
+    ASSERT_TRUE(window->OpenProject(project));
+    SummaryTableWindow& table = Summaries().ShowTable();
+    table.SubWindow()->showNormal();
+    table.SubWindow()->resize(DataEntryView::Px(6000), DataEntryView::Px(2000));
+    Settle();
+    EXPECT_EQ(table.Grid()->height(), DataEntryView::Px(1960));
+    EXPECT_EQ(table.Button("cmdDelete")->y(), DataEntryView::Px(1960 + 345));
+    table.SubWindow()->resize(DataEntryView::Px(9000), DataEntryView::Px(7000));
+    Settle();
+    EXPECT_GT(table.Grid()->height(), DataEntryView::Px(1960));
+    EXPECT_EQ(table.Button("cmdDelete")->y(), table.Grid()->y() + table.Grid()->height() + DataEntryView::Px(225));
 }
 
 TEST_F(SummaryWindowsTest, FieldSelectionCancelKeepsTheOrientationAndTheFile) {
@@ -297,6 +316,18 @@ TEST_F(SummaryWindowsTest, SummaryGraphsFromTheSelectionsToScatterAndLine) {
     EXPECT_EQ(selections.Y()->text(), "Maximum WS FBH or Storm (Feet)");
     EXPECT_TRUE(selections.Line()->isChecked());
     selections.Cancel();
+
+    // A double click on the graph opens the colour editor in its place; leaving the editor
+    // shows the graph again.
+    QTest::mouseDClick(graphics->LinePicture(), Qt::LeftButton);
+    Settle();
+    ASSERT_NE(window->services().ColorEditor(), nullptr);
+    EXPECT_FALSE(graphics->SubWindow()->isVisible());
+    EXPECT_EQ(session.colors.callerName, "frmSummaryGraphics");
+    window->services().ColorEditor()->Exit();
+    Settle();
+    EXPECT_TRUE(graphics->SubWindow()->isVisible());
+    EXPECT_EQ(graphics->LinePicture()->Drawing().dots.size(), 6u);
 
     // A deleted run leaves the graph at once.
     table.SelectRuns(1, 1);
