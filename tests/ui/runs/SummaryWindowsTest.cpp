@@ -150,9 +150,11 @@ TEST_F(SummaryWindowsTest, BuildFileShowsTheTableByColumnAndTheFieldSelectionTur
     // The registry lists the table in the home screen's Windows menu while it is open.
     window->FindFormToBuildItems();
     EXPECT_TRUE(window->Home()->Action("mnuWindowsArray2")->isVisible());
-    table.Exit();
+    // The close box is Exit.
+    table.SubWindow()->close();
     Settle();
     EXPECT_FALSE(session.windows.IsOpen(2));
+    EXPECT_EQ(Summaries().Table(), nullptr);
     EXPECT_FALSE(window->Home()->Action("mnuWindowsArray2")->isVisible());
 }
 
