@@ -1,5 +1,6 @@
 #include "runs/BuildFile.h"
 
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
@@ -82,9 +83,16 @@ bool IsLetterFolderName(const std::string& name) {
 }
 
 // Removes the run files of a folder, and the per-element files of its alternatives' folders
-// (a, b, ...), which go when nothing else is left in them. Links are left alone; the entries
-// are listed before anything is removed.
-void ClearRunFolder(const std::string& folder) {
+// (a, b, ...), which go when nothing else is left in them; the files of the alternatives whose
+// letters `kept` holds stay (the letters compared without regard to case). Links are left
+// alone; the entries are listed before anything is removed.
+void ClearRunFolder(const std::string& folder, const std::string& kept = {}) {
+    auto isKept = [&kept](const std::string& name) {
+        if (name.empty()) return false;
+        const bool alternativeFile = name.size() == 1 || (name.size() > 2 && name[1] == '.');
+        return alternativeFile && kept.find(static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])))) !=
+                                      std::string::npos;
+    };
     std::error_code ec;
     std::vector<fs::path> doomed;
     std::vector<fs::path> letterFolders;
@@ -92,6 +100,7 @@ void ClearRunFolder(const std::string& folder) {
         std::error_code ignored;
         const fs::file_status status = it->symlink_status(ignored);
         const std::string name = it->path().filename().string();
+        if (isKept(name)) continue;
         if (fs::is_regular_file(status) && IsRunFolderFile(name)) doomed.push_back(it->path());
         if (fs::is_directory(status) && IsLetterFolderName(name)) letterFolders.push_back(it->path());
     }
@@ -362,7 +371,7 @@ bool BuildFile(Session& session, const std::string& controlFile, BuildListener* 
     }
 }
 
-void DeleteRunOutputs(Session& session, const std::string& name) {
+void DeleteRunOutputs(Session& session, const std::string& name, const std::vector<std::string>& keptRuns) {
     if (!IsValidRunName(name)) return;
     std::string folder = session.project.ProjectDir;
     std::string base = name;
@@ -381,8 +390,16 @@ void DeleteRunOutputs(Session& session, const std::string& name) {
             doomed.push_back(it->path());
     }
     for (const fs::path& path : doomed) fs::remove(path, ec);
+    // The letters of the kept alternatives of this run's folder.
+    std::string keptLetters;
+    for (const std::string& kept : keptRuns) {
+        if (kept.size() == name.size() + 2 && IsValidRunName(kept) && (kept[name.size()] == '\\' || kept[name.size()] == '/') &&
+            EqualsNoCase(kept.substr(0, name.size()), name))
+            keptLetters += static_cast<char>(std::tolower(static_cast<unsigned char>(kept.back())));
+    }
     const std::string runFolder = JoinPath(folder, base);
-    if (IsRealFolder(runFolder) && !SameFolder(runFolder, session.project.ProjectDir)) ClearRunFolder(runFolder);
+    if (IsRealFolder(runFolder) && !SameFolder(runFolder, session.project.ProjectDir))
+        ClearRunFolder(runFolder, keptLetters);
 }
 
 std::string ExtensionOf(std::string_view name) {

@@ -71,7 +71,8 @@ bool BuildFile(Session& session, const std::string& controlFile, BuildListener* 
 // name): its 17 simulator outputs beside the control file, and in the folder of the same name
 // the files that runs put there (per-element files, alternatives' control files and outputs,
 // the ASFILE copy). Nothing else is touched, links are not followed and no folder is removed.
-void DeleteRunOutputs(Session& session, const std::string& name);
+// The files of the alternatives named in `keptRuns` ("name\x") stay in that folder.
+void DeleteRunOutputs(Session& session, const std::string& name, const std::vector<std::string>& keptRuns = {});
 
 // The text after a file name's first "."; "" when it has none.
 std::string ExtensionOf(std::string_view name);

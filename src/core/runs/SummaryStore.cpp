@@ -6,6 +6,7 @@
 #include "Session.h"
 #include "files/FileIo.h"
 #include "files/TextLines.h"
+#include "runs/SummaryItems.h"
 #include "text/NumberText.h"
 #include "text/RecordText.h"
 
@@ -64,71 +65,6 @@ const std::array<const char*, kSummaryFieldCount> kFieldNames = {
     "Number of Errors",
     "Number of Warnings",
 };
-
-// Reads the items of a summary file or a summary-values file one at a time: blanks before an
-// item are skipped; a text in double quotes runs to its closing quote; a number ends at a
-// blank, a comma or the end of the line; any other text ends at a comma or the end of the
-// line; reading then moves past the comma or the line end.
-class ItemReader {
-public:
-    explicit ItemReader(std::string text) : text_(std::move(text)) {}
-
-    bool AtEnd() const { return pos_ >= text_.size(); }
-
-    std::string Text() {
-        SkipBlanks();
-        std::string item;
-        if (pos_ < text_.size() && text_[pos_] == '"') {
-            ++pos_;
-            while (pos_ < text_.size() && text_[pos_] != '"' && !LineEndAt(pos_)) item += text_[pos_++];
-            if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
-            SkipBlanks();
-        } else {
-            while (pos_ < text_.size() && text_[pos_] != ',' && !LineEndAt(pos_)) item += text_[pos_++];
-            item = TrimRight(item);
-        }
-        EndItem();
-        return item;
-    }
-
-    // A number item; false when the item is no number.
-    bool Number(double& value) {
-        SkipBlanks();
-        std::string item;
-        while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != ' ' && !LineEndAt(pos_))
-            item += text_[pos_++];
-        SkipBlanks();
-        EndItem();
-        return TryParseDouble(item, value);
-    }
-
-private:
-    bool LineEndAt(std::size_t p) const { return text_[p] == '\n' || text_[p] == '\r'; }
-    void SkipBlanks() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
-    }
-    void EndItem() {
-        if (pos_ >= text_.size()) return;
-        if (text_[pos_] == ',') {
-            ++pos_;
-            return;
-        }
-        if (text_[pos_] == '\r') ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    }
-
-    std::string text_;
-    std::size_t pos_ = 0;
-};
-
-// A field index of the summary file: a whole number from 0 to 46.
-bool FieldIndex(ItemReader& reader, int& index) {
-    double value = 0;
-    if (!reader.Number(value) || value != std::floor(value) || value < 0 || value >= kSummaryFieldCount)
-        return false;
-    index = static_cast<int>(value);
-    return true;
-}
 
 std::string SummaryFilePath(const Session& session) {
     return JoinPath(session.project.ProjectDir, kSummaryFileName);
@@ -206,7 +142,7 @@ bool LoadSummary(Session& session) {
             return fail();
         for (int i = 0; i < static_cast<int>(count) && !reader.AtEnd(); ++i) {
             int k = 0;
-            if (!FieldIndex(reader, k)) return fail();
+            if (!ReadFieldIndex(reader, k)) return fail();
             store.SummaryFieldSelected[static_cast<std::size_t>(k)] = true;
             store.SummaryFieldOrder.push_back(k);
         }

@@ -23,6 +23,7 @@
 #include "network/SchematicWindow.h"
 #include "platform/QtServices.h"
 #include "runs/HomeRunCommands.h"
+#include "runs/SummaryWindows.h"
 #include "screens/DataEntryView.h"
 #include "services/ColorListEditor.h"
 
@@ -159,14 +160,13 @@ void HomeScreen::BuildMenus() {
     add(build, "mnuCheckFile", "&Check File", [this] { HomeCheckFile(main_); });
     add(build, "mnuBuildFile", "B&uild File", [this] { HomeBuildFile(main_); });
     add(build, "mnuRebuildAll", "&Rebuild All", [this] { HomeRebuildAll(main_); });
-    // The summary windows come with the summary table.
     QMenu* view = menus_->addMenu("&View");
     view->menuAction()->setObjectName("mnuView");
     add(view, "mnuErrorTable", "&Error Table", [this] { HomeErrorTable(main_); });
-    add(view, "mnuSummaryTable", "&Summary Table", nothing);
+    add(view, "mnuSummaryTable", "&Summary Table", [this] { main_.summaries().ShowTable(); });
     QMenu* options = menus_->addMenu("&Options");
     options->menuAction()->setObjectName("mnuOptions");
-    add(options, "mnuSpecifySum", "Specify &Summary Fields", nothing);
+    add(options, "mnuSpecifySum", "Specify &Summary Fields", [this] { main_.summaries().ShowFieldSelection(); });
     add(options, "mnuColors", "Specify &Colors", [this] {
         // The colour-list editor shows the home screen again when it is left.
         if (OpenColorEditor(main_.host(), session_, "frmKorva")) HideWindow();

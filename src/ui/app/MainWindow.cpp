@@ -33,6 +33,7 @@
 #include "platform/QtServices.h"
 #include "runs/ErrorTableWindow.h"
 #include "runs/SummaryStore.h"
+#include "runs/SummaryWindows.h"
 #include "screens/DataEntryView.h"
 #include "services/ServiceWindows.h"
 #include "services/TextViewer.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
     session_.colors.LoadColors(session_.settings());
     services_ = std::make_unique<ServiceWindows>(*this);
     services_->ApplyBackground();
+    summaries_ = new SummaryWindows(*this);
     host_->RegisterWindow("frmKorva", {[this] { EnsureHomeScreen().ShowWindow(); },
                                        [this] {
                                            if (home_) home_->HideWindow();
@@ -196,10 +198,11 @@ HomeScreen& MainWindow::EnsureHomeScreen() {
 
 void MainWindow::LoadOrUnload() {
     if (!session_.windows.IsOpen(1)) EnsureHomeScreen().ShowWindow();
-    // The result windows of the last project go (the summary windows come with the summary
-    // table).
-    UnloadErrorTable();
+    // The result windows of the last project go.
+    summaries_->UnloadTable();
     if (TextViewer* viewer = services_->Viewer()) viewer->Exit();
+    summaries_->UnloadGraphics();
+    UnloadErrorTable();
 }
 
 ErrorTableWindow& MainWindow::EnsureErrorTable() {
@@ -227,11 +230,20 @@ void MainWindow::FindFormToBuildItems() {
     if (services_) {
         if (TextViewer* viewer = services_->Viewer()) viewer->RefreshWindowsMenu();
     }
+    if (summaries_) summaries_->RefreshWindowsMenus();
 }
 
 void MainWindow::RaiseScreen(int k) {
     if (k == 4) {
         if (services_->Viewer()) services_->ShowTextViewer();
+        return;
+    }
+    if (k == 2) {
+        if (summaries_->Table()) summaries_->ShowTable();
+        return;
+    }
+    if (k == 5) {
+        summaries_->RaiseGraphics();
         return;
     }
     if (k != 1) return;
@@ -287,6 +299,7 @@ void MainWindow::ProjectCreated(const std::string& path) {
 }
 
 void MainWindow::ProjectClosed() {
+    summaries_->UnloadTable();
     UnloadErrorTable();
     FindFormToBuildItems();
     fileMenu_->menuAction()->setVisible(true);

@@ -22,6 +22,7 @@ class SchematicWindow;
 class ScreenHost;
 class ServiceWindows;
 class Session;
+class SummaryWindows;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -39,6 +40,8 @@ public:
     // The printer, the text viewer, the colour-list editor and the print preview.
     ServiceWindows& services() { return *services_; }
     QMdiArea* area() const { return area_; }
+    // The summary table, the summary graphics and their dialogs.
+    SummaryWindows& summaries() { return *summaries_; }
 
     QMenu* FileMenu() const { return fileMenu_; }
     // The schematic window (frmTopoModel).
@@ -106,6 +109,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::unique_ptr<ScreenHost> host_;
     std::unique_ptr<ServiceWindows> services_;
+    SummaryWindows* summaries_ = nullptr;
     SchematicWindow* schematic_ = nullptr;
     HomeScreen* home_ = nullptr;
     ErrorTableWindow* errorTable_ = nullptr;

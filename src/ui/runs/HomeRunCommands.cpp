@@ -8,6 +8,7 @@
 #include "network/SchematicWindow.h"
 #include "runs/ErrorTableWindow.h"
 #include "runs/RunCommands.h"
+#include "runs/SummaryWindows.h"
 
 namespace korva {
 
@@ -56,15 +57,16 @@ void HomeErrorTable(MainWindow& main) {
 }
 
 void HomeBuildFile(MainWindow& main) {
-    // A successful build shows the summary table, which comes with the summary windows.
+    // A successful build shows the summary table.
     main.Schematic()->KeepRawText();
-    BuildFileCommand(main.session(), [&main] { SaveAsFromHome(main); });
+    const bool built = BuildFileCommand(main.session(), [&main] { SaveAsFromHome(main); }, &main.summaries());
     main.Schematic()->Refresh();
+    if (built) main.summaries().ShowTable();
 }
 
 void HomeRebuildAll(MainWindow& main) {
     main.Schematic()->KeepRawText();
-    RebuildAll(main.session());
+    RebuildAll(main.session(), &main.summaries());
     main.Schematic()->Refresh();
 }
 
