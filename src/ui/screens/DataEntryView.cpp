@@ -251,6 +251,7 @@ void DataEntryView::RunLeave(const std::string& name) {
     Render();
     if (out.failed()) {
         session().messages().Show(out.title, out.message, MessageIcon::Exclamation, MessageButtons::Ok);
+        if (!out.focus.empty()) FocusControl(out.focus);
     } else if (!out.focus.empty()) {
         FocusControl(out.focus);
     }
@@ -345,6 +346,7 @@ bool DataEntryView::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 std::string next = model_->EnterOn(name);
+                Render();
                 if (!next.empty()) FocusControl(next);
                 return true;
             }
