@@ -194,7 +194,6 @@ void AuxCrestScreen::LayoutPass(bool activation) {
         if (letter == "H") {
             Show("optPrecomput", true);
             Show("optNoAnalysis", facts.ASDischargeInTable);
-            if (!facts.ASDischargeInTable) At("optNoAnalysis").value = false;
         } else if (digit != "8") {
             Show("optPrecomput", false);
         }
@@ -296,8 +295,11 @@ void AuxCrestScreen::LayoutPass(bool activation) {
     // Step 15.
     if (!facts.ASDischargeInTable && (!activation || (digit.size() == 1 && InSet(digit, "12357"))))
         Show("optNoAnalysis", false);
-    // Step 16: an analysis that is hidden gives way to the first one offered, a change of the
-    // element's data.
+    // The analysis the element holds stays in view: showing the screen never changes it, and
+    // the user sees what the records will say.
+    for (const char* o : kAnalysis)
+        if (Value(o)) Show(o, true);
+    // Step 16: with no analysis chosen, the first one offered.
     bool shown = false;
     for (const char* o : kAnalysis)
         if (Value(o) && At(o).visible) shown = true;
