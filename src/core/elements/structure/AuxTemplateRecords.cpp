@@ -186,7 +186,7 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
     AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
     const LoadedFlags& flags = session.flags;
     std::string tableFlag;
-    if (flags.OutputOptionLoaded && session.screens.Get<OutputOptionScreen>().Value("chkTable")) tableFlag = "1";
+    if (flags.OutputOptionLoaded && session.screens.Get<OutputOptionScreen>().Value("chkTable")) tableFlag.assign(1, '1');
     const bool precomputed = crest.Value("optPrecomput");
     if (flags.AuxInTemplateLoaded && !precomputed) InletGroup(session, save, tableFlag);
     if ((crest.Value("optStabIntegrity") || crest.Value("optStability")) && flags.AuxExitTmpLoaded)

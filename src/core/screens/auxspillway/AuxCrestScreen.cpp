@@ -479,11 +479,11 @@ void AuxCrestScreen::OnClick(const std::string& name) {
         SetCurrentTab(kOptionsTab);
         ShowTab(kCrestTab, false);
     } else if (name == "optTemplate") {
-        if (letter == "C") letter = "B";
+        if (letter == "C") letter.assign(1, 'B');
         ShowTab(kCrestTab, true);
         RefreshLayout();
     } else if (name == "optDirect") {
-        if (letter == "B") letter = "C";
+        if (letter == "B") letter.assign(1, 'C');
         ShowTab(kCrestTab, false);
         SetCurrentTab(kOptionsTab);
     } else if (name == "Option1") {
