@@ -162,6 +162,9 @@ struct StructureEditState {
     // auxiliary-spillway keyword up to the next record of another group), written back at
     // their place in the block until the auxiliary-spillway screens hold them.
     std::string keptAuxRecords;
+    // Those of them that come before the analysis record (the surface profile and surface
+    // condition tables of the coordinate path).
+    std::string keptAuxProfileRecords;
     // The reader stopped at a record it cannot take: storing the structure keeps its text.
     bool readStopped = false;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
@@ -172,6 +175,7 @@ struct StructureEditState {
     // Empties what belongs to one element (the question's answer stays).
     void StartElement() {
         keptAuxRecords.clear();
+        keptAuxProfileRecords.clear();
         readStopped = false;
     }
 };

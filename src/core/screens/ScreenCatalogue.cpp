@@ -5,8 +5,12 @@
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "screens/ScreenStore.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/auxspillway/AuxCrossScreen.h"
+#include "screens/auxspillway/AuxExitTmpScreen.h"
+#include "screens/auxspillway/AuxInTemplateScreen.h"
+#include "screens/auxspillway/AuxLengthScreen.h"
 #include "screens/structure/CenterlineProfileScreen.h"
-#include "screens/structure/CrestOptionsStandIn.h"
 #include "screens/structure/EmbankTemplateScreen.h"
 #include "screens/structure/OutputOptionScreen.h"
 #include "screens/structure/PSConduitScreen.h"
@@ -57,9 +61,11 @@ const std::map<std::string, Factory>& Factories() {
         {CenterlineProfileScreen::kFormName, &Make<CenterlineProfileScreen>},
         {EmbankTemplateScreen::kFormName, &Make<EmbankTemplateScreen>},
         {OutputOptionScreen::kFormName, &Make<OutputOptionScreen>},
-        // Until the auxiliary-spillway screens exist: what the structure reads of the crest
-        // screen.
-        {CrestOptionsStandIn::kFormName, &Make<CrestOptionsStandIn>},
+        {AuxCrestScreen::kFormName, &Make<AuxCrestScreen>},
+        {AuxCrossScreen::kFormName, &Make<AuxCrossScreen>},
+        {AuxLengthScreen::kFormName, &Make<AuxLengthScreen>},
+        {AuxInTemplateScreen::kFormName, &Make<AuxInTemplateScreen>},
+        {AuxExitTmpScreen::kFormName, &Make<AuxExitTmpScreen>},
     };
     return factories;
 }

@@ -15,7 +15,10 @@ void ScreenModel::RunLoad() {
 }
 
 std::string ScreenModel::Activate() {
+    // A screen may unload itself on activation: it lives until its activation is over.
+    std::shared_ptr<ScreenModel> keep = session_.screens.Shared(FormName());
     std::string focus = OnActivate();
+    if (!session_.screens.IsLoaded(FormName())) return focus;
     if (GoToNumber() > 0) session_.goTo.SetCurrentScreen(GoToNumber());
     return focus;
 }
@@ -247,9 +250,13 @@ LeaveOutcome ScreenModel::Leave(const std::string& name) {
     const FieldRule* rule = RuleOf(name);
     Control& c = At(name);
     if (rule && rule->check && (!c.text.empty() || rule->checkEmpty)) {
+        failFocus.clear();
         if (auto message = rule->check(LeadingNumber(c.text), c.text)) {
             out.message = *message;
             out.title = rule->title;
+            out.focus = std::move(failFocus);
+            failFocus.clear();
+            if (!out.focus.empty()) enterPressed = false;
             if (rule->emptyOnFail) {
                 c.text.clear();
                 OnTextChanged(name);
@@ -281,7 +288,7 @@ std::string ScreenModel::Click(const std::string& name) {
     return focus;
 }
 
-std::string ScreenModel::EnterOn(const std::string& name) const { return EnterSuccessor(name); }
+std::string ScreenModel::EnterOn(const std::string& name) { return EnterSuccessor(name); }
 
 void ScreenModel::UserSelectItem(const std::string& name, int index) {
     MarkChanged();

@@ -139,8 +139,9 @@ public:
     LeaveOutcome Leave(const std::string& name);
     // Click on an option button or a check box; returns where the focus goes ("" stays).
     std::string Click(const std::string& name);
-    // Enter on an option button or check box: its successor.
-    std::string EnterOn(const std::string& name) const;
+    // Enter on an option button, check box or list: where the focus goes (its successor in the
+    // Enter chain, unless the screen moves it otherwise).
+    virtual std::string EnterOn(const std::string& name);
     void UserSelectItem(const std::string& name, int index);
 
     const FieldRule* RuleOf(const std::string& name) const;
@@ -187,6 +188,9 @@ protected:
     // Where a click moves the focus: an OnClick that asks for a move sets it; the user's click
     // returns it (a program's selection moves no focus).
     std::string clickFocus;
+    // Where the focus goes after a refused value (a check may set it; the pending Enter move is
+    // then dropped); "" keeps it where the user put it.
+    std::string failFocus;
 
 private:
     Session& session_;

@@ -114,6 +114,24 @@ QComboBox* DataEntryView::AddComboBox(const std::string& name, int x, int y, int
     return combo;
 }
 
+QRadioButton* DataEntryView::AddTab(const std::string& name, int x, int y, int w, int h, std::function<void()> pick) {
+    static const char* kTabStyle =
+        "QRadioButton { border: 1px solid #8a8a8a; border-bottom: none; border-top-left-radius: 4px;"
+        " border-top-right-radius: 4px; padding: 2px 10px; background: #c4c4c4; color: #404040; }"
+        "QRadioButton:checked { background: #f4f4f4; color: black; }"
+        "QRadioButton::indicator { image: none; border: none; background: transparent; width: 0px; height: 0px;"
+        " margin: 0px; }";
+    QRadioButton* tab = AddOption(name, x, y, w, h);
+    tab->setStyleSheet(kTabStyle);
+    disconnect(tab, &QRadioButton::clicked, this, nullptr);
+    connect(tab, &QRadioButton::clicked, this, [this, pick = std::move(pick)] {
+        if (detached_) return;
+        pick();
+        Render();
+    });
+    return tab;
+}
+
 QGroupBox* DataEntryView::AddFrame(const std::string& name, int x, int y, int w, int h, QWidget* parent) {
     auto* frame = new QGroupBox(parent ? parent : this);
     frame->setGeometry(Px(x), Px(y), Px(w), Px(h));
@@ -251,6 +269,7 @@ void DataEntryView::RunLeave(const std::string& name) {
     Render();
     if (out.failed()) {
         session().messages().Show(out.title, out.message, MessageIcon::Exclamation, MessageButtons::Ok);
+        if (!out.focus.empty()) FocusControl(out.focus);
     } else if (!out.focus.empty()) {
         FocusControl(out.focus);
     }
@@ -345,6 +364,7 @@ bool DataEntryView::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 std::string next = model_->EnterOn(name);
+                Render();
                 if (!next.empty()) FocusControl(next);
                 return true;
             }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,6 +77,9 @@ protected:
     QGroupBox* AddFrame(const std::string& name, int x, int y, int w, int h, QWidget* parent = nullptr);
     QPushButton* AddButton(const std::string& name, int x, int y, int w = 1335, int h = 375,
                            QWidget* parent = nullptr);
+    // A tab of a tab strip: an option button of the model drawn as a tab; picking it runs
+    // `pick` (which changes no value) in place of the option's click handling.
+    QRadioButton* AddTab(const std::string& name, int x, int y, int w, int h, std::function<void()> pick);
     // The standard button row from the model's button controls.
     void AddButtonRow();
     // The ID box under its label and the comment lines under theirs, from `top` down.

@@ -3,6 +3,7 @@
 
 #include "app/GlobalDataView.h"
 #include "app/ScreenHost.h"
+#include "screens/auxspillway/AuxSpillwayViews.h"
 #include "screens/structure/CenterlineProfileView.h"
 #include "screens/structure/EmbankTemplateView.h"
 #include "screens/structure/OutputOptionView.h"
@@ -54,6 +55,11 @@ const std::map<std::string, Factory>& Factories() {
         {"STRfrmCenterlineProfile", &Make<CenterlineProfileView>},
         {"STRfrmEmbankTemplate", &Make<EmbankTemplateView>},
         {"STRfrmOutputOption", &Make<OutputOptionView>},
+        {"STRfrmAScrest", &Make<AuxCrestView>},
+        {"STRfrmAuxCross", &Make<AuxCrossView>},
+        {"STRfrmAuxLength", &Make<AuxLengthView>},
+        {"STRfrmAuxInTemplate", &Make<AuxInTemplateView>},
+        {"STRfrmAuxExitTmp", &Make<AuxExitTmpView>},
     };
     return factories;
 }

@@ -72,7 +72,7 @@ TEST_F(StructureReader, AnEmptyBlockEndsWithNoAnalysisAndTheTemplateFormat) {
 TEST_F(StructureReader, TheOpeningLoadsTheScreensOfTheRunType) {
     RunType("A", "1");
     Open();
-    EXPECT_FALSE(session.screens.IsLoaded(CrestOptionsStandIn::kFormName));
+    EXPECT_FALSE(session.screens.IsLoaded(AuxCrestScreen::kFormName));
     EXPECT_TRUE(session.flags.RainfallLoaded);
     UpdateElementRecords(session, kSlot, kStructure);
     RunType("G", "1");
@@ -81,7 +81,7 @@ TEST_F(StructureReader, TheOpeningLoadsTheScreensOfTheRunType) {
     Open();
     EXPECT_FALSE(session.screens.IsLoaded("WSDfrmWatershed"));
     EXPECT_FALSE(session.screens.IsLoaded("WSDfrmStormRainfall"));
-    EXPECT_TRUE(session.screens.IsLoaded(CrestOptionsStandIn::kFormName));
+    EXPECT_TRUE(session.screens.IsLoaded(AuxCrestScreen::kFormName));
     EXPECT_FALSE(session.screens.IsLoaded(OutputOptionScreen::kFormName));
 }
 
@@ -331,11 +331,11 @@ TEST_F(StructureReader, AuxiliarySpillwayRecordsAreKeptAndChooseTheAnalysis) {
     Table().Table().SetText(1, 1, "1000");
     Table().Table().SetText(1, 3, "0");
     std::string block = Store();
-    const std::string aux = "ASDATA    41        100       300                 3                   2\r\n"
-                            "ASCREST   ELEV      1020      1021\r\n"
-                            "ASSPRFL   41        \r\n" +
-                            Rec({{21, "0"}, {31, "1015"}}) + "ENDTABLE\r\n" + "ASSURFACE 41        \r\n" +
-                            Rec({{21, "0"}, {31, "1"}}) + "ENDTABLE\r\n" + "BTMWIDTH  50\r\n";
+    // The coordinate road: the kept profile and surface tables, the analysis record, the kept
+    // bottom width.
+    const std::string aux = "ASSPRFL   41        \r\n" + Rec({{21, "0"}, {31, "1015"}}) + "ENDTABLE\r\n" +
+                            "ASSURFACE 41        \r\n" + Rec({{21, "0"}, {31, "1"}}) + "ENDTABLE\r\n" +
+                            Rec({{1, "ASDATA    41"}, {41, "3"}, {71, "2"}}) + "BTMWIDTH  50\r\n";
     block.insert(block.find("GO,DESIGN"), aux);
     // The letters of an upstream structure with an analysis.
     block.replace(block.find("GO,DESIGN QL"), 12, "GO,DESIGN NL");
@@ -344,20 +344,26 @@ TEST_F(StructureReader, AuxiliarySpillwayRecordsAreKeptAndChooseTheAnalysis) {
     Open();
     EXPECT_TRUE(Crest().Value("optStability"));
     EXPECT_TRUE(Crest().Value("optDirect"));
-    EXPECT_TRUE(Crest().Value("Option2"));
-    EXPECT_EQ(Crest().Text("txtAux2"), "1021");
+    EXPECT_EQ(Screen<AuxCrossScreen>().Text("txtSide"), "3");
     EXPECT_EQ(session.job.RunTypeLetter, "C");
 }
 
-TEST_F(StructureReader, ADirectFormatTurnsRunTypeBIntoC) {
+TEST_F(StructureReader, ADirectFormatTurnsRunTypeBIntoCAndRunTypeCStaysWithoutOne) {
     RunType("B", "3");
     Upstream();
     Text() = "ASSURFACE 41        \r\nENDTABLE\r\n";
     Open();
     EXPECT_EQ(session.job.RunTypeLetter, "C");
+    EXPECT_TRUE(Crest().Value("optDirect"));
+    // A structure without coordinates does not turn the file's run type back.
     Text() = "";
     Open();
+    EXPECT_EQ(session.job.RunTypeLetter, "C");
+    EXPECT_TRUE(Crest().Value("optDirect"));
+    RunType("B", "3");
+    Open();
     EXPECT_EQ(session.job.RunTypeLetter, "B");
+    EXPECT_TRUE(Crest().Value("optTemplate"));
 }
 
 TEST_F(StructureReader, PercentagesOfThePmpRainfallComeBackAsTheyWereTyped) {

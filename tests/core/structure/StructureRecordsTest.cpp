@@ -204,7 +204,8 @@ TEST_P(SpillwayCodes, WriteTheirInletAndConduitRecords) {
     Store();
     const std::string block = Text();
     const std::size_t from = block.find("POOLDATA");
-    const std::size_t to = block.find("GRAPHICS");
+    // The principal spillway's records, up to the auxiliary spillway's.
+    const std::size_t to = block.find("ASDATA");
     ASSERT_NE(from, std::string::npos);
     EXPECT_EQ(block.substr(from, to - from), c.records);
 }

@@ -12,7 +12,11 @@
 #include "core/watershed/WatershedTestSupport.h"
 #include "elements/SaveDispatcher.h"
 #include "screens/structure/CenterlineProfileScreen.h"
-#include "screens/structure/CrestOptionsStandIn.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/auxspillway/AuxCrossScreen.h"
+#include "screens/auxspillway/AuxExitTmpScreen.h"
+#include "screens/auxspillway/AuxInTemplateScreen.h"
+#include "screens/auxspillway/AuxLengthScreen.h"
 #include "screens/structure/EmbankTemplateScreen.h"
 #include "screens/structure/OutputOptionScreen.h"
 #include "screens/structure/PSConduitScreen.h"
@@ -60,7 +64,7 @@ class StructureTest : public testing::Test {
     EmbankTemplateScreen& Embankment() { return Screen<EmbankTemplateScreen>(); }
     CenterlineProfileScreen& Profile() { return Screen<CenterlineProfileScreen>(); }
     OutputOptionScreen& Options() { return Screen<OutputOptionScreen>(); }
-    CrestOptionsStandIn& Crest() { return Screen<CrestOptionsStandIn>(); }
+    AuxCrestScreen& Crest() { return Screen<AuxCrestScreen>(); }
     WatershedInfoScreen& Info() { return Screen<WatershedInfoScreen>(); }
     WatershedDataScreen& Data() { return Screen<WatershedDataScreen>(); }
     RainfallScreen& Rain() { return Screen<RainfallScreen>(); }

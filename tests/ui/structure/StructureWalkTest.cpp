@@ -111,14 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
                   "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmOutputOption"},
                  true},
+        // No auxiliary-spillway analysis: from the crest screen to the output options.
         WalkCase{"walk_B.KCF",
                  {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
-                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev"},
-                 false},
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev", "STRfrmAScrest", "STRfrmOutputOption"},
+                 true},
         WalkCase{"walk_H.KCF",
                  {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
-                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev"},
-                 false},
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev", "STRfrmAScrest", "STRfrmOutputOption"},
+                 true},
         WalkCase{"walk_L.KCF", {"WSDfrmWatershedInfo", "WSDfrmHydrographTable", "STRfrmValleyElev"}, false}),
     [](const auto& info) { return std::string(info.param.file).substr(5, 1); });
 

@@ -3,9 +3,10 @@
 #include <array>
 
 #include "Session.h"
+#include "elements/structure/AuxCrestRecords.h"
+#include "elements/structure/AuxTemplateRecords.h"
 #include "elements/structure/StructureRecordGroups.h"
-#include "screens/structure/CrestOptionsStandIn.h"
-#include "screens/structure/OutputOptionScreen.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
 
 namespace korva {
 
@@ -31,43 +32,10 @@ bool In(const std::array<const char*, N>& words, const std::string& keyword) {
     return false;
 }
 
-const char* AnalysisOption(const std::string& code) {
-    if (code == "2") return "optStability";
-    if (code == "3") return "optPrecomput";
-    if (code == "4") return "optNoAnalysis";
-    return "optStabIntegrity";
-}
-
-// What the structure's own screens take from one record.
-void NoteRecord(Session& session, std::string_view line, AuxSpillwaySeen& seen) {
+// What the end actions take from a kept record.
+void NoteRecord(std::string_view line, AuxSpillwaySeen& seen) {
     const std::string keyword = Keyword(line);
-    const bool outlet = session.network.CurrIndex == session.network.RootIndex;
-    if (keyword == "ASDATA") {
-        CrestOptionsStandIn& crest = session.screens.Get<CrestOptionsStandIn>();
-        if (!Reaches(line, 11)) return;
-        if (Field(line, 11, 12) == "30") {
-            crest.Select("optPrecomput");
-            if (!Field(line, 13, 13).empty()) seen.PrecomputedRatingSeen = true;
-        } else if (session.job.RunTypeLetter != "L") {
-            if (Reaches(line, 71)) seen.AnalysisCode = Field(line, 71, 71);
-            crest.Select(AnalysisOption(seen.AnalysisCode));
-        }
-    } else if (keyword == "ASCREST") {
-        CrestOptionsStandIn& crest = session.screens.Get<CrestOptionsStandIn>();
-        const std::string how = Field(line, 11, 20);
-        crest.Select(how == "ELEV" ? "Option2" : how == "AC-FT" ? "Option4" : "Option1");
-        const int first = Field(line, 21, 30).empty() ? 31 : 21;
-        for (int n = 0; n < 4; ++n) {
-            const int column = first + 10 * n;
-            if (column == 21 || Reaches(line, column))
-                crest.SetText("txtAux" + std::to_string(n + 1), Field(line, column, column + 9));
-        }
-    } else if (keyword == "ASINSURF") {
-        if (outlet && Reaches(line, 51) && Field(line, 51, 60) == "1")
-            session.screens.Get<OutputOptionScreen>().SetCheck("chkTable", true);
-    } else if (keyword == "ASINLET" || keyword == "ESINLET") {
-        seen.InletTemplateSeen = true;
-    } else if (keyword == "ASSPRFL" || keyword == "ESSPRFL") {
+    if (keyword == "ASSPRFL" || keyword == "ESSPRFL") {
         seen.SurfaceProfileSeen = true;
     } else if (keyword == "ASSURFACE" || keyword == "ESSURFACE") {
         seen.DirectFormatSeen = true;
@@ -76,29 +44,44 @@ void NoteRecord(Session& session, std::string_view line, AuxSpillwaySeen& seen) 
     }
 }
 
+// The kept tables that come before the analysis record.
+bool BeforeAnalysisRecord(const std::string& keyword) {
+    return keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "ASSURFACE" || keyword == "ESSURFACE";
+}
+
 }  // namespace
 
 bool IsAuxSpillwayKeyword(const std::string& keyword) { return In(kAuxKeywords, keyword); }
 
 void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
                            std::string& next, int& linesTaken) {
-    std::string& kept = session.structure.keptAuxRecords;
+    // The outlet under run type "A" has no auxiliary spillway: what its block holds of one is
+    // kept as it stands.
+    const bool keepAll = session.job.RunTypeLetter == "A" && session.network.CurrIndex == session.network.RootIndex;
+    if (!keepAll && ReadAuxTemplateRecord(session, head, lines, seen, linesTaken)) {
+        next = std::string(lines.Pop());
+        ++linesTaken;
+        return;
+    }
+    std::string& kept = !keepAll && BeforeAnalysisRecord(Keyword(head)) ? session.structure.keptAuxProfileRecords
+                                                                        : session.structure.keptAuxRecords;
     std::string_view line = head;
     for (;;) {
         kept += line;
         kept += LineEnd;
-        NoteRecord(session, line, seen);
+        NoteRecord(line, seen);
         line = lines.Pop();
         ++linesTaken;
         if (line.empty()) break;
         const std::string keyword = Keyword(line);
-        if (In(kOtherKeywords, keyword)) break;
+        // Each kept record goes with its rows and end record, up to the next record.
+        if (In(kOtherKeywords, keyword) || In(kAuxKeywords, keyword)) break;
     }
     next = std::string(line);
 }
 
 void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpillwaySeen& seen) {
-    CrestOptionsStandIn& crest = session.screens.Get<CrestOptionsStandIn>();
+    AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
     if (seen.AnalysisCode.empty()) {
         if (valleyFloorSeen && seen.MaterialCoordinatesSeen)
             crest.Select("optStabIntegrity");
@@ -109,12 +92,26 @@ void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpil
         else
             crest.Select("optNoAnalysis");
     }
-    crest.ChooseFormat(seen.DirectFormatSeen);
+    // Run type "C" is the direct entry of coordinates: the letter of the file stays.
+    crest.ChooseFormat(seen.DirectFormatSeen || session.job.RunTypeLetter == "C");
 }
 
 void AuxSpillwayGroup(Session& session, StructureSave& save) {
-    // The section starts by reading the crest screen's analysis and format options.
-    if (session.job.RunTypeLetter != "A" || !save.outlet) session.screens.Get<CrestOptionsStandIn>();
+    const std::string code = AuxAnalysisCode(session);
+    if (session.job.RunTypeLetter == "A" && save.outlet) {
+        save.block += session.structure.keptAuxRecords;
+        return;
+    }
+    AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
+    const bool none = crest.Value("optNoAnalysis");
+    save.block += session.structure.keptAuxProfileRecords;
+    if (session.job.RunTypeLetter == "L" || (crest.Value("optDirect") && !none)) {
+        AuxCoordinateDataRecord(session, save, code);
+    } else if (crest.Value("optTemplate") && !none) {
+        AuxTemplateDataRecord(session, save, code);
+        AuxCrestRecord(session, save);
+        AuxInletExitRecords(session, save);
+    }
     save.block += session.structure.keptAuxRecords;
 }
 

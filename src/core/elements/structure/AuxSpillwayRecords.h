@@ -4,11 +4,11 @@
 // group's place in the block order; the reader hands every record of those groups to
 // ReadAuxSpillwayRecord and calls AuxSpillwayEndActions at the end of the block.
 //
-// Until the auxiliary-spillway screens hold these records, the reader keeps them as they were
-// read (each with the rows and continuation records that follow it) and the writer writes
-// them back unchanged; the reader takes from them only what the structure's own screens and
-// records need: the analysis option and data format, the first crest, the table flag of the
-// output options, and the zero-storage inputs.
+// The analysis, crest, inlet and exit records (AuxCrestRecords, AuxTemplateRecords) are read
+// into the crest, cross-section, lengths, inlet and exit template screens and written from
+// them. The records of the profile, surface, bottom-width and material groups are kept as the
+// reader met them (each with the rows and continuation records that follow it) and written
+// back at their place; the reader notes from them what the end actions need.
 #pragma once
 
 #include <string>
@@ -31,6 +31,8 @@ struct AuxSpillwaySeen {
     bool SurfaceProfileSeen = false;
     bool DirectFormatSeen = false;
     bool MaterialCoordinatesSeen = false;
+    // ASINLET records taken so far: the first is the template, the second the fixed point.
+    int InletRecordCount = 0;
 };
 
 // Takes one auxiliary-spillway record and the records that belong to it (up to the next record

@@ -5,7 +5,7 @@
 #include "elements/structure/AuxSpillwayRecords.h"
 #include "elements/structure/StructureRecords.h"
 #include "screens/structure/CenterlineProfileScreen.h"
-#include "screens/structure/CrestOptionsStandIn.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/structure/EmbankTemplateScreen.h"
 #include "screens/structure/OutputOptionScreen.h"
 #include "screens/structure/PSConduitScreen.h"
@@ -92,7 +92,7 @@ void StructureReader::Opening() {
     Screen<WatershedInfoScreen>();
     Screen<PoolDataScreen>();
     Screen<StructureTableScreen>();
-    if (letter != "A" || !outlet_) Screen<CrestOptionsStandIn>();
+    if (letter != "A" || !outlet_) Screen<AuxCrestScreen>();
     if (letter != "G") {
         Screen<WatershedDataScreen>();
         if (InSet(letter, "ABCDEH"))
@@ -484,6 +484,9 @@ void StructureReader::Structure(std::string_view head) {
         table.zeroStorage.top = elevations[2];
         table.zeroStorage.allowance = elevations[4] - elevations[2];
     }
+    // Whether the table gives the auxiliary spillway's discharges decides the forms of its
+    // crest and bottom-width records.
+    table.ComputeAuxFacts();
     if (dropped)
         Report("The structure table of this structure has more than 20 rows; the rows after row 20 were not "
                "loaded.");
@@ -543,7 +546,7 @@ void StructureReader::PoolData(std::string_view line) {
         Screen<SpillwayTypeScreen>().Select("optNone");
         // The crest of a structure without principal spillway is the first auxiliary-spillway
         // crest; an ASCREST record of the block gives it again.
-        Screen<CrestOptionsStandIn>().SetText("txtAux1", Field(line, 31, 40));
+        Screen<AuxCrestScreen>().SetText("txtAux1", Field(line, 31, 40));
     }
 }
 

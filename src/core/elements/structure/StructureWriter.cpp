@@ -8,7 +8,7 @@
 #include "elements/structure/StructureRecordGroups.h"
 #include "elements/structure/StructureRecords.h"
 #include "screens/structure/CenterlineProfileScreen.h"
-#include "screens/structure/CrestOptionsStandIn.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/structure/EmbankTemplateScreen.h"
 #include "screens/structure/OutputOptionScreen.h"
 #include "screens/structure/PSConduitScreen.h"
@@ -315,7 +315,7 @@ void PoolDataGroup(Session& session, StructureSave& save) {
     PoolDataScreen& pool = Screen<PoolDataScreen>(session);
     const std::string unit = UnitWord(pool, "optAcre");
     if (unit == "AC-FT") facts.PSCrestFromTable = facts.StorageAtPSCrest;
-    CrestOptionsStandIn& crest = Screen<CrestOptionsStandIn>(session);
+    AuxCrestScreen& crest = Screen<AuxCrestScreen>(session);
     if (!crest.Value("optStabIntegrity") && letter == "I") flags.ValleyElevLoaded = false;
 
     auto record = [&](const std::string& crestText, const std::string& floor, const std::string& code) {
@@ -423,7 +423,7 @@ void BuildOutputOptionLetters(Session& session) {
     };
     std::string text;
     if (chosen) {
-        CrestOptionsStandIn& crest = Screen<CrestOptionsStandIn>(session);
+        AuxCrestScreen& crest = Screen<AuxCrestScreen>(session);
         if (crest.Value("optNoAnalysis")) text += "Q";
         if (crest.Value("optPrecomput")) text += "N";
         text += valleyE();
@@ -449,7 +449,7 @@ void JobGroup(Session& session, StructureSave& save) {
         BuildOutputOptionLetters(session);
     } else {
         job.OutputOptionLetters =
-            session.flags.AScrestLoaded && Screen<CrestOptionsStandIn>(session).Value("optNoAnalysis") ? "QL" : "NL";
+            session.flags.AScrestLoaded && Screen<AuxCrestScreen>(session).Value("optNoAnalysis") ? "QL" : "NL";
     }
     const std::string elevation = Screen<PoolDataScreen>(session).Text("txtElevation");
     const std::string& letters = job.OutputOptionLetters;
@@ -459,7 +459,7 @@ void JobGroup(Session& session, StructureSave& save) {
     } else if (InSet(letter, "FGIJ")) {
         if (info.Value("optEnterRainfall")) {
             const std::string& amount = Screen<StormRainfallScreen>(session).Text("txtAmount");
-            if (save.outlet && Screen<CrestOptionsStandIn>(session).Value("optStabIntegrity"))
+            if (save.outlet && Screen<AuxCrestScreen>(session).Value("optStabIntegrity"))
                 save.block += GoStormS1(letters, job.StormTableId, amount, job.MaintenanceCode, elevation);
             else
                 save.block += GoStormS2(letters, job.StormTableId, amount, elevation);

@@ -133,25 +133,29 @@ bool StructureTableScreen::HoldsZeroStorageTable() const {
     return true;
 }
 
-void StructureTableScreen::ComputePublicVars() {
+void StructureTableScreen::ComputeAuxFacts() {
     StructureTableFacts& facts = session().tableFacts;
     const GridModel& g = Table();
     facts.ASDischargeInTable = false;
     facts.ASCrestFromTable.clear();
+    if (g.Cols() < 6) return;
+    for (int r = 1; r <= kRows; ++r)
+        if (!g.Text(r, 5).empty()) facts.ASDischargeInTable = true;
+    if (!facts.ASDischargeInTable) return;
+    facts.ASCrestFromTable = g.Text(1, 1);
+    for (int r = 1; r <= kRows; ++r) {
+        if (SafeToDouble(g.Text(r, 5)) != 0) break;
+        facts.ASCrestFromTable = g.Text(r, 1);
+    }
+}
+
+void StructureTableScreen::ComputePublicVars() {
+    StructureTableFacts& facts = session().tableFacts;
+    const GridModel& g = Table();
+    ComputeAuxFacts();
     bool principal = false;
     for (int r = 1; r <= kRows; ++r)
         if (!g.Text(r, 3).empty()) principal = true;
-    if (g.Cols() >= 6) {
-        for (int r = 1; r <= kRows; ++r)
-            if (!g.Text(r, 5).empty()) facts.ASDischargeInTable = true;
-        if (facts.ASDischargeInTable) {
-            facts.ASCrestFromTable = g.Text(1, 1);
-            for (int r = 1; r <= kRows; ++r) {
-                if (SafeToDouble(g.Text(r, 5)) != 0) break;
-                facts.ASCrestFromTable = g.Text(r, 1);
-            }
-        }
-    }
     if (principal) {
         facts.PSDischargeInTable = true;
         facts.PSCrestFromTable = g.Text(1, 1);

@@ -42,6 +42,9 @@ class StructureTableScreen : public StructureScreen {
     bool SixColumns() const { return Table().Cols() >= 6; }
 
     // The structure-table values of the grid, without any check.
+    // The auxiliary-spillway facts alone: whether the table gives auxiliary-spillway
+    // discharges, and the crest it gives then.
+    void ComputeAuxFacts();
     void ComputePublicVars();
     void computeMinMaxElevation();
     // Checks one column for order and gaps: 0 when it passes, otherwise the row to correct

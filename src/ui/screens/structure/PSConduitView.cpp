@@ -13,14 +13,6 @@ namespace {
 
 PSConduitScreen& Conduit(ScreenModel& model) { return static_cast<PSConduitScreen&>(model); }
 
-// The two option buttons of the tab strip look like the tabs of a tab control.
-const char* kTabStyle =
-    "QRadioButton { border: 1px solid #8a8a8a; border-bottom: none; border-top-left-radius: 4px;"
-    " border-top-right-radius: 4px; padding: 2px 10px; background: #c4c4c4; color: #404040; }"
-    "QRadioButton:checked { background: #f4f4f4; color: black; }"
-    "QRadioButton::indicator { image: none; border: none; background: transparent; width: 0px; height: 0px;"
-    " margin: 0px; }";
-
 const char* kInletBoxes[] = {"txtPrincipalCrest", "txtWeirLength",  "txtEntranceLoss",     "txtHighStage",
                              "txtLowStage",       "txtOrificeHeight", "txtOrificeWidth",   "txtElevationOfCrest",
                              "txtDiameterOfConduitHood", "txtWeirCoef", "txtEntranceCoefficient"};
@@ -33,13 +25,7 @@ const char* kConduitBoxes[] = {"txtNumOfConduit", "txtLengthOfConduit", "txtDiam
 PSConduitView::PSConduitView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
     : WatershedView(host, std::move(model)) {
     const char* tabs[] = {"tabInlet", "tabConduit"};
-    for (int t = 0; t < 2; ++t) {
-        QRadioButton* tab = AddOption(tabs[t], 120 + t * 1800, 120, 1800, 345);
-        tab->setStyleSheet(kTabStyle);
-        // Picking a page changes no value: the option's own click handling is not wanted here.
-        disconnect(tab, &QRadioButton::clicked, this, nullptr);
-        connect(tab, &QRadioButton::clicked, this, [this, t] { PickTab(t); });
-    }
+    for (int t = 0; t < 2; ++t) AddTab(tabs[t], 120 + t * 1800, 120, 1800, 345, [this, t] { PickTab(t); });
     QGroupBox* inlet = AddFrame("Frame1", 120, 420, 7575, 4500);
     QGroupBox* conduit = AddFrame("Frame2", 120, 420, 7575, 4500);
     for (int i = 1; i <= 11; ++i) AddLabel(PSConduitScreen::LabelName(i), 600, 360, 3300, 375, inlet);

@@ -8,29 +8,11 @@
 
 namespace korva {
 
-namespace {
-
-// The two option buttons of the tab strip look like the tabs of a tab control.
-const char* kTabStyle =
-    "QRadioButton { border: 1px solid #8a8a8a; border-bottom: none; border-top-left-radius: 4px;"
-    " border-top-right-radius: 4px; padding: 2px 10px; background: #c4c4c4; color: #404040; }"
-    "QRadioButton:checked { background: #f4f4f4; color: black; }"
-    "QRadioButton::indicator { image: none; border: none; background: transparent; width: 0px; "
-    "height: 0px;"
-    " margin: 0px; }";
-
-}  // namespace
 
 RainfallView::RainfallView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
     : WatershedView(host, std::move(model)) {
     const char* tabs[] = {"tabPrincipal", "tabAuxiliary"};
-    for (int t = 0; t < 2; ++t) {
-        QRadioButton* tab = AddOption(tabs[t], 120 + t * 2460, 120, 2460, 345);
-        tab->setStyleSheet(kTabStyle);
-        // Picking a tab changes no value: the option's own click handling is not wanted here.
-        disconnect(tab, &QRadioButton::clicked, this, nullptr);
-        connect(tab, &QRadioButton::clicked, this, [this, t] { PickTab(t); });
-    }
+    for (int t = 0; t < 2; ++t) AddTab(tabs[t], 120 + t * 2460, 120, 2460, 345, [this, t] { PickTab(t); });
 
     QGroupBox* principal = AddFrame("fraPrincipal", 120, 420, 7575, 4500);
     AddOption("optRainfall", 360, 360, 2160, 255, principal);

@@ -1,0 +1,224 @@
+#include "elements/structure/AuxTemplateRecords.h"
+
+#include "Session.h"
+#include "elements/structure/AuxCrestRecords.h"
+#include "elements/structure/AuxSpillwayRecords.h"
+#include "elements/structure/StructureRecordGroups.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/auxspillway/AuxExitTmpScreen.h"
+#include "screens/auxspillway/AuxInTemplateScreen.h"
+#include "screens/auxspillway/AuxLengthScreen.h"
+#include "screens/structure/OutputOptionScreen.h"
+
+namespace korva {
+
+namespace {
+
+const std::string kBlank10(10, ' ');
+const std::string kBlank20(20, ' ');
+
+std::string LJ(const std::string& text, std::size_t n = 10) { return LeftJustify(text, n); }
+std::string End(const std::string& record) { return record + std::string(LineEnd); }
+bool Blank(const std::string& text) { return Trim(text).empty(); }
+
+void InletGroup(Session& session, StructureSave& save, const std::string& tableFlag) {
+    AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
+    auto t = [&in](const char* box) -> const std::string& { return in.Text(box); };
+    const std::string inletLetter = Trim(in.At("lblinlet").caption);
+    save.block += End("ASINSURF  41        " + kBlank10 + LJ(t("txtInlet")) + LJ(t("txtNatural")) + LJ(tableFlag) +
+                      kBlank10 + LJ(inletLetter.substr(0, 1), 1) + Trim(in.At("lblNatural").caption));
+    // Points 3 and 4 follow in a second row and point 5 in a third; the first row says that a
+    // second one follows whenever any of them holds a value, so that none is lost.
+    const bool fifth = !Blank(t("txtDis5")) || !Blank(t("txtDep5"));
+    const bool second = fifth || !Blank(t("txtDis3")) || !Blank(t("txtDep3")) || !Blank(t("txtDis4")) ||
+                        !Blank(t("txtDep4"));
+    save.block += End("ASINLET   41        0.0       0.0       " + LJ(t("txtDis2")) + "0.0       " +
+                      (second ? kBlank10 + "3" : std::string()));
+    if (second)
+        save.block += End(kBlank20 + LJ(t("txtDis3")) + LJ(t("txtDep3")) + LJ(t("txtDis4")) + LJ(t("txtDep4")) +
+                          (fifth ? kBlank10 + "5" : std::string()));
+    if (fifth) save.block += End(kBlank20 + LJ(t("txtDis5")) + LJ(t("txtDep5")));
+    save.block += End("ENDTABLE");
+    if (!t("txtStation").empty() || !t("txtElev").empty())
+        save.block += End("ASINLET   41        " + LJ(t("txtStation")) + t("txtElev"));
+}
+
+void ExitSurfaceGroup(Session& session, StructureSave& save) {
+    AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
+    const bool fill = exit.Value("chkExit");
+    struct Row {
+        const char* exit;
+        const char* ground;  // nullptr: the row has the exit channel's value only
+        bool zeroWhenEmpty;
+    };
+    const Row rows[] = {{"txtManExit", "txtManGround", false},
+                        {"txtVegExit", "txtVegGround", true},
+                        {"txtMaintExit", "txtMaintGround", false},
+                        {"txtPotExit", "txtPotGround", true},
+                        {"txtTopExit", nullptr, true}};
+    auto value = [&exit](const char* box, bool zero) {
+        const std::string& text = exit.Text(box);
+        return text.empty() && zero ? std::string("0") : text;
+    };
+    bool head = true;
+    for (const Row& row : rows) {
+        std::string record = (head ? "ASEXSURF  41        " : kBlank20) + kBlank10;
+        head = false;
+        const std::string exitValue = value(row.exit, row.zeroWhenEmpty);
+        if (!fill && row.ground)
+            record += LJ(exitValue) + value(row.ground, row.zeroWhenEmpty);
+        else
+            record += exitValue;
+        save.block += End(record);
+    }
+    save.block += End("ENDTABLE");
+}
+
+void ExitRecord(Session& session, StructureSave& save, AuxCrestScreen& crest) {
+    AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
+    // The topsoil fill goes with the integrity analysis: a rating has none.
+    if (crest.Value("optStability")) exit.SetText("txtTopsoilDepth", "");
+    const std::string fill = exit.Value("chkExit") ? "Y" : "N";
+    const bool lengths = crest.Value("optStability") && session.flags.AuxLengthLoaded;
+    const std::string exitLength = lengths ? session.screens.Get<AuxLengthScreen>().Text("txtExit") : std::string();
+    std::string record = "ASEXIT    41        " + LJ(fill);
+    const std::string& topsoil = exit.Text("txtTopsoilDepth");
+    if (exit.Value("optStation")) {
+        record += LJ(topsoil) + LJ(exit.Text("txtStation"));
+        record += lengths ? LJ(exit.Text("txtElev")) + exitLength : exit.Text("txtElev");
+    } else {
+        record += lengths ? LJ(topsoil) + kBlank20 + exitLength : topsoil;
+    }
+    save.block += End(record);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading.
+
+void ReadInSurf(Session& session, std::string_view line) {
+    AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
+    if (Reaches(line, 31)) in.SetText("txtInlet", Field(line, 31, 40));
+    if (Reaches(line, 41)) in.SetText("txtNatural", Field(line, 41, 50));
+    if (Reaches(line, 51) && Field(line, 51, 60) == "1" && session.network.CurrIndex == session.network.RootIndex)
+        session.screens.Get<OutputOptionScreen>().SetCheck("chkTable", true);
+    if (!Field(line, 71, 72).empty()) {
+        in.SetText("lblinlet", Field(line, 71, 71));
+        in.SetText("lblNatural", Field(line, 72, 72));
+    }
+}
+
+void ReadInlet(Session& session, std::string_view line, LineCursor& lines, AuxSpillwaySeen& seen, int& taken) {
+    seen.InletTemplateSeen = true;
+    AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
+    auto fill = [&in](std::string_view record, const char* box, int column) {
+        if (Reaches(record, column)) in.SetText(box, Field(record, column, column + 9));
+    };
+    if (seen.InletRecordCount == 0) {
+        fill(line, "txtDis2", 41);
+        if (Reaches(line, 71) && Field(line, 71, 71) == "3") {
+            const std::string second(lines.Pop());
+            ++taken;
+            fill(second, "txtDis3", 21);
+            fill(second, "txtDep3", 31);
+            fill(second, "txtDis4", 41);
+            fill(second, "txtDep4", 51);
+            if (Reaches(second, 71) && Field(second, 71, 71) == "5") {
+                const std::string third(lines.Pop());
+                ++taken;
+                fill(third, "txtDis5", 21);
+                fill(third, "txtDep5", 31);
+            }
+        }
+    } else if (seen.InletRecordCount == 1) {
+        fill(line, "txtStation", 21);
+        fill(line, "txtElev", 31);
+    }
+    ++seen.InletRecordCount;
+}
+
+void ReadExit(Session& session, std::string_view line) {
+    AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
+    exit.SetCheck("chkExit", Field(line, 21, 30) == "Y");
+    if (Reaches(line, 31)) exit.SetText("txtTopsoilDepth", Field(line, 31, 40));
+    const std::string station = Field(line, 41, 50);
+    const std::string elevation = Field(line, 51, 60);
+    if (!station.empty()) {
+        exit.Select("optStation");
+        exit.SetText("txtStation", station);
+    }
+    if (!elevation.empty()) {
+        exit.Select("optStation");
+        exit.SetText("txtElev", elevation);
+    }
+    // The exit slope without lengths ends by column 40; a record that goes on with blank
+    // station and elevation is a fixed exit coordinate that names no point.
+    const bool point = exit.Value("optStation");
+    if (station.empty() && elevation.empty() && Reaches(line, 41) && !Reaches(line, 60)) exit.Select("optStation");
+    if (Reaches(line, 61)) {
+        session.screens.Get<AuxLengthScreen>().SetText("txtExit", Field(line, 61, 70));
+    } else if (line.size() == 60 && (!point || line[59] == ' ')) {
+        // The lengths applied and the exit channel length was empty.
+        session.screens.Get<AuxLengthScreen>();
+    }
+}
+
+void ReadExSurf(Session& session, std::string_view line, LineCursor& lines, int& taken) {
+    AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
+    auto fill = [&exit](std::string_view record, const char* box, int column) {
+        if (Reaches(record, column)) exit.SetText(box, Field(record, column, column + 9));
+    };
+    fill(line, "txtManExit", 31);
+    fill(line, "txtManGround", 41);
+    const char* rows[][2] = {
+        {"txtVegExit", "txtVegGround"}, {"txtMaintExit", "txtMaintGround"}, {"txtPotExit", "txtPotGround"},
+        {"txtTopExit", nullptr}};
+    for (const auto& row : rows) {
+        const std::string record(lines.Pop());
+        ++taken;
+        fill(record, row[0], 31);
+        if (row[1]) fill(record, row[1], 41);
+    }
+}
+
+}  // namespace
+
+void AuxInletExitRecords(Session& session, StructureSave& save) {
+    AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
+    const LoadedFlags& flags = session.flags;
+    std::string tableFlag;
+    if (flags.OutputOptionLoaded && session.screens.Get<OutputOptionScreen>().Value("chkTable")) tableFlag.assign(1, '1');
+    const bool precomputed = crest.Value("optPrecomput");
+    if (flags.AuxInTemplateLoaded && !precomputed) InletGroup(session, save, tableFlag);
+    if ((crest.Value("optStabIntegrity") || crest.Value("optStability")) && flags.AuxExitTmpLoaded)
+        ExitSurfaceGroup(session, save);
+    if (flags.AuxExitTmpLoaded && !precomputed) ExitRecord(session, save, crest);
+}
+
+bool IsAuxTemplateKeyword(const std::string& keyword) {
+    for (const char* k : {"ASDATA", "ASCREST", "ASINSURF", "ASINLET", "ESINLET", "ASEXIT", "ESEXIT", "ASEXSURF",
+                          "ESEXSURF"})
+        if (keyword == k) return true;
+    return false;
+}
+
+bool ReadAuxTemplateRecord(Session& session, std::string_view line, LineCursor& lines, AuxSpillwaySeen& seen,
+                           int& linesTaken) {
+    const std::string keyword = Keyword(line);
+    if (keyword == "ASDATA")
+        ReadAuxData(session, line, seen);
+    else if (keyword == "ASCREST")
+        ReadAuxCrest(session, line);
+    else if (keyword == "ASINSURF")
+        ReadInSurf(session, line);
+    else if (keyword == "ASINLET" || keyword == "ESINLET")
+        ReadInlet(session, line, lines, seen, linesTaken);
+    else if (keyword == "ASEXIT" || keyword == "ESEXIT")
+        ReadExit(session, line);
+    else if (keyword == "ASEXSURF" || keyword == "ESEXSURF")
+        ReadExSurf(session, line, lines, linesTaken);
+    else
+        return false;
+    return true;
+}
+
+}  // namespace korva

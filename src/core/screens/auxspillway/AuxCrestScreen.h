@@ -1,0 +1,75 @@
+// "Auxiliary Spillway (AS) Crest": the analysis of the auxiliary spillway, the data format of
+// its geometry (templates or direct coordinates, which also turns run type "B" into "C" and
+// back), the crest (tie-in station, how the crest is set and up to four crests, or the
+// retardance class and crest length of a precomputed rating) and the barrier station. Its
+// options choose which auxiliary-spillway screens follow and which records the writer emits.
+//
+// The two tabs of the form are "Options" (tab 0) and "Crest Data" (tab 1): each can be shown
+// or hidden, one is current. The layout passes of load and activation and RefreshLayout decide
+// what is shown, enabled and selected; a screen that was loaded but never shown keeps the
+// result of its load pass, which the writer reads.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "screens/auxspillway/AuxChainScreen.h"
+
+namespace korva {
+
+class AuxCrestScreen : public AuxChainScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmAScrest";
+    static constexpr int kOptionsTab = 0;
+    static constexpr int kCrestTab = 1;
+
+    explicit AuxCrestScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Auxiliary Spillway (AS) Crest"; }
+    int GoToNumber() const override { return 2; }
+    std::string HelpTopic() const override;
+    bool* LoadedFlag() override;
+
+    NavTarget NextTarget() const override;
+    NavTarget PreviousTarget() const override;
+    // Next at the outlet under run type "C" with no analysis drops the screens of the
+    // auxiliary spillway and of the embankment.
+    bool BeforeLeave(LeaveBy by) override;
+    std::string EnterOn(const std::string& name) override;
+
+    bool TabShown(int tab) const { return tabShown_[static_cast<std::size_t>(tab)]; }
+    int CurrentTab() const { return currentTab_; }
+    // The user picks a tab: a shown tab becomes current.
+    void PickTab(int tab);
+    // Typing any key in the crest-length list moves the focus on; returns where.
+    std::string CrestListKey();
+    // The data format the end of a reading chooses (the letter follows as a click would).
+    void ChooseFormat(bool direct);
+
+    // The layout procedure the option clicks and both passes end with.
+    void RefreshLayout();
+
+  protected:
+    void OnLoad() override;
+    std::string OnActivate() override;
+    void OnClick(const std::string& name) override;
+
+  private:
+    void LayoutPass(bool activation);
+    void CrestBlock(bool activation);
+    void AnalysisCaptions();
+    void FrameFourByLetter();
+    void ShowTab(int tab, bool shown);
+    void SetCurrentTab(int tab);
+    void SyncTabs();
+    void ShowFromTable();
+    std::string FocusCrestTab();
+    std::string FocusAfterCrestOption();
+    std::string SelectedAnalysis() const;
+
+    std::array<bool, 2> tabShown_{true, true};
+    int currentTab_ = kOptionsTab;
+};
+
+}  // namespace korva

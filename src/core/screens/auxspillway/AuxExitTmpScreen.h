@@ -1,0 +1,49 @@
+// "Auxiliary Spillway Exit Template": whether the exit channel is filled to the valley floor,
+// the topsoil fill depth, how the exit channel ends (its slope, in percent or ft/ft, or a fixed
+// exit coordinate), the surface table of the constructed exit channel and the natural ground
+// (roughness, vegetal cover factor, maintenance code, potential root depth, topsoil diameter)
+// and the job-wide "Use Maintenance Code for Integrity".
+#pragma once
+
+#include <string>
+
+#include "screens/auxspillway/AuxChainScreen.h"
+
+namespace korva {
+
+class AuxExitTmpScreen : public AuxChainScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmAuxExitTmp";
+
+    explicit AuxExitTmpScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Auxiliary Spillway Exit Template"; }
+    int GoToNumber() const override { return 4; }
+    std::string HelpTopic() const override { return "html/shel5bz9.htm"; }
+    bool* LoadedFlag() override;
+
+    NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
+    NavTarget PreviousTarget() const override;
+    // Next (under run type "I") and every way out: the maintenance code, and a fixed exit
+    // coordinate that names no point is refused.
+    bool BeforeLeave(LeaveBy by) override;
+
+    // The slope as the writer stores it: ft/ft, a percent divided by 100 (at most 10
+    // characters; "" for an empty box).
+    std::string SlopeInFeetPerFoot() const;
+
+  protected:
+    void OnLoad() override;
+    std::string OnActivate() override;
+    void OnClick(const std::string& name) override;
+    void OnLeft(const std::string& name) override;
+
+  private:
+    void ShowNatural(bool shown);
+    void ExitGroups();
+    std::optional<std::string> SlopeCheck(double v);
+    std::optional<std::string> RootDepthCheck(bool exit, const std::string& text);
+};
+
+}  // namespace korva

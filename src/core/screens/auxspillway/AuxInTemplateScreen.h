@@ -1,0 +1,37 @@
+// "Auxiliary Spillway Inlet Template": the roughness of the constructed inlet channel and of
+// the upstream natural ground (each with the retardance letter beside it), the inlet template
+// of five points (point 1 at 0, 0; point 2 at depth 0) and the fixed point of the inlet.
+#pragma once
+
+#include <string>
+
+#include "screens/auxspillway/AuxChainScreen.h"
+
+namespace korva {
+
+class AuxInTemplateScreen : public AuxChainScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmAuxInTemplate";
+
+    explicit AuxInTemplateScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Auxiliary Spillway Inlet Template"; }
+    int GoToNumber() const override { return 5; }
+    std::string HelpTopic() const override { return "html/shel559h.htm"; }
+    bool* LoadedFlag() override;
+
+    NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxExitTmp"); }
+    NavTarget PreviousTarget() const override;
+
+  protected:
+    void OnLoad() override;
+    std::string OnActivate() override;
+    void OnLeft(const std::string& name) override;
+
+  private:
+    void Layout();
+    void PlotRule();
+};
+
+}  // namespace korva

@@ -1,0 +1,30 @@
+#include "screens/auxspillway/AuxLengthScreen.h"
+
+#include "Session.h"
+
+namespace korva {
+
+AuxLengthScreen::AuxLengthScreen(Session& session) : AuxChainScreen(session) {
+    Add(FrameControl("Frame1"));
+    Add(LabelControl("Label1", "Inlet Channel Length, Feet:", "Frame1"));
+    Add(TextBoxControl("txtInlet", 10, "Frame1"));
+    Add(LabelControl("Label2", "Exit Channel Length, Feet:", "Frame1"));
+    Add(TextBoxControl("txtExit", 10, "Frame1"));
+    AddButtonRow();
+    auto notPositive = [](double v) { return v <= 0; };
+    SetRule("txtInlet", NumberRule(notPositive, "Value must greater than 0.", {"txtExit"}));
+    SetRule("txtExit", NumberRule(notPositive, "Value must greater than 0.", {"cmdNext"}));
+}
+
+bool* AuxLengthScreen::LoadedFlag() { return &session().flags.AuxLengthLoaded; }
+
+NavTarget AuxLengthScreen::NextTarget() const {
+    if (Crest("optStability") || Crest("optPrecomput")) return OutputOptionsOrStore();
+    return NavTarget::Show("STRfrmAuxCross");
+}
+
+NavTarget AuxLengthScreen::PreviousTarget() const {
+    return NavTarget::Show(Crest("optStabIntegrity") ? "STRfrmAuxExitTmp" : "STRfrmAuxCross");
+}
+
+}  // namespace korva

@@ -1,0 +1,30 @@
+// "Auxiliary Spillway Length": the lengths of the constructed inlet channel and of the exit
+// channel, in feet.
+#pragma once
+
+#include <string>
+
+#include "screens/auxspillway/AuxChainScreen.h"
+
+namespace korva {
+
+class AuxLengthScreen : public AuxChainScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmAuxLength";
+
+    explicit AuxLengthScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Auxiliary Spillway Length"; }
+    int GoToNumber() const override { return 6; }
+    std::string HelpTopic() const override { return "html/shel7xwo.htm"; }
+    bool* LoadedFlag() override;
+
+    NavTarget NextTarget() const override;
+    NavTarget PreviousTarget() const override;
+
+  protected:
+    std::string OnActivate() override { return CanFocus("txtInlet") ? "txtInlet" : ""; }
+};
+
+}  // namespace korva
