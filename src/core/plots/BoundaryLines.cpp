@@ -5,7 +5,7 @@
 
 namespace korva {
 
-bool SegmentsCross(const LineSegment& a, const LineSegment& b) {
+bool SegmentsCross(const BoundarySegment& a, const BoundarySegment& b) {
     const double x1s = a.start.x, y1s = a.start.y, x1e = a.end.x, y1e = a.end.y;
     const double x2s = b.start.x, y2s = b.start.y, x2e = b.end.x, y2e = b.end.y;
 
@@ -57,7 +57,7 @@ std::optional<LineCrossing> FindCrossing(const std::vector<BoundaryLine>& lines)
                 for (std::size_t l = 0; l + 1 < lj.size(); ++l) {
                     if (lj[l].x >= li[k + 1].x) break;
                     if (!(lj[l + 1].x > li[k].x)) continue;
-                    const LineSegment a{li[k], li[k + 1]}, b{lj[l], lj[l + 1]};
+                    const BoundarySegment a{li[k], li[k + 1]}, b{lj[l], lj[l + 1]};
                     if (SegmentsCross(a, b)) return LineCrossing{i, j, a, b};
                 }
             }

@@ -13,7 +13,7 @@ namespace korva {
 
 using BoundaryLine = std::vector<PlotPoint>;
 
-struct LineSegment {
+struct BoundarySegment {
     PlotPoint start, end;
 };
 
@@ -21,13 +21,13 @@ struct LineSegment {
 // not where they share an end point, where the point they meet at lies at an end point of
 // either (within 0.001 in station and 0.0001 in elevation: the lines touch), or where they
 // run parallel (on top of each other over a stretch, or apart).
-bool SegmentsCross(const LineSegment& a, const LineSegment& b);
+bool SegmentsCross(const BoundarySegment& a, const BoundarySegment& b);
 
 // The first crossing of two lines: i < j (0-based line numbers), i's segments from the left,
 // then j's; with the two segments that cross.
 struct LineCrossing {
     int i = 0, j = 0;
-    LineSegment a, b;
+    BoundarySegment a, b;
 };
 std::optional<LineCrossing> FindCrossing(const std::vector<BoundaryLine>& lines);
 

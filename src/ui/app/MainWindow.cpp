@@ -31,6 +31,7 @@
 #include "app/ScreenSets.h"
 #include "network/SchematicWindow.h"
 #include "platform/QtServices.h"
+#include "plots/PlotWindows.h"
 #include "runs/ErrorTableWindow.h"
 #include "runs/SummaryStore.h"
 #include "screens/DataEntryView.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
     session_.colors.LoadColors(session_.settings());
     services_ = std::make_unique<ServiceWindows>(*this);
     services_->ApplyBackground();
+    plots_ = std::make_unique<PlotWindows>(*this);
     host_->RegisterWindow("frmKorva", {[this] { EnsureHomeScreen().ShowWindow(); },
                                        [this] {
                                            if (home_) home_->HideWindow();
@@ -98,6 +100,7 @@ MainWindow::~MainWindow() {
     // Views go before the host that tracks them.
     session_.project.UnloadingForms = true;
     area_->closeAllSubWindows();
+    plots_.reset();
     host_.reset();
     services_.reset();
 }
@@ -200,6 +203,7 @@ void MainWindow::LoadOrUnload() {
     // table).
     UnloadErrorTable();
     if (TextViewer* viewer = services_->Viewer()) viewer->Exit();
+    plots_->UnloadAll();
 }
 
 ErrorTableWindow& MainWindow::EnsureErrorTable() {

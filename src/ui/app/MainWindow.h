@@ -17,6 +17,7 @@ namespace korva {
 
 class ErrorTableWindow;
 class HomeScreen;
+class PlotWindows;
 class QtProgressService;
 class SchematicWindow;
 class ScreenHost;
@@ -38,6 +39,8 @@ public:
     ScreenHost& host() { return *host_; }
     // The printer, the text viewer, the colour-list editor and the print preview.
     ServiceWindows& services() { return *services_; }
+    // The plot windows of the entered data and the element hydrographs.
+    PlotWindows& plots() { return *plots_; }
     QMdiArea* area() const { return area_; }
 
     QMenu* FileMenu() const { return fileMenu_; }
@@ -106,6 +109,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::unique_ptr<ScreenHost> host_;
     std::unique_ptr<ServiceWindows> services_;
+    std::unique_ptr<PlotWindows> plots_;
     SchematicWindow* schematic_ = nullptr;
     HomeScreen* home_ = nullptr;
     ErrorTableWindow* errorTable_ = nullptr;

@@ -12,7 +12,7 @@ namespace {
 
 struct CrossCase {
     const char* name;
-    LineSegment a, b;
+    BoundarySegment a, b;
     bool crosses;
 };
 
