@@ -136,7 +136,7 @@ void MaterialPlot::DrawLabel(SceneBuilder& picture, const PlotFrame& frame) {
     // 1000, whose rows are a picture of their own reaching past its right edge.
     const double count = static_cast<double>(materials.size());
     const PictureArea border{0.8, 0.12, 0.99, 0.72};
-    picture.SetArea(border, border);
+    picture.SetArea(border, {});
     picture.SetScale({0, 0, 120, 600});
     picture.SetColor(frame.Color(kColorBackground));
     picture.FilledBox(0, 0, 120, 600);
