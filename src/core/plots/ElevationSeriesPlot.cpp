@@ -43,16 +43,7 @@ bool ElevationSeriesPlot::FindMinMax(PlotView& view) {
     for (const Series& s : series) {
         if (!s.checked) continue;
         for (const PlotPoint& p : s.points) {
-            if (p.x < view.xmin) {
-                view.xmin = p.x;
-            } else if (p.x > view.xmax) {
-                view.xmax = p.x;
-            }
-            if (p.y < view.ymin) {
-                view.ymin = p.y;
-            } else if (p.y > view.ymax) {
-                view.ymax = p.y;
-            }
+            TakeIn(view, p);
         }
     }
     return true;

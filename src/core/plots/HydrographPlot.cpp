@@ -97,16 +97,7 @@ bool HydrographPlot::FindMinMax(PlotView& view) {
         if (!items[static_cast<std::size_t>(h)].checked) continue;
         for (std::size_t k = 0; k < Count(h); ++k) {
             const PlotPoint p = Point(h, k);
-            if (p.x < view.xmin) {
-                view.xmin = p.x;
-            } else if (p.x > view.xmax) {
-                view.xmax = p.x;
-            }
-            if (p.y < view.ymin) {
-                view.ymin = p.y;
-            } else if (p.y > view.ymax) {
-                view.ymax = p.y;
-            }
+            TakeIn(view, p);
         }
     }
     return true;

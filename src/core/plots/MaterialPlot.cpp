@@ -72,13 +72,8 @@ std::string MaterialPlot::Sort(PlotView& view) {
         crossingFound = true;
         crossing = *found;
         const PlotPoint ends[4] = {found->a.start, found->a.end, found->b.start, found->b.end};
-        view = {ends[0].x, ends[0].x, ends[0].y, ends[0].y};
-        for (const PlotPoint& p : ends) {
-            view.xmin = std::min(view.xmin, p.x);
-            view.xmax = std::max(view.xmax, p.x);
-            view.ymin = std::min(view.ymin, p.y);
-            view.ymax = std::max(view.ymax, p.y);
-        }
+        view = ViewAt(ends[0]);
+        for (const PlotPoint& p : ends) TakeIn(view, p);
         if (view.xmin == view.xmax) {
             view.xmin -= 1;
             view.xmax += 1;
@@ -97,16 +92,10 @@ std::string MaterialPlot::Sort(PlotView& view) {
 
 bool MaterialPlot::FindMinMax(PlotView& view) {
     if (materials.empty() || materials.front().boundary.empty()) return false;
-    const PlotPoint first = materials.front().boundary.front();
-    view = {first.x, first.x, first.y, first.y};
+    view = ViewAt(materials.front().boundary.front());
     for (const Material& m : materials) {
         if (m.boundary.empty()) return false;
-        for (const PlotPoint& p : m.boundary) {
-            view.xmin = std::min(view.xmin, p.x);
-            view.xmax = std::max(view.xmax, p.x);
-            view.ymin = std::min(view.ymin, p.y);
-            view.ymax = std::max(view.ymax, p.y);
-        }
+        for (const PlotPoint& p : m.boundary) TakeIn(view, p);
     }
     return true;
 }

@@ -1,8 +1,16 @@
 #include "plots/PlotTools.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace korva {
+
+void TakeIn(PlotView& view, const PlotPoint& p) {
+    view.xmin = std::min(view.xmin, p.x);
+    view.xmax = std::max(view.xmax, p.x);
+    view.ymin = std::min(view.ymin, p.y);
+    view.ymax = std::max(view.ymax, p.y);
+}
 
 PlotCursor PlotTools::Choose(PlotTool tool) {
     ToolState& s = state;

@@ -21,6 +21,11 @@ struct PlotPoint {
     bool operator==(const PlotPoint&) const = default;
 };
 
+// Widens a view (xmin <= xmax, ymin <= ymax) to take in a point.
+void TakeIn(PlotView& view, const PlotPoint& point);
+// A view of one point.
+inline PlotView ViewAt(const PlotPoint& p) { return {p.x, p.x, p.y, p.y}; }
+
 enum class MouseButton { Left, Right, Middle };
 
 // The tool state, as the windows keep it.

@@ -171,18 +171,9 @@ bool TablePlot::Load(const Session& session, TablePlotKind k) {
 
 bool TablePlot::FindMinMax(PlotView& view) {
     if (points.empty()) return false;
-    view = {points[0].x, points[0].x, points[0].y, points[0].y};
+    view = ViewAt(points[0]);
     for (const PlotPoint& p : points) {
-        if (p.x < view.xmin) {
-            view.xmin = p.x;
-        } else if (p.x > view.xmax) {
-            view.xmax = p.x;
-        }
-        if (p.y < view.ymin) {
-            view.ymin = p.y;
-        } else if (p.y > view.ymax) {
-            view.ymax = p.y;
-        }
+        TakeIn(view, p);
     }
     if (InletView()) view.ymin -= 0.2 * (view.ymax - view.ymin);
     if (kind == TablePlotKind::SurfaceProfile && viewMenuVisible && depthChecked) view.ymin -= topsoilDepth;

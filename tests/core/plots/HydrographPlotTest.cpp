@@ -110,7 +110,9 @@ TEST(HydrographItems, FollowTheRunType) {
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(items[i].visible, c.shown[i] != nullptr) << c.letter << c.digit << i;
             EXPECT_EQ(items[i].checked, c.shown[i] != nullptr) << c.letter << c.digit << i;
-            if (c.shown[i]) EXPECT_EQ(items[i].caption, c.shown[i]) << c.letter << c.digit << i;
+            if (c.shown[i]) {
+                EXPECT_EQ(items[i].caption, c.shown[i]) << c.letter << c.digit << i;
+            }
         }
     }
 }
