@@ -31,6 +31,10 @@ PictureScale MirroredDataScale(const PlotView& v, const PlotMargins& m) {
 
 int PlotFrame::Color(int entry) const { return colors ? colors->Color(entry) : 0; }
 
+void PlotSource::DrawTitle(SceneBuilder& picture, const PlotFrame& frame, const PlotStyle& style) {
+    DrawPlotTitle(picture, Title(), frame.Color(kColorForeground), style.titleFont, style.titleFoot);
+}
+
 PlotEngine::Redrawn PlotEngine::Redraw(PlotSource& source, const ColorList& colors, MessageService& messages,
                                        PlotScene& scene) {
     PlotStyle s = style;
@@ -47,8 +51,10 @@ PlotEngine::Redrawn PlotEngine::Redraw(PlotSource& source, const ColorList& colo
     if (kept.xmin != 0 || kept.xmax != 0) view = kept;
 
     scene.Clear(background);
+    const PlotView unscaled = view;
     const ScalingResult scaled = ScaleView(view, cache, s.scaling);
     if (scaled.failed) messages.Warn("Warning", kScalingMessage);
+    source.AfterScaling(view, unscaled);
     intervalX = scaled.intervalX;
     intervalY = scaled.intervalY;
 
@@ -76,7 +82,8 @@ PlotEngine::Redrawn PlotEngine::Redraw(PlotSource& source, const ColorList& colo
     };
     try {
         picture.SetScale(kLayoutScale);
-        DrawPlotTitle(picture, source.Title(), ink, s.titleFont, s.titleFoot);
+        source.DrawTitle(picture, frame, s);
+        picture.SetColor(ink);
         if (s.seriesBeneathFrame) series();
         picture.SetFont(s.numberFont);
         DrawPlotFrame(picture, view, frame.dataScale, ink);

@@ -74,8 +74,14 @@ public:
     virtual void DrawLabel(SceneBuilder& picture, const PlotFrame& frame) = 0;
     // The title above the frame ("" for none).
     virtual std::string Title() const { return {}; }
+    // Draws the title: by default Title() in the foreground colour, centred on the layout
+    // scale in the style's font with its foot at the style's line.
+    virtual void DrawTitle(SceneBuilder& picture, const PlotFrame& frame, const PlotStyle& style);
     // The window's style for this drawing (the inlet template mirrors its view).
     virtual void AdjustStyle(PlotStyle& /*style*/) const {}
+    // The view after its rounding, before anything is drawn in it; `before` is the view the
+    // rounding was given.
+    virtual void AfterScaling(PlotView& /*view*/, const PlotView& /*before*/) {}
 };
 
 class PlotEngine {

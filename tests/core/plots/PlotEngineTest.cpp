@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -182,6 +183,29 @@ TEST_F(PlotEngineTest, TheSeriesMayLieBeneathTheFrame) {
     EXPECT_EQ(scene.items[1].kind, SceneItem::Kind::Line);
     EXPECT_DOUBLE_EQ(scene.items[1].x1, 0);
     EXPECT_DOUBLE_EQ(scene.items[1].y1, 50);  // the point (0, 0) drawn upright at ymin + ymax - 0
+}
+
+// What a result page needs beyond the plain engine: a title of its own and its left bound
+// moved back to the data's first station after the rounding.
+class PageSource : public LineSource {
+public:
+    void DrawTitle(SceneBuilder& picture, const PlotFrame&, const PlotStyle& style) override {
+        picture.SetColor(RgbColor(255, 0, 0));
+        picture.SetFont(style.titleFont);
+        picture.Text(50, style.titleFoot, "PAGE - Error, Check Output!", TextAlign::Center, TextBaseline::Bottom);
+    }
+    void AfterScaling(PlotView& view, const PlotView& before) override { view.xmin = std::trunc(before.xmin); }
+};
+
+TEST_F(PlotEngineTest, AWindowMayDrawItsOwnTitleAndSetTheRoundedView) {
+    PageSource page;
+    page.points = {{-150.5, 0}, {40, 10}};
+    engine.Redraw(page, colors, messages, scene);
+    EXPECT_DOUBLE_EQ(engine.view.xmin, -150);
+    const SceneItem* title = FindText(scene, "PAGE - Error, Check Output!");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->color, RgbColor(255, 0, 0));
+    EXPECT_EQ(FindText(scene, "Profile"), nullptr);
 }
 
 }  // namespace
