@@ -189,6 +189,15 @@ TEST_F(PlotWindowsTest, TheStructureTableGraphShowsOneQuantityAtATime) {
     EXPECT_DOUBLE_EQ(graph->Engine().view.xmax, 160);  // 0 to 150 in whole intervals of 20
     EXPECT_TRUE(ColorNear(graph->Canvas()->Image(), Data(*graph, 40, 104), Entry(session, kColorForeground)));
 
+    // Copy puts the picture on the clipboard as it is shown; a cancelled print says nothing.
+    graph->Action("mnuCopyToClipboard")->trigger();
+    EXPECT_EQ(fakes.clipboard.Image().width, graph->Canvas()->width());
+    EXPECT_EQ(fakes.clipboard.Image().height, graph->Canvas()->height());
+    PrintToPdf(window->services().Printer(), (dir.Path() / "cancelled.pdf").string(), false);
+    graph->Action("mnuPrint")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "cancelled.pdf"));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+
     graph->Action("mnuPreviousScreen")->trigger();
     Settle();
     EXPECT_EQ(Plots().Structure(), nullptr);
