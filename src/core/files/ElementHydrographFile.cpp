@@ -13,11 +13,14 @@ namespace {
 // Inches of runoff over a square mile from a sum of cfs over hours.
 constexpr double kDepthPerCfsHour = 0.001549586777;
 
-std::string LineNo(std::size_t index) { return "line " + std::to_string(index + 1); }
+std::string LineNo(std::size_t index) {
+    return "line " + std::to_string(index + 1);
+}
 
 }  // namespace
 
-bool ParseElementHydrographFile(const std::string& text, ElementHydrographFile& out, std::string& error) {
+bool ParseElementHydrographFile(const std::string& text, ElementHydrographFile& out,
+                                std::string& error) {
     const std::vector<std::string> lines = SplitLines(text);
     ElementHydrographFile read;
     std::size_t at = 1;
@@ -26,8 +29,10 @@ bool ParseElementHydrographFile(const std::string& text, ElementHydrographFile& 
         return false;
     }
     read.drainageAreaText = Field(lines[at], 1, 10);
-    if (!read.drainageAreaText.empty() && !TryParseDouble(read.drainageAreaText, read.drainageArea)) {
-        error = LineNo(at) + ": the drainage area \"" + read.drainageAreaText + "\" is not a number";
+    if (!read.drainageAreaText.empty() &&
+        !TryParseDouble(read.drainageAreaText, read.drainageArea)) {
+        error =
+            LineNo(at) + ": the drainage area \"" + read.drainageAreaText + "\" is not a number";
         return false;
     }
     ++at;
@@ -45,8 +50,8 @@ bool ParseElementHydrographFile(const std::string& text, ElementHydrographFile& 
         }
         const double count = std::nearbyint(countValue);
         if (count > ElementHydrographFile::kMaxPoints) {
-            error = LineNo(at) + ": " + which + " has more than " + std::to_string(ElementHydrographFile::kMaxPoints) +
-                    " points";
+            error = LineNo(at) + ": " + which + " has more than " +
+                    std::to_string(ElementHydrographFile::kMaxPoints) + " points";
             return false;
         }
         ++at;
@@ -67,8 +72,8 @@ bool ParseElementHydrographFile(const std::string& text, ElementHydrographFile& 
         ++at;
         const auto n = static_cast<std::size_t>(count);
         if (lines.size() - at < n) {
-            error = "the file ends after " + std::to_string(lines.size() - at) + " of the " + std::to_string(n) +
-                    " discharges of " + which;
+            error = "the file ends after " + std::to_string(lines.size() - at) + " of the " +
+                    std::to_string(n) + " discharges of " + which;
             return false;
         }
         double sum = 0;

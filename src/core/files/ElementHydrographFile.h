@@ -35,6 +35,7 @@ struct ElementHydrographFile {
 // file that ends before a line it needs or inside a hydrograph's discharges, a drainage area
 // or point count that is not a number, or a hydrograph of more than kMaxPoints points; `out`
 // is then left as it was. A discharge or time that is not a number counts 0.
-bool ParseElementHydrographFile(const std::string& text, ElementHydrographFile& out, std::string& error);
+bool ParseElementHydrographFile(const std::string& text, ElementHydrographFile& out,
+                                std::string& error);
 
 }  // namespace korva

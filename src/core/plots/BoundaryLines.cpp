@@ -10,7 +10,8 @@ bool SegmentsCross(const BoundarySegment& a, const BoundarySegment& b) {
     const double x2s = b.start.x, y2s = b.start.y, x2e = b.end.x, y2e = b.end.y;
 
     // A shared end point: the first pair of ends with equal stations decides.
-    const PlotPoint pairs[4][2] = {{a.start, b.start}, {a.start, b.end}, {a.end, b.start}, {a.end, b.end}};
+    const PlotPoint pairs[4][2] = {
+        {a.start, b.start}, {a.start, b.end}, {a.end, b.start}, {a.end, b.end}};
     for (const auto& pair : pairs) {
         if (pair[0].x != pair[1].x) continue;
         if (pair[0].y == pair[1].y) return false;
@@ -70,7 +71,8 @@ double ElevationAt(const BoundaryLine& line, double station) {
     if (line.empty() || station > line.back().x || station < line.front().x) return -1;
     if (line.size() == 1) return line.front().y;
     std::size_t k = 0;
-    while (k + 2 < line.size() && line[k + 1].x < station) ++k;
+    while (k + 2 < line.size() && line[k + 1].x < station)
+        ++k;
     const double dx = line[k + 1].x - line[k].x;
     if (dx < 0.0001) return line[k + 1].y;
     const double r = (line[k + 1].y - line[k].y) / dx;
@@ -81,7 +83,8 @@ double ElevationAt(const BoundaryLine& line, double station) {
 std::vector<int> TopToBottomOrder(const std::vector<BoundaryLine>& lines) {
     const int n = static_cast<int>(lines.size());
     std::vector<int> order(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) order[static_cast<std::size_t>(k)] = k;
+    for (int k = 0; k < n; ++k)
+        order[static_cast<std::size_t>(k)] = k;
     for (int m = 0; m + 1 < n; ++m) {
         for (int q = m + 1; q < n; ++q) {
             int& a = order[static_cast<std::size_t>(m)];

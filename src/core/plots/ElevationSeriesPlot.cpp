@@ -20,7 +20,8 @@ ElevationSeriesPlot::ElevationSeriesPlot(std::array<const char*, kSeries> captio
 }
 
 void ElevationSeriesPlot::Check(int s) {
-    for (int i = 0; i < kSeries; ++i) series[static_cast<std::size_t>(i)].checked = i == s;
+    for (int i = 0; i < kSeries; ++i)
+        series[static_cast<std::size_t>(i)].checked = i == s;
 }
 
 int ElevationSeriesPlot::Checked() const {
@@ -31,7 +32,8 @@ int ElevationSeriesPlot::Checked() const {
 
 bool ElevationSeriesPlot::FindMinMax(PlotView& view) {
     std::size_t total = 0;
-    for (int s = 0; s < countedSeries_; ++s) total += series[static_cast<std::size_t>(s)].points.size();
+    for (int s = 0; s < countedSeries_; ++s)
+        total += series[static_cast<std::size_t>(s)].points.size();
     if (total == 0) return false;
     for (const Series& s : series)
         if (s.checked && static_cast<int>(s.points.size()) >= seedPoints_) {
@@ -55,15 +57,16 @@ void ElevationSeriesPlot::DrawGraph(SceneBuilder& picture, const PlotFrame& fram
         picture.SetColor(frame.Color(kColorForeground));
         picture.SetStyle(LineStyle::Solid);
         for (std::size_t k = 1; k < s.points.size(); ++k)
-            picture.ClippedSegment(s.points[k - 1].x, s.points[k - 1].y, s.points[k].x, s.points[k].y, frame.view,
-                                   false);
+            picture.ClippedSegment(s.points[k - 1].x, s.points[k - 1].y, s.points[k].x,
+                                   s.points[k].y, frame.view, false);
     }
 }
 
 void ElevationSeriesPlot::DrawLabel(SceneBuilder& picture, const PlotFrame& frame) {
     const int checked = Checked();
-    DrawTableAxisTitles(picture, checked < 0 ? std::string() : series[static_cast<std::size_t>(checked)].xTitle,
-                        "Elevation(ft)", frame.Color(kColorForeground), picture.Font());
+    DrawTableAxisTitles(
+        picture, checked < 0 ? std::string() : series[static_cast<std::size_t>(checked)].xTitle,
+        "Elevation(ft)", frame.Color(kColorForeground), picture.Font());
 }
 
 StructureTablePlot::StructureTablePlot()
@@ -73,7 +76,8 @@ StructureTablePlot::StructureTablePlot()
                           2, kSeries) {}
 
 void StructureTablePlot::LoadStructureData(const GridModel& table) {
-    for (Series& s : series) s.points.clear();
+    for (Series& s : series)
+        s.points.clear();
     const int n = std::min(kSeries, table.Cols() - 2);
     for (int s = 0; s < n; ++s) {
         std::vector<PlotPoint>& points = series[static_cast<std::size_t>(s)].points;

@@ -15,7 +15,7 @@ namespace korva {
 class GridModel;
 
 class ElevationSeriesPlot : public PlotSource {
-public:
+  public:
     static constexpr int kSeries = 4;
     static constexpr int kRows = 20;
 
@@ -38,11 +38,12 @@ public:
     void DrawGraph(SceneBuilder& picture, const PlotFrame& frame) override;
     void DrawLabel(SceneBuilder& picture, const PlotFrame& frame) override;
 
-protected:
-    ElevationSeriesPlot(std::array<const char*, kSeries> captions, std::array<const char*, kSeries> xTitles,
-                        int seedPoints, int countedSeries);
+  protected:
+    ElevationSeriesPlot(std::array<const char*, kSeries> captions,
+                        std::array<const char*, kSeries> xTitles, int seedPoints,
+                        int countedSeries);
 
-private:
+  private:
     // A series gives the view's first corner from this many points on.
     int seedPoints_;
     // The series whose points count for "something to plot".
@@ -50,7 +51,7 @@ private:
 };
 
 class StructureTablePlot : public ElevationSeriesPlot {
-public:
+  public:
     StructureTablePlot();
     // Reads surface area, principal-spillway discharge, storage and (in a six-column table)
     // auxiliary-spillway discharge against elevation from the table's rows 1-20; a row whose
@@ -60,7 +61,7 @@ public:
 };
 
 class ReachSectionPlot : public ElevationSeriesPlot {
-public:
+  public:
     ReachSectionPlot();
     // Reads discharge and end area, and with Muskingum-Cunge top width and slope, against the
     // elevations of rows 1-20: every row with an elevation is a point (an empty value counts

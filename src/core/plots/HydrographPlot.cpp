@@ -11,7 +11,8 @@ namespace korva {
 
 namespace {
 
-constexpr std::array<int, 3> kCurveColors{kColorPSHydrograph, kColorOutflowHydrograph, kColorASHydrograph};
+constexpr std::array<int, 3> kCurveColors{kColorPSHydrograph, kColorOutflowHydrograph,
+                                          kColorASHydrograph};
 
 HydrographViewItems Items(const char* a, const char* b, const char* c) {
     HydrographViewItems items;
@@ -37,11 +38,14 @@ HydrographViewItems HydrographItemsFor(const std::string& letter, const std::str
         if (digit == "6") return Items(nullptr, "Sec", "Q47");
         return Items("PSH", "Sec", "Q47");
     }
-    if (letter == "F" || letter == "G" || letter == "I" || letter == "J") return Items("Storm", nullptr, nullptr);
+    if (letter == "F" || letter == "G" || letter == "I" || letter == "J")
+        return Items("Storm", nullptr, nullptr);
     return PlainHydrographItems();
 }
 
-HydrographViewItems PlainHydrographItems() { return Items("Hyd 1", "Hyd 2", "Hyd 3"); }
+HydrographViewItems PlainHydrographItems() {
+    return Items("Hyd 1", "Hyd 2", "Hyd 3");
+}
 
 PlotStyle HydrographPlotStyle() {
     PlotStyle style;
@@ -69,7 +73,8 @@ bool HydrographPlot::Load(Session& session, const std::string& path, int slot) {
         return false;
     }
     file = std::move(read);
-    elementName = slot != 0 && session.network.IsLive(slot) ? session.network.Node(slot).tooltip : "Hydrograph";
+    elementName = slot != 0 && session.network.IsLive(slot) ? session.network.Node(slot).tooltip
+                                                            : "Hydrograph";
     for (std::size_t h = 0; h < 3; ++h) {
         const ElementHydrograph& hyd = file.hydrographs[h];
         runoffText[h] = hyd.runoffIsDepth ? RoundToDecimals(hyd.runoff, 2) : std::string();
@@ -125,12 +130,14 @@ void HydrographPlot::DrawGraph(SceneBuilder& picture, const PlotFrame& frame) {
         picture.Line(across(1), down(row), across(6), down(row));
         picture.Text(across(7), down(row - 3), item.caption);
         if (!runoffText[static_cast<std::size_t>(h)].empty())
-            picture.Text(across(1), down(row + 2), " " + runoffText[static_cast<std::size_t>(h)] + " w/s in.");
+            picture.Text(across(1), down(row + 2),
+                         " " + runoffText[static_cast<std::size_t>(h)] + " w/s in.");
     }
 }
 
 void HydrographPlot::DrawLabel(SceneBuilder& picture, const PlotFrame& frame) {
-    DrawTableAxisTitles(picture, "Time (hrs)", "Discharge(cfs)", frame.Color(kColorForeground), picture.Font());
+    DrawTableAxisTitles(picture, "Time (hrs)", "Discharge(cfs)", frame.Color(kColorForeground),
+                        picture.Font());
     const double c = static_cast<double>(file.drainageAreaText.size());
     picture.Text(40 - c / 2, 8.5, "Drainage Area: " + file.drainageAreaText + " sq.mi.");
 }

@@ -24,12 +24,13 @@ struct HydrographViewItem {
 using HydrographViewItems = std::array<HydrographViewItem, 3>;
 
 // The View items a window loaded under a run type offers (a hidden item is unchecked).
-HydrographViewItems HydrographItemsFor(const std::string& runTypeLetter, const std::string& runTypeDigit);
+HydrographViewItems HydrographItemsFor(const std::string& runTypeLetter,
+                                       const std::string& runTypeDigit);
 // The items after File > Open: "Hyd 1" to "Hyd 3", all shown and checked.
 HydrographViewItems PlainHydrographItems();
 
 class HydrographPlot : public PlotSource {
-public:
+  public:
     HydrographPlot() : items(PlainHydrographItems()) {}
 
     // The run whose subfolder is searched when the file is missing: 0 for "a".
@@ -55,7 +56,9 @@ public:
 
     // Time and discharge of point k of hydrograph h (0-2).
     PlotPoint Point(int h, std::size_t k) const;
-    std::size_t Count(int h) const { return file.hydrographs[static_cast<std::size_t>(h)].discharges.size(); }
+    std::size_t Count(int h) const {
+        return file.hydrographs[static_cast<std::size_t>(h)].discharges.size();
+    }
 };
 
 // The hydrograph window's style: a picture cleared first stays empty when there is nothing to

@@ -16,7 +16,9 @@ constexpr int kGridPoints = 21;
 
 }  // namespace
 
-int MaterialColorEntry(int n) { return kColorMaterial1 + n; }
+int MaterialColorEntry(int n) {
+    return kColorMaterial1 + n;
+}
 
 PlotStyle MaterialPlotStyle() {
     PlotStyle style;
@@ -56,24 +58,29 @@ MaterialPlot::ReadOutcome MaterialPlot::Read(const MaterialStore& store) {
     }
     materials = std::move(read);
     for (const Material& m : materials)
-        if (m.boundary.empty()) out.noPoints = "Material " + m.description + " contains no coordinate information.";
+        if (m.boundary.empty())
+            out.noPoints = "Material " + m.description + " contains no coordinate information.";
     plotOrder.clear();
-    for (int k = 0; k < static_cast<int>(materials.size()); ++k) plotOrder.push_back(k);
+    for (int k = 0; k < static_cast<int>(materials.size()); ++k)
+        plotOrder.push_back(k);
     return out;
 }
 
 std::string MaterialPlot::Sort(PlotView& view) {
     std::vector<BoundaryLine> lines;
-    for (const Material& m : materials) lines.push_back(m.boundary);
+    for (const Material& m : materials)
+        lines.push_back(m.boundary);
     const std::optional<LineCrossing> found = FindCrossing(lines);
     plotOrder.clear();
-    for (int k = 0; k < static_cast<int>(materials.size()); ++k) plotOrder.push_back(k);
+    for (int k = 0; k < static_cast<int>(materials.size()); ++k)
+        plotOrder.push_back(k);
     if (found) {
         crossingFound = true;
         crossing = *found;
         const PlotPoint ends[4] = {found->a.start, found->a.end, found->b.start, found->b.end};
         view = ViewAt(ends[0]);
-        for (const PlotPoint& p : ends) TakeIn(view, p);
+        for (const PlotPoint& p : ends)
+            TakeIn(view, p);
         if (view.xmin == view.xmax) {
             view.xmin -= 1;
             view.xmax += 1;
@@ -82,8 +89,10 @@ std::string MaterialPlot::Sort(PlotView& view) {
             view.ymin -= 1;
             view.ymax += 1;
         }
-        return "Unable to plot materials " + materials[static_cast<std::size_t>(found->i)].description + " and " +
-               materials[static_cast<std::size_t>(found->j)].description + " due to line crossing error.";
+        return "Unable to plot materials " +
+               materials[static_cast<std::size_t>(found->i)].description + " and " +
+               materials[static_cast<std::size_t>(found->j)].description +
+               " due to line crossing error.";
     }
     crossingFound = false;
     plotOrder = TopToBottomOrder(lines);
@@ -95,7 +104,8 @@ bool MaterialPlot::FindMinMax(PlotView& view) {
     view = ViewAt(materials.front().boundary.front());
     for (const Material& m : materials) {
         if (m.boundary.empty()) return false;
-        for (const PlotPoint& p : m.boundary) TakeIn(view, p);
+        for (const PlotPoint& p : m.boundary)
+            TakeIn(view, p);
     }
     return true;
 }
@@ -108,7 +118,8 @@ void MaterialPlot::DrawGraph(SceneBuilder& picture, const PlotFrame& frame) {
         picture.SetStyle(LineStyle::Solid);
         const BoundaryLine& line = materials[static_cast<std::size_t>(m)].boundary;
         for (std::size_t p = 1; p < line.size(); ++p)
-            picture.ClippedSegment(line[p - 1].x, line[p - 1].y, line[p].x, line[p].y, frame.view, true);
+            picture.ClippedSegment(line[p - 1].x, line[p - 1].y, line[p].x, line[p].y, frame.view,
+                                   true);
     }
 }
 

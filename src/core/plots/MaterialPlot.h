@@ -17,7 +17,7 @@ namespace korva {
 struct MaterialStore;
 
 class MaterialPlot : public PlotSource {
-public:
+  public:
     // Material n (1 to the store's count) as the material screen numbers it.
     struct Material {
         std::string description;

@@ -29,14 +29,17 @@ PictureScale MirroredDataScale(const PlotView& v, const PlotMargins& m) {
     return {v.xmax + m.left * w, v.ymax + m.top * h, v.xmin - m.right * w, v.ymin - m.bottom * h};
 }
 
-int PlotFrame::Color(int entry) const { return colors ? colors->Color(entry) : 0; }
-
-void PlotSource::DrawTitle(SceneBuilder& picture, const PlotFrame& frame, const PlotStyle& style) {
-    DrawPlotTitle(picture, Title(), frame.Color(kColorForeground), style.titleFont, style.titleFoot);
+int PlotFrame::Color(int entry) const {
+    return colors ? colors->Color(entry) : 0;
 }
 
-PlotEngine::Redrawn PlotEngine::Redraw(PlotSource& source, const ColorList& colors, MessageService& messages,
-                                       PlotScene& scene) {
+void PlotSource::DrawTitle(SceneBuilder& picture, const PlotFrame& frame, const PlotStyle& style) {
+    DrawPlotTitle(picture, Title(), frame.Color(kColorForeground), style.titleFont,
+                  style.titleFoot);
+}
+
+PlotEngine::Redrawn PlotEngine::Redraw(PlotSource& source, const ColorList& colors,
+                                       MessageService& messages, PlotScene& scene) {
     PlotStyle s = style;
     source.AdjustStyle(s);
     const int background = colors.Color(kColorBackground);
@@ -87,7 +90,8 @@ PlotEngine::Redrawn PlotEngine::Redraw(PlotSource& source, const ColorList& colo
         if (s.seriesBeneathFrame) series();
         picture.SetFont(s.numberFont);
         DrawPlotFrame(picture, view, frame.dataScale, ink);
-        DrawPlotTicks(picture, view, frame.dataScale, intervalX, intervalY, ink, s.numberFont, s.mirrored);
+        DrawPlotTicks(picture, view, frame.dataScale, intervalX, intervalY, ink, s.numberFont,
+                      s.mirrored);
         picture.SetScale(kLayoutScale);
         picture.SetColor(ink);
         picture.SetStyle(LineStyle::Solid);
@@ -100,7 +104,8 @@ PlotEngine::Redrawn PlotEngine::Redraw(PlotSource& source, const ColorList& colo
     return Redrawn::Drawn;
 }
 
-void DrawPlotTitle(SceneBuilder& picture, const std::string& title, int color, const PlotFont& font, double foot) {
+void DrawPlotTitle(SceneBuilder& picture, const std::string& title, int color, const PlotFont& font,
+                   double foot) {
     const PictureScale kept = picture.Scale();
     const PlotFont keptFont = picture.Font();
     picture.SetScale(kLayoutScale);
@@ -111,7 +116,8 @@ void DrawPlotTitle(SceneBuilder& picture, const std::string& title, int color, c
     picture.SetScale(kept);
 }
 
-void DrawPlotFrame(SceneBuilder& picture, const PlotView& v, const PictureScale& dataScale, int color) {
+void DrawPlotFrame(SceneBuilder& picture, const PlotView& v, const PictureScale& dataScale,
+                   int color) {
     picture.SetScale(dataScale);
     picture.SetColor(color);
     picture.SetStyle(LineStyle::Solid);
@@ -122,8 +128,9 @@ void DrawPlotFrame(SceneBuilder& picture, const PlotView& v, const PictureScale&
     picture.Line(v.xmax, v.ymin, v.xmax, v.ymax);
 }
 
-void DrawPlotTicks(SceneBuilder& picture, const PlotView& v, const PictureScale& dataScale, double intervalX,
-                   double intervalY, int color, const PlotFont& font, bool mirrored) {
+void DrawPlotTicks(SceneBuilder& picture, const PlotView& v, const PictureScale& dataScale,
+                   double intervalX, double intervalY, int color, const PlotFont& font,
+                   bool mirrored) {
     const double w = v.Width(), h = v.Height();
     picture.SetScale(dataScale);
     picture.SetColor(color);
@@ -140,8 +147,8 @@ void DrawPlotTicks(SceneBuilder& picture, const PlotView& v, const PictureScale&
     }
 }
 
-void DrawStandardAxisTitles(SceneBuilder& picture, const std::string& xTitle, const std::string& yTitle, int color,
-                            const PlotFont& font) {
+void DrawStandardAxisTitles(SceneBuilder& picture, const std::string& xTitle,
+                            const std::string& yTitle, int color, const PlotFont& font) {
     picture.SetScale(kLayoutScale);
     picture.SetStyle(LineStyle::Solid);
     picture.SetColor(color);
@@ -150,7 +157,8 @@ void DrawStandardAxisTitles(SceneBuilder& picture, const std::string& xTitle, co
 
     // The head is the part before the first "(" after the first character.
     const std::size_t paren = yTitle.size() > 1 ? yTitle.find('(', 1) : std::string::npos;
-    const std::string head = paren == std::string::npos ? std::string() : Trim(yTitle.substr(0, paren));
+    const std::string head =
+        paren == std::string::npos ? std::string() : Trim(yTitle.substr(0, paren));
     const double n = static_cast<double>(head.size());
     double top = 58 - 3.5 * n;
     double step = 3.5;
@@ -166,15 +174,16 @@ void DrawStandardAxisTitles(SceneBuilder& picture, const std::string& xTitle, co
     picture.Text(3 - restWidth / 10, top + step * (n + 0.7), rest);
 }
 
-void DrawTableAxisTitles(SceneBuilder& picture, const std::string& xTitle, const std::string& yTitle, int color,
-                         const PlotFont& font) {
+void DrawTableAxisTitles(SceneBuilder& picture, const std::string& xTitle,
+                         const std::string& yTitle, int color, const PlotFont& font) {
     picture.SetScale(kLayoutScale);
     picture.SetStyle(LineStyle::Solid);
     picture.SetColor(color);
     picture.SetFont(font);
     picture.Text(45, 88.5, xTitle);
     const std::size_t head = std::min<std::size_t>(9, yTitle.size());
-    for (std::size_t i = 0; i < head; ++i) picture.Text(3, 20 + 4.0 * static_cast<double>(i), Trim(yTitle.substr(i, 1)));
+    for (std::size_t i = 0; i < head; ++i)
+        picture.Text(3, 20 + 4.0 * static_cast<double>(i), Trim(yTitle.substr(i, 1)));
     if (yTitle.size() > head) picture.Text(2.3, 58.8, Trim(yTitle.substr(head)));
 }
 

@@ -63,7 +63,7 @@ struct PlotFrame {
 };
 
 class PlotSource {
-public:
+  public:
     virtual ~PlotSource() = default;
     // Sets the view to the extents of the data (with the window's own margins); false when
     // there is nothing to plot.
@@ -85,7 +85,7 @@ public:
 };
 
 class PlotEngine {
-public:
+  public:
     explicit PlotEngine(PlotStyle baseStyle = {}) : style(baseStyle) {}
 
     PlotStyle style;
@@ -103,7 +103,8 @@ public:
     // "Scaling error, unable to draw graph." ("Warning") and draws the last good view; a
     // failure of the window's drawing shows "Draw Graph Error: " and its description
     // ("Error Message").
-    Redrawn Redraw(PlotSource& source, const ColorList& colors, MessageService& messages, PlotScene& scene);
+    Redrawn Redraw(PlotSource& source, const ColorList& colors, MessageService& messages,
+                   PlotScene& scene);
 
     // The intervals of the last redraw.
     double intervalX = 0, intervalY = 0;
@@ -112,21 +113,24 @@ public:
 // The engine's drawing procedures, for the windows' own drawings.
 //
 // The title centred on the layout scale with its foot at `foot`.
-void DrawPlotTitle(SceneBuilder& picture, const std::string& title, int color, const PlotFont& font, double foot);
+void DrawPlotTitle(SceneBuilder& picture, const std::string& title, int color, const PlotFont& font,
+                   double foot);
 // The frame's four sides in the data scale.
-void DrawPlotFrame(SceneBuilder& picture, const PlotView& view, const PictureScale& dataScale, int color);
+void DrawPlotFrame(SceneBuilder& picture, const PlotView& view, const PictureScale& dataScale,
+                   int color);
 // Tick marks along the left and bottom sides and their numbers (cut to two decimals); the
 // mirrored numbers count from the other end of each axis.
-void DrawPlotTicks(SceneBuilder& picture, const PlotView& view, const PictureScale& dataScale, double intervalX,
-                   double intervalY, int color, const PlotFont& font, bool mirrored);
+void DrawPlotTicks(SceneBuilder& picture, const PlotView& view, const PictureScale& dataScale,
+                   double intervalX, double intervalY, int color, const PlotFont& font,
+                   bool mirrored);
 // The standard axis titles on the layout scale: the X title centred under the frame, the Y
 // title's head (the part before its first "(") one letter under another down the left side
 // and the rest, "(ft)", under it on one line.
-void DrawStandardAxisTitles(SceneBuilder& picture, const std::string& xTitle, const std::string& yTitle, int color,
-                            const PlotFont& font);
+void DrawStandardAxisTitles(SceneBuilder& picture, const std::string& xTitle,
+                            const std::string& yTitle, int color, const PlotFont& font);
 // The axis titles of the table graphs: the X title from (45, 88.5); the Y title's first nine
 // characters one under another from (3, 20), four units apart, the rest at (2.3, 58.8).
-void DrawTableAxisTitles(SceneBuilder& picture, const std::string& xTitle, const std::string& yTitle, int color,
-                         const PlotFont& font);
+void DrawTableAxisTitles(SceneBuilder& picture, const std::string& xTitle,
+                         const std::string& yTitle, int color, const PlotFont& font);
 
 }  // namespace korva

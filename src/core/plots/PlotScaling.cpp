@@ -13,7 +13,8 @@ namespace {
 constexpr double kMaxSteps = 1e15;
 
 bool Finite(const PlotView& v) {
-    return std::isfinite(v.xmin) && std::isfinite(v.xmax) && std::isfinite(v.ymin) && std::isfinite(v.ymax);
+    return std::isfinite(v.xmin) && std::isfinite(v.xmax) && std::isfinite(v.ymin) &&
+           std::isfinite(v.ymax);
 }
 
 // The number of whole intervals above `low` that reach `high`.
@@ -100,7 +101,8 @@ ScalingResult ScaleView(PlotView& view, ScaleCache& cache, const ScalingRules& r
 
 std::vector<double> TickValues(double from, double to, double interval) {
     std::vector<double> values;
-    if (!(interval > 0) || !std::isfinite(interval) || !std::isfinite(from) || !std::isfinite(to) || to < from)
+    if (!(interval > 0) || !std::isfinite(interval) || !std::isfinite(from) || !std::isfinite(to) ||
+        to < from)
         return values;
     // Each tick is counted from the first, so that no sum of intervals drifts: the last tick
     // of a view that ends on a whole interval is always drawn.
@@ -122,8 +124,12 @@ double CutToTwoDecimals(double value) {
     return cut / 100;
 }
 
-std::string TickNumber(double value) { return NumberText(CutToTwoDecimals(value)); }
+std::string TickNumber(double value) {
+    return NumberText(CutToTwoDecimals(value));
+}
 
-std::string ReadoutNumber(double value) { return DecimalText(CutToTwoDecimals(value)); }
+std::string ReadoutNumber(double value) {
+    return DecimalText(CutToTwoDecimals(value));
+}
 
 }  // namespace korva

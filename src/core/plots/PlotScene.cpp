@@ -6,7 +6,8 @@ namespace korva {
 
 bool PictureScale::Valid() const {
     const double w = right - left, h = bottom - top;
-    return std::isfinite(w) && std::isfinite(h) && std::isfinite(left) && std::isfinite(top) && w != 0 && h != 0;
+    return std::isfinite(w) && std::isfinite(h) && std::isfinite(left) && std::isfinite(top) &&
+           w != 0 && h != 0;
 }
 
 SceneItem SceneBuilder::Item(SceneItem::Kind kind) const {
@@ -40,7 +41,8 @@ void SceneBuilder::FilledBox(double x1, double y1, double x2, double y2) {
     scene_.items.push_back(std::move(item));
 }
 
-void SceneBuilder::Text(double x, double y, const std::string& text, TextAlign align, TextBaseline baseline) {
+void SceneBuilder::Text(double x, double y, const std::string& text, TextAlign align,
+                        TextBaseline baseline) {
     if (text.empty()) return;
     SceneItem item = Item(SceneItem::Kind::Text);
     item.x1 = x, item.y1 = y;
@@ -50,7 +52,8 @@ void SceneBuilder::Text(double x, double y, const std::string& text, TextAlign a
     scene_.items.push_back(std::move(item));
 }
 
-void SceneBuilder::ClippedSegment(double x1, double y1, double x2, double y2, const PlotView& clip, bool fill) {
+void SceneBuilder::ClippedSegment(double x1, double y1, double x2, double y2, const PlotView& clip,
+                                  bool fill) {
     const PlotRect rect{clip.xmin, clip.ymin, clip.xmax, clip.ymax};
     for (const DrawStep& step : ClipSegment(x1, y1, x2, y2, rect, fill)) {
         if (step.kind == DrawStep::Kind::Line) {

@@ -79,7 +79,7 @@ struct PlotScene {
 // Draws into a scene as a picture box is drawn on: a current scale, colour, line style and
 // width, and font.
 class SceneBuilder {
-public:
+  public:
     explicit SceneBuilder(PlotScene& scene) : scene_(scene) {}
 
     PlotScene& Scene() { return scene_; }
@@ -104,9 +104,10 @@ public:
               TextBaseline baseline = TextBaseline::Top);
     // A data segment clipped to the view, drawn upright (y at ymin + ymax - y), with the area
     // below it down to the view's lower edge painted when `fill` is set.
-    void ClippedSegment(double x1, double y1, double x2, double y2, const PlotView& clip, bool fill);
+    void ClippedSegment(double x1, double y1, double x2, double y2, const PlotView& clip,
+                        bool fill);
 
-private:
+  private:
     SceneItem Item(SceneItem::Kind kind) const;
 
     PlotScene& scene_;

@@ -24,7 +24,9 @@ struct PlotPoint {
 // Widens a view (xmin <= xmax, ymin <= ymax) to take in a point.
 void TakeIn(PlotView& view, const PlotPoint& point);
 // A view of one point.
-inline PlotView ViewAt(const PlotPoint& p) { return {p.x, p.x, p.y, p.y}; }
+inline PlotView ViewAt(const PlotPoint& p) {
+    return {p.x, p.x, p.y, p.y};
+}
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -61,7 +63,7 @@ struct ReleaseOutcome {
 };
 
 class PlotTools {
-public:
+  public:
     ToolState state;
 
     // Sets the tool flags as the Edit item does and returns the cursor. Frame leaves Pointer

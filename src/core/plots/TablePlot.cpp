@@ -38,7 +38,9 @@ PlotStyle TablePlotStyle() {
     return style;
 }
 
-const char* TablePlot::ScreenOf(TablePlotKind kind) { return FactsOf(kind).screen; }
+const char* TablePlot::ScreenOf(TablePlotKind kind) {
+    return FactsOf(kind).screen;
+}
 
 std::string TablePlot::ExitScreen() const {
     for (const KindFacts& f : kKinds)
@@ -46,7 +48,8 @@ std::string TablePlot::ExitScreen() const {
     return {};
 }
 
-void TablePlot::Begin(TablePlotKind k, std::string x, std::string y, std::string title, std::string windowCaption) {
+void TablePlot::Begin(TablePlotKind k, std::string x, std::string y, std::string title,
+                      std::string windowCaption) {
     kind = k;
     points.clear();
     xTitle = std::move(x);
@@ -70,7 +73,8 @@ void TablePlot::LoadCenterline(const GridModel& grid, const std::string& title) 
     }
 }
 
-void TablePlot::LoadRainfall(const GridModel& grid, const std::string& duration, const std::string& title) {
+void TablePlot::LoadRainfall(const GridModel& grid, const std::string& duration,
+                             const std::string& title) {
     Begin(TablePlotKind::RainfallTable, "Time (hrs)", "Rainfall (in)", title,
           FactsOf(TablePlotKind::RainfallTable).caption);
     bool ended = false;
@@ -135,9 +139,7 @@ bool TablePlot::Load(const Session& session, TablePlotKind k) {
         const Control* c = screen->Find(name);
         return c ? c->text : std::string();
     };
-    auto grid = [screen](const char* name) -> const GridModel* {
-        return screen->FindGrid(name);
-    };
+    auto grid = [screen](const char* name) -> const GridModel* { return screen->FindGrid(name); };
     const GridModel empty;
     switch (k) {
         case TablePlotKind::CenterlineProfile: {
@@ -176,7 +178,8 @@ bool TablePlot::FindMinMax(PlotView& view) {
         TakeIn(view, p);
     }
     if (InletView()) view.ymin -= 0.2 * (view.ymax - view.ymin);
-    if (kind == TablePlotKind::SurfaceProfile && viewMenuVisible && depthChecked) view.ymin -= topsoilDepth;
+    if (kind == TablePlotKind::SurfaceProfile && viewMenuVisible && depthChecked)
+        view.ymin -= topsoilDepth;
     return true;
 }
 
@@ -184,7 +187,8 @@ void TablePlot::DrawGraph(SceneBuilder& picture, const PlotFrame& frame) {
     picture.SetColor(frame.Color(kColorForeground));
     picture.SetStyle(LineStyle::Solid);
     for (std::size_t i = 1; i < points.size(); ++i)
-        picture.ClippedSegment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, frame.view, false);
+        picture.ClippedSegment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y,
+                               frame.view, false);
     if (TopsoilShown()) {
         picture.SetStyle(LineStyle::DashDot);
         picture.SetWidth(1);
@@ -195,7 +199,8 @@ void TablePlot::DrawGraph(SceneBuilder& picture, const PlotFrame& frame) {
 }
 
 void TablePlot::DrawLabel(SceneBuilder& picture, const PlotFrame& frame) {
-    DrawStandardAxisTitles(picture, xTitle, yTitle, frame.Color(kColorForeground), kTablePlotSmallFont);
+    DrawStandardAxisTitles(picture, xTitle, yTitle, frame.Color(kColorForeground),
+                           kTablePlotSmallFont);
 }
 
 void TablePlot::AdjustStyle(PlotStyle& style) const {

@@ -16,10 +16,16 @@ namespace korva {
 class GridModel;
 class Session;
 
-enum class TablePlotKind { CenterlineProfile, RainfallTable, Hydrograph, InletTemplate, SurfaceProfile };
+enum class TablePlotKind {
+    CenterlineProfile,
+    RainfallTable,
+    Hydrograph,
+    InletTemplate,
+    SurfaceProfile
+};
 
 class TablePlot : public PlotSource {
-public:
+  public:
     static constexpr int kMaxPoints = 10000;
 
     // The loaders, from what the calling screen's controls hold (a text that is not a number
@@ -34,7 +40,8 @@ public:
     void LoadHydrograph(const GridModel& grid, const std::string& title);
     // Point 1 at (0, 0), point 2 at the distance `distances[0]` and depth 0, points 3 to 5 at
     // distances[1..3] and depths[0..2]; a point is drawn only when all its values are there.
-    void LoadInletTemplate(const std::array<std::string, 4>& distances, const std::array<std::string, 3>& depths);
+    void LoadInletTemplate(const std::array<std::string, 4>& distances,
+                           const std::array<std::string, 3>& depths);
     // The filled stations of columns 1 to 21 with their elevations (a station without an
     // elevation is left out); the topsoil depth; the View menu appears.
     void LoadSurfaceProfile(const GridModel& grid, const std::string& topsoil);
@@ -65,8 +72,9 @@ public:
     bool viewMenuVisible = false;
     bool depthChecked = false;
 
-private:
-    void Begin(TablePlotKind k, std::string x, std::string y, std::string title, std::string windowCaption);
+  private:
+    void Begin(TablePlotKind k, std::string x, std::string y, std::string title,
+               std::string windowCaption);
     void Add(double x, double y);
     bool InletView() const { return kind == TablePlotKind::InletTemplate; }
     bool TopsoilShown() const { return kind == TablePlotKind::SurfaceProfile && depthChecked; }

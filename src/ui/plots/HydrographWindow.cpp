@@ -19,7 +19,8 @@ HydrographWindow::HydrographWindow(MainWindow& main)
     AddEditMenu();
     QMenu* view = AddMenu("&View", "mnuView");
     for (int h = 0; h < 3; ++h) {
-        QAction* item = AddItem(view, QString("Hyd %1").arg(h + 1), QString("mnuHyd(%1)").arg(h + 1));
+        QAction* item =
+            AddItem(view, QString("Hyd %1").arg(h + 1), QString("mnuHyd(%1)").arg(h + 1));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, h] { ToggleHydrograph(h); });
         items_[static_cast<std::size_t>(h)] = item;
@@ -50,10 +51,13 @@ void HydrographWindow::ShowItems() {
     }
 }
 
-bool HydrographWindow::LoadHydFile(const std::string& path, int slot) { return plot_.Load(session(), path, slot); }
+bool HydrographWindow::LoadHydFile(const std::string& path, int slot) {
+    return plot_.Load(session(), path, slot);
+}
 
 void HydrographWindow::Open() {
-    FileDialogRequest request = FileDialogRequest::ForFiles("Open Hydrograph File", "PHY Files (*.PHY)", "*.PHY");
+    FileDialogRequest request =
+        FileDialogRequest::ForFiles("Open Hydrograph File", "PHY Files (*.PHY)", "*.PHY");
     const std::string path = session().files().OpenFile(request);
     if (path.empty()) return;
     if (!plot_.Load(session(), path, 0)) return;
@@ -91,6 +95,8 @@ void HydrographWindow::ChooseTool(PlotTool tool) {
     PlotWindow::ChooseTool(tool);
 }
 
-void HydrographWindow::Exit() { Unload(); }
+void HydrographWindow::Exit() {
+    Unload();
+}
 
 }  // namespace korva

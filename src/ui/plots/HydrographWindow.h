@@ -13,7 +13,7 @@ namespace korva {
 
 class HydrographWindow : public PlotWindow {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kFormName = "frmHydroGraph";
 
     // Loaded: the View items of the run type.
@@ -39,10 +39,10 @@ public:
     // File > Exit: the window goes.
     void Exit() override;
 
-protected:
+  protected:
     void CloseBox() override { Exit(); }
 
-private:
+  private:
     void ShowItems();
 
     HydrographPlot plot_;

@@ -34,7 +34,9 @@ MaterialGraphWindow::MaterialGraphWindow(MainWindow& main)
     connect(legend_, &PlotCanvas::clicked, this, &PlotWindow::SpecifyColors);
 }
 
-bool MaterialGraphWindow::GraphShown() const { return viewGraph_->isChecked(); }
+bool MaterialGraphWindow::GraphShown() const {
+    return viewGraph_->isChecked();
+}
 
 bool MaterialGraphWindow::LoadMaterialGraphData() {
     const MaterialPlot::ReadOutcome read = plot_.Read(session().materials);

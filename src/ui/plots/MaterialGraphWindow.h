@@ -11,7 +11,7 @@ namespace korva {
 
 class MaterialGraphWindow : public PlotWindow {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kFormName = "STRfrmMaterialGraph";
     static constexpr const char* kMaterialScreen = "STRfrmMaterial";
 
@@ -36,13 +36,13 @@ public:
     void Frame() override;
     void Exit() override;
 
-protected:
+  protected:
     bool ToolsAct() const override { return GraphShown(); }
     int BandColor() const override { return 255; }
     void AddPrintedParts(ScenePicture& picture) const override;
     void Resized() override;
 
-private:
+  private:
     void DrawLegendPage();
 
     MaterialPlot plot_;

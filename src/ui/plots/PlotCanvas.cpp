@@ -16,7 +16,9 @@ namespace {
 // Points of the scenes' fonts on the screen's 96 pixels to the inch.
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
-QColor ColorOf(int color) { return ToQColor(color); }
+QColor ColorOf(int color) {
+    return ToQColor(color);
+}
 
 Qt::PenStyle PenStyleOf(LineStyle style) {
     switch (style) {
@@ -70,7 +72,8 @@ ViewTool ViewToolOf(PlotCursor cursor) {
 
 }  // namespace
 
-QPointF ScenePixel(const PictureScale& scale, const PictureArea& area, double x, double y, const QSizeF& size) {
+QPointF ScenePixel(const PictureScale& scale, const PictureArea& area, double x, double y,
+                   const QSizeF& size) {
     const double fx = area.left + scale.FractionX(x) * (area.right - area.left);
     const double fy = area.top + scale.FractionY(y) * (area.bottom - area.top);
     return {fx * size.width(), fy * size.height()};
@@ -84,7 +87,8 @@ void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size) {
     for (const SceneItem& item : scene.items) {
         if (!item.scale.Valid()) continue;
         painter.save();
-        if (!(item.clip == whole)) painter.setClipRect(AreaRect(item.clip, size), Qt::IntersectClip);
+        if (!(item.clip == whole))
+            painter.setClipRect(AreaRect(item.clip, size), Qt::IntersectClip);
         const QColor color = ColorOf(item.color);
         const QPointF a = ScenePixel(item.scale, item.area, item.x1, item.y1, size);
         switch (item.kind) {
@@ -96,7 +100,9 @@ void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size) {
             }
             case SceneItem::Kind::Box:
             case SceneItem::Kind::FilledBox: {
-                const QRectF box = QRectF(a, ScenePixel(item.scale, item.area, item.x2, item.y2, size)).normalized();
+                const QRectF box =
+                    QRectF(a, ScenePixel(item.scale, item.area, item.x2, item.y2, size))
+                        .normalized();
                 if (item.kind == SceneItem::Kind::FilledBox) {
                     // A filled box covers its outline too, as a picture box fills.
                     painter.fillRect(box.adjusted(0, 0, 1, 1), color);
@@ -114,7 +120,8 @@ void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size) {
                 const QString text = BytesToQ(item.text);
                 double x = a.x();
                 if (item.align == TextAlign::Center) x -= metrics.horizontalAdvance(text) / 2;
-                const double y = item.baseline == TextBaseline::Top ? a.y() + metrics.ascent() : a.y() - metrics.descent();
+                const double y = item.baseline == TextBaseline::Top ? a.y() + metrics.ascent()
+                                                                    : a.y() - metrics.descent();
                 painter.setFont(font);
                 painter.setPen(color);
                 painter.drawText(QPointF(x, y), text);
@@ -148,7 +155,9 @@ PlotCanvas::PlotCanvas(QWidget* parent) : QWidget(parent) {
     readout_->hide();
 }
 
-void PlotCanvas::Render() { image_ = RenderScene(scene_, size()); }
+void PlotCanvas::Render() {
+    image_ = RenderScene(scene_, size());
+}
 
 void PlotCanvas::SetScene(const PlotScene& scene) {
     scene_ = scene;
@@ -180,7 +189,8 @@ void PlotCanvas::HideBand() {
     update();
 }
 
-void PlotCanvas::ShowReadout(const QString& text, const PlotPoint& at, int textColor, int background) {
+void PlotCanvas::ShowReadout(const QString& text, const PlotPoint& at, int textColor,
+                             int background) {
     QPalette palette = readout_->palette();
     palette.setColor(QPalette::Base, ToQColor(background));
     palette.setColor(QPalette::Text, ToQColor(textColor));
@@ -192,7 +202,9 @@ void PlotCanvas::ShowReadout(const QString& text, const PlotPoint& at, int textC
     readout_->raise();
 }
 
-void PlotCanvas::HideReadout() { readout_->hide(); }
+void PlotCanvas::HideReadout() {
+    readout_->hide();
+}
 
 void PlotCanvas::SetToolCursor(PlotCursor cursor) {
     if (cursor == PlotCursor::Default) {
@@ -225,13 +237,17 @@ void PlotCanvas::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
 }
 
-void PlotCanvas::mouseMoveEvent(QMouseEvent* event) { emit moved(ToPicture(event->position())); }
+void PlotCanvas::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(ToPicture(event->position()));
+}
 
 void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
     emit released(ButtonOf(event->button()), ToPicture(event->position()));
 }
 
-void PlotCanvas::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
+void PlotCanvas::mouseDoubleClickEvent(QMouseEvent*) {
+    emit doubleClicked();
+}
 
 QSizeF ScenePicture::ScreenSize() const {
     QSizeF total;

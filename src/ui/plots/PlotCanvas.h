@@ -20,11 +20,12 @@ void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size);
 // A scene rendered into an image of a size, as the picture keeps it.
 QImage RenderScene(const PlotScene& scene, const QSize& size);
 // The pixel of a user point of an item's scale and area in a picture of a size.
-QPointF ScenePixel(const PictureScale& scale, const PictureArea& area, double x, double y, const QSizeF& size);
+QPointF ScenePixel(const PictureScale& scale, const PictureArea& area, double x, double y,
+                   const QSizeF& size);
 
 class PlotCanvas : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PlotCanvas(QWidget* parent = nullptr);
 
     // A new drawing: the scene is kept and rendered at the picture's size.
@@ -46,7 +47,7 @@ public:
     QLineEdit* Readout() const { return readout_; }
     void SetToolCursor(PlotCursor cursor);
 
-signals:
+  signals:
     void pressed(MouseButton button, PlotPoint at);
     void moved(PlotPoint at);
     void released(MouseButton button, PlotPoint at);
@@ -54,7 +55,7 @@ signals:
     void clicked();
     void resized();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -62,7 +63,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void Render();
 
     PlotScene scene_;
@@ -76,12 +77,12 @@ private:
 // A plot picture as printing and the print preview take it: its scenes painted one under the
 // other (the material graph prints its legend page under the graph).
 class ScenePicture : public PaintedPicture {
-public:
+  public:
     void Add(const PlotScene& scene, const QSize& size) { parts_.push_back({scene, size}); }
     QSizeF ScreenSize() const override;
     void Paint(QPainter& painter, const QRectF& box) const override;
 
-private:
+  private:
     struct Part {
         PlotScene scene;
         QSize size;

@@ -29,14 +29,15 @@ struct ToolButton {
 };
 
 constexpr ToolButton kToolButtons[] = {
-    {"Frame", "Frame Image", PlotTool::Frame}, {"ZoomIn", "Zoom In", PlotTool::ZoomIn},
+    {"Frame", "Frame Image", PlotTool::Frame},  {"ZoomIn", "Zoom In", PlotTool::ZoomIn},
     {"ZoomOut", "Zoom Out", PlotTool::ZoomOut}, {"Drag", "Drag Image", PlotTool::Drag},
-    {"Pan", "Pan Image", PlotTool::Pan},       {"Pointer", "Pointer", PlotTool::Pointer},
+    {"Pan", "Pan Image", PlotTool::Pan},        {"Pointer", "Pointer", PlotTool::Pointer},
 };
 
 }  // namespace
 
-PlotWindow::PlotWindow(MainWindow& main, std::string formName, const QString& caption, PlotStyle style)
+PlotWindow::PlotWindow(MainWindow& main, std::string formName, const QString& caption,
+                       PlotStyle style)
     : engine_(style), main_(main), session_(main.session()), formName_(std::move(formName)) {
     setObjectName(ToQ(formName_));
     setWindowTitle(caption);
@@ -77,14 +78,17 @@ PlotWindow::PlotWindow(MainWindow& main, std::string formName, const QString& ca
     sub_->installEventFilter(this);
     // A window is never smaller than 200 twips either way.
     sub_->setMinimumSize(DataEntryView::Px(200), DataEntryView::Px(200));
-    sub_->resize(DataEntryView::Px(DataEntryView::kChildFormWidth), DataEntryView::Px(DataEntryView::kChildFormHeight));
+    sub_->resize(DataEntryView::Px(DataEntryView::kChildFormWidth),
+                 DataEntryView::Px(DataEntryView::kChildFormHeight));
     sub_->move(0, 0);
     sub_->hide();
 }
 
 PlotWindow::~PlotWindow() = default;
 
-QAction* PlotWindow::Action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+QAction* PlotWindow::Action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
 
 QMenu* PlotWindow::AddMenu(const QString& caption, const QString& objectName) {
     QMenu* menu = menus_->addMenu(caption);
@@ -101,7 +105,8 @@ QAction* PlotWindow::AddItem(QMenu* menu, const QString& caption, const QString&
 void PlotWindow::AddPrintAndExit(QMenu* file) {
     connect(AddItem(file, "&Print", "mnuPrint"), &QAction::triggered, this, &PlotWindow::Print);
     file->addSeparator();
-    connect(AddItem(file, "E&xit", "mnuPreviousScreen"), &QAction::triggered, this, [this] { Exit(); });
+    connect(AddItem(file, "E&xit", "mnuPreviousScreen"), &QAction::triggered, this,
+            [this] { Exit(); });
 }
 
 void PlotWindow::AddEditMenu() {
@@ -115,7 +120,8 @@ void PlotWindow::AddEditMenu() {
     const char* names[] = {"mnuZoomIn", "mnuZoomOut", "mnuDrag", "mnuPan", "mnuPointer"};
     for (std::size_t i = 0; i < 5; ++i) {
         const PlotTool tool = tools[i].second;
-        connect(AddItem(edit, tools[i].first, names[i]), &QAction::triggered, this, [this, tool] { ChooseTool(tool); });
+        connect(AddItem(edit, tools[i].first, names[i]), &QAction::triggered, this,
+                [this, tool] { ChooseTool(tool); });
     }
     edit->addSeparator();
     connect(AddItem(edit, "&Copy To Clipboard", "mnuCopyToClipboard"), &QAction::triggered, this,
@@ -143,7 +149,9 @@ void PlotWindow::HideWindow() {
     sub_->hide();
 }
 
-bool PlotWindow::IsShown() const { return !unloaded_ && sub_ && sub_->isVisible(); }
+bool PlotWindow::IsShown() const {
+    return !unloaded_ && sub_ && sub_->isVisible();
+}
 
 void PlotWindow::SetCaption(const QString& caption) {
     setWindowTitle(caption);
@@ -177,9 +185,13 @@ void PlotWindow::ToolBarButton(const QString& key) {
         if (key == b.key) ChooseTool(b.tool);
 }
 
-int PlotWindow::BandColor() const { return session_.colors.Color(kColorForeground); }
+int PlotWindow::BandColor() const {
+    return session_.colors.Color(kColorForeground);
+}
 
-void PlotWindow::AddPrintedParts(ScenePicture& picture) const { picture.Add(canvas_->Scene(), canvas_->size()); }
+void PlotWindow::AddPrintedParts(ScenePicture& picture) const {
+    picture.Add(canvas_->Scene(), canvas_->size());
+}
 
 void PlotWindow::Print() {
     ScenePicture picture;
@@ -187,7 +199,9 @@ void PlotWindow::Print() {
     PrintPicture(main_.services().Printer(), session_.messages(), picture);
 }
 
-void PlotWindow::CopyToClipboard() { CopyPictureToClipboard(session_.clipboard(), canvas_); }
+void PlotWindow::CopyToClipboard() {
+    CopyPictureToClipboard(session_.clipboard(), canvas_);
+}
 
 void PlotWindow::SpecifyColors() {
     if (unloaded_) return;

@@ -28,7 +28,7 @@ class Session;
 
 class PlotWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     PlotWindow(MainWindow& main, std::string formName, const QString& caption, PlotStyle style);
     ~PlotWindow() override;
 
@@ -71,7 +71,7 @@ public:
     void MouseMove(PlotPoint at);
     void MouseRelease(MouseButton button, PlotPoint at);
 
-protected:
+  protected:
     Session& session() { return session_; }
     const Session& session() const { return session_; }
     MainWindow& main() { return main_; }
@@ -101,7 +101,7 @@ protected:
 
     PlotEngine engine_;
 
-private:
+  private:
     MainWindow& main_;
     Session& session_;
     std::string formName_;

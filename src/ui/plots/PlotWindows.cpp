@@ -6,11 +6,11 @@
 #include "app/MainWindow.h"
 #include "app/ScreenHost.h"
 #include "network/ResultViews.h"
+#include "platform/QtServices.h"
 #include "plots/HydrographWindow.h"
 #include "plots/MaterialGraphWindow.h"
 #include "plots/SeriesGraphWindows.h"
 #include "plots/TablePlotWindow.h"
-#include "platform/QtServices.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "screens/watershed/CrossSectionScreen.h"
 
@@ -35,7 +35,9 @@ PlotWindows::PlotWindows(MainWindow& main) : main_(main) {
     host.RegisterWindow(MaterialGraphWindow::kFormName, reshow([this] { return Materials(); }));
 }
 
-PlotWindows::~PlotWindows() { main_.session().screens.RemoveObserver(this); }
+PlotWindows::~PlotWindows() {
+    main_.session().screens.RemoveObserver(this);
+}
 
 template <class W>
 W* PlotWindows::Loaded(const QPointer<W>& window) const {
@@ -48,11 +50,21 @@ W& PlotWindows::Ensure(QPointer<W>& window) {
     return *window;
 }
 
-TablePlotWindow* PlotWindows::Table() const { return Loaded(table_); }
-StructureGraphWindow* PlotWindows::Structure() const { return Loaded(structure_); }
-ReachGraphWindow* PlotWindows::Reach() const { return Loaded(reach_); }
-HydrographWindow* PlotWindows::Hydrographs() const { return Loaded(hydrographs_); }
-MaterialGraphWindow* PlotWindows::Materials() const { return Loaded(materials_); }
+TablePlotWindow* PlotWindows::Table() const {
+    return Loaded(table_);
+}
+StructureGraphWindow* PlotWindows::Structure() const {
+    return Loaded(structure_);
+}
+ReachGraphWindow* PlotWindows::Reach() const {
+    return Loaded(reach_);
+}
+HydrographWindow* PlotWindows::Hydrographs() const {
+    return Loaded(hydrographs_);
+}
+MaterialGraphWindow* PlotWindows::Materials() const {
+    return Loaded(materials_);
+}
 
 bool PlotWindows::PlotTable(TablePlotKind kind) {
     const std::string screen = TablePlot::ScreenOf(kind);
@@ -86,7 +98,9 @@ bool PlotWindows::PlotReachSection() {
     return true;
 }
 
-bool PlotWindows::PlotMaterials() { return Ensure(materials_).LoadMaterialGraphData(); }
+bool PlotWindows::PlotMaterials() {
+    return Ensure(materials_).LoadMaterialGraphData();
+}
 
 void PlotWindows::UnloadMaterialGraph() {
     if (MaterialGraphWindow* window = Materials()) window->Exit();
@@ -109,7 +123,9 @@ bool PlotWindows::ShowRunHydrographs(int run, const std::string& itemCaption) {
     return LoadHydrographs(main_.session().network.CurrIndex, "Hydrographs: " + ToQ(itemCaption));
 }
 
-bool PlotWindows::ViewHydrographs() { return LoadHydrographs(main_.session().network.CurrIndex, "Hydrographs"); }
+bool PlotWindows::ViewHydrographs() {
+    return LoadHydrographs(main_.session().network.CurrIndex, "Hydrographs");
+}
 
 bool PlotWindows::HydrographsShown() const {
     const HydrographWindow* window = Hydrographs();

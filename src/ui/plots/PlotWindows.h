@@ -29,7 +29,7 @@ class TablePlotWindow;
 
 class PlotWindows : public QObject, public ScreenStoreObserver {
     Q_OBJECT
-public:
+  public:
     explicit PlotWindows(MainWindow& main);
     ~PlotWindows() override;
 
@@ -67,7 +67,7 @@ public:
 
     void OnScreenUnloading(const std::string& formName) override;
 
-private:
+  private:
     template <class W>
     W* Loaded(const QPointer<W>& window) const;
     template <class W>

@@ -74,13 +74,15 @@ ReachGraphWindow::ReachGraphWindow(MainWindow& main)
 }
 
 bool ReachGraphWindow::Muskingum() const {
-    const auto* screen = dynamic_cast<const CrossSectionScreen*>(session().screens.Find(CrossSectionScreen::kFormName));
+    const auto* screen = dynamic_cast<const CrossSectionScreen*>(
+        session().screens.Find(CrossSectionScreen::kFormName));
     return screen && screen->Muskingum();
 }
 
 void ReachGraphWindow::LoadReachGraphData() {
     if (const ScreenModel* screen = session().screens.Find(CrossSectionScreen::kFormName))
-        if (const GridModel* grid = screen->FindGrid("grdTable")) plot_.LoadReachGraphData(*grid, Muskingum());
+        if (const GridModel* grid = screen->FindGrid("grdTable"))
+            plot_.LoadReachGraphData(*grid, Muskingum());
     Redraw();
 }
 

@@ -12,26 +12,26 @@ namespace korva {
 
 class SeriesGraphWindow : public PlotWindow {
     Q_OBJECT
-public:
+  public:
     // View item s (0-3): it alone is checked and the view fits its series.
     void ChooseSeries(int s);
     QAction* SeriesItem(int s) const { return items_[static_cast<std::size_t>(s)]; }
 
-protected:
+  protected:
     SeriesGraphWindow(MainWindow& main, const char* formName, const QString& caption);
     // The menus over the window's plot, once it is there.
     void BuildMenus(ElevationSeriesPlot& plot, const std::string& helpTopic);
     // The View items as the plot holds them.
     void ShowItems();
 
-private:
+  private:
     ElevationSeriesPlot* series_ = nullptr;
     std::array<QAction*, ElevationSeriesPlot::kSeries> items_{};
 };
 
 class StructureGraphWindow : public SeriesGraphWindow {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kFormName = "STRfrmStructureGraph";
     explicit StructureGraphWindow(MainWindow& main);
 
@@ -42,13 +42,13 @@ public:
     // Shows the structure data table screen again; the window goes.
     void Exit() override;
 
-private:
+  private:
     StructureTablePlot plot_;
 };
 
 class ReachGraphWindow : public SeriesGraphWindow {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kFormName = "RCHfrmReachGraph";
     explicit ReachGraphWindow(MainWindow& main);
 
@@ -62,11 +62,11 @@ public:
     // Shows the cross section screen again and hides the window, which keeps its data.
     void Exit() override;
 
-protected:
+  protected:
     // The close box: Exit, and the window goes.
     void CloseBox() override;
 
-private:
+  private:
     bool Muskingum() const;
     ReachSectionPlot plot_;
 };

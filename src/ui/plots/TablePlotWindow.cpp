@@ -9,7 +9,8 @@
 
 namespace korva {
 
-TablePlotWindow::TablePlotWindow(MainWindow& main) : PlotWindow(main, kFormName, "Graph", TablePlotStyle()) {
+TablePlotWindow::TablePlotWindow(MainWindow& main)
+    : PlotWindow(main, kFormName, "Graph", TablePlotStyle()) {
     QMenu* file = AddMenu("&File", "mnuFile");
     AddPrintAndExit(file);
     AddEditMenu();

@@ -11,7 +11,7 @@ namespace korva {
 
 class TablePlotWindow : public PlotWindow {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kFormName = "STRfrmGraph";
 
     explicit TablePlotWindow(MainWindow& main);
@@ -26,7 +26,7 @@ public:
     void ToggleDepth();
     void Exit() override;
 
-private:
+  private:
     TablePlot plot_;
     QMenu* view_ = nullptr;
     QAction* depth_ = nullptr;

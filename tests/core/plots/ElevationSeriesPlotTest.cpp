@@ -14,7 +14,8 @@ GridModel Table(int cols, std::initializer_list<std::vector<const char*>> rows) 
     int r = 1;
     for (const auto& row : rows) {
         int c = 1;
-        for (const char* text : row) g.SetText(r, c++, text);
+        for (const char* text : row)
+            g.SetText(r, c++, text);
         ++r;
     }
     return g;
@@ -57,7 +58,8 @@ TEST(StructureTablePlot, ReadsEachQuantityAgainstTheElevations) {
 TEST(StructureTablePlot, TheFirstSeriesOfTwoPointsIsChecked) {
     StructureTablePlot plot;
     // Five columns: no auxiliary-spillway discharge; surface area of one value.
-    plot.LoadStructureData(Table(5, {{"100", "3", "0", ""}, {"101", "", "10", ""}, {"102", "", "25", ""}}));
+    plot.LoadStructureData(
+        Table(5, {{"100", "3", "0", ""}, {"101", "", "10", ""}, {"102", "", "25", ""}}));
     ExpectItems(plot, {{{false, false}, {true, true}, {false, false}, {false, false}}});
 }
 
@@ -104,7 +106,8 @@ TEST(ReachSectionPlot, EveryRowWithAnElevationIsAPoint) {
     plot.Activate(false);
     ExpectItems(plot, {{{true, true}, {true, false}, {false, false}, {false, false}}});
 
-    plot.LoadReachGraphData(Table(6, {{"100", "0", "0", "5", ".01"}, {"101", "10", "20", "8", ".01"}}), true);
+    plot.LoadReachGraphData(
+        Table(6, {{"100", "0", "0", "5", ".01"}, {"101", "10", "20", "8", ".01"}}), true);
     plot.Activate(true);
     plot.Check(3);
     PlotView v;

@@ -36,19 +36,23 @@ std::string FileText(const std::string& area, const std::vector<Hyd>& hyds) {
         char line[32];
         std::snprintf(line, sizeof line, "%10.3f%10.3f", h.increment, h.start);
         out << line << "\r\n";
-        for (double q : h.values) out << q << "\r\n";
+        for (double q : h.values)
+            out << q << "\r\n";
     }
     return out.str();
 }
 
-std::vector<double> Flat(int n, double q) { return std::vector<double>(static_cast<std::size_t>(n), q); }
+std::vector<double> Flat(int n, double q) {
+    return std::vector<double>(static_cast<std::size_t>(n), q);
+}
 
 TEST(ElementHydrographFile, ReadsThreeHydrographsAndTheirRunoff) {
     ElementHydrographFile file;
     std::string error;
     // 100 cfs held for 10 points an hour apart over one square mile: 900 cfs-hours, 1.39 in.
     ASSERT_TRUE(ParseElementHydrographFile(
-        FileText("     1.000", {{10, 1, 0, Flat(10, 100)}, {0}, {3, 0.5, 2, {1, 2, 3}}}), file, error))
+        FileText("     1.000", {{10, 1, 0, Flat(10, 100)}, {0}, {3, 0.5, 2, {1, 2, 3}}}), file,
+        error))
         << error;
     EXPECT_EQ(file.drainageAreaText, "1.000");
     EXPECT_EQ(file.hydrographs[0].discharges.size(), 10u);
@@ -57,10 +61,12 @@ TEST(ElementHydrographFile, ReadsThreeHydrographsAndTheirRunoff) {
     EXPECT_DOUBLE_EQ(file.hydrographs[2].start, 2);
     EXPECT_DOUBLE_EQ(file.hydrographs[2].increment, 0.5);
     // A single point counts half its discharge.
-    ASSERT_TRUE(ParseElementHydrographFile(FileText("2", {{1, 1, 0, {100}}, {0}, {0}}), file, error));
+    ASSERT_TRUE(
+        ParseElementHydrographFile(FileText("2", {{1, 1, 0, {100}}, {0}, {0}}), file, error));
     EXPECT_NEAR(file.hydrographs[0].runoff, 50 * 0.001549586777 / 2, 1e-12);
     // Without a drainage area no depth can be given.
-    ASSERT_TRUE(ParseElementHydrographFile(FileText("", {{2, 1, 0, {1, 1}}, {0}, {0}}), file, error));
+    ASSERT_TRUE(
+        ParseElementHydrographFile(FileText("", {{2, 1, 0, {1, 1}}, {0}, {0}}), file, error));
     EXPECT_FALSE(file.hydrographs[0].runoffIsDepth);
 }
 
@@ -75,10 +81,14 @@ TEST(ElementHydrographFile, ABadFileIsReportedAndTakesNothing) {
     std::string truncated = FileText("1", {{5, 1, 0, {1, 2, 3}}});
     const BadFile cases[] = {
         {"too many points", tooMany, "line 3: hydrograph 1 has more than 10000 points"},
-        {"ends inside the discharges", truncated, "the file ends after 3 of the 5 discharges of hydrograph 1"},
-        {"count not a number", FileText("1", {{2, 1, 0, {1, 2}}}) + "\r\n", "line 7: the point count of hydrograph 2 is not a number"},
-        {"area not a number", FileText("one", {{0}, {0}, {0}}), "line 2: the drainage area \"one\" is not a number"},
-        {"ends before a count", FileText("1", {{0}}), "the file ends before the point count of hydrograph 2"},
+        {"ends inside the discharges", truncated,
+         "the file ends after 3 of the 5 discharges of hydrograph 1"},
+        {"count not a number", FileText("1", {{2, 1, 0, {1, 2}}}) + "\r\n",
+         "line 7: the point count of hydrograph 2 is not a number"},
+        {"area not a number", FileText("one", {{0}, {0}, {0}}),
+         "line 2: the drainage area \"one\" is not a number"},
+        {"ends before a count", FileText("1", {{0}}),
+         "the file ends before the point count of hydrograph 2"},
         {"ends inside filler", " HEAD\r\n1\r\n0\r\n\r\n", "the file ends inside hydrograph 1"},
         {"no area", " HEAD\r\n", "the file ends before its drainage area"},
     };
@@ -99,10 +109,10 @@ TEST(HydrographItems, FollowTheRunType) {
         std::array<const char*, 3> shown;  // nullptr: hidden
     };
     const Case cases[] = {
-        {"A", "1", {"PSH", nullptr, nullptr}},  {"B", "3", {"PSH", "SDH", "FBH"}},
-        {"C", "2", {nullptr, "SDH", "FBH"}},    {"H", "4", {nullptr, nullptr, "Q47"}},
-        {"H", "5", {"PSH", nullptr, "Q47"}},    {"H", "6", {nullptr, "Sec", "Q47"}},
-        {"H", "7", {"PSH", "Sec", "Q47"}},      {"F", "8", {"Storm", nullptr, nullptr}},
+        {"A", "1", {"PSH", nullptr, nullptr}},   {"B", "3", {"PSH", "SDH", "FBH"}},
+        {"C", "2", {nullptr, "SDH", "FBH"}},     {"H", "4", {nullptr, nullptr, "Q47"}},
+        {"H", "5", {"PSH", nullptr, "Q47"}},     {"H", "6", {nullptr, "Sec", "Q47"}},
+        {"H", "7", {"PSH", "Sec", "Q47"}},       {"F", "8", {"Storm", nullptr, nullptr}},
         {"L", "9", {"Hyd 1", "Hyd 2", "Hyd 3"}},
     };
     for (const Case& c : cases) {
@@ -118,7 +128,7 @@ TEST(HydrographItems, FollowTheRunType) {
 }
 
 class HydrographPlotTest : public testing::Test {
-protected:
+  protected:
     HydrographPlotTest() : session(fakes.Get()) {
         ElementNode& n = session.network.Node(3);
         n.state = 'N';
@@ -137,7 +147,9 @@ protected:
 };
 
 TEST_F(HydrographPlotTest, LoadsTheElementsFileAndTitlesItWithTheElement) {
-    const std::string path = Write("DAM/H003.PHY", FileText("     1.000", {{50, 1, 0, Flat(50, 10)}, {0}, {120, 1, 0, Flat(120, 20)}}));
+    const std::string path =
+        Write("DAM/H003.PHY",
+              FileText("     1.000", {{50, 1, 0, Flat(50, 10)}, {0}, {120, 1, 0, Flat(120, 20)}}));
     ASSERT_TRUE(plot.Load(session, path, 3));
     EXPECT_EQ(plot.Title(), "Structure : DAM1");
     EXPECT_EQ(plot.Count(0), 50u);
@@ -155,7 +167,8 @@ TEST_F(HydrographPlotTest, LoadsTheElementsFileAndTitlesItWithTheElement) {
 TEST_F(HydrographPlotTest, AFileMissingFromTheRunFolderIsLookedForInTheRunsSubfolder) {
     Write("DAM/c/H003.PHY", FileText("1", {{2, 1, 0, {5, 6}}, {0}, {0}}));
     plot.runNumber = 2;
-    ASSERT_TRUE(plot.Load(session, (std::filesystem::path(dir.Path()) / "DAM/H003.PHY").string(), 3));
+    ASSERT_TRUE(
+        plot.Load(session, (std::filesystem::path(dir.Path()) / "DAM/H003.PHY").string(), 3));
     EXPECT_EQ(plot.Count(0), 2u);
 }
 
@@ -166,18 +179,22 @@ TEST_F(HydrographPlotTest, AFailedLoadKeepsTheElementShownBefore) {
     EXPECT_FALSE(plot.Load(session, bad, 0));
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].title, "Error Message");
-    EXPECT_EQ(fakes.messages.shown[0].text,
-              "Load File Error: " + bad + ": the file ends after 2 of the 5 discharges of hydrograph 1");
+    EXPECT_EQ(
+        fakes.messages.shown[0].text,
+        "Load File Error: " + bad + ": the file ends after 2 of the 5 discharges of hydrograph 1");
     EXPECT_EQ(plot.Title(), "Structure : DAM1");
     EXPECT_EQ(plot.Count(0), 2u);
 
-    EXPECT_FALSE(plot.Load(session, (std::filesystem::path(dir.Path()) / "DAM/H009.PHY").string(), 9));
+    EXPECT_FALSE(
+        plot.Load(session, (std::filesystem::path(dir.Path()) / "DAM/H009.PHY").string(), 9));
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
     EXPECT_EQ(fakes.messages.shown[1].text.rfind("Load File Error: File not found: ", 0), 0u);
 }
 
 TEST_F(HydrographPlotTest, TheLegendRowsFollowTheCurvesShown) {
-    const std::string path = Write("DAM/H003.PHY", FileText("1", {{3, 1, 0, {0, 10, 0}}, {3, 1, 0, {0, 20, 0}}, {3, 1, 0, {0, 5, 0}}}));
+    const std::string path =
+        Write("DAM/H003.PHY",
+              FileText("1", {{3, 1, 0, {0, 10, 0}}, {3, 1, 0, {0, 20, 0}}, {3, 1, 0, {0, 5, 0}}}));
     ASSERT_TRUE(plot.Load(session, path, 3));
     ColorList colors;
     PlotEngine engine(HydrographPlotStyle());
@@ -186,7 +203,8 @@ TEST_F(HydrographPlotTest, TheLegendRowsFollowTheCurvesShown) {
     const PlotView v = engine.view;
     auto rowOf = [&](const std::string& caption) {
         for (const SceneItem& item : scene.items)
-            if (item.text == caption) return (item.y1 + 0.03 * v.Height() - v.ymin) / v.Height() * 100;
+            if (item.text == caption)
+                return (item.y1 + 0.03 * v.Height() - v.ymin) / v.Height() * 100;
         return -1.0;
     };
     EXPECT_NEAR(rowOf("Hyd 1"), 7, 1e-9);
@@ -195,7 +213,8 @@ TEST_F(HydrographPlotTest, TheLegendRowsFollowTheCurvesShown) {
     // The curves in their colours: PS, outflow, auxiliary-spillway hydrograph.
     bool psColour = false;
     for (const SceneItem& item : scene.items)
-        if (item.kind == SceneItem::Kind::Line && item.color == colors.Color(kColorPSHydrograph)) psColour = true;
+        if (item.kind == SceneItem::Kind::Line && item.color == colors.Color(kColorPSHydrograph))
+            psColour = true;
     EXPECT_TRUE(psColour);
 
     plot.items[1].checked = false;

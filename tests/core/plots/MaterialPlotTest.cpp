@@ -33,7 +33,8 @@ TEST(SegmentsCross, TouchingSharingAndParallelSegmentsDoNotCross) {
         {"two steps at one station", {{5, 0}, {5, 10}}, {{5, 2}, {5, 8}}, false},
         {"apart", {{0, 0}, {10, 1}}, {{0, 5}, {10, 6}}, false},
     };
-    for (const CrossCase& c : cases) EXPECT_EQ(SegmentsCross(c.a, c.b), c.crosses) << c.name;
+    for (const CrossCase& c : cases)
+        EXPECT_EQ(SegmentsCross(c.a, c.b), c.crosses) << c.name;
 }
 
 TEST(FindCrossing, ComparesOnlySegmentsThatOverlapInStation) {
@@ -41,9 +42,8 @@ TEST(FindCrossing, ComparesOnlySegmentsThatOverlapInStation) {
     const std::vector<BoundaryLine> touching{{{0, 0}, {10, 10}}, {{10, 0}, {20, 10}}};
     EXPECT_FALSE(FindCrossing(touching));
     // The first crossing: the lowest pair, segments from the left.
-    const std::vector<BoundaryLine> lines{{{0, 10}, {10, 10}, {20, 10}},
-                                          {{0, 5}, {10, 5}, {20, 5}},
-                                          {{0, 0}, {10, 8}, {20, 12}}};
+    const std::vector<BoundaryLine> lines{
+        {{0, 10}, {10, 10}, {20, 10}}, {{0, 5}, {10, 5}, {20, 5}}, {{0, 0}, {10, 8}, {20, 12}}};
     const std::optional<LineCrossing> found = FindCrossing(lines);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->i, 0);
@@ -92,7 +92,7 @@ MaterialRecord Material(const char* description, const char* headcut,
 }
 
 class MaterialPlotTest : public testing::Test {
-protected:
+  protected:
     MaterialPlotTest() { store.StartElement(); }
     void Add(MaterialRecord r) {
         ++store.MaterialCount;
@@ -154,8 +154,10 @@ TEST_F(MaterialPlotTest, CrossingBoundariesAreNamedAndShownCloseUp) {
     engine.Redraw(plot, colors, messages, scene);
     std::set<int> painted;
     for (const SceneItem& item : scene.items)
-        if (item.kind == SceneItem::Kind::FilledBox && item.area == PictureArea{}) painted.insert(item.color);
-    EXPECT_EQ(painted, (std::set<int>{colors.Color(MaterialColorEntry(0)), colors.Color(MaterialColorEntry(2))}));
+        if (item.kind == SceneItem::Kind::FilledBox && item.area == PictureArea{})
+            painted.insert(item.color);
+    EXPECT_EQ(painted, (std::set<int>{colors.Color(MaterialColorEntry(0)),
+                                      colors.Color(MaterialColorEntry(2))}));
 }
 
 TEST_F(MaterialPlotTest, FrameTakesEveryMaterialsPoints) {
@@ -172,7 +174,8 @@ TEST_F(MaterialPlotTest, FrameTakesEveryMaterialsPoints) {
     PlotScene page;
     plot.DrawLegendPage(page, colors);
     bool title = false;
-    for (const SceneItem& item : page.items) title = title || item.text == "Legend";
+    for (const SceneItem& item : page.items)
+        title = title || item.text == "Legend";
     EXPECT_TRUE(title);
 }
 

@@ -13,7 +13,7 @@ namespace korva {
 namespace {
 
 class LineSource : public PlotSource {
-public:
+  public:
     std::vector<PlotPoint> points;
     bool fail = false;
     int extentsAsked = 0;
@@ -32,11 +32,12 @@ public:
     void DrawGraph(SceneBuilder& picture, const PlotFrame& frame) override {
         if (fail) throw std::runtime_error("Overflow");
         for (std::size_t i = 1; i < points.size(); ++i)
-            picture.ClippedSegment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, frame.view, false);
+            picture.ClippedSegment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y,
+                                   frame.view, false);
     }
     void DrawLabel(SceneBuilder& picture, const PlotFrame& frame) override {
-        DrawStandardAxisTitles(picture, "Distance (ft)", "Elevation (ft)", frame.Color(kColorForeground),
-                               {6, false});
+        DrawStandardAxisTitles(picture, "Distance (ft)", "Elevation (ft)",
+                               frame.Color(kColorForeground), {6, false});
     }
     std::string Title() const override { return "Profile"; }
 };
@@ -55,7 +56,7 @@ std::vector<std::string> Texts(const PlotScene& scene) {
 }
 
 class PlotEngineTest : public testing::Test {
-protected:
+  protected:
     ColorList colors;
     test::FakeMessages messages;
     LineSource source;
@@ -188,13 +189,16 @@ TEST_F(PlotEngineTest, TheSeriesMayLieBeneathTheFrame) {
 // What a result page needs beyond the plain engine: a title of its own and its left bound
 // moved back to the data's first station after the rounding.
 class PageSource : public LineSource {
-public:
+  public:
     void DrawTitle(SceneBuilder& picture, const PlotFrame&, const PlotStyle& style) override {
         picture.SetColor(RgbColor(255, 0, 0));
         picture.SetFont(style.titleFont);
-        picture.Text(50, style.titleFoot, "PAGE - Error, Check Output!", TextAlign::Center, TextBaseline::Bottom);
+        picture.Text(50, style.titleFoot, "PAGE - Error, Check Output!", TextAlign::Center,
+                     TextBaseline::Bottom);
     }
-    void AfterScaling(PlotView& view, const PlotView& before) override { view.xmin = std::trunc(before.xmin); }
+    void AfterScaling(PlotView& view, const PlotView& before) override {
+        view.xmin = std::trunc(before.xmin);
+    }
 };
 
 TEST_F(PlotEngineTest, AWindowMayDrawItsOwnTitleAndSetTheRoundedView) {

@@ -15,11 +15,19 @@ struct IntervalCase {
 
 TEST(TickInterval, FollowsTheDecadeAndCountRule) {
     const IntervalCase cases[] = {
-        {50, 5}, {7, 1}, {15, 2}, {0.05, 0.02}, {100, 20},
+        {50, 5},
+        {7, 1},
+        {15, 2},
+        {0.05, 0.02},
+        {100, 20},
         // The logarithm's quotient falls just short of 3: decade 2, count 10.
-        {1000, 100}, {0.001, 0.002}, {250, 50}, {47, 5},
+        {1000, 100},
+        {0.001, 0.002},
+        {250, 50},
+        {47, 5},
     };
-    for (const IntervalCase& c : cases) EXPECT_DOUBLE_EQ(TickInterval(c.range), c.interval) << c.range;
+    for (const IntervalCase& c : cases)
+        EXPECT_DOUBLE_EQ(TickInterval(c.range), c.interval) << c.range;
     EXPECT_EQ(TickInterval(0), 0);
     EXPECT_EQ(TickInterval(-3), 0);
     EXPECT_EQ(TickInterval(std::numeric_limits<double>::quiet_NaN()), 0);

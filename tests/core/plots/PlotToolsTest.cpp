@@ -61,9 +61,19 @@ TEST(PlotTools, GesturesChangeTheView) {
         {"zoom in click", PlotTool::ZoomIn, {20, 10}, {}, {20, 10}, {-5, 45, 27.5, 52.5}},
         {"zoom in box", PlotTool::ZoomIn, {10, 5}, {{30, 20}}, {40, 25}, {10, 40, 25, 45}},
         // The same box from its lower right corner to its upper left one.
-        {"zoom in box backwards", PlotTool::ZoomIn, {40, 25}, {{20, 10}}, {10, 5}, {10, 40, 25, 45}},
+        {"zoom in box backwards",
+         PlotTool::ZoomIn,
+         {40, 25},
+         {{20, 10}},
+         {10, 5},
+         {10, 40, 25, 45}},
         // A box without height counts as a click at its centre.
-        {"zoom in flat box", PlotTool::ZoomIn, {10, 20}, {{20, 20}}, {30, 20}, {-5, 45, 17.5, 42.5}},
+        {"zoom in flat box",
+         PlotTool::ZoomIn,
+         {10, 20},
+         {{20, 20}},
+         {30, 20},
+         {-5, 45, 17.5, 42.5}},
         {"zoom out click", PlotTool::ZoomOut, {20, 10}, {}, {20, 10}, {-80, 120, -10, 90}},
         // Pan at the right edge moves the view right by half its width.
         {"pan", PlotTool::Pan, {100, 25}, {}, {100, 25}, {50, 150, 0, 50}},
@@ -77,7 +87,8 @@ TEST(PlotTools, GesturesChangeTheView) {
         tools.Choose(c.tool);
         PlotView v = start;
         tools.Press(MouseButton::Left, c.press, v);
-        for (const PlotPoint& m : c.moves) tools.Move(m);
+        for (const PlotPoint& m : c.moves)
+            tools.Move(m);
         tools.Release(MouseButton::Left, c.release, v);
         EXPECT_DOUBLE_EQ(v.xmin, c.after.xmin) << c.name;
         EXPECT_DOUBLE_EQ(v.xmax, c.after.xmax) << c.name;

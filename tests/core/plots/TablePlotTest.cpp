@@ -12,7 +12,9 @@
 namespace korva {
 namespace {
 
-std::vector<PlotPoint> P(std::initializer_list<PlotPoint> points) { return points; }
+std::vector<PlotPoint> P(std::initializer_list<PlotPoint> points) {
+    return points;
+}
 
 void ExpectPoints(const std::vector<PlotPoint>& actual, const std::vector<PlotPoint>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
@@ -23,7 +25,7 @@ void ExpectPoints(const std::vector<PlotPoint>& actual, const std::vector<PlotPo
 }
 
 class TablePlotTest : public testing::Test {
-protected:
+  protected:
     Session session;
     TablePlot plot;
 };
@@ -31,7 +33,8 @@ protected:
 TEST_F(TablePlotTest, ARainfallTableIsSpreadOverItsDuration) {
     RainfallTableScreen& screen = session.screens.Get<RainfallTableScreen>();
     const char* values[] = {"0", ".1", ".3", ".7", "1"};
-    for (int c = 1; c <= 5; ++c) screen.Table().SetText(1, c, values[c - 1]);
+    for (int c = 1; c <= 5; ++c)
+        screen.Table().SetText(1, c, values[c - 1]);
     screen.SetText("txtDuration", "24");
     screen.SetText("txtTitle", "TYPE X");
     ASSERT_TRUE(plot.Load(session, TablePlotKind::RainfallTable));
@@ -134,7 +137,8 @@ TEST_F(TablePlotTest, TheSurfaceProfilePassesOverEmptyColumns) {
     EXPECT_TRUE(plot.depthChecked);
     engine.view = {};
     engine.Redraw(plot, colors, messages, scene);
-    for (const SceneItem& item : scene.items) EXPECT_NE(item.style, LineStyle::DashDot);
+    for (const SceneItem& item : scene.items)
+        EXPECT_NE(item.style, LineStyle::DashDot);
 }
 
 TEST_F(TablePlotTest, TheInletTemplateIsDrawnInItsDepthView) {
@@ -159,7 +163,8 @@ TEST_F(TablePlotTest, TheInletTemplateIsDrawnInItsDepthView) {
     EXPECT_GT(s.top, s.bottom);
     EXPECT_LT(s.FractionX(40), s.FractionX(0));
     // The series' points: (0, 0) drawn at picture y ymin + ymax - 0, below the deepest point's.
-    EXPECT_LT(s.FractionY(engine.view.ymin + engine.view.ymax - 0), s.FractionY(engine.view.ymin + engine.view.ymax - 6));
+    EXPECT_LT(s.FractionY(engine.view.ymin + engine.view.ymax - 0),
+              s.FractionY(engine.view.ymin + engine.view.ymax - 6));
 }
 
 TEST_F(TablePlotTest, AnIncompleteInletPointIsLeftOut) {

@@ -11,8 +11,8 @@ class BuiltHydrographs : public ProjectWindowTest {};
 // The hydrograph files a build leaves, as the simulator writes them, read by the window from
 // the outlet's Run items: each alternative's from its own folder.
 TEST_F(BuiltHydrographs, TheOutletsRunItemsShowEachAlternativesHydrographs) {
-    HomeScreen& home =
-        OpenFixture(std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
+    HomeScreen& home = OpenFixture(
+        std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
     home.Action("mnuBuildFile")->trigger();
     Settle();
     ASSERT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;

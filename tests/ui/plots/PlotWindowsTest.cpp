@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "network/SchematicWindow.h"
 #include "plots/HydrographWindow.h"
 #include "plots/MaterialGraphWindow.h"
 #include "plots/PlotWindows.h"
 #include "plots/SeriesGraphWindows.h"
 #include "plots/TablePlotWindow.h"
-#include "network/SchematicWindow.h"
 #include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "screens/watershed/CrossSectionScreen.h"
@@ -27,7 +27,9 @@
 namespace korva::test {
 namespace {
 
-QColor Entry(const Session& session, int entry) { return ToQColor(session.colors.Color(entry)); }
+QColor Entry(const Session& session, int entry) {
+    return ToQColor(session.colors.Color(entry));
+}
 
 // Whether a colour stands within `radius` pixels of a point of the picture.
 bool ColorNear(const QImage& image, QPointF at, const QColor& color, int radius = 2) {
@@ -41,7 +43,7 @@ bool ColorNear(const QImage& image, QPointF at, const QColor& color, int radius 
 }
 
 class PlotWindowsTest : public UiFixture {
-protected:
+  protected:
     PlotWindows& Plots() { return window->plots(); }
     // The pixel of a data point drawn upright in a window's data scale.
     static QPointF Data(PlotWindow& w, double x, double y) {
@@ -69,7 +71,8 @@ protected:
 TEST_F(PlotWindowsTest, TheRainfallTablesPlotShowsItsCurveAndExitGoesBack) {
     RainfallTableScreen& screen = session.screens.Get<RainfallTableScreen>();
     const char* values[] = {"0", ".1", ".3", ".7", "1"};
-    for (int c = 1; c <= 5; ++c) screen.Table().SetText(1, c, values[c - 1]);
+    for (int c = 1; c <= 5; ++c)
+        screen.Table().SetText(1, c, values[c - 1]);
     screen.SetText("txtDuration", "24");
     screen.SetText("txtTitle", "TYPE X");
     host().ShowScreen(RainfallTableScreen::kFormName);
@@ -84,8 +87,10 @@ TEST_F(PlotWindowsTest, TheRainfallTablesPlotShowsItsCurveAndExitGoesBack) {
     EXPECT_FALSE(plot->Action("mnuView")->isVisible());
     ExpectFrame(*plot);
     // The curve passes through its points: (12 h, 0.3 in) and (24 h, 1 in).
-    EXPECT_TRUE(ColorNear(plot->Canvas()->Image(), Data(*plot, 12, 0.3), Entry(session, kColorForeground)));
-    EXPECT_TRUE(ColorNear(plot->Canvas()->Image(), Data(*plot, 24, 1), Entry(session, kColorForeground)));
+    EXPECT_TRUE(
+        ColorNear(plot->Canvas()->Image(), Data(*plot, 12, 0.3), Entry(session, kColorForeground)));
+    EXPECT_TRUE(
+        ColorNear(plot->Canvas()->Image(), Data(*plot, 24, 1), Entry(session, kColorForeground)));
     Snap(window.get(), "plot-rainfall-table");
 
     plot->Action("mnuPreviousScreen")->trigger();
@@ -102,7 +107,8 @@ TEST_F(PlotWindowsTest, ARainfallTableThatFailsItsCheckIsNotPlotted) {
     Click(host().ViewOf(RainfallTableScreen::kFormName), "cmdPlot");
     EXPECT_EQ(Plots().Table(), nullptr);
     ASSERT_FALSE(fakes.messages.shown.empty());
-    EXPECT_EQ(fakes.messages.shown.back().text, "A minimum of 2 entries are required for the table.");
+    EXPECT_EQ(fakes.messages.shown.back().text,
+              "A minimum of 2 entries are required for the table.");
 }
 
 TEST_F(PlotWindowsTest, TheCloseBoxOfTheTablePlotDoesWhatExitDoes) {
@@ -119,7 +125,8 @@ TEST_F(PlotWindowsTest, TheCloseBoxOfTheTablePlotDoesWhatExitDoes) {
     Click(host().ViewOf(CenterlineProfileScreen::kFormName), "cmdPlot");
     TablePlotWindow* plot = Plots().Table();
     ASSERT_NE(plot, nullptr);
-    EXPECT_TRUE(ColorNear(plot->Canvas()->Image(), Data(*plot, 250, 936), Entry(session, kColorForeground)));
+    EXPECT_TRUE(ColorNear(plot->Canvas()->Image(), Data(*plot, 250, 936),
+                          Entry(session, kColorForeground)));
     Snap(window.get(), "plot-centerline-profile");
     plot->SubWindow()->close();
     Settle();
@@ -157,7 +164,8 @@ TEST_F(PlotWindowsTest, TheInletTemplateAndSurfaceProfileAreOfferedToTheirScreen
     w.ToggleDepth();
     w.Frame();
     Settle();
-    EXPECT_TRUE(ColorNear(w.Canvas()->Image(), Data(w, 120, 96 - 1.5), Entry(session, kColorForeground)));
+    EXPECT_TRUE(
+        ColorNear(w.Canvas()->Image(), Data(w, 120, 96 - 1.5), Entry(session, kColorForeground)));
     Snap(window.get(), "plot-surface-profile");
     w.Unload();
 }
@@ -165,21 +173,25 @@ TEST_F(PlotWindowsTest, TheInletTemplateAndSurfaceProfileAreOfferedToTheirScreen
 TEST_F(PlotWindowsTest, TheStructureTableGraphShowsOneQuantityAtATime) {
     StructureTableScreen& screen = session.screens.Get<StructureTableScreen>();
     GridModel& g = screen.Table();
-    const char* rows[][3] = {{"100", "0", "0"}, {"102", "12", "0"}, {"104", "30", "40"}, {"106", "45", "150"}};
+    const char* rows[][3] = {
+        {"100", "0", "0"}, {"102", "12", "0"}, {"104", "30", "40"}, {"106", "45", "150"}};
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) g.SetText(r + 1, c + 1, rows[r][c]);
+        for (int c = 0; c < 3; ++c)
+            g.SetText(r + 1, c + 1, rows[r][c]);
     host().ShowScreen(StructureTableScreen::kFormName);
     Settle();
     Click(host().ViewOf(StructureTableScreen::kFormName), "cmdPlot");
 
     StructureGraphWindow* graph = Plots().Structure();
-    ASSERT_NE(graph, nullptr) << (fakes.messages.shown.empty() ? "" : fakes.messages.shown.back().text);
+    ASSERT_NE(graph, nullptr) << (fakes.messages.shown.empty() ? ""
+                                                               : fakes.messages.shown.back().text);
     EXPECT_TRUE(graph->IsShown());
     EXPECT_FALSE(host().SubWindowOf(StructureTableScreen::kFormName)->isVisible());
     EXPECT_TRUE(graph->SeriesItem(0)->isChecked());
     EXPECT_FALSE(graph->SeriesItem(3)->isEnabled());
     ExpectFrame(*graph);
-    EXPECT_TRUE(ColorNear(graph->Canvas()->Image(), Data(*graph, 30, 104), Entry(session, kColorForeground)));
+    EXPECT_TRUE(ColorNear(graph->Canvas()->Image(), Data(*graph, 30, 104),
+                          Entry(session, kColorForeground)));
     Snap(window.get(), "plot-structure-table");
 
     graph->SeriesItem(1)->trigger();
@@ -187,7 +199,8 @@ TEST_F(PlotWindowsTest, TheStructureTableGraphShowsOneQuantityAtATime) {
     EXPECT_TRUE(graph->SeriesItem(1)->isChecked());
     EXPECT_FALSE(graph->SeriesItem(0)->isChecked());
     EXPECT_DOUBLE_EQ(graph->Engine().view.xmax, 160);  // 0 to 150 in whole intervals of 20
-    EXPECT_TRUE(ColorNear(graph->Canvas()->Image(), Data(*graph, 40, 104), Entry(session, kColorForeground)));
+    EXPECT_TRUE(ColorNear(graph->Canvas()->Image(), Data(*graph, 40, 104),
+                          Entry(session, kColorForeground)));
 
     // Copy puts the picture on the clipboard as it is shown; a cancelled print says nothing.
     graph->Action("mnuCopyToClipboard")->trigger();
@@ -208,10 +221,12 @@ TEST_F(PlotWindowsTest, TheReachGraphStaysLoadedAndFollowsTheEditedTable) {
     ReachDataScreen& data = session.screens.Get<ReachDataScreen>();
     data.SetListIndex("cmbRoutingMethod", ReachDataScreen::kMuskingumCunge);
     CrossSectionScreen& cross = session.screens.Get<CrossSectionScreen>();
-    const char* rows[][5] = {{"100", "0", "0", "10", ".002"}, {"102", "300", "80", "30", ".002"},
+    const char* rows[][5] = {{"100", "0", "0", "10", ".002"},
+                             {"102", "300", "80", "30", ".002"},
                              {"105", "2100", "330", "60", ".002"}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 5; ++c) cross.Table().SetText(r + 1, c + 1, rows[r][c]);
+        for (int c = 0; c < 5; ++c)
+            cross.Table().SetText(r + 1, c + 1, rows[r][c]);
     host().ShowScreen(CrossSectionScreen::kFormName);
     Settle();
     Click(host().ViewOf(CrossSectionScreen::kFormName), "cmdPlot");
@@ -221,7 +236,8 @@ TEST_F(PlotWindowsTest, TheReachGraphStaysLoadedAndFollowsTheEditedTable) {
     EXPECT_TRUE(graph->IsShown());
     EXPECT_TRUE(graph->SeriesItem(0)->isChecked());
     EXPECT_TRUE(graph->SeriesItem(3)->isEnabled());
-    EXPECT_TRUE(ColorNear(graph->Canvas()->Image(), Data(*graph, 300, 102), Entry(session, kColorForeground)));
+    EXPECT_TRUE(ColorNear(graph->Canvas()->Image(), Data(*graph, 300, 102),
+                          Entry(session, kColorForeground)));
     Snap(window.get(), "plot-reach-cross-section");
     graph->SeriesItem(2)->trigger();
     Settle();
@@ -263,8 +279,8 @@ TEST_F(PlotWindowsTest, TheMouseToolsZoomAndReadOut) {
     w.ToolBar()->findChild<QAction*>("ZoomIn")->trigger();
     const QPoint from = Data(w, 20, 40).toPoint(), to = Data(w, 60, 10).toPoint();
     QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(canvas, &move);
     EXPECT_TRUE(canvas->BandShown());
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
@@ -322,7 +338,8 @@ std::string HydrographFile(double scale) {
     std::string text = " HYDROGRAPHS\r\n     1.000\r\n";
     for (int h = 1; h <= 3; ++h) {
         text += "5\r\n     1.000     0.000\r\n";
-        for (double q : {0.0, 40.0, 100.0, 60.0, 0.0}) text += std::to_string(q * scale * h) + "\r\n";
+        for (double q : {0.0, 40.0, 100.0, 60.0, 0.0})
+            text += std::to_string(q * scale * h) + "\r\n";
     }
     return text;
 }
@@ -357,7 +374,8 @@ TEST_F(PlotWindowsTest, TheSchematicShowsAnElementsHydrographs) {
     EXPECT_TRUE(ColorNear(image, Data(*w, 2, 300), Entry(session, kColorASHydrograph)));
     // The legend mark of hydrograph 3: a line right of the frame, 31 hundredths down.
     const PlotView v = w->Engine().view;
-    const QPointF mark = w->Canvas()->ToPixel({v.xmax + 0.035 * v.Width(), v.ymin + 0.31 * v.Height()});
+    const QPointF mark =
+        w->Canvas()->ToPixel({v.xmax + 0.035 * v.Width(), v.ymin + 0.31 * v.Height()});
     EXPECT_TRUE(ColorNear(image, mark, Entry(session, kColorASHydrograph), 1));
     Snap(window.get(), "plot-element-hydrographs");
 
@@ -405,7 +423,8 @@ TEST_F(PlotWindowsTest, FixScalesKeepsTheViewAndOpenShowsAnyFile) {
 
     // Unchecking a hydrograph redraws without its curve, in the same view.
     w.HydItem(2)->trigger();
-    EXPECT_FALSE(ColorNear(w.Canvas()->Image(), Data(w, 2, 300), Entry(session, kColorASHydrograph)));
+    EXPECT_FALSE(
+        ColorNear(w.Canvas()->Image(), Data(w, 2, 300), Entry(session, kColorASHydrograph)));
     EXPECT_EQ(w.Engine().view, framed);
     w.Exit();
     Settle();
@@ -426,7 +445,7 @@ MaterialRecord Material(const char* description, const char* headcut,
 }
 
 class MaterialGraph : public PlotWindowsTest {
-protected:
+  protected:
     void Store(std::vector<MaterialRecord> materials) {
         session.materials.StartElement();
         for (MaterialRecord& m : materials) {
@@ -449,9 +468,12 @@ TEST_F(MaterialGraph, PaintsEachMaterialDownToTheNextWithALegend) {
     ExpectFrame(*w);
     const QImage& image = w->Canvas()->Image();
     // Between two boundaries the colour of the upper material; under the lowest, its own.
-    EXPECT_EQ(QColor(image.pixel(Data(*w, 50, 96.5).toPoint())), Entry(session, MaterialColorEntry(0)));
-    EXPECT_EQ(QColor(image.pixel(Data(*w, 150, 90).toPoint())), Entry(session, MaterialColorEntry(1)));
-    EXPECT_EQ(QColor(image.pixel(Data(*w, 100, 87.2).toPoint())), Entry(session, MaterialColorEntry(2)));
+    EXPECT_EQ(QColor(image.pixel(Data(*w, 50, 96.5).toPoint())),
+              Entry(session, MaterialColorEntry(0)));
+    EXPECT_EQ(QColor(image.pixel(Data(*w, 150, 90).toPoint())),
+              Entry(session, MaterialColorEntry(1)));
+    EXPECT_EQ(QColor(image.pixel(Data(*w, 100, 87.2).toPoint())),
+              Entry(session, MaterialColorEntry(2)));
     // The small legend's swatch of material 2, in its box over the right margin.
     const double rowsHigh = 50 * 3 + 25;
     const QPointF swatch(image.width() * (0.8 + 6 / 120.0 * 0.19 * 190 / 120),
@@ -488,7 +510,8 @@ TEST_F(MaterialGraph, CrossingBoundariesAreReportedAndShownCloseUp) {
     Settle();
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].title, "Data Check");
-    EXPECT_EQ(fakes.messages.shown[0].text, "Unable to plot materials SAND and SILT due to line crossing error.");
+    EXPECT_EQ(fakes.messages.shown[0].text,
+              "Unable to plot materials SAND and SILT due to line crossing error.");
     MaterialGraphWindow* w = Plots().Materials();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->IsShown());
