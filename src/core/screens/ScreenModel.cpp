@@ -71,6 +71,11 @@ GridModel* ScreenModel::FindGrid(const std::string& name) {
     return it == grids_.end() ? nullptr : &it->second;
 }
 
+const GridModel* ScreenModel::FindGrid(const std::string& name) const {
+    auto it = grids_.find(name);
+    return it == grids_.end() ? nullptr : &it->second;
+}
+
 GridModel& ScreenModel::Grid(const std::string& name) {
     GridModel* g = FindGrid(name);
     if (!g) throw std::out_of_range(std::string(FormName()) + " has no grid " + name);

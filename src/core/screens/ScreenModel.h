@@ -122,6 +122,7 @@ public:
     // Grids of the screen, by name.
     GridModel& AddGrid(const std::string& name, GridModel grid);
     GridModel* FindGrid(const std::string& name);
+    const GridModel* FindGrid(const std::string& name) const;
     GridModel& Grid(const std::string& name);
     const GridModel& Grid(const std::string& name) const;
 

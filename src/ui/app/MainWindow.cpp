@@ -31,6 +31,7 @@
 #include "app/ScreenSets.h"
 #include "network/SchematicWindow.h"
 #include "platform/QtServices.h"
+#include "plots/PlotWindows.h"
 #include "runs/ErrorTableWindow.h"
 #include "runs/SummaryStore.h"
 #include "runs/SummaryWindows.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
     services_ = std::make_unique<ServiceWindows>(*this);
     services_->ApplyBackground();
     summaries_ = new SummaryWindows(*this);
+    plots_ = std::make_unique<PlotWindows>(*this);
     host_->RegisterWindow("frmKorva", {[this] { EnsureHomeScreen().ShowWindow(); },
                                        [this] {
                                            if (home_) home_->HideWindow();
@@ -100,6 +102,7 @@ MainWindow::~MainWindow() {
     // Views go before the host that tracks them.
     session_.project.UnloadingForms = true;
     area_->closeAllSubWindows();
+    plots_.reset();
     host_.reset();
     services_.reset();
 }
@@ -203,6 +206,7 @@ void MainWindow::LoadOrUnload() {
     if (TextViewer* viewer = services_->Viewer()) viewer->Exit();
     summaries_->UnloadGraphics();
     UnloadErrorTable();
+    plots_->UnloadAll();
 }
 
 ErrorTableWindow& MainWindow::EnsureErrorTable() {

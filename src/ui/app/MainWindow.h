@@ -17,6 +17,7 @@ namespace korva {
 
 class ErrorTableWindow;
 class HomeScreen;
+class PlotWindows;
 class QtProgressService;
 class SchematicWindow;
 class ScreenHost;
@@ -39,6 +40,8 @@ public:
     ScreenHost& host() { return *host_; }
     // The printer, the text viewer, the colour-list editor and the print preview.
     ServiceWindows& services() { return *services_; }
+    // The plot windows of the entered data and the element hydrographs.
+    PlotWindows& plots() { return *plots_; }
     QMdiArea* area() const { return area_; }
     // The summary table, the summary graphics and their dialogs.
     SummaryWindows& summaries() { return *summaries_; }
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<ScreenHost> host_;
     std::unique_ptr<ServiceWindows> services_;
     SummaryWindows* summaries_ = nullptr;
+    std::unique_ptr<PlotWindows> plots_;
     SchematicWindow* schematic_ = nullptr;
     HomeScreen* home_ = nullptr;
     ErrorTableWindow* errorTable_ = nullptr;

@@ -24,6 +24,7 @@
 #include "network/SchematicIcons.h"
 #include "network/SchematicPicture.h"
 #include "platform/QtServices.h"
+#include "plots/PlotWindows.h"
 #include "screens/DataEntryView.h"
 #include "services/ColorListEditor.h"
 #include "services/PictureCopy.h"
@@ -365,9 +366,9 @@ void SchematicWindow::EditElement() {
 
 void SchematicWindow::IconDoubleClicked() {
     const bool outputShown = output_ && output_->IsShown();
-    // The hydrograph and result graph windows come with the plot and graph windows; while
-    // they do not exist neither can be open.
-    const bool hydroShown = false;
+    PlotWindows* plots = PlotWindowsOf(host_);
+    const bool hydroShown = plots && plots->HydrographsShown();
+    // The result graph window comes with the output graphs; until then it cannot be open.
     const bool graphOpen = false;
     if (!outputShown && !hydroShown && !graphOpen) {
         EditElement();
@@ -375,6 +376,14 @@ void SchematicWindow::IconDoubleClicked() {
     }
     const ElementTree& tree = session_.network;
     bool handled = false;
+    if (hydroShown) {
+        if (tree.CurrIndex == tree.RootIndex) {
+            RunHydrographs(0);
+        } else {
+            ViewHydrographs();
+        }
+        handled = true;
+    }
     if (outputShown) {
         if (tree.CurrIndex == tree.RootIndex) {
             RunOutput(0);
@@ -449,8 +458,9 @@ void SchematicWindow::ToolBarButton(const QString& key) {
     Refresh();
 }
 
-void SchematicWindow::RunHydrographs(int /*run*/) {
-    // The hydrograph window comes with the plot windows; until then this entry shows nothing.
+void SchematicWindow::RunHydrographs(int run) {
+    if (PlotWindows* plots = PlotWindowsOf(host_))
+        plots->ShowRunHydrographs(run, session_.network.runs.RunCaption[static_cast<std::size_t>(run)]);
 }
 
 void SchematicWindow::RunOutput(int run) {
@@ -466,7 +476,7 @@ void SchematicWindow::RunGraphs(int /*run*/) {
 }
 
 void SchematicWindow::ViewHydrographs() {
-    // The hydrograph window comes with the plot windows; until then this entry shows nothing.
+    if (PlotWindows* plots = PlotWindowsOf(host_)) plots->ViewHydrographs();
 }
 
 void SchematicWindow::ViewOutput() {

@@ -134,10 +134,7 @@ HydrographTableScreen::HydrographTableScreen(Session& session)
     SetRule("optConst", optConst);
 
     AddButtonRow();
-    // The table plot window comes with the plot windows of the entered data.
-    Control plot = ButtonControl("cmdPlot", "Plot");
-    plot.enabled = false;
-    Add(plot);
+    Add(ButtonControl("cmdPlot", "Plot"));
 }
 
 bool* HydrographTableScreen::LoadedFlag() {

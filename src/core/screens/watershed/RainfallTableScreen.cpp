@@ -71,8 +71,6 @@ RainfallTableScreen::RainfallTableScreen(Session& session)
     SetRule("txtTitle", title);
 
     AddButtonRow(/*withPlot=*/true);
-    // The table plot window comes with the plot windows of the entered data.
-    At("cmdPlot").enabled = false;
     SetColNum();
     SetRowNum();
 }

@@ -7,6 +7,7 @@
 
 #include "screens/GridCellEditor.h"
 #include "screens/structure/CenterlineProfileScreen.h"
+#include "plots/PlotWindows.h"
 
 namespace korva {
 
@@ -47,6 +48,11 @@ void CenterlineProfileView::RefreshGrids() {
     if (Detached() || !table_) return;
     for (int c = 0; c <= CenterlineProfileScreen::kPoints; ++c) table_->SetColumnWidthTwips(c, 1140);
     table_->Refresh();
+}
+
+void CenterlineProfileView::PressPlot() {
+    if (Detached()) return;
+    if (PlotWindows* plots = PlotWindowsOf(host())) plots->PlotTable(TablePlotKind::CenterlineProfile);
 }
 
 }  // namespace korva

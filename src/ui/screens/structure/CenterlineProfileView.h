@@ -17,6 +17,9 @@ class CenterlineProfileView : public WatershedView {
 
     GridCellEditor* Table() const { return table_; }
 
+    // Plot: the screen's plot window.
+    void PressPlot() override;
+
   protected:
     void RefreshGrids() override;
 

@@ -14,6 +14,7 @@
 #include "app/ScreenHost.h"
 #include "screens/GridCellEditor.h"
 #include "screens/structure/StructureTableScreen.h"
+#include "plots/PlotWindows.h"
 
 namespace korva {
 
@@ -120,6 +121,12 @@ void StructureTableView::RefreshGrids() {
 void StructureTableView::showEvent(QShowEvent* event) {
     WatershedView::showEvent(event);
     QTimer::singleShot(0, this, [this] { RefreshGrids(); });
+}
+
+void StructureTableView::PressPlot() {
+    if (Detached()) return;
+    if (!TableScreen(Model()).CheckStructureTable(StructureTableScreen::CheckVariant::Plot)) return;
+    if (PlotWindows* plots = PlotWindowsOf(host())) plots->PlotStructureTable();
 }
 
 }  // namespace korva

@@ -19,6 +19,9 @@ class StructureTableView : public WatershedView {
     GridCellEditor* Table() const { return table_; }
     QMenuBar* MenuBar() const { return menuBar_; }
 
+    // Plot: the screen's plot window.
+    void PressPlot() override;
+
   protected:
     void RefreshGrids() override;
     void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include "app/ScreenHost.h"
 #include "screens/GridCellEditor.h"
 #include "screens/watershed/CrossSectionScreen.h"
+#include "plots/PlotWindows.h"
 
 namespace korva {
 
@@ -97,6 +98,11 @@ void CrossSectionView::showEvent(QShowEvent* event) {
     // A window that is already the active one is activated right after it is shown, without
     // the area's signal: the table follows once that has run.
     QTimer::singleShot(0, this, [this] { RefreshTable(); });
+}
+
+void CrossSectionView::PressPlot() {
+    if (Detached()) return;
+    if (PlotWindows* plots = PlotWindowsOf(host())) plots->PlotReachSection();
 }
 
 }  // namespace korva

@@ -18,6 +18,9 @@ class CrossSectionView : public DataEntryView {
     GridCellEditor* Table() const { return table_; }
     QMenuBar* MenuBar() const { return menuBar_; }
 
+    // Plot: the screen's plot window.
+    void PressPlot() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
 

@@ -13,6 +13,7 @@
 #include "screens/GridCellEditor.h"
 #include "screens/watershed/HydrographSelectDialog.h"
 #include "screens/watershed/HydrographTableScreen.h"
+#include "plots/PlotWindows.h"
 
 namespace korva {
 
@@ -151,6 +152,11 @@ void HydrographTableView::UpdateTitle() {
 void HydrographTableView::showEvent(QShowEvent* event) {
     WatershedView::showEvent(event);
     UpdateTitle();
+}
+
+void HydrographTableView::PressPlot() {
+    if (Detached()) return;
+    if (PlotWindows* plots = PlotWindowsOf(host())) plots->PlotTable(TablePlotKind::Hydrograph);
 }
 
 }  // namespace korva

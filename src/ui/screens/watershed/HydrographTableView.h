@@ -23,6 +23,9 @@ class HydrographTableView : public WatershedView {
     GridCellEditor* TableInUse() const;
     QMenuBar* MenuBar() const { return menuBar_; }
 
+    // Plot: the screen's plot window.
+    void PressPlot() override;
+
   protected:
     void RefreshGrids() override;
     void showEvent(QShowEvent* event) override;

@@ -7,6 +7,7 @@
 #include "Session.h"
 #include "screens/GridCellEditor.h"
 #include "screens/watershed/RainfallTableScreen.h"
+#include "plots/PlotWindows.h"
 
 namespace korva {
 
@@ -62,6 +63,12 @@ RainfallTableView::RainfallTableView(ScreenHost& host, std::shared_ptr<ScreenMod
 
 void RainfallTableView::RefreshGrids() {
     if (table_ && !Detached()) table_->Refresh();
+}
+
+void RainfallTableView::PressPlot() {
+    if (Detached()) return;
+    if (!static_cast<RainfallTableScreen&>(Model()).CheckTable(/*plotWording=*/true)) return;
+    if (PlotWindows* plots = PlotWindowsOf(host())) plots->PlotTable(TablePlotKind::RainfallTable);
 }
 
 }  // namespace korva

@@ -18,6 +18,9 @@ class RainfallTableView : public WatershedView {
     GridCellEditor* Table() const { return table_; }
     QMenuBar* MenuBar() const { return menuBar_; }
 
+    // Plot: the screen's plot window.
+    void PressPlot() override;
+
   protected:
     void RefreshGrids() override;
 

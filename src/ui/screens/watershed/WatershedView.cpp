@@ -12,7 +12,7 @@ WatershedView::WatershedView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
     : DataEntryView(host, std::move(model)) {}
 
 void WatershedView::FollowRefusals() {
-    for (const char* name : {"cmdNext", "cmdPrevious", "cmdHome"}) {
+    for (const char* name : {"cmdNext", "cmdPrevious", "cmdHome", "cmdPlot"}) {
         auto* button = qobject_cast<QPushButton*>(Widget(name));
         if (!button) continue;
         // Connected after the button row's own action, so it runs once that action is done.

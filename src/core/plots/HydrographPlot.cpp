@@ -1,0 +1,145 @@
+#include "plots/HydrographPlot.h"
+
+#include "Session.h"
+#include "files/FileIo.h"
+#include "network/ResultViews.h"
+#include "services/ColorList.h"
+#include "text/NumberText.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+constexpr std::array<int, 3> kCurveColors{kColorPSHydrograph, kColorOutflowHydrograph,
+                                          kColorASHydrograph};
+
+HydrographViewItems Items(const char* a, const char* b, const char* c) {
+    HydrographViewItems items;
+    const std::array<const char*, 3> captions{a, b, c};
+    for (std::size_t i = 0; i < 3; ++i) {
+        items[i].visible = captions[i] != nullptr;
+        items[i].checked = items[i].visible;
+        items[i].caption = captions[i] ? captions[i] : "Hyd " + std::to_string(i + 1);
+    }
+    return items;
+}
+
+}  // namespace
+
+HydrographViewItems HydrographItemsFor(const std::string& letter, const std::string& digit) {
+    if (letter == "A") return Items("PSH", nullptr, nullptr);
+    if (letter == "B" || letter == "C" || letter == "E")
+        return digit == "3" ? Items("PSH", "SDH", "FBH") : Items(nullptr, "SDH", "FBH");
+    if (letter == "D") return Items("PSH", "SDH", "FBH");
+    if (letter == "H") {
+        if (digit == "4") return Items(nullptr, nullptr, "Q47");
+        if (digit == "5") return Items("PSH", nullptr, "Q47");
+        if (digit == "6") return Items(nullptr, "Sec", "Q47");
+        return Items("PSH", "Sec", "Q47");
+    }
+    if (letter == "F" || letter == "G" || letter == "I" || letter == "J")
+        return Items("Storm", nullptr, nullptr);
+    return PlainHydrographItems();
+}
+
+HydrographViewItems PlainHydrographItems() {
+    return Items("Hyd 1", "Hyd 2", "Hyd 3");
+}
+
+PlotStyle HydrographPlotStyle() {
+    PlotStyle style;
+    style.clearWhenEmpty = true;
+    return style;
+}
+
+bool HydrographPlot::Load(Session& session, const std::string& path, int slot) {
+    if (Trim(path).empty()) return false;
+    std::string name = path;
+    if (!FileExistsNoCase(name)) name = AlternativePath(path, runNumber);
+    const std::optional<std::string> found = ResolveNoCase(name);
+    const std::optional<std::string> bytes = found ? ReadFileBytes(*found) : std::nullopt;
+    std::string error;
+    ElementHydrographFile read;
+    if (!found) {
+        error = "File not found: " + name;
+    } else if (!bytes) {
+        error = "Cannot read " + *found;
+    } else if (!ParseElementHydrographFile(*bytes, read, error)) {
+        error = *found + ": " + error;
+    }
+    if (!error.empty()) {
+        session.messages().Warn("Error Message", "Load File Error: " + error);
+        return false;
+    }
+    file = std::move(read);
+    elementName = slot != 0 && session.network.IsLive(slot) ? session.network.Node(slot).tooltip
+                                                            : "Hydrograph";
+    for (std::size_t h = 0; h < 3; ++h) {
+        const ElementHydrograph& hyd = file.hydrographs[h];
+        runoffText[h] = hyd.runoffIsDepth ? RoundToDecimals(hyd.runoff, 2) : std::string();
+    }
+    return true;
+}
+
+PlotPoint HydrographPlot::Point(int h, std::size_t k) const {
+    const ElementHydrograph& hyd = file.hydrographs[static_cast<std::size_t>(h)];
+    return {hyd.start + static_cast<double>(k) * hyd.increment, hyd.discharges[k]};
+}
+
+bool HydrographPlot::FindMinMax(PlotView& view) {
+    if (Count(0) + Count(1) + Count(2) == 0) return false;
+    for (int h = 0; h < 3; ++h) {
+        if (Count(h) == 0 || !items[static_cast<std::size_t>(h)].checked) continue;
+        const PlotPoint p = Point(h, 0);
+        view.xmin = p.x;
+        view.ymin = p.y;
+        break;
+    }
+    view.xmax = view.xmin;
+    view.ymax = view.ymin;
+    for (int h = 0; h < 3; ++h) {
+        if (!items[static_cast<std::size_t>(h)].checked) continue;
+        for (std::size_t k = 0; k < Count(h); ++k) {
+            const PlotPoint p = Point(h, k);
+            TakeIn(view, p);
+        }
+    }
+    return true;
+}
+
+void HydrographPlot::DrawGraph(SceneBuilder& picture, const PlotFrame& frame) {
+    const PlotView& v = frame.view;
+    const double dx = v.Width(), dy = v.Height();
+    int shown = 0;
+    for (int h = 0; h < 3; ++h) {
+        const HydrographViewItem& item = items[static_cast<std::size_t>(h)];
+        if (!item.checked) continue;
+        ++shown;
+        picture.SetColor(frame.Color(kCurveColors[static_cast<std::size_t>(h)]));
+        picture.SetStyle(LineStyle::Solid);
+        for (std::size_t k = 1; k < Count(h); ++k) {
+            const PlotPoint a = Point(h, k - 1), b = Point(h, k);
+            picture.ClippedSegment(a.x, a.y, b.x, b.y, v, false);
+        }
+        // The legend entry in the right margin, in hundredths of the frame from its top right.
+        picture.SetWidth(1);
+        auto across = [&](double hundredths) { return v.xmax + hundredths * dx / 100; };
+        auto down = [&](double hundredths) { return v.ymin + hundredths * dy / 100; };
+        const double row = 1 + 6.0 * (shown + h);
+        picture.Line(across(1), down(row), across(6), down(row));
+        picture.Text(across(7), down(row - 3), item.caption);
+        if (!runoffText[static_cast<std::size_t>(h)].empty())
+            picture.Text(across(1), down(row + 2),
+                         " " + runoffText[static_cast<std::size_t>(h)] + " w/s in.");
+    }
+}
+
+void HydrographPlot::DrawLabel(SceneBuilder& picture, const PlotFrame& frame) {
+    DrawTableAxisTitles(picture, "Time (hrs)", "Discharge(cfs)", frame.Color(kColorForeground),
+                        picture.Font());
+    const double c = static_cast<double>(file.drainageAreaText.size());
+    picture.Text(40 - c / 2, 8.5, "Drainage Area: " + file.drainageAreaText + " sq.mi.");
+}
+
+}  // namespace korva

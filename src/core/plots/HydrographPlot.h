@@ -1,0 +1,68 @@
+// The element hydrograph window's data ("frmHydroGraph"): the hydrographs that the last build
+// left for one element in its file H<NNN>.PHY, plotted as time against discharge with the
+// runoff of each as a depth over the drainage area beside it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "files/ElementHydrographFile.h"
+#include "plots/PlotEngine.h"
+
+namespace korva {
+
+class MessageService;
+class Session;
+
+// A View item of the window: "Hyd 1" to "Hyd 3", or what the run type calls the hydrograph.
+struct HydrographViewItem {
+    std::string caption;
+    bool visible = true;
+    bool checked = true;
+    bool operator==(const HydrographViewItem&) const = default;
+};
+using HydrographViewItems = std::array<HydrographViewItem, 3>;
+
+// The View items a window loaded under a run type offers (a hidden item is unchecked).
+HydrographViewItems HydrographItemsFor(const std::string& runTypeLetter,
+                                       const std::string& runTypeDigit);
+// The items after File > Open: "Hyd 1" to "Hyd 3", all shown and checked.
+HydrographViewItems PlainHydrographItems();
+
+class HydrographPlot : public PlotSource {
+  public:
+    HydrographPlot() : items(PlainHydrographItems()) {}
+
+    // The run whose subfolder is searched when the file is missing: 0 for "a".
+    int runNumber = 0;
+    // The plot title: the element's schematic tooltip, or "Hydrograph" for a file opened alone.
+    std::string elementName = "Hydrograph";
+    ElementHydrographFile file;
+    HydrographViewItems items;
+    // The runoff of each hydrograph with two decimals ("" when the drainage area gives none).
+    std::array<std::string, 3> runoffText;
+
+    // Reads the element's file: `path` as the schematic builds it ("" when the control file
+    // has no name yet: false at once, nothing said), or the same name in the run's subfolder
+    // when it is not there. All or nothing: a file that cannot be found or read, or is not a
+    // sound hydrograph file, shows "Load File Error: " and why ("Error Message") and leaves
+    // the window's data and title as they were. `slot` 0 loads the file without an element.
+    bool Load(Session& session, const std::string& path, int slot);
+
+    bool FindMinMax(PlotView& view) override;
+    void DrawGraph(SceneBuilder& picture, const PlotFrame& frame) override;
+    void DrawLabel(SceneBuilder& picture, const PlotFrame& frame) override;
+    std::string Title() const override { return elementName; }
+
+    // Time and discharge of point k of hydrograph h (0-2).
+    PlotPoint Point(int h, std::size_t k) const;
+    std::size_t Count(int h) const {
+        return file.hydrographs[static_cast<std::size_t>(h)].discharges.size();
+    }
+};
+
+// The hydrograph window's style: a picture cleared first stays empty when there is nothing to
+// show.
+PlotStyle HydrographPlotStyle();
+
+}  // namespace korva

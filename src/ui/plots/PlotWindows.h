@@ -1,0 +1,89 @@
+// The plot windows of the running program, each loaded on its first use and unloaded by its
+// Exit, by the program when the screens of the element it plots are unloaded, or when another
+// project opens: the table plot window, the structure table and reach cross-section graphs,
+// the element hydrograph window and the material graph. The main window owns the one
+// instance; the screens' Plot buttons and the schematic reach it through the screen host.
+//
+// For the auxiliary-spillway screens: the inlet template's and the surface profile's Plot
+// call PlotTable(TablePlotKind::InletTemplate / SurfaceProfile); the material screen's Plot
+// stores the material shown and calls PlotMaterials(), and hides itself when that returns
+// true; its Previous calls UnloadMaterialGraph().
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <string>
+
+#include "plots/TablePlot.h"
+#include "screens/ScreenStore.h"
+
+namespace korva {
+
+class HydrographWindow;
+class MainWindow;
+class MaterialGraphWindow;
+class ReachGraphWindow;
+class ScreenHost;
+class StructureGraphWindow;
+class TablePlotWindow;
+
+class PlotWindows : public QObject, public ScreenStoreObserver {
+    Q_OBJECT
+  public:
+    explicit PlotWindows(MainWindow& main);
+    ~PlotWindows() override;
+
+    // A Plot button: the window loaded (when it is not), filled from the screen, fitted to
+    // the data and shown; the screen hides itself. False, with nothing shown, when the
+    // screen is not loaded.
+    bool PlotTable(TablePlotKind kind);
+    // The structure data table's Plot, after the screen's own checks.
+    bool PlotStructureTable();
+    bool PlotReachSection();
+    // The material screen's Plot: the material graph of the structure being edited, from the
+    // material store. True (dataOK) when the material screen is to hide itself.
+    bool PlotMaterials();
+    // The material screen's Previous: the graph goes as its Exit leaves it (showing the
+    // material screen, which Previous then hides).
+    void UnloadMaterialGraph();
+
+    // The outlet's Run item k of "&Hydrographs", with the item's caption.
+    bool ShowRunHydrographs(int run, const std::string& itemCaption);
+    // "View &Hydrographs" of any other element.
+    bool ViewHydrographs();
+    // The hydrograph window is loaded and on the screen: a double click on a schematic icon
+    // shows that element's hydrographs.
+    bool HydrographsShown() const;
+
+    // The windows while they are loaded; nullptr otherwise.
+    TablePlotWindow* Table() const;
+    StructureGraphWindow* Structure() const;
+    ReachGraphWindow* Reach() const;
+    HydrographWindow* Hydrographs() const;
+    MaterialGraphWindow* Materials() const;
+
+    // Another project: every plot window goes.
+    void UnloadAll();
+
+    void OnScreenUnloading(const std::string& formName) override;
+
+  private:
+    template <class W>
+    W* Loaded(const QPointer<W>& window) const;
+    template <class W>
+    W& Ensure(QPointer<W>& window);
+    bool LoadHydrographs(int slot, const QString& caption);
+
+    MainWindow& main_;
+    QPointer<TablePlotWindow> table_;
+    TablePlotKind tableKind_ = TablePlotKind::CenterlineProfile;
+    QPointer<StructureGraphWindow> structure_;
+    QPointer<ReachGraphWindow> reach_;
+    QPointer<HydrographWindow> hydrographs_;
+    QPointer<MaterialGraphWindow> materials_;
+};
+
+// The program's plot windows, found from the screen host of a view.
+PlotWindows* PlotWindowsOf(ScreenHost& host);
+
+}  // namespace korva
