@@ -240,5 +240,39 @@ TEST_F(PagesTest, CurveColoursWrapAfterTen) {
     EXPECT_EQ(page.legendRows.back().text, "m11 ");
 }
 
+TEST_F(PagesTest, PagesBeyondTheOldStoreLimitsAreDrawnWhole) {
+    // Hydrographs of 5001 rows and fourteen material lines: every point and every line.
+    std::string rows;
+    for (int i = 0; i < 5001; ++i) rows += "5 " + std::to_string(i) + ".000      1" + std::to_string(i % 7) + ".00\n";
+    const std::string count = "   5001\n";
+    files.hydrographs = LinesOf(" CREEK   HYD\n STR S1\n3   1 1008.00\n" + count + rows + "3   2 1008.00\n" + count + rows);
+    EXPECT_EQ(Page(1).curves[1].points.size(), 5001u);
+
+    std::string text = " CREEK   BOUNDARIES\nCREEK    S1\n  VALLEY FLOOR AT 900\n   1\n";  // says one, holds fourteen
+    for (int i = 0; i < 14; ++i) {
+        const std::string y = std::to_string(1000 - 5 * i);
+        text += "   2 M\n      0.00       ";
+        text += y;
+        text += ".00\n    100.00       ";
+        text += y;
+        text += ".00\n";
+    }
+    files.geology = LinesOf(text);
+    EXPECT_EQ(Page(8).curves.size(), 14u);
+}
+
+TEST_F(PagesTest, TheProfileBeforeErosionWithoutABarrierMark) {
+    // A valley floor that is no number leaves the barrier out, not the profile before erosion.
+    (*files.erosion)[2] = "  EROSION CURVES VALLEY FLOOR UNKNOWN";
+    const GraphPage page = Page(2);
+    EXPECT_FALSE(page.erosionBarrier);
+    EXPECT_EQ(page.beforeErosion.size(), 4u);
+    const std::vector<DrawItem> items = LayOutPage(page, page.extents);
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const DrawItem& i) {
+        return i.kind == DrawItem::Kind::Line && i.ink == 2 && i.width == 2 && i.points.size() == 4 &&
+               i.points[1].y == 1022;
+    }));
+}
+
 }  // namespace
 }  // namespace korva::test
