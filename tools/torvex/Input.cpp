@@ -80,6 +80,7 @@ void ReadElementValues(Element& e) {
             e.pshRain = Number(r[k], 21, 30, 0);
             e.sdhRain = Number(r[k], 41, 50, 0);
             e.fbhRain = Number(r[k], 51, 60, 0);
+            e.hundredRain = Number(r[k], 61, 70, 0);
         } else if (key == "GO,STORM") {
             e.fbhRain = Number(r[k], 31, 40, e.fbhRain);
         } else if (key == "XSECTN" || key == "GO,REACH") {
@@ -107,9 +108,27 @@ void ReadElementValues(Element& e) {
         } else if (key == "ASDATA") {
             e.exitSlope = Number(r[k], 61, 70, e.exitSlope);
         } else if (key == "TEMPLATE") {
+            // Top width ("Computed" or blank: from the height), side slopes, wave berm width.
+            e.topWidth = Number(r[k], 11, 20, 0);
             e.upstreamSlope = Number(r[k], 21, 30, e.upstreamSlope);
             e.downstreamSlope = Number(r[k], 31, 40, e.downstreamSlope);
-            e.topWidth = Number(r[k], 41, 50, e.topWidth);
+            e.waveBermWidth = Number(r[k], 41, 50, 0);
+        } else if (key == "STABERM") {
+            // Widths in 11-20 and 21-30; a record that ends within 31-40 gives the largest
+            // vertical step between multiple berms, a longer one the heights of single berms.
+            e.upBermWidth = Number(r[k], 11, 20, 0);
+            e.downBermWidth = Number(r[k], 21, 30, 0);
+            const std::size_t length = r[k].size();
+            if (e.upBermWidth <= 0 && e.downBermWidth <= 0) {
+                e.berms = Element::Berms::None;
+            } else if (length >= 31 && length <= 40) {
+                e.berms = Element::Berms::Multiple;
+                e.bermIncrement = Number(r[k], 31, 40, 0);
+            } else {
+                e.berms = Element::Berms::Single;
+                e.upBermHeight = Number(r[k], 41, 50, 0);
+                e.downBermHeight = Number(r[k], 51, 60, 0);
+            }
         } else if (key == "CLPROFILE") {
             for (const std::string& row : TableRows(r, k)) AddPoints(row, e.centreline);
         } else if (key == "ASMATERIAL") {

@@ -45,10 +45,12 @@ struct Element {
     double area = 0;
     double curveNumber = 75;
     double concentration = 1;
-    // Rainfall totals (inches) of the principal-spillway, stability and freeboard storms.
+    // Rainfall totals (inches) of the principal-spillway, stability and freeboard storms, and
+    // the 100-year ten-day rainfall.
     double pshRain = 0;
     double sdhRain = 0;
     double fbhRain = 0;
+    double hundredRain = 0;
     // Reach: routing length (feet).
     double reachLength = 0;
 
@@ -63,9 +65,20 @@ struct Element {
     double bottomWidth = 0;
     bool hasBottomWidth = false;
     double exitSlope = 0;
-    double topWidth = 12;
+    // The embankment template: top width (0: computed from the height), side slopes
+    // (horizontal per vertical) and the wave berm's width.
+    double topWidth = 0;
     double upstreamSlope = 3;
     double downstreamSlope = 2.5;
+    double waveBermWidth = 0;
+    // Stability berms: their widths, and either the heights of a single berm on each face
+    // (above the valley floor) or the largest vertical step between multiple berms.
+    enum class Berms { None, Single, Multiple } berms = Berms::None;
+    double upBermWidth = 0;
+    double downBermWidth = 0;
+    double upBermHeight = 0;
+    double downBermHeight = 0;
+    double bermIncrement = 0;
     std::vector<Point> centreline;
     std::vector<Material> materials;
     bool falseStructure = false;

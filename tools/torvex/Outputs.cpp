@@ -114,6 +114,11 @@ bool IsSingleEvent(const ControlInput& input) {
     return input.runLetter == 'F' || input.runLetter == 'I' || input.runLetter == 'G' || input.runDigit == '8';
 }
 
+// The embankment's top width: as entered, or computed from the dam's height.
+double TopWidth(const Element& s, double height) {
+    return s.topWidth > 0 ? s.topWidth : (std::max(height, 0.0) + 35.0) / 5.0;
+}
+
 struct OutletFigures {
     bool structure = false;
     double maxSdh = 0, maxFbh = 0, storageFbh = 0;
@@ -152,11 +157,12 @@ OutletFigures Figures(const Simulation& sim) {
     const Element& s = *sim.outlet;
     f.valleyFloor = r.floor;
     for (const Point& p : s.centreline) f.valleyFloor = std::min(f.valleyFloor, p.y);
+    const double topWidth = TopWidth(s, f.topDam - f.valleyFloor);
     for (std::size_t i = 1; i < s.centreline.size(); ++i) {
         const Point& a = s.centreline[i - 1];
         const Point& b = s.centreline[i];
         const double h = std::max(0.0, f.topDam - (a.y + b.y) / 2.0);
-        const double section = h * (s.topWidth + (s.upstreamSlope + s.downstreamSlope) * h / 2.0);
+        const double section = h * (topWidth + (s.upstreamSlope + s.downstreamSlope) * h / 2.0);
         f.yardage += section * std::fabs(b.x - a.x) / 27.0;
     }
     return f;
@@ -412,10 +418,10 @@ std::string RunHydrographs(const ControlInput& input, const Simulation& sim, con
     out << GraphHeader2(input, sim, base);
     const ElementResult& r = sim.results.back();
     const double crest = sim.reservoir->psCrest;
-    if (IsSingleEvent(input)) {
-        HydrographBlock(out, 7, crest, r.inflow[kFbh], nullptr);
-        HydrographBlock(out, 8, crest, r.routing[kFbh].outflow, &r.routing[kFbh].auxiliary);
-    } else {
+    // A single-event run has its storm only; a run of several events has the three design
+    // events and the storm of the 100-year rainfall.
+    const Storm storm = IsSingleEvent(input) ? kFbh : kStorm;
+    if (storm == kStorm) {
         HydrographBlock(out, 1, crest, r.inflow[kPsh], nullptr);
         HydrographBlock(out, 2, crest, r.routing[kPsh].outflow, nullptr);
         HydrographBlock(out, 3, crest, r.inflow[kSdh], nullptr);
@@ -423,6 +429,8 @@ std::string RunHydrographs(const ControlInput& input, const Simulation& sim, con
         HydrographBlock(out, 5, crest, r.inflow[kFbh], nullptr);
         HydrographBlock(out, 6, crest, r.routing[kFbh].outflow, &r.routing[kFbh].auxiliary);
     }
+    HydrographBlock(out, 7, crest, r.inflow[storm], nullptr);
+    HydrographBlock(out, 8, crest, r.routing[storm].outflow, &r.routing[storm].auxiliary);
     return out.Text();
 }
 
@@ -445,22 +453,51 @@ std::string RunRatings(const ControlInput& input, const Simulation& sim, const s
     return out.Text();
 }
 
+// Stability-berm elevations of one face, highest first: the single berm at its height above
+// the valley floor, or multiple berms one increment apart below the top of dam (at most ten,
+// none within half an increment of the floor).
+std::vector<double> BermElevations(const Element& s, double width, double height, double top, double floor) {
+    std::vector<double> berms;
+    if (width <= 0) return berms;
+    if (s.berms == Element::Berms::Single && height > 0 && floor + height < top) berms.push_back(floor + height);
+    if (s.berms == Element::Berms::Multiple && s.bermIncrement > 0)
+        for (double e = top - s.bermIncrement; e > floor + s.bermIncrement / 2.0 && berms.size() < 10; e -= s.bermIncrement)
+            berms.push_back(e);
+    return berms;
+}
+
+// The embankment: line 1 tagged KORVEMBK, the structure, the crests (principal spillway as
+// word 3, auxiliary spillway as word 5), top of dam and base, the template (record 5), the
+// stability berms (record 6) and their lines, then the centre-line profile's points.
 std::string RunEmbankment(const ControlInput& input, const Simulation& sim, const std::string& base) {
     Lines out;
     const Element& s = *sim.outlet;
+    const Reservoir& r = *sim.reservoir;
     const OutletFigures f = Figures(sim);
+    const double top = f.topDam;
+    const double floor = f.valleyFloor;
     out << " " + Left(input.watershedId, 7) + " KORVEMBK  TORVEX EMBANKMENT";
     out << "2 " + StructureId(input, sim) + " " + NameOf(base);
-    out << "3 CREST " + Fixed(sim.reservoir->psCrest, 2);
-    out << "4 " + Column(f.topDam, 9) + Column(f.valleyFloor, 9);
-    const double waveBerm = f.topDam - 3.0;
-    out << "5 " + Column(s.topWidth, 6, 1) + Column(s.upstreamSlope, 5, 1) + Column(s.downstreamSlope, 5, 1) +
-               Column(waveBerm, 9) + Column(0.0, 6, 1) + Column(0.0, 6, 1) + std::string(6, ' ') + Column(0.0, 6, 1) +
-               std::string(6, ' ') + Column(0.0, 6, 1);
-    out << "6 " + Right("0", 3) + Right("0", 3) + Column(0.0, 11) + Column(0.0, 9);
+    out << "3 CREST " + Fixed(r.psCrest, 2) + " AS " + (r.hasAuxiliary ? Fixed(r.asCrest, 2) : std::string("N/A"));
+    out << "4 " + Column(top, 9) + Column(floor, 9);
+    // The wave berm lies at the normal pool, the principal-spillway crest.
+    const bool wave = s.waveBermWidth > 0 && r.psCrest > floor && r.psCrest < top;
+    const std::vector<double> up = BermElevations(s, s.upBermWidth, s.upBermHeight, top, floor);
+    const std::vector<double> down = BermElevations(s, s.downBermWidth, s.downBermHeight, top, floor);
+    const bool single = s.berms == Element::Berms::Single;
+    out << "5 " + Column(TopWidth(s, top - floor), 6, 1) + Column(s.upstreamSlope, 5, 1) + Column(s.downstreamSlope, 5, 1) +
+               Column(wave ? r.psCrest : 0.0, 9) + Column(wave ? s.waveBermWidth : 0.0, 6, 1) +
+               Column(up.empty() ? 0.0 : s.upBermWidth, 6, 1) + std::string(6, ' ') + Column(0.0, 6, 1) +
+               std::string(6, ' ') + Column(down.empty() ? 0.0 : s.downBermWidth, 6, 1);
+    out << "6 " + Right(single ? "0" : std::to_string(up.size()), 3) + Right(single ? "0" : std::to_string(down.size()), 3) +
+               Column(single && !up.empty() ? up.front() : 0.0, 11) + Column(single && !down.empty() ? down.front() : 0.0, 9);
+    if (!single) {
+        for (double e : up) out << "9 " + Column(e, 19);
+        for (double e : down) out << "9 " + Column(e, 19);
+    }
     std::vector<Point> profile = s.centreline;
     if (profile.size() < 2) {
-        profile = {{0, f.topDam + 2}, {200, f.valleyFloor}, {400, f.topDam + 2}};
+        profile = {{0, top + 2}, {200, floor}, {400, top + 2}};
     }
     for (const Point& p : profile) out << "7  " + Column(p.x, 10) + Column(p.y, 9);
     return out.Text();
@@ -525,7 +562,7 @@ std::string ErosionCurves(const ControlInput& input, const Simulation& sim, doub
     }
     out << " " + Left(input.watershedId, 7) + " TORVEX EROSION";
     out << CurveHeader2(input, sim);
-    out << "  EROSION OF THE AUXILIARY SPILLWAY";
+    out << "  EROSION CURVES VALLEY FLOOR " + Fixed(f.valleyFloor, 2);
     CurveBlock(out, profile, "");
     CurveBlock(out, eroded, "");
     out << Right("1", 4);

@@ -181,19 +181,21 @@ Routed Route(const Reservoir& reservoir, const Hydrograph& inflow, double startE
 
 void Simulate(const ControlInput& input, const std::map<std::string, double>& coefficients, Simulation& sim) {
     // The storms: the first rainfalls given anywhere in the file, else defaults.
-    double rain[3] = {0, 0, 0};
+    double rain[kStorms] = {0, 0, 0, 0};
     for (const Element& e : input.elements) {
         if (rain[kPsh] <= 0 && e.pshRain > 0) rain[kPsh] = e.pshRain;
         if (rain[kSdh] <= 0 && e.sdhRain > 0) rain[kSdh] = e.sdhRain;
         if (rain[kFbh] <= 0 && e.fbhRain > 0) rain[kFbh] = e.fbhRain;
+        if (rain[kStorm] <= 0 && e.hundredRain > 0) rain[kStorm] = e.hundredRain;
     }
     if (rain[kSdh] <= 0) rain[kSdh] = 6.0;
     if (rain[kFbh] <= 0) rain[kFbh] = 2.0 * rain[kSdh];
     if (rain[kPsh] <= 0) rain[kPsh] = 0.5 * rain[kSdh];
-    for (int k = 0; k < 3; ++k) sim.rain[k] = rain[k];
+    if (rain[kStorm] <= 0) rain[kStorm] = rain[kSdh];
+    for (int k = 0; k < kStorms; ++k) sim.rain[k] = rain[k];
     sim.coefficients = coefficients;
 
-    Hydrograph pending[3];
+    Hydrograph pending[kStorms];
     for (Hydrograph& h : pending) h.q.assign(kPoints, 0.0);
     double area = 0;
     for (const Element& e : input.elements) {
@@ -201,7 +203,7 @@ void Simulate(const ControlInput& input, const std::map<std::string, double>& co
         result.element = &e;
         area += e.area;
         result.cumulativeArea = area;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < kStorms; ++k) {
             const Hydrograph own = Runoff(e.area, e.curveNumber, e.concentration, rain[k]);
             switch (e.kind) {
                 case Kind::Subwatershed:

@@ -22,9 +22,11 @@ struct Hydrograph {
     double Volume() const;
 };
 
-// The three storms of a run: principal-spillway (PSH), stability design (SDH), freeboard or
-// storm (FBH).
-enum Storm { kPsh = 0, kSdh = 1, kFbh = 2 };
+// The storms of a run: principal-spillway (PSH), stability design (SDH), freeboard or storm
+// (FBH), and the storm of the 100-year rainfall that a run of several events shows on its storm
+// hydrograph.
+enum Storm { kPsh = 0, kSdh = 1, kFbh = 2, kStorm = 3 };
+constexpr int kStorms = 4;
 
 class Reservoir {
 public:
@@ -64,11 +66,11 @@ Routed Route(const Reservoir& reservoir, const Hydrograph& inflow, double startE
 struct ElementResult {
     const Element* element = nullptr;
     double cumulativeArea = 0;
-    Hydrograph inflow[3];
-    Hydrograph outflow[3];
+    Hydrograph inflow[kStorms];
+    Hydrograph outflow[kStorms];
     // Structures only.
     bool routed = false;
-    Routed routing[3];
+    Routed routing[kStorms];
 };
 
 struct Simulation {
@@ -78,7 +80,7 @@ struct Simulation {
     const Element* outlet = nullptr;
     std::unique_ptr<Reservoir> reservoir;
     double startElevation = 0;
-    double rain[3] = {0, 0, 0};
+    double rain[kStorms] = {0, 0, 0, 0};
     std::map<std::string, double> coefficients;
 };
 

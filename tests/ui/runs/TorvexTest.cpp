@@ -61,11 +61,12 @@ TEST_F(TorvexTest, TheOutputsHaveTheLayoutsTheirReadersFix) {
     EXPECT_EQ(ReadResultLine46(In("plan.dis")), 0);
 
     // Hydrographs: block records with the code in columns 3-6 (word 2) and the principal
-    // spillway crest as word 3; rows of time and discharge that the import also reads.
+    // spillway crest as word 3; rows of time and discharge that the import also reads. A run of
+    // several events has the three design events and the storm of the 100-year rainfall.
     const std::vector<std::string> dhy = Lines("plan.dhy");
     EXPECT_EQ(Columns(dhy[0], 2, 8), "CREEK  ");
     RunHydrographScan scan = ScanRunHydrographs(dhy);
-    EXPECT_EQ(scan.numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(scan.numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
     RunHydrograph inflow;
     ASSERT_EQ(ReadRunHydrograph(dhy, "5", inflow), RunHydrographStatus::Ok);
     EXPECT_GT(inflow.rows.size(), 100u);

@@ -1,0 +1,20 @@
+// The order of material boundary lines from the top down, so that each drawn line, filled to
+// the floor, leaves the band between itself and the next lower line.
+#pragma once
+
+#include <vector>
+
+#include "graphs/GraphCurves.h"
+
+namespace korva::graphs {
+
+// The elevation of `line` at the station of point `j` of `of`, along the segment around it;
+// -1 when the station lies outside `line` (or `line` has no points).
+double ElevationUnder(const GraphCurve& of, std::size_t j, const GraphCurve& line);
+
+// The curves' indexes from the topmost line to the lowest: a line moves up past another that
+// lies below it at one of its points. Lines that cross have no such order; the sorting stops
+// after a bounded number of exchanges and the order reached stands.
+std::vector<int> OrderTopToBottom(const std::vector<GraphCurve>& lines);
+
+}  // namespace korva::graphs
