@@ -1,6 +1,7 @@
 #include "plots/ResultGraphWindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -37,6 +38,15 @@ constexpr int kMinFormSize = 2000;
 bool ValidGraph(int graph) { return graph >= 1 && graph <= kGraphCount; }
 
 std::size_t At(int graph) { return static_cast<std::size_t>(graph); }
+
+// The hourglass while a run is opened or a page drawn anew.
+class WaitCursor {
+  public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 void PaintGrey(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -151,6 +161,7 @@ void ResultGraphWindow::OpenRun(const std::string& controlFile) {
 
 void ResultGraphWindow::GetGraphToOpen() {
     if (Unloaded() || !session().windows.IsOpen(kWindowNumber)) return;
+    const WaitCursor wait;
     const int rows = session().runs.summary.SummaryRowCount();
     model_.Open(openFileName_, rows);
     SetCaption(ToQ(model_.Caption()));
@@ -276,7 +287,10 @@ void ResultGraphWindow::ChooseTab(int graph) {
     model_.SetCurrent(graph);
     SelectTab(graph);
     engine_.view = stored_[At(graph)];
-    if (stale_[At(graph)] && ReDrawGraph(graph)) return;
+    if (stale_[At(graph)]) {
+        const WaitCursor wait;
+        if (ReDrawGraph(graph)) return;
+    }
     ShowPicture(graph);
 }
 
@@ -297,6 +311,7 @@ void ResultGraphWindow::Resized() {
     stale_.fill(true);
     SizeErosionPicture();
     if (!model_.Offered(current_)) return;
+    const WaitCursor wait;
     engine_.view = stored_[At(current_)];
     Redraw();
 }
