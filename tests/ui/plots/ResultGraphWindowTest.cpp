@@ -191,6 +191,7 @@ TEST_F(ResultGraphsTest, OpeningARunOffersItsPagesAndDrawsTheFirst) {
     EXPECT_FALSE(w.Stale(2));
     EXPECT_TRUE(w.Stale(3));
     EXPECT_TRUE(w.StoredView(3).IsZero());
+    Snap(window.get(), "result-first-page");
     for (int item = 1; item <= graphs::kGraphCount; ++item) {
         const int g = graphs::GraphOfViewItem(item);
         EXPECT_TRUE(w.Tabs()->isTabEnabled(g - 1));
@@ -204,7 +205,6 @@ TEST_F(ResultGraphsTest, OpeningARunOffersItsPagesAndDrawsTheFirst) {
     EXPECT_EQ(w.CurrentGraph(), 3);
     EXPECT_TRUE(w.PictureShown(3));
     EXPECT_FALSE(w.Stale(3));
-    Snap(window.get(), "result-first-page");
 
     // Without an erosion or an embankment file: the profile comes first; the pages of the
     // missing files are not offered.
