@@ -344,6 +344,19 @@ TEST_F(ResultGraphsTest, TheMouseToolsChangeThePageOnShowAndEachPageKeepsItsView
     EXPECT_EQ(w.CurrentGraph(), 9);
     EXPECT_EQ(w.StoredView(9), dragged);
 
+    // A resize draws the page on show again in the view it has.
+    w.SubWindow()->resize(860, 660);
+    Settle();
+    EXPECT_FALSE(w.Stale(9));
+    EXPECT_TRUE(w.Stale(13));
+    // (rounded to whole ticks again, the cache holding the other page's rounding now).
+    const PlotView resized = w.StoredView(9);
+    EXPECT_LE(resized.xmin, dragged.xmin);
+    EXPECT_GE(resized.xmax, dragged.xmax);
+    EXPECT_LE(resized.ymin, dragged.ymin);
+    EXPECT_GE(resized.ymax, dragged.ymax);
+    EXPECT_NE(resized, framed);
+
     // Frame: the data's extents again; the read-out stays the tool in force.
     w.Action("mnuPointer")->trigger();
     w.Action("mnuFrame")->trigger();
@@ -556,6 +569,21 @@ TEST_F(ResultGraphsOfTheProjectTest, TheSummaryTableOpensRefreshesAndClosesTheWi
     Settle();
     EXPECT_EQ(w->CurrentGraph(), 3);
     EXPECT_FALSE(w->ViewItem(2)->isVisible());
+    // View Graphs brings a window that shows this run to the front as it is, and opens the
+    // run chosen in a window that shows another.
+    w->Engine().view = {0, 450, 990, 1030};
+    w->Redraw();
+    const PlotView zoomed = w->StoredView(3);
+    summaries.ShowResultGraphs("graphs");
+    Settle();
+    EXPECT_TRUE(w->PictureShown(3));
+    EXPECT_EQ(w->StoredView(3), zoomed);
+    w->OpenRun((dir.Path() / "nothing.kcf").string());
+    summaries.ShowResultGraphs("graphs");
+    Settle();
+    EXPECT_EQ(w->OpenFileName(), control);
+    EXPECT_TRUE(w->PictureShown(3));
+
     // Without runs in the table the window is untitled and shows nothing.
     session.runs.summary.rows.clear();
     summaries.RefreshResultGraphs();
