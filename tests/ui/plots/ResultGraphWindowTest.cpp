@@ -481,6 +481,9 @@ TEST_F(ResultGraphsTest, PrintAndPrintPreviewTakeThePageOnShow) {
     PrintToPdf(window->services().Printer(), pdf);
     w.Action("mnuPrint")->trigger();
     EXPECT_EQ(PdfPageCount(pdf), 1);
+    // A copy for a person to look at, beside the screenshots.
+    if (const QString shots = qEnvironmentVariable("KORVA_SCREENSHOT_DIR"); !shots.isEmpty())
+        fs::copy_file(pdf, shots.toStdString() + "/result-printed.pdf", fs::copy_options::overwrite_existing);
     EXPECT_TRUE(fakes.messages.shown.empty());
 
     w.Action("mnuPP")->trigger();
