@@ -35,9 +35,21 @@ public:
                                                                                   : MessageAnswer::Yes;
     }
     void Beep() override { ++beeps; }
+    // Input boxes take the scripted texts in order (nothing: Cancel); without a script they
+    // are confirmed with the text they hold.
+    std::optional<std::string> Ask(const std::string& title, const std::string& prompt,
+                                   const std::string& preset) override {
+        asked.push_back({title, prompt, MessageIcon::None, MessageButtons::OkCancel});
+        if (inputs.empty()) return preset;
+        std::optional<std::string> input = inputs.front();
+        inputs.pop_front();
+        return input;
+    }
 
     std::vector<ShownMessage> shown;
     std::deque<MessageAnswer> answers;  // scripted answers, in order
+    std::vector<ShownMessage> asked;    // the input boxes: title and prompt
+    std::deque<std::optional<std::string>> inputs;
     int beeps = 0;
 };
 

@@ -2,6 +2,7 @@
 // question. The Qt layer shows real boxes; tests answer by script and record what was shown.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace korva {
@@ -17,6 +18,12 @@ public:
                                MessageButtons buttons) = 0;
     // The refusal sound of a key that a box does not take.
     virtual void Beep() = 0;
+    // An input box: a prompt over a text box that holds `preset`, OK and Cancel. The text
+    // confirmed, or nothing when the box was cancelled (or cannot be shown).
+    virtual std::optional<std::string> Ask(const std::string& /*title*/, const std::string& /*prompt*/,
+                                           const std::string& /*preset*/) {
+        return std::nullopt;
+    }
 
     // An OK box with the exclamation icon.
     void Warn(const std::string& title, const std::string& text) {

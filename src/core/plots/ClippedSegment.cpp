@@ -25,10 +25,11 @@ void Box(std::vector<DrawStep>& out, const PlotRect& r, Pt a, Pt b) {
 }
 
 // Paints between the segment p-q and the lower edge: a fan of lines over the triangle between
-// the segment and the horizontal through its lower end, then a box down to ymin.
+// the segment and the horizontal through its lower end, then a box down to ymin. The fan's
+// lines stand closer than a pixel on any screen, so that no gap between them shows.
 void PaintUnder(std::vector<DrawStep>& out, const PlotRect& r, Pt p, Pt q) {
-    double s = (r.ymax - r.ymin) / 400.0;
-    // The fan never takes more than about 400 steps across the rectangle's height.
+    double s = (r.ymax - r.ymin) / 2000.0;
+    // The fan never takes more than about 2000 steps across the rectangle's height.
     const int kMaxSteps = 100000;
     if (q.y > p.y) {
         int n = 0;

@@ -174,17 +174,24 @@ void DrawStandardAxisTitles(SceneBuilder& picture, const std::string& xTitle,
     picture.Text(3 - restWidth / 10, top + step * (n + 0.7), rest);
 }
 
-void DrawTableAxisTitles(SceneBuilder& picture, const std::string& xTitle,
-                         const std::string& yTitle, int color, const PlotFont& font) {
+void DrawStackedAxisTitles(SceneBuilder& picture, const std::string& xTitle,
+                           const std::string& yTitle, int color, const PlotFont& font,
+                           const StackedTitlePlaces& at) {
     picture.SetScale(kLayoutScale);
     picture.SetStyle(LineStyle::Solid);
     picture.SetColor(color);
     picture.SetFont(font);
-    picture.Text(45, 88.5, xTitle);
+    picture.Text(at.xTitleX, at.xTitleY, xTitle);
     const std::size_t head = std::min<std::size_t>(9, yTitle.size());
     for (std::size_t i = 0; i < head; ++i)
-        picture.Text(3, 20 + 4.0 * static_cast<double>(i), Trim(yTitle.substr(i, 1)));
-    if (yTitle.size() > head) picture.Text(2.3, 58.8, Trim(yTitle.substr(head)));
+        picture.Text(at.letterX, at.letterTop + at.letterStep * static_cast<double>(i),
+                     Trim(yTitle.substr(i, 1)));
+    if (yTitle.size() > head) picture.Text(at.restX, at.restY, Trim(yTitle.substr(head)));
+}
+
+void DrawTableAxisTitles(SceneBuilder& picture, const std::string& xTitle,
+                         const std::string& yTitle, int color, const PlotFont& font) {
+    DrawStackedAxisTitles(picture, xTitle, yTitle, color, font, StackedTitlePlaces{});
 }
 
 }  // namespace korva

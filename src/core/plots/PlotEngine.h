@@ -128,6 +128,19 @@ void DrawPlotTicks(SceneBuilder& picture, const PlotView& view, const PictureSca
 // and the rest, "(ft)", under it on one line.
 void DrawStandardAxisTitles(SceneBuilder& picture, const std::string& xTitle,
                             const std::string& yTitle, int color, const PlotFont& font);
+// Where stacked axis titles stand on the layout scale: the X title's top left corner; the
+// first of the Y title's first nine characters and the distance down to each next one; the
+// rest of the Y title.
+struct StackedTitlePlaces {
+    double xTitleX = 45, xTitleY = 88.5;
+    double letterX = 3, letterTop = 20, letterStep = 4;
+    double restX = 2.3, restY = 58.8;
+};
+// Axis titles with the Y title's first nine characters one under another and the rest (its
+// unit) on one line below them.
+void DrawStackedAxisTitles(SceneBuilder& picture, const std::string& xTitle,
+                           const std::string& yTitle, int color, const PlotFont& font,
+                           const StackedTitlePlaces& at);
 // The axis titles of the table graphs: the X title from (45, 88.5); the Y title's first nine
 // characters one under another from (3, 20), four units apart, the rest at (2.3, 58.8).
 void DrawTableAxisTitles(SceneBuilder& picture, const std::string& xTitle,

@@ -32,6 +32,7 @@
 #include "network/SchematicWindow.h"
 #include "platform/QtServices.h"
 #include "plots/PlotWindows.h"
+#include "plots/ResultGraphWindow.h"
 #include "runs/ErrorTableWindow.h"
 #include "runs/SummaryStore.h"
 #include "runs/SummaryWindows.h"
@@ -235,6 +236,8 @@ void MainWindow::FindFormToBuildItems() {
         if (TextViewer* viewer = services_->Viewer()) viewer->RefreshWindowsMenu();
     }
     if (summaries_) summaries_->RefreshWindowsMenus();
+    if (plots_)
+        if (ResultGraphWindow* graphs = plots_->ResultGraphs()) graphs->RefreshWindowsMenu();
 }
 
 void MainWindow::RaiseScreen(int k) {
@@ -248,6 +251,10 @@ void MainWindow::RaiseScreen(int k) {
     }
     if (k == 5) {
         summaries_->RaiseGraphics();
+        return;
+    }
+    if (k == 3) {
+        if (ResultGraphWindow* graphs = plots_->ResultGraphs()) graphs->ShowWindow();
         return;
     }
     if (k != 1) return;
@@ -304,6 +311,7 @@ void MainWindow::ProjectCreated(const std::string& path) {
 
 void MainWindow::ProjectClosed() {
     summaries_->UnloadTable();
+    plots_->UnloadResultGraphs();
     UnloadErrorTable();
     FindFormToBuildItems();
     fileMenu_->menuAction()->setVisible(true);

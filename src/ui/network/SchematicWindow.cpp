@@ -368,8 +368,7 @@ void SchematicWindow::IconDoubleClicked() {
     const bool outputShown = output_ && output_->IsShown();
     PlotWindows* plots = PlotWindowsOf(host_);
     const bool hydroShown = plots && plots->HydrographsShown();
-    // The result graph window comes with the output graphs; until then it cannot be open.
-    const bool graphOpen = false;
+    const bool graphOpen = plots && plots->ResultGraphs();
     if (!outputShown && !hydroShown && !graphOpen) {
         EditElement();
         return;
@@ -392,6 +391,8 @@ void SchematicWindow::IconDoubleClicked() {
         }
         handled = true;
     }
+    // The result graphs are of the whole run: they go, and the element opens as usual.
+    if (graphOpen) plots->UnloadResultGraphs();
     if (!handled) EditElement();
 }
 
@@ -470,9 +471,8 @@ void SchematicWindow::RunOutput(int run) {
     window->ShowListing(ElementListingPath(session_, slot), slot);
 }
 
-void SchematicWindow::RunGraphs(int /*run*/) {
-    // The result graph window comes with the output graphs; until then this entry shows
-    // nothing. It will open GraphFileOfRun(session, run).
+void SchematicWindow::RunGraphs(int run) {
+    if (PlotWindows* plots = PlotWindowsOf(host_)) plots->ShowRunGraphs(GraphFileOfRun(session_, run));
 }
 
 void SchematicWindow::ViewHydrographs() {

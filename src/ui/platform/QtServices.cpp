@@ -6,6 +6,8 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -47,6 +49,15 @@ MessageAnswer QtMessageService::Show(const std::string& title, const std::string
 }
 
 void QtMessageService::Beep() { QApplication::beep(); }
+
+std::optional<std::string> QtMessageService::Ask(const std::string& title, const std::string& prompt,
+                                                 const std::string& preset) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, ToQ(title.empty() ? kApplicationTitle : title), ToQ(prompt),
+                                               QLineEdit::Normal, ToQ(preset), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+}
 
 void QtProgressService::Attach(QWidget* strip, QProgressBar* bar) {
     strip_ = strip;

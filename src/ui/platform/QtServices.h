@@ -42,6 +42,8 @@ public:
     MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
                        MessageButtons buttons) override;
     void Beep() override;
+    std::optional<std::string> Ask(const std::string& title, const std::string& prompt,
+                                   const std::string& preset) override;
 
 private:
     QPointer<QWidget> parent_;

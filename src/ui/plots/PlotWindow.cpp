@@ -62,13 +62,7 @@ PlotWindow::PlotWindow(MainWindow& main, std::string formName, const QString& ca
 
     canvas_ = new PlotCanvas(this);
     body_->addWidget(canvas_, 1);
-    connect(canvas_, &PlotCanvas::pressed, this, &PlotWindow::MousePress);
-    connect(canvas_, &PlotCanvas::moved, this, &PlotWindow::MouseMove);
-    connect(canvas_, &PlotCanvas::released, this, &PlotWindow::MouseRelease);
-    connect(canvas_, &PlotCanvas::doubleClicked, this, &PlotWindow::SpecifyColors);
-    connect(canvas_, &PlotCanvas::resized, this, [this] {
-        if (!unloaded_) Resized();
-    });
+    ConnectCanvas(canvas_);
 
     QMdiArea* area = main_.area();
     sub_ = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -85,6 +79,20 @@ PlotWindow::PlotWindow(MainWindow& main, std::string formName, const QString& ca
 }
 
 PlotWindow::~PlotWindow() = default;
+
+void PlotWindow::ConnectCanvas(PlotCanvas* canvas) {
+    connect(canvas, &PlotCanvas::pressed, this, &PlotWindow::MousePress);
+    connect(canvas, &PlotCanvas::moved, this, &PlotWindow::MouseMove);
+    connect(canvas, &PlotCanvas::released, this, &PlotWindow::MouseRelease);
+    connect(canvas, &PlotCanvas::doubleClicked, this, &PlotWindow::SpecifyColors);
+    connect(canvas, &PlotCanvas::resized, this, [this] {
+        if (!unloaded_) Resized();
+    });
+}
+
+void PlotWindow::SetCanvas(PlotCanvas* canvas) {
+    if (canvas) canvas_ = canvas;
+}
 
 QAction* PlotWindow::Action(const QString& objectName) const {
     return findChild<QAction*>(objectName);
@@ -230,6 +238,7 @@ void PlotWindow::MouseRelease(MouseButton button, PlotPoint at) {
 
 void PlotWindow::Unload() {
     if (unloaded_) return;
+    Unloading();
     unloaded_ = true;
     const bool was = session_.project.UnloadingForms;
     session_.project.UnloadingForms = true;

@@ -67,7 +67,7 @@ class PlotWindow : public QWidget {
     bool Unloaded() const { return unloaded_; }
 
     // The mouse on the picture, in picture coordinates (what the picture's events pass on).
-    void MousePress(MouseButton button, PlotPoint at);
+    virtual void MousePress(MouseButton button, PlotPoint at);
     void MouseMove(PlotPoint at);
     void MouseRelease(MouseButton button, PlotPoint at);
 
@@ -96,6 +96,12 @@ class PlotWindow : public QWidget {
     virtual void CloseBox() { Exit(); }
     // The picture's size changed.
     virtual void Resized() { Redraw(); }
+    // The window is about to go (Exit, the close box, or the program unloading it).
+    virtual void Unloading() {}
+    // A window of several pictures: the picture that the tools, printing and copying act on
+    // from now on. Its mouse is passed on as the first picture's is.
+    void SetCanvas(PlotCanvas* canvas);
+    void ConnectCanvas(PlotCanvas* canvas);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

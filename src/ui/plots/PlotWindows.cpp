@@ -9,8 +9,10 @@
 #include "platform/QtServices.h"
 #include "plots/HydrographWindow.h"
 #include "plots/MaterialGraphWindow.h"
+#include "plots/ResultGraphWindow.h"
 #include "plots/SeriesGraphWindows.h"
 #include "plots/TablePlotWindow.h"
+#include "screens/DataEntryView.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "screens/watershed/CrossSectionScreen.h"
 
@@ -33,6 +35,13 @@ PlotWindows::PlotWindows(MainWindow& main) : main_(main) {
     host.RegisterWindow(ReachGraphWindow::kFormName, reshow([this] { return Reach(); }));
     host.RegisterWindow(HydrographWindow::kFormName, reshow([this] { return Hydrographs(); }));
     host.RegisterWindow(MaterialGraphWindow::kFormName, reshow([this] { return Materials(); }));
+    // The result graphs come back from the colour editor in its colours.
+    host.RegisterWindow(ResultGraphWindow::kFormName, {[this] {
+                                                           if (auto* w = ResultGraphs()) w->ColorsChanged();
+                                                       },
+                                                       [this] {
+                                                           if (auto* w = ResultGraphs()) w->HideWindow();
+                                                       }});
 }
 
 PlotWindows::~PlotWindows() {
@@ -64,6 +73,33 @@ HydrographWindow* PlotWindows::Hydrographs() const {
 }
 MaterialGraphWindow* PlotWindows::Materials() const {
     return Loaded(materials_);
+}
+ResultGraphWindow* PlotWindows::ResultGraphs() const {
+    return Loaded(results_);
+}
+
+ResultGraphWindow& PlotWindows::ShowResultGraphs(const std::string& controlFile) {
+    const bool loaded = ResultGraphs() != nullptr;
+    ResultGraphWindow& window = Ensure(results_);
+    window.ShowWindow();
+    window.SubWindow()->showMaximized();
+    // A loaded window showing another run shows the one chosen now.
+    if (!loaded || window.OpenFileName() != controlFile) window.OpenRun(controlFile);
+    return window;
+}
+
+ResultGraphWindow& PlotWindows::ShowRunGraphs(const std::string& controlFile) {
+    ResultGraphWindow& window = Ensure(results_);
+    window.ShowWindow();
+    window.SubWindow()->resize(DataEntryView::Px(DataEntryView::kChildFormWidth),
+                               DataEntryView::Px(DataEntryView::kChildFormHeight));
+    window.SubWindow()->move(0, 0);
+    window.OpenRun(controlFile);
+    return window;
+}
+
+void PlotWindows::UnloadResultGraphs() {
+    if (auto* w = ResultGraphs()) w->Unload();
 }
 
 bool PlotWindows::PlotTable(TablePlotKind kind) {
@@ -138,6 +174,7 @@ void PlotWindows::UnloadAll() {
     if (auto* w = Reach()) w->Unload();
     if (auto* w = Hydrographs()) w->Unload();
     if (auto* w = Materials()) w->Unload();
+    UnloadResultGraphs();
 }
 
 void PlotWindows::OnScreenUnloading(const std::string& formName) {
@@ -150,6 +187,7 @@ void PlotWindows::OnScreenUnloading(const std::string& formName) {
         if (auto* w = Reach()) w->Unload();
     if (formName == MaterialGraphWindow::kMaterialScreen || formName == "WSDfrmWatershedInfo")
         if (auto* w = Materials()) w->Unload();
+    UnloadResultGraphs();
 }
 
 PlotWindows* PlotWindowsOf(ScreenHost& host) {

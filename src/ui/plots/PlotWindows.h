@@ -1,7 +1,7 @@
 // The plot windows of the running program, each loaded on its first use and unloaded by its
 // Exit, by the program when the screens of the element it plots are unloaded, or when another
 // project opens: the table plot window, the structure table and reach cross-section graphs,
-// the element hydrograph window and the material graph. The main window owns the one
+// the element hydrograph window, the material graph and the result graph window of a run. The main window owns the one
 // instance; the screens' Plot buttons and the schematic reach it through the screen host.
 //
 // For the auxiliary-spillway screens: the inlet template's and the surface profile's Plot
@@ -23,6 +23,7 @@ class HydrographWindow;
 class MainWindow;
 class MaterialGraphWindow;
 class ReachGraphWindow;
+class ResultGraphWindow;
 class ScreenHost;
 class StructureGraphWindow;
 class TablePlotWindow;
@@ -55,12 +56,22 @@ class PlotWindows : public QObject, public ScreenStoreObserver {
     // shows that element's hydrographs.
     bool HydrographsShown() const;
 
+    // The result graph window of a run, loaded when it is not. The summary table's View
+    // Graphs: the window maximized; a loaded window that shows this run is only brought to the
+    // front.
+    ResultGraphWindow& ShowResultGraphs(const std::string& controlFile);
+    // The schematic's Graphs entries: the window at the standard size in the main window's
+    // corner, showing the run of the control file.
+    ResultGraphWindow& ShowRunGraphs(const std::string& controlFile);
+    void UnloadResultGraphs();
+
     // The windows while they are loaded; nullptr otherwise.
     TablePlotWindow* Table() const;
     StructureGraphWindow* Structure() const;
     ReachGraphWindow* Reach() const;
     HydrographWindow* Hydrographs() const;
     MaterialGraphWindow* Materials() const;
+    ResultGraphWindow* ResultGraphs() const;
 
     // Another project: every plot window goes.
     void UnloadAll();
@@ -81,6 +92,7 @@ class PlotWindows : public QObject, public ScreenStoreObserver {
     QPointer<ReachGraphWindow> reach_;
     QPointer<HydrographWindow> hydrographs_;
     QPointer<MaterialGraphWindow> materials_;
+    QPointer<ResultGraphWindow> results_;
 };
 
 // The program's plot windows, found from the screen host of a view.

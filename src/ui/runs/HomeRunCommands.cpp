@@ -61,6 +61,8 @@ void HomeBuildFile(MainWindow& main) {
     main.Schematic()->KeepRawText();
     const bool built = BuildFileCommand(main.session(), [&main] { SaveAsFromHome(main); }, &main.summaries());
     main.Schematic()->Refresh();
+    // The result graphs show the files as the build left them.
+    main.summaries().RefreshResultGraphs();
     if (built) main.summaries().ShowTable();
 }
 
@@ -68,6 +70,7 @@ void HomeRebuildAll(MainWindow& main) {
     main.Schematic()->KeepRawText();
     RebuildAll(main.session(), &main.summaries());
     main.Schematic()->Refresh();
+    main.summaries().RefreshResultGraphs();
 }
 
 }  // namespace korva

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -256,10 +255,7 @@ void SummaryGraphicsWindow::SaveAs() {
                                      MessageIcon::Exclamation, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes) return;
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !CurrentPicture()->Image().save(&buffer, "BMP")) return;
-    if (!WriteFileAtomic(path, bytes.toStdString())) return;
+    if (!SaveImageAsBitmap(CurrentPicture()->Image(), path)) return;
     (isScatter_ ? scatterFile_ : lineFile_) = path;
     SetCaption(Caption() + ToQ(" ( file: " + path + " )"));
 }

@@ -5,6 +5,10 @@
 #include "Session.h"
 #include "app/MainWindow.h"
 #include "app/ScreenHost.h"
+#include "graphs/RunGraphFiles.h"
+#include "plots/PlotWindows.h"
+#include "plots/ResultGraphWindow.h"
+#include "runs/SummaryStore.h"
 #include "runs/SummaryFieldsDialog.h"
 #include "runs/SummaryGraphicsWindow.h"
 #include "runs/SummarySelectionsDialog.h"
@@ -109,9 +113,18 @@ void SummaryWindows::ShowFieldSelection() {
     dialog.exec();
 }
 
-void SummaryWindows::ShowResultGraphs(const std::string& /*runName*/) {}
-void SummaryWindows::CloseResultGraphs() {}
-void SummaryWindows::RefreshResultGraphs() {}
+void SummaryWindows::ShowResultGraphs(const std::string& runName) {
+    const std::string& project = session_.project.ProjectDir;
+    std::string controlFile = RunFilePath(project, runName, "kcf");
+    if (controlFile.empty()) controlFile = graphs::GraphControlFile("", project, runName);
+    main_.plots().ShowResultGraphs(controlFile);
+}
+
+void SummaryWindows::CloseResultGraphs() { main_.plots().UnloadResultGraphs(); }
+
+void SummaryWindows::RefreshResultGraphs() {
+    if (ResultGraphWindow* graphs = main_.plots().ResultGraphs()) graphs->GetGraphToOpen();
+}
 
 void SummaryWindows::RefreshWindowsMenus() {
     if (table_) table_->RefreshWindowsMenu();
@@ -122,7 +135,6 @@ void SummaryWindows::RunAdded(int row) {
     if (!table_) return;
     table_->ModifyTable(row);
     table_->GetFileToOpen();
-    RefreshResultGraphs();
 }
 
 void SummaryWindows::SummaryReloaded() {

@@ -47,9 +47,9 @@ public:
     // Options > Specify Summary Fields: the field selection, modal.
     void ShowFieldSelection();
 
-    // The result graph window of a run. That window is not part of the program yet: View
-    // Graphs, the change of the chosen run and the deletions come through here, and nothing is
-    // done until it is.
+    // The result graph window: View Graphs shows the run of the table's row name (the control
+    // file of the project, or an alternative in the run's folder); choosing another run closes
+    // it; a build and the deletion of runs open its run again.
     void ShowResultGraphs(const std::string& runName);
     void CloseResultGraphs();
     void RefreshResultGraphs();

@@ -1,8 +1,10 @@
 #include "services/PictureCopy.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QWidget>
 
+#include "files/FileIo.h"
 #include "platform/ClipboardService.h"
 
 namespace korva {
@@ -22,6 +24,16 @@ void CopyPictureToClipboard(ClipboardService& clipboard, QWidget* picture) {
         std::copy(line, line + bitmap.width, bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width);
     }
     clipboard.SetImage(bitmap);
+}
+
+bool SaveImageAsBitmap(const QImage& image, const std::string& path, std::string* error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) {
+        if (error) *error = "the picture cannot be made into a bitmap.";
+        return false;
+    }
+    return WriteFileAtomic(path, bytes.toStdString(), error);
 }
 
 }  // namespace korva

@@ -64,9 +64,9 @@ TEST(ClipSegment, FillPaintsAFanAndABoxDownToTheLowerEdge) {
     auto steps = ClipSegment(0, 2, 10, 8, kBox, true);
     ASSERT_GE(steps.size(), 3u);
     ExpectSteps({steps[0]}, {DataLine(0, 2, 10, 8)});
-    // The fan runs from (0, 2) to (10, y) for y = 8 down to 2 in steps of 10 / 400.
+    // The fan runs from (0, 2) to (10, y) for y = 8 down to 2 in steps of 10 / 2000.
     auto fan = Lines(std::vector<DrawStep>(steps.begin() + 1, steps.end()));
-    ASSERT_EQ(fan.size(), 241u);
+    ASSERT_EQ(fan.size(), 1201u);
     ExpectSteps({fan.front()}, {DataLine(0, 2, 10, 8)});
     ExpectSteps({fan.back()}, {DataLine(0, 2, 10, 2)});
     const DrawStep& box = steps.back();
@@ -84,7 +84,7 @@ TEST(ClipSegment, DegenerateBoxesAndNonFiniteInputDrawNothing) {
     EXPECT_TRUE(ClipSegment(1, 1, inf, 2, kBox, true).empty());
     EXPECT_TRUE(ClipSegment(1, 1, 2, 2, PlotRect{0, 0, 10, inf}, true).empty());
     // A vast box still paints with a bounded number of steps.
-    EXPECT_LT(ClipSegment(0, 0, 1e300, 1e300, PlotRect{0, 0, 1e300, 1e300}, true).size(), 1000u);
+    EXPECT_LT(ClipSegment(0, 0, 1e300, 1e300, PlotRect{0, 0, 1e300, 1e300}, true).size(), 2100u);
 }
 
 }  // namespace
