@@ -5,6 +5,11 @@
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "screens/ScreenStore.h"
+#include "screens/auxspillway/AuxCrossStandIn.h"
+#include "screens/auxspillway/AuxMaterialScreen.h"
+#include "screens/auxspillway/AuxSurfConditionScreen.h"
+#include "screens/auxspillway/AuxSurfProfileScreen.h"
+#include "screens/auxspillway/TopAndGenScreen.h"
 #include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/structure/CrestOptionsStandIn.h"
 #include "screens/structure/EmbankTemplateScreen.h"
@@ -60,6 +65,12 @@ const std::map<std::string, Factory>& Factories() {
         // Until the auxiliary-spillway screens exist: what the structure reads of the crest
         // screen.
         {CrestOptionsStandIn::kFormName, &Make<CrestOptionsStandIn>},
+        {AuxSurfProfileScreen::kFormName, &Make<AuxSurfProfileScreen>},
+        {AuxSurfConditionScreen::kFormName, &Make<AuxSurfConditionScreen>},
+        {AuxMaterialScreen::kFormName, &Make<AuxMaterialScreen>},
+        {TopAndGenScreen::kFormName, &Make<TopAndGenScreen>},
+        // Until the cross-section screen exists: what the bottom-width record reads and fills.
+        {AuxCrossStandIn::kFormName, &Make<AuxCrossStandIn>},
     };
     return factories;
 }

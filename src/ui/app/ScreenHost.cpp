@@ -106,7 +106,8 @@ void ScreenHost::Leave(DataEntryView& view, LeaveBy by) {
         return;
     }
     std::string self = model.FormName();
-    ShowScreen(target.screen);
+    // A target without a window yet leaves the user on this screen.
+    if (!TryShowScreen(target.screen)) return;
     if (target.screen != self) HideScreen(self);
 }
 

@@ -203,6 +203,10 @@ void GridCellEditor::currentChanged(const QModelIndex& current, const QModelInde
     if (syncing_) return;
     SyncSelectionToGrid();
     editing_.SelectionChanged();
+    if (editing_.afterSelectionChange && isVisible()) {
+        editing_.afterSelectionChange(grid_);
+        viewport()->update();
+    }
 }
 
 void GridCellEditor::selectionChanged(const QItemSelection& selected,

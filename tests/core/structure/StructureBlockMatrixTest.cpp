@@ -79,9 +79,10 @@ TEST_P(StructureBlockMatrix, OneTableOneWsDataOneJobRecordInOrderAndTheSameBytes
     for (int options = 0; options < kOptions; ++options) {
         SCOPED_TRACE("options " + std::to_string(options));
         RunType(p.letter, p.digit);
-        Text() = (options & kAuxiliary) ? "ASDATA    41                                                            4\r\n"
-                                          "BTMWIDTH  40\r\n"
-                                        : "";
+        // Stability and integrity, with one bottom width.
+        Text() = (options & kAuxiliary)
+                     ? "ASDATA    41" + std::string(58, ' ') + "1\r\nBTMWIDTH  FEET      40\r\n"
+                     : std::string();
         Open();
         Apply(options);
         const std::string block = Store();
@@ -103,7 +104,9 @@ TEST_P(StructureBlockMatrix, OneTableOneWsDataOneJobRecordInOrderAndTheSameBytes
             EXPECT_EQ(graphics, -1) << block;
         }
         if (IndexOf(words, "POOLDATA") >= 0) EXPECT_LT(IndexOf(words, "WSDATA"), IndexOf(words, "POOLDATA"));
-        if (options & kAuxiliary) EXPECT_EQ(Count(words, "BTMWIDTH"), 1) << block;
+        // The outlet of run type "A" has no auxiliary spillway.
+        const bool section = std::string(p.letter) != "A" || !p.outlet;
+        if (options & kAuxiliary) EXPECT_EQ(Count(words, "BTMWIDTH"), section ? 1 : 0) << block;
         // Opened and stored again without an edit: the same bytes.
         EXPECT_EQ(Reopen(), block);
         UpdateElementRecords(session, kSlot, kStructure);

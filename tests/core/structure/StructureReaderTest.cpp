@@ -331,11 +331,14 @@ TEST_F(StructureReader, AuxiliarySpillwayRecordsAreKeptAndChooseTheAnalysis) {
     Table().Table().SetText(1, 1, "1000");
     Table().Table().SetText(1, 3, "0");
     std::string block = Store();
-    const std::string aux = "ASDATA    41        100       300                 3                   2\r\n"
+    // The coordinate path's tables, the records kept as read, the bottom width.
+    const std::string blank10(10, ' ');
+    const std::string aux = "ASSPRFL   41" + std::string(28, ' ') + "\r\n" + blank10 + "0         1015" +
+                            std::string(36, ' ') + "\r\nENDTABLE\r\n" + "ASSURFACE 41" + std::string(18, ' ') +
+                            "\r\n" + blank10 + "0         1" + std::string(39, ' ') + "\r\nENDTABLE\r\n" +
+                            "ASDATA    41        100       300                 3                   2\r\n"
                             "ASCREST   ELEV      1020      1021\r\n"
-                            "ASSPRFL   41        \r\n" +
-                            Rec({{21, "0"}, {31, "1015"}}) + "ENDTABLE\r\n" + "ASSURFACE 41        \r\n" +
-                            Rec({{21, "0"}, {31, "1"}}) + "ENDTABLE\r\n" + "BTMWIDTH  50\r\n";
+                            "BTMWIDTH  FEET      50\r\n";
     block.insert(block.find("GO,DESIGN"), aux);
     // The letters of an upstream structure with an analysis.
     block.replace(block.find("GO,DESIGN QL"), 12, "GO,DESIGN NL");

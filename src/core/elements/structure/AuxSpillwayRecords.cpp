@@ -3,6 +3,8 @@
 #include <array>
 
 #include "Session.h"
+#include "elements/structure/AuxMaterialRecords.h"
+#include "elements/structure/AuxSurfaceRecords.h"
 #include "elements/structure/StructureRecordGroups.h"
 #include "screens/structure/CrestOptionsStandIn.h"
 #include "screens/structure/OutputOptionScreen.h"
@@ -67,12 +69,6 @@ void NoteRecord(Session& session, std::string_view line, AuxSpillwaySeen& seen) 
             session.screens.Get<OutputOptionScreen>().SetCheck("chkTable", true);
     } else if (keyword == "ASINLET" || keyword == "ESINLET") {
         seen.InletTemplateSeen = true;
-    } else if (keyword == "ASSPRFL" || keyword == "ESSPRFL") {
-        seen.SurfaceProfileSeen = true;
-    } else if (keyword == "ASSURFACE" || keyword == "ESSURFACE") {
-        seen.DirectFormatSeen = true;
-    } else if (keyword == "ASCOORD" || keyword == "ESCOORD") {
-        seen.MaterialCoordinatesSeen = true;
     }
 }
 
@@ -85,9 +81,16 @@ void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& 
     std::string& kept = session.structure.keptAuxRecords;
     std::string_view line = head;
     for (;;) {
-        kept += line;
-        kept += LineEnd;
-        NoteRecord(session, line, seen);
+        const std::string word = Keyword(line);
+        if (IsAuxSurfaceKeyword(word)) {
+            ReadAuxSurfaceRecord(session, line, lines, seen, linesTaken);
+        } else if (IsAuxMaterialKeyword(word)) {
+            ReadAuxMaterialRecord(session, line, lines, seen, linesTaken);
+        } else {
+            kept += line;
+            kept += LineEnd;
+            NoteRecord(session, line, seen);
+        }
         line = lines.Pop();
         ++linesTaken;
         if (line.empty()) break;
@@ -113,9 +116,18 @@ void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpil
 }
 
 void AuxSpillwayGroup(Session& session, StructureSave& save) {
-    // The section starts by reading the crest screen's analysis and format options.
-    if (session.job.RunTypeLetter != "A" || !save.outlet) session.screens.Get<CrestOptionsStandIn>();
+    // The section starts by reading the crest screen's analysis and format options; the outlet
+    // of run type "A" has no section.
+    const bool section = session.job.RunTypeLetter != "A" || !save.outlet;
+    if (section) {
+        session.screens.Get<CrestOptionsStandIn>();
+        AuxProfileAndSurfaceRecords(session, save);
+    }
     save.block += session.structure.keptAuxRecords;
+    if (section) {
+        BottomWidthRecord(session, save);
+        AuxMaterialRecords(session, save);
+    }
 }
 
 }  // namespace korva

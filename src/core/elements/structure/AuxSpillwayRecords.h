@@ -4,11 +4,14 @@
 // group's place in the block order; the reader hands every record of those groups to
 // ReadAuxSpillwayRecord and calls AuxSpillwayEndActions at the end of the block.
 //
-// Until the auxiliary-spillway screens hold these records, the reader keeps them as they were
-// read (each with the rows and continuation records that follow it) and the writer writes
-// them back unchanged; the reader takes from them only what the structure's own screens and
-// records need: the analysis option and data format, the first crest, the table flag of the
-// output options, and the zero-storage inputs.
+// The surface profile, surface condition and bottom-width records (AuxSurfaceRecords) and the
+// material and coordinate records (AuxMaterialRecords) go to and from their screens and the
+// material store. Until the other auxiliary-spillway screens hold their records (analysis and
+// crest, inlet and exit), the reader keeps those as they were read (each with the rows and
+// continuation records that follow it) and the writer writes them back unchanged, between the
+// coordinate path's tables and the common tail; the reader takes from them only what the
+// structure's own screens and records need: the analysis option and data format, the first
+// crest, the table flag of the output options, and the zero-storage inputs.
 #pragma once
 
 #include <string>

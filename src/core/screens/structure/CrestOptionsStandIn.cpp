@@ -15,6 +15,8 @@ CrestOptionsStandIn::CrestOptionsStandIn(Session& session) : WatershedScreen(ses
     Add(OptionControl("Option2", "Enter Crest Elevation in Feet", "crest"));
     Add(OptionControl("Option4", "Enter Crest Volume in Acre Feet", "crest"));
     for (int i = 1; i <= 4; ++i) Add(TextBoxControl("txtAux" + std::to_string(i), 10));
+    Add(CheckBoxControl("chkBarrier", "Barrier Station (ft)"));
+    Add(TextBoxControl("txtBarrier", 10)).visible = false;
 }
 
 bool* CrestOptionsStandIn::LoadedFlag() { return &session().flags.AScrestLoaded; }

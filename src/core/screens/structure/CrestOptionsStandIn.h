@@ -1,6 +1,7 @@
 // Stands for "Auxiliary Spillway (AS) Crest" (STRfrmAScrest) until the auxiliary-spillway
 // screens exist: it holds only what the structure screens and records read of that screen
-// (the analysis option, the data format, the crest option and the four crests), loads in the
+// (the analysis option, the data format, the crest option, the four crests and the barrier
+// station), loads in the
 // screen's design state and has no view of its own.
 #pragma once
 
