@@ -3,6 +3,10 @@
 
 #include "app/GlobalDataView.h"
 #include "app/ScreenHost.h"
+#include "screens/auxspillway/AuxMaterialView.h"
+#include "screens/auxspillway/AuxSurfConditionView.h"
+#include "screens/auxspillway/AuxSurfProfileView.h"
+#include "screens/auxspillway/TopAndGenView.h"
 #include "screens/structure/CenterlineProfileView.h"
 #include "screens/structure/EmbankTemplateView.h"
 #include "screens/structure/OutputOptionView.h"
@@ -54,6 +58,10 @@ const std::map<std::string, Factory>& Factories() {
         {"STRfrmCenterlineProfile", &Make<CenterlineProfileView>},
         {"STRfrmEmbankTemplate", &Make<EmbankTemplateView>},
         {"STRfrmOutputOption", &Make<OutputOptionView>},
+        {"STRfrmAuxSurfProfile", &Make<AuxSurfProfileView>},
+        {"STRfrmAuxSurfCondition", &Make<AuxSurfConditionView>},
+        {"STRfrmMaterial", &Make<AuxMaterialView>},
+        {"STRfrmTopAndGen", &Make<TopAndGenView>},
     };
     return factories;
 }
