@@ -119,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
                   "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev"},
                  false},
-        WalkCase{"walk_L.KCF", {"WSDfrmWatershedInfo", "WSDfrmHydrographTable", "STRfrmValleyElev"}, false}),
+        WalkCase{"walk_L.KCF",
+                 {"WSDfrmWatershedInfo", "WSDfrmHydrographTable", "STRfrmValleyElev", "STRfrmAuxSurfProfile",
+                  "STRfrmAuxSurfCondition"},
+                 false}),
     [](const auto& info) { return std::string(info.param.file).substr(5, 1); });
 
 TEST_F(StructureWalk, AReopenedStructureShowsItsValuesInPlace) {
