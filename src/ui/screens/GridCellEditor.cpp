@@ -57,7 +57,8 @@ QVariant GridTableAdapter::headerData(int section, Qt::Orientation orientation, 
         if (text.contains('\n')) return text;
         return text.trimmed().replace(QRegularExpression(" {3,}"), "\n");
     }
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
+    // A heading too long for its column wraps in a high heading row.
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter) | Qt::TextWordWrap);
     return {};
 }
 

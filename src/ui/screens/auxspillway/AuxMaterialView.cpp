@@ -70,6 +70,10 @@ AuxMaterialScreen& AuxMaterialView::Materials() { return static_cast<AuxMaterial
 
 void AuxMaterialView::MaterialButton(const char* name, int x, std::string (AuxMaterialScreen::*action)()) {
     QPushButton* button = AddButton(name, x, 4440);
+    // The captions are longer than those of the button row.
+    QFont font = button->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    button->setFont(font);
     connect(button, &QPushButton::clicked, this, [this, action] {
         if (Detached()) return;
         const std::string focus = (Materials().*action)();
@@ -92,7 +96,9 @@ void AuxMaterialView::PressPlot() {
 
 void AuxMaterialView::RefreshGrids() {
     if (Detached() || !table_) return;
-    for (int c = 0; c <= AuxMaterialScreen::kPoints; ++c) table_->SetColumnWidthTwips(c, 1100);
+    // The row titles take the room they need; every point column is 1100 twips wide.
+    table_->SetColumnWidthTwips(0, 1500);
+    for (int c = 1; c <= AuxMaterialScreen::kPoints; ++c) table_->SetColumnWidthTwips(c, 1100);
     table_->Refresh();
 }
 

@@ -24,7 +24,7 @@ AuxSurfConditionView::AuxSurfConditionView(ScreenHost& host, std::shared_ptr<Scr
     table_ = PlaceGrid(grid, screen, "grdTable", screen.editing);
     // The headings run over two lines.
     table_->horizontalHeader()->setMinimumHeight(Px(700));
-    table_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
+    QMetaObject::invokeMethod(table_, "updateGeometries");
     connect(table_, &GridCellEditor::focusNextRequested, this, [this] { FocusControl("cmdNext"); });
     AddButtonRow();
     FollowRefusals();

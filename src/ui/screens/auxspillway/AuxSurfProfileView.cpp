@@ -49,7 +49,9 @@ AuxSurfProfileView::AuxSurfProfileView(ScreenHost& host, std::shared_ptr<ScreenM
 
 void AuxSurfProfileView::RefreshGrids() {
     if (Detached() || !table_) return;
-    for (int c = 0; c <= AuxSurfProfileScreen::kPoints; ++c) table_->SetColumnWidthTwips(c, 1100);
+    // The row titles take the room they need; every point column is 1100 twips wide.
+    table_->SetColumnWidthTwips(0, 1500);
+    for (int c = 1; c <= AuxSurfProfileScreen::kPoints; ++c) table_->SetColumnWidthTwips(c, 1100);
     table_->Refresh();
 }
 

@@ -23,7 +23,8 @@ TopAndGenView::TopAndGenView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
     : WatershedView(host, std::move(model)) {
     using T = TopAndGenScreen;
     for (int t = 0; t < T::kTabs; ++t) {
-        QRadioButton* tab = AddOption(T::TabName(t), 120 + t * 2525, 120, 2525, 345);
+        const int left[] = {120, 1920, 4800};
+        QRadioButton* tab = AddOption(T::TabName(t), left[t], 120, t == 0 ? 1800 : 2880, 345);
         tab->setStyleSheet(kTabStyle);
         // Picking a tab changes no value: the option's own click handling is not wanted here.
         disconnect(tab, &QRadioButton::clicked, this, nullptr);
@@ -49,10 +50,10 @@ TopAndGenView::TopAndGenView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
         AddTextBox(T::Name("txtDry", i), 2880, 1560, 1215, 285, page);
         AddLabel(T::Name("Label3", i), 360, 2070, 2400, 255, page);
         AddTextBox(T::Name("txtHead", i), 2880, 2040, 1215, 285, page);
-        AddOption(T::Name("optPercent", i), 4320, 1080, 1900, 285, page);
-        AddTextBox(T::Name("txtPercent", i), 6240, 1080, 1095, 285, page);
-        AddOption(T::Name("optDetach", i), 4320, 1560, 1900, 285, page);
-        AddTextBox(T::Name("txtDetach", i), 6240, 1560, 1095, 285, page);
+        AddOption(T::Name("optPercent", i), 4140, 1080, 2300, 285, page);
+        AddTextBox(T::Name("txtPercent", i), 6480, 1080, 900, 285, page);
+        AddOption(T::Name("optDetach", i), 4140, 1560, 2300, 285, page);
+        AddTextBox(T::Name("txtDetach", i), 6480, 1560, 900, 285, page);
         AddLabel(T::Name("Label4", i), 360, 2550, 2400, 255, page);
         AddTextBox(T::Name("txtRepresent", i), 2880, 2520, 1215, 285, page);
     }
