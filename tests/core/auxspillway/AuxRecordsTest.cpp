@@ -273,6 +273,19 @@ TEST_F(AuxRecords, NumbersOutOfRangeAndTablesWithoutAnEndAreReportedNotIndexed) 
     EXPECT_NE(Shown()[2].text.find("more than 21"), std::string::npos);
 }
 
+TEST_F(AuxRecords, NothingOfOneStructuresMaterialsReachesTheNext) {
+    Text() = "ASCOORD    3        THIRD\r\n          0         1\r\nENDTABLE\r\n"
+             "ASMATERIAL\r\n          3         1         2         3         4         5\r\nENDTABLE\r\n";
+    Open();
+    Store_().MaterialOrder[1] = 3;
+    Text() = "ASCOORD    1        ONLY\r\nENDTABLE\r\n";
+    Open();
+    EXPECT_EQ(Store_().MaterialCount, 1);
+    EXPECT_EQ(Store_().MaterialOrder[1], 1);
+    EXPECT_EQ(Store_().MaterialRecords[3].Description, "");
+    EXPECT_EQ(Store_().MaterialRecords[3].HeadcutIndex, "");
+}
+
 TEST_F(AuxRecords, OlderKeywordsReadAlike) {
     Text() = "ESSPRFL   41        1.5                 OLD\r\n          0         5\r\nENDTABLE\r\n"
              "ESSURFACE 41        9\r\n          0         5\r\nENDTABLE\r\n"
