@@ -57,7 +57,8 @@ QVariant GridTableAdapter::headerData(int section, Qt::Orientation orientation, 
         if (text.contains('\n')) return text;
         return text.trimmed().replace(QRegularExpression(" {3,}"), "\n");
     }
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
+    // A heading too long for its column wraps in a high heading row.
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter) | Qt::TextWordWrap);
     return {};
 }
 
@@ -203,6 +204,10 @@ void GridCellEditor::currentChanged(const QModelIndex& current, const QModelInde
     if (syncing_) return;
     SyncSelectionToGrid();
     editing_.SelectionChanged();
+    if (editing_.afterSelectionChange && isVisible()) {
+        editing_.afterSelectionChange(grid_);
+        viewport()->update();
+    }
 }
 
 void GridCellEditor::selectionChanged(const QItemSelection& selected,
