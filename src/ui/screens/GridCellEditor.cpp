@@ -364,4 +364,11 @@ std::vector<GridMenuItem> WithClipboardItems(std::vector<GridMenuItem> more) {
     return items;
 }
 
+std::vector<GridMenuItem> ShiftItems(const QString& insert, const QString& remove) {
+    return {{insert, QKeySequence("Ctrl+I"), GridCommand::InsertRow},
+            {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
+            {remove, QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
+            {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}};
+}
+
 }  // namespace korva

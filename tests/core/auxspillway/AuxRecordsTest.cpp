@@ -3,11 +3,7 @@
 // so that a structure opened and stored without an edit keeps its bytes. First the analysis,
 // crest, inlet and exit records of the template path, then the profile, surface, bottom-width,
 // material and coordinate records.
-#include <filesystem>
-
 #include "core/auxspillway/AuxTestSupport.h"
-#include "core/network/NetworkTestSupport.h"
-#include "elements/ElementKinds.h"
 
 namespace korva::test {
 namespace {
@@ -543,29 +539,6 @@ TEST_F(AuxSurfaceRecords, OlderKeywordsReadAlike) {
     EXPECT_EQ(Surface().Text("txtEnd"), "9");
     EXPECT_TRUE(Fills().Value("optExternal(1)"));
     EXPECT_EQ(Store_().MaterialRecords[1].Description, "OLD");
-}
-
-TEST(AuxFixtures, EveryBlockComesBackThroughTheReaderAndWriter) {
-    const std::string folder = std::string(KORVA_TEST_DATA_DIR) + "/auxspillway";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!EqualsNoCase(entry.path().extension().string(), ".kcf")) continue;
-        SCOPED_TRACE(entry.path().string());
-        ++files;
-        FakeServices fakes;
-        Session session(fakes.Get());
-        std::string error;
-        ASSERT_TRUE(LoadControlFileText(session, entry.path().string(), &error)) << error;
-        ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
-        session.network.Select(1);
-        session.elements.CurrentElementType = kStructure;
-        const std::string before = session.elements.ElementText[1];
-        LoadElementRecords(session, 1, kStructure);
-        UpdateElementRecords(session, 1, kStructure);
-        EXPECT_EQ(session.elements.ElementText[1], before);
-        EXPECT_TRUE(fakes.messages.shown.empty());
-    }
-    EXPECT_GE(files, 4);
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 #include "screens/watershed/WatershedView.h"
 
-class QMenuBar;
-
 namespace korva {
 
 class AuxMaterialScreen;
@@ -36,7 +34,6 @@ class AuxMaterialView : public WatershedView {
     void MaterialButton(const char* name, int x, std::string (AuxMaterialScreen::*action)());
 
     GridCellEditor* table_ = nullptr;
-    QMenuBar* menuBar_ = nullptr;
 };
 
 }  // namespace korva

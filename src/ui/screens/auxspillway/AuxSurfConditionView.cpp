@@ -2,8 +2,6 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QMenu>
-#include <QMenuBar>
 
 #include "screens/GridCellEditor.h"
 #include "screens/auxspillway/AuxSurfConditionScreen.h"
@@ -29,18 +27,7 @@ AuxSurfConditionView::AuxSurfConditionView(ScreenHost& host, std::shared_ptr<Scr
     AddButtonRow();
     FollowRefusals();
 
-    menuBar_ = new QMenuBar(this);
-    QMenu* file = menuBar_->addMenu("&File");
-    connect(file->addAction("E&xit"), &QAction::triggered, this, [this] { PressPrevious(); });
-    QMenu* edit = menuBar_->addMenu("&Edit");
-    AddGridEditMenu(edit, this,
-                    WithClipboardItems({{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
-                                        {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
-                                        {"Delete &Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
-                                        {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}}),
-                    [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
-    connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
-    AttachMenuBar(this, menuBar_);
+    AddGridScreenMenus(table_, ShiftItems("&Insert Row", "Delete &Row"));
     Finish();
     RefreshGrids();
 }

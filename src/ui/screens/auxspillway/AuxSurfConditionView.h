@@ -5,8 +5,6 @@
 
 #include "screens/watershed/WatershedView.h"
 
-class QMenuBar;
-
 namespace korva {
 
 class GridCellEditor;
@@ -23,7 +21,6 @@ class AuxSurfConditionView : public WatershedView {
 
   private:
     GridCellEditor* table_ = nullptr;
-    QMenuBar* menuBar_ = nullptr;
 };
 
 }  // namespace korva

@@ -5,8 +5,6 @@
 
 #include "screens/watershed/WatershedView.h"
 
-class QMenuBar;
-
 namespace korva {
 
 class GridCellEditor;
@@ -24,7 +22,6 @@ class AuxSurfProfileView : public WatershedView {
 
   private:
     GridCellEditor* table_ = nullptr;
-    QMenuBar* menuBar_ = nullptr;
 };
 
 }  // namespace korva
