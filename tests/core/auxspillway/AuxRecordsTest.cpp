@@ -206,6 +206,21 @@ TEST_F(AuxTemplateRecords, TheCrestTheTableGivesFollowsTheTableAndSingleCrestsSt
     EXPECT_EQ(Reopen(), single);
 }
 
+TEST_F(AuxTemplateRecords, TheCrestAndTheBottomWidthFollowATableEditedAfterTheCrestScreen) {
+    Open();
+    Crest().Select("optStabIntegrity");
+    Cross().SetText("txtBottom", "45");
+    Cross().SetText(AuxCrossScreen::AlternateName(1), "40");
+    Crest().Activate();
+    // Discharges of the auxiliary spillway typed into the table after the crest screen looked
+    // at it: one crest from the table and one bottom width.
+    FillTable({{"1000", "0", "", "0", "0"}, {"1004", "5", "", "20", "30"}});
+    const std::string block = Store();
+    EXPECT_EQ(Lines("ASCREST").at(0), "ASCREST   ELEV      1000");
+    EXPECT_EQ(Lines("BTMWIDTH").at(0), "BTMWIDTH  FEET      45");
+    EXPECT_EQ(Reopen(), block);
+}
+
 TEST_F(AuxTemplateRecords, TheReaderTakesTheOlderKeywordsAndTheShortForms) {
     Table();
     Text() = "ESINLET   41        0.0       0.0       25        0.0       \r\n"
@@ -526,6 +541,19 @@ TEST_F(AuxSurfaceRecords, NothingOfOneStructuresMaterialsReachesTheNext) {
     EXPECT_EQ(Store_().MaterialOrder[1], 1);
     EXPECT_EQ(Store_().MaterialRecords[3].Description, "");
     EXPECT_EQ(Store_().MaterialRecords[3].HeadcutIndex, "");
+}
+
+TEST_F(AuxSurfaceRecords, ACoordinateTableLoadsTheSurfaceProfileOnlyForTheExistingSurface) {
+    Text() = "ASCOORD    1        ROCK      N\r\nENDTABLE\r\n";
+    Open();
+    EXPECT_FALSE(session.flags.AuxSurfProfileLoaded);
+    const std::string block = Store();
+    EXPECT_TRUE(Lines("ASSPRFL").empty());
+    EXPECT_EQ(Reopen(), block);
+    Text() = "ASCOORD    1        ROCK      Y\r\nENDTABLE\r\n";
+    Open();
+    EXPECT_TRUE(session.flags.AuxSurfProfileLoaded);
+    EXPECT_TRUE(SurfProfile().Value("optExist"));
 }
 
 TEST_F(AuxSurfaceRecords, OlderKeywordsReadAlike) {
