@@ -352,31 +352,34 @@ TEST_F(StructureReader, AuxiliarySpillwayRecordsComeBackAndChooseTheAnalysis) {
 }
 
 TEST_F(StructureReader, ADirectFormatTurnsRunTypeBIntoCAndRunTypeCStaysWithoutOne) {
-    RunType("B", "3");
+    struct Case {
+        const char* block;
+        const char* letter;  // the run type the block is read under
+        const char* after;
+        bool direct;
+    };
+    const std::string surface = "ASSURFACE 41        \r\nENDTABLE\r\n";
+    const std::string profile = "ASSPRFL   41        \r\nENDTABLE\r\n";
+    const Case cases[] = {
+        {surface.c_str(), "B", "C", true},
+        // A structure without coordinates does not turn the file's run type back.
+        {"", "C", "C", true},
+        {"", "B", "B", false},
+        // A profile without surface conditions chooses the direct entry on its way only: the
+        // block's run type decides.
+        {profile.c_str(), "B", "B", false},
+        {profile.c_str(), "C", "C", true},
+    };
     Upstream();
-    Text() = "ASSURFACE 41        \r\nENDTABLE\r\n";
-    Open();
-    EXPECT_EQ(session.job.RunTypeLetter, "C");
-    EXPECT_TRUE(Crest().Value("optDirect"));
-    // A structure without coordinates does not turn the file's run type back.
-    Text() = "";
-    Open();
-    EXPECT_EQ(session.job.RunTypeLetter, "C");
-    EXPECT_TRUE(Crest().Value("optDirect"));
-    RunType("B", "3");
-    Open();
-    EXPECT_EQ(session.job.RunTypeLetter, "B");
-    EXPECT_TRUE(Crest().Value("optTemplate"));
-    // A profile without surface conditions chooses the direct entry on its way only: the
-    // block's run type decides.
-    Text() = "ASSPRFL   41        \r\nENDTABLE\r\n";
-    Open();
-    EXPECT_EQ(session.job.RunTypeLetter, "B");
-    EXPECT_TRUE(Crest().Value("optTemplate"));
-    RunType("C", "3");
-    Open();
-    EXPECT_EQ(session.job.RunTypeLetter, "C");
-    EXPECT_TRUE(Crest().Value("optDirect"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.letter) + " " + c.block);
+        RunType(c.letter, "3");
+        Text() = c.block;
+        Open();
+        EXPECT_EQ(session.job.RunTypeLetter, c.after);
+        EXPECT_EQ(Crest().Value("optDirect"), c.direct);
+        EXPECT_EQ(Crest().Value("optTemplate"), !c.direct);
+    }
 }
 
 TEST_F(StructureReader, PercentagesOfThePmpRainfallComeBackAsTheyWereTyped) {
