@@ -22,4 +22,52 @@ void ClearJobRecordValues(JobValues& job) {
     job.MaintenanceCode.clear();
 }
 
+namespace {
+
+std::size_t SlotIndex(const MaterialStore& store, int k) {
+    if (k < 0 || k > MaterialStore::kMaterials) return 0;
+    const int slot = store.MaterialOrder[static_cast<std::size_t>(k)];
+    return slot < 0 || slot > MaterialStore::kMaterials ? 0 : static_cast<std::size_t>(slot);
+}
+
+}  // namespace
+
+MaterialRecord& MaterialStore::Material(int k) { return MaterialRecords[SlotIndex(*this, k)]; }
+const MaterialRecord& MaterialStore::Material(int k) const { return MaterialRecords[SlotIndex(*this, k)]; }
+
+bool MaterialStore::AddMaterial() {
+    if (MaterialCount >= kMaxMaterials) return false;
+    MaterialCount = MaterialCount < 0 ? 1 : MaterialCount + 1;
+    // A material deleted earlier never comes back under the new number.
+    Material(MaterialCount) = MaterialRecord{};
+    return true;
+}
+
+bool MaterialStore::InsertMaterial(int n) {
+    const int c = MaterialCount;
+    if (c >= kMaxMaterials || n < 1 || n > c + 1) return false;
+    auto order = [this](int i) -> int& { return MaterialOrder[static_cast<std::size_t>(i)]; };
+    const int t = order(c + 1);
+    for (int i = c; i >= n; --i) order(i + 1) = order(i);
+    order(n) = t;
+    MaterialCount = c + 1;
+    Material(n) = MaterialRecord{};
+    return true;
+}
+
+int MaterialStore::DeleteMaterial(int n) {
+    const int c = MaterialCount;
+    if (c <= 1) {
+        MaterialCount = 0;
+        return 0;
+    }
+    if (n < 1 || n > c) return n < 1 ? 1 : c;
+    auto order = [this](int i) -> int& { return MaterialOrder[static_cast<std::size_t>(i)]; };
+    const int t = order(n);
+    for (int i = n; i <= c - 1; ++i) order(i) = order(i + 1);
+    order(c) = t;
+    MaterialCount = c - 1;
+    return n > c - 1 ? c - 1 : n;
+}
+
 }  // namespace korva

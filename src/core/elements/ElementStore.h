@@ -144,9 +144,23 @@ struct MaterialStore {
     std::array<int, kMaterials + 1> MaterialOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     std::array<MaterialRecord, kMaterials + 1> MaterialRecords;
 
-    MaterialRecord& Material(int k) {
-        return MaterialRecords[static_cast<std::size_t>(MaterialOrder[static_cast<std::size_t>(k)])];
-    }
+    static constexpr int kMaxMaterials = 10;
+    static constexpr int kPointsShown = 21;
+
+    // Material k (1-12) in its slot; a number or slot outside the store gives slot 0, which no
+    // material uses.
+    MaterialRecord& Material(int k);
+    const MaterialRecord& Material(int k) const;
+
+    // The store's part of the materials screen's buttons; n is the material shown (1-10).
+    // Add: one more material after the last, in an emptied slot (false at ten materials).
+    bool AddMaterial();
+    // Insert: a new empty material n; n and every later material move up by one (false at ten
+    // materials).
+    bool InsertMaterial(int n);
+    // Delete: material n goes and the later ones move down by one; its slot keeps its data
+    // beyond the count. Returns the material to show next (0: none is left).
+    int DeleteMaterial(int n);
     // A structure starts with no material, in the identity order, and with no values left from
     // the structure read before.
     void StartElement() {
@@ -158,13 +172,9 @@ struct MaterialStore {
 
 // What belongs to the structure that is open and to no screen of it.
 struct StructureEditState {
-    // The block's auxiliary-spillway records as the reader met them (every record from an
-    // auxiliary-spillway keyword up to the next record of another group), written back at
-    // their place in the block until the auxiliary-spillway screens hold them.
+    // The block's auxiliary-spillway records that no screen holds, as the reader met them (each
+    // with the rows that follow it), written back at their place in the block.
     std::string keptAuxRecords;
-    // Those of them that come before the analysis record (the surface profile and surface
-    // condition tables of the coordinate path).
-    std::string keptAuxProfileRecords;
     // The reader stopped at a record it cannot take: storing the structure keeps its text.
     bool readStopped = false;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
@@ -175,7 +185,6 @@ struct StructureEditState {
     // Empties what belongs to one element (the question's answer stays).
     void StartElement() {
         keptAuxRecords.clear();
-        keptAuxProfileRecords.clear();
         readStopped = false;
     }
 };

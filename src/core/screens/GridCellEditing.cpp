@@ -1,8 +1,10 @@
 #include "screens/GridCellEditing.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "files/TextLines.h"
+#include "screens/auxspillway/Retardance.h"
 #include "text/NumberText.h"
 
 namespace korva {
@@ -36,6 +38,8 @@ GridKeyResult GridCellEditing::KeyPress(GridModel& grid, char key, bool& enterPr
         grid.SetText(r, c, buffer_);
         return out;
     }
+    if (rules_.letterColumn > 0 && std::string_view("ABCDEabcde").find(key) != std::string_view::npos)
+        return Letter(grid, key);
     if (!rules_.keys.Accepts(key) ||
         (rules_.maxCellLength > 0 && buffer_.size() >= rules_.maxCellLength)) {
         out.beep = true;
@@ -47,10 +51,26 @@ GridKeyResult GridCellEditing::KeyPress(GridModel& grid, char key, bool& enterPr
     return out;
 }
 
+GridKeyResult GridCellEditing::Letter(GridModel& grid, char key) {
+    GridKeyResult out;
+    if (grid.col != rules_.letterColumn || buffer_.size() >= 2) {
+        out.beep = true;
+        return out;
+    }
+    buffer_.push_back(key);
+    grid.SetText(grid.row, grid.col, buffer_);
+    const std::string index = RetardanceIndex(buffer_);
+    if (!index.empty()) grid.SetText(grid.row, grid.col, index);
+    buffer_ = grid.Text(grid.row, grid.col);
+    out.changed = true;
+    return out;
+}
+
 GridKeyResult GridCellEditing::Enter(GridModel& grid, bool& enterPressed) {
     GridKeyResult out;
     if (rules_.setsEnterPressed) enterPressed = true;
     if (rules_.pointsInColumns) return EnterDownColumn(grid);
+    if (rules_.recordRows) return EnterAlongRow(grid);
     const int r = grid.row;
     const int c = grid.col;
     if (rules_.endOnEmptyFirstColumn && c == rules_.firstCol && grid.Text(r, c).empty()) {
@@ -102,18 +122,31 @@ GridKeyResult GridCellEditing::EnterDownColumn(GridModel& grid) {
         out.moved = true;
     };
     if (c == rules_.lastCol && r == rules_.lastRow) {
-        // The last cell: back up to the point's first value, and on when that one is given.
-        out.focusNext = !grid.Text(rules_.firstRow, c).empty() && buffer_.empty();
-        moveTo(rules_.firstRow, c);
-    } else if (empty) {
+        if (!rules_.missingLastValueMessage.empty()) {
+            // The last cell: a point's second value is required once its first is given.
+            if (!grid.Text(rules_.firstRow, c).empty() && empty) {
+                out.message = rules_.missingLastValueMessage;
+                out.title = rules_.messageTitle;
+            } else {
+                moveTo(rules_.firstRow, c);
+                out.focusNext = true;
+            }
+        } else {
+            // The last cell: back up to the point's first value, and on when that one is given.
+            out.focusNext = !grid.Text(rules_.firstRow, c).empty() && buffer_.empty();
+            moveTo(rules_.firstRow, c);
+        }
+    } else if (empty && (r == rules_.firstRow || rules_.emptyLaterValueEnds)) {
         out.focusNext = true;
     } else if (r == rules_.firstRow) {
         if (c > rules_.firstCol && rules_.increasing != IncreasingCheck::None &&
             LeadingNumber(grid.Text(r, c)) < LeadingNumber(grid.Text(r, c - 1))) {
             out.message = rules_.increasingMessage;
             out.title = rules_.messageTitle;
-            grid.SetText(r, c, "");
-            out.changed = true;
+            if (!rules_.keepsRefusedValue) {
+                grid.SetText(r, c, "");
+                out.changed = true;
+            }
         } else {
             moveTo(r + 1, c);
         }
@@ -122,6 +155,33 @@ GridKeyResult GridCellEditing::EnterDownColumn(GridModel& grid) {
     } else {
         moveTo(rules_.firstRow, c + 1);
     }
+    buffer_.clear();
+    return out;
+}
+
+GridKeyResult GridCellEditing::EnterAlongRow(GridModel& grid) {
+    GridKeyResult out;
+    out.changed = true;
+    const int r = grid.row;
+    const int c = grid.col;
+    if (c == rules_.letterColumn) {
+        const std::string index = RetardanceIndex(grid.Text(r, c));
+        if (!index.empty()) grid.SetText(r, c, index);
+    }
+    if (c <= rules_.endOnEmptyUpToCol && grid.Text(r, c).empty()) out.focusNext = true;
+    if (c < rules_.lastCol) {
+        grid.col = c + 1;
+    } else if (r < rules_.lastRow) {
+        grid.row = r + 1;
+        grid.col = rules_.nextRowCol;
+    } else {
+        grid.row = rules_.firstRow;
+        grid.col = rules_.wrapCol ? rules_.wrapCol() : rules_.firstCol;
+        out.focusNext = true;
+    }
+    grid.rowSel = grid.row;
+    grid.colSel = grid.col;
+    out.moved = true;
     buffer_.clear();
     return out;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +73,30 @@ struct GridEditRules {
     // Insert Row and Delete Row insert and delete the whole current column (a point).
     bool pointsInColumns = false;
 
+    // Points in columns with two values each (station above elevation): Enter on the last
+    // column's second value, empty while the first is given, shows this message and stays
+    // ("": no such check; the entry goes back to the point's first value).
+    std::string missingLastValueMessage;
+    // Enter on an empty value below the first value row ends the entry; otherwise the entry
+    // goes on to the next point.
+    bool emptyLaterValueEnds = true;
+    // A first value refused by the increasing check keeps its text (otherwise it is emptied).
+    bool keepsRefusedValue = false;
+
+    // One record per row (a table of reaches): Enter marks the data changed and moves along
+    // the row, then on to `nextRowCol` of the next row; past the last cell it returns to the
+    // first row, in the column `wrapCol` gives (firstCol when it is empty), and the focus goes
+    // to the Next button.
+    bool recordRows = false;
+    int nextRowCol = 1;
+    std::function<int()> wrapCol;
+    // Enter on an empty cell in a column up to this one sends the focus to the Next button; the
+    // current cell still moves on.
+    int endOnEmptyUpToCol = 0;
+    // The column that takes the vegetal retardance letters A to E (at most two characters
+    // typed); a cell that holds one letter alone becomes the letter's curve index. 0: none.
+    int letterColumn = 0;
+
     CellShift cellShift = CellShift::Column;
     // The last row that the insert and delete commands move (-1: lastRow).
     int shiftLastRow = -1;
@@ -109,6 +134,9 @@ class GridCellEditing {
     GridKeyResult KeyPress(GridModel& grid, char key, bool& enterPressed);
     // The selected cell changed: the typing buffer starts again.
     void SelectionChanged() { buffer_.clear(); }
+    // What a screen does to its grid after the user moved the selection (the buffer already
+    // emptied); it must not move the selection for good.
+    std::function<void(GridModel&)> afterSelectionChange;
     // The grid received the focus: a current cell outside the value cells moves to the first
     // value row in the home column. Returns whether it moved.
     bool GotFocus(GridModel& grid) const;
@@ -123,6 +151,8 @@ class GridCellEditing {
   private:
     GridKeyResult Enter(GridModel& grid, bool& enterPressed);
     GridKeyResult EnterDownColumn(GridModel& grid);
+    GridKeyResult EnterAlongRow(GridModel& grid);
+    GridKeyResult Letter(GridModel& grid, char key);
     // Insert Row and Delete Row: one shift per row column, from the current row down.
     bool ShiftRow(GridModel& grid, void (*shift)(GridModel&, int, int, int, int)) const;
     int ShiftLastRow() const {

@@ -10,6 +10,10 @@
 #include "screens/auxspillway/AuxExitTmpScreen.h"
 #include "screens/auxspillway/AuxInTemplateScreen.h"
 #include "screens/auxspillway/AuxLengthScreen.h"
+#include "screens/auxspillway/AuxMaterialScreen.h"
+#include "screens/auxspillway/AuxSurfConditionScreen.h"
+#include "screens/auxspillway/AuxSurfProfileScreen.h"
+#include "screens/auxspillway/TopAndGenScreen.h"
 #include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/structure/EmbankTemplateScreen.h"
 #include "screens/structure/OutputOptionScreen.h"
@@ -66,6 +70,10 @@ const std::map<std::string, Factory>& Factories() {
         {AuxLengthScreen::kFormName, &Make<AuxLengthScreen>},
         {AuxInTemplateScreen::kFormName, &Make<AuxInTemplateScreen>},
         {AuxExitTmpScreen::kFormName, &Make<AuxExitTmpScreen>},
+        {AuxSurfProfileScreen::kFormName, &Make<AuxSurfProfileScreen>},
+        {AuxSurfConditionScreen::kFormName, &Make<AuxSurfConditionScreen>},
+        {AuxMaterialScreen::kFormName, &Make<AuxMaterialScreen>},
+        {TopAndGenScreen::kFormName, &Make<TopAndGenScreen>},
     };
     return factories;
 }

@@ -101,6 +101,7 @@ void ScreenHost::Leave(DataEntryView& view, LeaveBy by) {
                                                  : model.HomeTarget();
     if (target.kind == NavTarget::Kind::None) return;
     if (!model.BeforeLeave(by)) return;
+    view.Leaving(by);
     if (target.kind == NavTarget::Kind::Store) {
         StoreElementAndShowSchematic();
         return;

@@ -58,6 +58,9 @@ public:
     void PressHome();
     void PressHelp();
     virtual void PressPlot() {}
+    // The screen is being left by a button (its checks passed), before the target is shown:
+    // what the view holds open beside the screen can go.
+    virtual void Leaving(LeaveBy) {}
 
     // A close request of the window; true lets it close.
     bool HandleClose();

@@ -57,7 +57,8 @@ QVariant GridTableAdapter::headerData(int section, Qt::Orientation orientation, 
         if (text.contains('\n')) return text;
         return text.trimmed().replace(QRegularExpression(" {3,}"), "\n");
     }
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
+    // A heading too long for its column wraps in a high heading row.
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter) | Qt::TextWordWrap);
     return {};
 }
 
@@ -203,6 +204,10 @@ void GridCellEditor::currentChanged(const QModelIndex& current, const QModelInde
     if (syncing_) return;
     SyncSelectionToGrid();
     editing_.SelectionChanged();
+    if (editing_.afterSelectionChange && isVisible()) {
+        editing_.afterSelectionChange(grid_);
+        viewport()->update();
+    }
 }
 
 void GridCellEditor::selectionChanged(const QItemSelection& selected,
@@ -357,6 +362,13 @@ std::vector<GridMenuItem> WithClipboardItems(std::vector<GridMenuItem> more) {
                                        {"", {}, GridCommand::Separator}};
     items.insert(items.end(), more.begin(), more.end());
     return items;
+}
+
+std::vector<GridMenuItem> ShiftItems(const QString& insert, const QString& remove) {
+    return {{insert, QKeySequence("Ctrl+I"), GridCommand::InsertRow},
+            {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
+            {remove, QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
+            {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}};
 }
 
 }  // namespace korva

@@ -72,6 +72,9 @@ struct GridMenuItem {
 // An Edit menu's items: the clipboard items every grid's Edit menu starts with (Copy, Cut,
 // Delete, Paste and Select All with their keys, then a separator), followed by `more`.
 std::vector<GridMenuItem> WithClipboardItems(std::vector<GridMenuItem> more);
+// The insert and delete items that follow them: `insert` (Ctrl+I, a row or a column),
+// "I&nsert Cell" (Ctrl+N), `remove` (Ctrl+D) and "D&elete Cell" (Ctrl+E).
+std::vector<GridMenuItem> ShiftItems(const QString& insert, const QString& remove);
 
 
 class GridCellEditor : public QTableView {

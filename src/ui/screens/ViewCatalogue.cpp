@@ -3,7 +3,11 @@
 
 #include "app/GlobalDataView.h"
 #include "app/ScreenHost.h"
+#include "screens/auxspillway/AuxMaterialView.h"
 #include "screens/auxspillway/AuxSpillwayViews.h"
+#include "screens/auxspillway/AuxSurfConditionView.h"
+#include "screens/auxspillway/AuxSurfProfileView.h"
+#include "screens/auxspillway/TopAndGenView.h"
 #include "screens/structure/CenterlineProfileView.h"
 #include "screens/structure/EmbankTemplateView.h"
 #include "screens/structure/OutputOptionView.h"
@@ -60,6 +64,10 @@ const std::map<std::string, Factory>& Factories() {
         {"STRfrmAuxLength", &Make<AuxLengthView>},
         {"STRfrmAuxInTemplate", &Make<AuxInTemplateView>},
         {"STRfrmAuxExitTmp", &Make<AuxExitTmpView>},
+        {"STRfrmAuxSurfProfile", &Make<AuxSurfProfileView>},
+        {"STRfrmAuxSurfCondition", &Make<AuxSurfConditionView>},
+        {"STRfrmMaterial", &Make<AuxMaterialView>},
+        {"STRfrmTopAndGen", &Make<TopAndGenView>},
     };
     return factories;
 }

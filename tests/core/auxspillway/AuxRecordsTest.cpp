@@ -1,14 +1,16 @@
-// The analysis, crest, inlet and exit records of the auxiliary spillway: their exact columns
-// from the screens, and every one of them read back into the same screens, so that a
-// structure opened and stored without an edit keeps its bytes.
-#include "core/structure/StructureTestSupport.h"
+// The auxiliary spillway's records: their exact columns from the screens and the material
+// store, what the reader makes of them, and every one of them read back into the same screens,
+// so that a structure opened and stored without an edit keeps its bytes. First the analysis,
+// crest, inlet and exit records of the template path, then the profile, surface, bottom-width,
+// material and coordinate records.
+#include "core/auxspillway/AuxTestSupport.h"
 
 namespace korva::test {
 namespace {
 
-class AuxRecords : public StructureTest {
+class AuxTemplateRecords : public StructureTest {
   protected:
-    AuxRecords() { RunType("B", "2"); }
+    AuxTemplateRecords() { RunType("B", "2"); }
     AuxInTemplateScreen& Inlet() { return Screen<AuxInTemplateScreen>(); }
     AuxExitTmpScreen& Exit() { return Screen<AuxExitTmpScreen>(); }
     AuxCrossScreen& Cross() { return Screen<AuxCrossScreen>(); }
@@ -40,7 +42,7 @@ class AuxRecords : public StructureTest {
     }
 };
 
-TEST_F(AuxRecords, ARatingWithTemplatesWritesEveryRecordInItsColumns) {
+TEST_F(AuxTemplateRecords, ARatingWithTemplatesWritesEveryRecordInItsColumns) {
     RatingWithTemplates();
     Store();
     EXPECT_EQ(AuxPart(),
@@ -58,12 +60,14 @@ TEST_F(AuxRecords, ARatingWithTemplatesWritesEveryRecordInItsColumns) {
               "                              0         0\r\n"
               "                              0.1\r\n"
               "ENDTABLE\r\n"
-              "ASEXIT    41        N                                       300\r\n");
+              "ASEXIT    41        N                                       300\r\n"
+              // The common tail: the outlet's five alternate bottom widths, none entered.
+              "BTMWIDTH  FEET                                              \r\n");
     EXPECT_EQ(Reopen(), Text());
     EXPECT_EQ(Exit().Text("txtExitSlope"), "");  // the screens were unloaded by the store
 }
 
-TEST_F(AuxRecords, APrecomputedRatingWritesItsClassAndCrestLengthWhicheverWayTheExitEnds) {
+TEST_F(AuxTemplateRecords, APrecomputedRatingWritesItsClassAndCrestLengthWhicheverWayTheExitEnds) {
     RunType("H", "2");
     Table();
     Crest().Select("optPrecomput");
@@ -88,7 +92,7 @@ TEST_F(AuxRecords, APrecomputedRatingWritesItsClassAndCrestLengthWhicheverWayThe
     EXPECT_EQ(Lines("ASDATA").at(0).substr(0, 20), "ASDATA    30B100    ");
 }
 
-TEST_F(AuxRecords, AFixedExitPointWithLengthsAndTheFillToTheValleyFloor) {
+TEST_F(AuxTemplateRecords, AFixedExitPointWithLengthsAndTheFillToTheValleyFloor) {
     RatingWithTemplates();
     Exit().Select("optStation");
     Exit().SetText("txtStation", "400");
@@ -109,7 +113,7 @@ TEST_F(AuxRecords, AFixedExitPointWithLengthsAndTheFillToTheValleyFloor) {
     EXPECT_TRUE(Exit().Value("chkExit"));
 }
 
-TEST_F(AuxRecords, AnExitSlopeInPercentReadsBackToTheSameValueAndColumns) {
+TEST_F(AuxTemplateRecords, AnExitSlopeInPercentReadsBackToTheSameValueAndColumns) {
     RatingWithTemplates();
     for (const char* slope : {"5", "150", "1.23456789", ""}) {
         SCOPED_TRACE(slope);
@@ -128,7 +132,7 @@ TEST_F(AuxRecords, AnExitSlopeInPercentReadsBackToTheSameValueAndColumns) {
     EXPECT_EQ(Lines("ASDATA").at(0).substr(60, 10), "          ");
 }
 
-TEST_F(AuxRecords, InletPointsFourAndFiveAreKeptWithoutPointThree) {
+TEST_F(AuxTemplateRecords, InletPointsFourAndFiveAreKeptWithoutPointThree) {
     Table();
     Crest().Select("optStability");
     Fill(Inlet(), {{"txtInlet", "0.03"}, {"txtDis2", "40"}, {"txtDis4", "90"}, {"txtDep4", "4"}});
@@ -150,7 +154,7 @@ TEST_F(AuxRecords, InletPointsFourAndFiveAreKeptWithoutPointThree) {
     EXPECT_EQ(Store(), first);
 }
 
-TEST_F(AuxRecords, TheAnalysisTieInAndSideSlopeStayWhenTheExitTemplateWasNeverOpened) {
+TEST_F(AuxTemplateRecords, TheAnalysisTieInAndSideSlopeStayWhenTheExitTemplateWasNeverOpened) {
     Table();
     Crest().Select("optStabIntegrity");
     Crest().SetText("txtTieIn", "-20");
@@ -168,7 +172,7 @@ TEST_F(AuxRecords, TheAnalysisTieInAndSideSlopeStayWhenTheExitTemplateWasNeverOp
     EXPECT_TRUE(Lines("ASEXIT").empty());
 }
 
-TEST_F(AuxRecords, TheChosenAnalysisDoesNotChangeWhenTheStructureIsOpenedAgain) {
+TEST_F(AuxTemplateRecords, TheChosenAnalysisDoesNotChangeWhenTheStructureIsOpenedAgain) {
     // A new structure starts without analysis; the user chooses one and leaves.
     Open();
     EXPECT_TRUE(Crest().Value("optNoAnalysis"));
@@ -185,7 +189,7 @@ TEST_F(AuxRecords, TheChosenAnalysisDoesNotChangeWhenTheStructureIsOpenedAgain) 
     }
 }
 
-TEST_F(AuxRecords, TheCrestTheTableGivesFollowsTheTableAndSingleCrestsStay) {
+TEST_F(AuxTemplateRecords, TheCrestTheTableGivesFollowsTheTableAndSingleCrestsStay) {
     Table();
     FillTable({{"1000", "0", "", "0", "0"}, {"1004", "5", "", "20", "0"}, {"1008", "9", "", "80", "40"}});
     Crest().Activate();
@@ -202,7 +206,22 @@ TEST_F(AuxRecords, TheCrestTheTableGivesFollowsTheTableAndSingleCrestsStay) {
     EXPECT_EQ(Reopen(), single);
 }
 
-TEST_F(AuxRecords, TheReaderTakesTheOlderKeywordsAndTheShortForms) {
+TEST_F(AuxTemplateRecords, TheCrestAndTheBottomWidthFollowATableEditedAfterTheCrestScreen) {
+    Open();
+    Crest().Select("optStabIntegrity");
+    Cross().SetText("txtBottom", "45");
+    Cross().SetText(AuxCrossScreen::AlternateName(1), "40");
+    Crest().Activate();
+    // Discharges of the auxiliary spillway typed into the table after the crest screen looked
+    // at it: one crest from the table and one bottom width.
+    FillTable({{"1000", "0", "", "0", "0"}, {"1004", "5", "", "20", "30"}});
+    const std::string block = Store();
+    EXPECT_EQ(Lines("ASCREST").at(0), "ASCREST   ELEV      1000");
+    EXPECT_EQ(Lines("BTMWIDTH").at(0), "BTMWIDTH  FEET      45");
+    EXPECT_EQ(Reopen(), block);
+}
+
+TEST_F(AuxTemplateRecords, TheReaderTakesTheOlderKeywordsAndTheShortForms) {
     Table();
     Text() = "ESINLET   41        0.0       0.0       25        0.0       \r\n"
              "ENDTABLE\r\n"
@@ -224,7 +243,7 @@ TEST_F(AuxRecords, TheReaderTakesTheOlderKeywordsAndTheShortForms) {
     EXPECT_TRUE(Crest().Value("optStability"));
 }
 
-TEST_F(AuxRecords, AnASDataRecordSetsTheCrestAndTheExitSlope) {
+TEST_F(AuxTemplateRecords, AnASDataRecordSetsTheCrestAndTheExitSlope) {
     Table();
     Text() = "ASDATA    41 150    80                  2                   .01       4\r\n"
              "ASCREST             1001      1002      1003      1004\r\n"
@@ -243,6 +262,311 @@ TEST_F(AuxRecords, AnASDataRecordSetsTheCrestAndTheExitSlope) {
     EXPECT_EQ(Inlet().At("lblNatural").caption, "");
     EXPECT_EQ(Inlet().Text("txtInlet"), "A");  // as the file holds it
     EXPECT_TRUE(Options().Value("chkTable"));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+class AuxSurfaceRecords : public AuxTest {
+  protected:
+    AuxSurfaceRecords() {
+        RunType("C", "3");
+        // The analysis record: "Stability and Integrity".
+        Text() = "ASDATA    41" + std::string(58, ' ') + "1\r\n";
+        Open();
+    }
+    void Direct() {
+        Crest().ChooseFormat(true);
+        Crest().Select("optStabIntegrity");
+    }
+    void Point(GridModel& g, int col, const std::string& station, const std::string& elevation) {
+        g.SetText(1, col, station);
+        g.SetText(2, col, elevation);
+    }
+    void Material(int k, const std::string& description, std::vector<std::pair<std::string, std::string>> points) {
+        MaterialRecord& m = Store_().Material(k);
+        m.Description = description;
+        m.PercentClaySelected = true;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            m.Station[i + 1] = points[i].first;
+            m.Elevation[i + 1] = points[i].second;
+        }
+    }
+};
+
+TEST_F(AuxSurfaceRecords, TheSurfaceProfileAndTheSurfaceTable) {
+    Direct();
+    AuxSurfProfileScreen& p = SurfProfile();
+    p.SetText("txtTopsoil", "0.5");
+    p.SetText("txtUserLabel", "EXIT PROFILE");
+    const char* points[][2] = {{"0", "1010"}, {"50", "1012"}, {"100", "1011"}, {"150", "1008"}, {"200", "1006"}};
+    for (int c = 1; c <= 5; ++c) Point(p.Table(), c, points[c - 1][0], points[c - 1][1]);
+    AuxSurfConditionScreen& s = Surface();
+    s.SetText("txtEnd", "150");
+    s.SetText("txtDiaSurface", "0.1");
+    GridModel& g = s.Table();
+    const std::vector<std::vector<std::string>> rows = {{"0", "100", "5.6", "0.8", "1", "2"},
+                                                        {" 100 ", "150", "4.4", "", "2", "1.5"},
+                                                        {"150", "200", "", "", "3", ""}};
+    const int at[] = {1, 2, 5};
+    for (int i = 0; i < 3; ++i)
+        for (int c = 1; c <= 6; ++c) g.SetText(at[i], c, rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(c - 1)]);
+    Store();
+    EXPECT_EQ(Table("ASSPRFL"), (std::vector<std::string>{"ASSPRFL   41        0.5                 EXIT PROFILE",
+                                                          Row({"0", "1010", "50", "1012", "100", "1011"}),
+                                                          Row({"150", "1008", "200", "1006", "", ""}), "ENDTABLE"}));
+    EXPECT_EQ(Table("ASSURFACE"),
+              (std::vector<std::string>{"ASSURFACE 41        150       0.1", Row({"0", "100", "5.6", "0.8", "1", "2"}),
+                                        Row({"100", "150", "4.4", "", "2", "1.5"}),
+                                        Row({"150", "200", "", "", "3", ""}), "ENDTABLE"}));
+    // Read back: the profile into its columns, the surface rows one after another.
+    Open();
+    EXPECT_EQ(SurfProfile().Table().Text(1, 5), "200");
+    EXPECT_EQ(SurfProfile().Table().Text(2, 6), "");
+    EXPECT_EQ(SurfProfile().Text("txtUserLabel"), "EXIT PROFILE");
+    EXPECT_EQ(Surface().Table().Text(3, 2), "200");
+    EXPECT_TRUE(Crest().Value("optDirect"));
+}
+
+TEST_F(AuxSurfaceRecords, StabilityRatingLeavesTheTopsoilOutAndTheExistingSurfaceWritesNoProfile) {
+    Direct();
+    Crest().Select("optStability");
+    SurfProfile().SetText("txtTopsoil", "0.5");
+    Store();
+    EXPECT_EQ(Table("ASSPRFL"), (std::vector<std::string>{"ASSPRFL   41" + std::string(28, ' '), "ENDTABLE"}));
+    Open();
+    Direct();
+    SurfProfile().Select("optExist");
+    Store();
+    EXPECT_TRUE(Lines("ASSPRFL").empty());
+}
+
+TEST_F(AuxSurfaceRecords, TheBottomWidthInBothForms) {
+    Cross().SetText("txtBottom", "40");
+    Store();
+    // The outlet of run type C gives the five alternates.
+    EXPECT_EQ(Lines("BTMWIDTH"), (std::vector<std::string>{"BTMWIDTH  FEET      " + std::string(40, ' ')}));
+    Open();
+    Cross().Select("Option2");
+    for (int i = 1; i <= 5; ++i) Cross().SetText(AuxCrossScreen::AlternateName(i), std::to_string(i + 1));
+    Store();
+    EXPECT_EQ(Lines("BTMWIDTH"), (std::vector<std::string>{"BTMWIDTH  VELOCITY  2         3         4         5         6"}));
+    Upstream();
+    Open();
+    Cross().SetText("txtBottom", "55");
+    Store();
+    EXPECT_EQ(Lines("BTMWIDTH"), (std::vector<std::string>{"BTMWIDTH  FEET      55"}));
+    Open();
+    EXPECT_EQ(Cross().Text("txtBottom"), "55");
+    EXPECT_EQ(Cross().Text(AuxCrossScreen::AlternateName(1)), "55");
+}
+
+TEST_F(AuxSurfaceRecords, TheMaterialTableHeadNamesBothFills) {
+    struct Case {
+        const char* topsoil;
+        const char* general;
+        const char* head;
+    };
+    const Case cases[] = {{"optNone", "optNone", "ASMATERIAL"},
+                          {"optNone", "optIn", "ASMATERIAL          4"},
+                          {"optNone", "optExternal", "ASMATERIAL          12"},
+                          {"optIn", "optNone", "ASMATERIAL3"},
+                          {"optIn", "optIn", "ASMATERIAL3         4"},
+                          {"optIn", "optExternal", "ASMATERIAL3         12"},
+                          {"optExternal", "optNone", "ASMATERIAL11"},
+                          {"optExternal", "optIn", "ASMATERIAL11        4"},
+                          {"optExternal", "optExternal", "ASMATERIAL11        12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        Fills().Select(TopAndGenScreen::Name(c.topsoil, 0));
+        Fills().Select(TopAndGenScreen::Name(c.general, 1));
+        Fills().SetText(TopAndGenScreen::NumberBox(0), "3");
+        Fills().SetText(TopAndGenScreen::NumberBox(1), "4");
+        Store();
+        ASSERT_FALSE(Lines("ASMATERIAL").empty());
+        EXPECT_EQ(Lines("ASMATERIAL")[0], c.head);
+        Open();
+        EXPECT_TRUE(Fills().Value(TopAndGenScreen::Name(c.topsoil, 0)));
+        EXPECT_TRUE(Fills().Value(TopAndGenScreen::Name(c.general, 1)));
+    }
+}
+
+TEST_F(AuxSurfaceRecords, MaterialRowsComeInNumberOrderAndCoordinatesCarryTheFlagAndBarrier) {
+    Direct();
+    Materials();
+    Store_().MaterialCount = 2;
+    // Rotated slots: material 1 lives in slot 2.
+    Store_().MaterialOrder[1] = 2;
+    Store_().MaterialOrder[2] = 1;
+    Material(1, "CLAY LOAM", {{"0", "1010"}, {"100", "1012"}, {"200", "1012"}, {"300", "1000"}});
+    Material(2, "SANDSTONE", {});
+    MaterialRecord& first = Store_().Material(1);
+    first.PlasticityIndex = "10";
+    first.PercentClay = "12";
+    MaterialRecord& second = Store_().Material(2);
+    second.PercentClaySelected = false;
+    second.DetachmentRateSelected = true;
+    second.DetachmentRate = "0.25";
+    second.DryDensity = "120";
+    Fills().Select("optExternal(0)");
+    Fills().SetText("txtPlastic(0)", "5");
+    Fills().Select("optDetach(0)");
+    Fills().SetText("txtDetach(0)", "0.5");
+    Crest().SetCheck("chkBarrier", true);
+    Crest().SetText("txtBarrier", "250");
+    Store();
+    EXPECT_EQ(Table("ASMATERIAL"),
+              (std::vector<std::string>{"ASMATERIAL11", Row({"1", "10", "", "12", "", ""}),
+                                        Row({"2", "", "", "-0.25", "120", ""}), Row({"11", "5", "", "-0.5", "", ""}),
+                                        "ENDTABLE"}));
+    EXPECT_EQ(Table("ASCOORD"),
+              (std::vector<std::string>{"ASCOORD    1        CLAY LOAM N         250                           Y",
+                                        Row({"0", "1010", "100", "1012", "200", "1012" + std::string(6, ' ')}),
+                                        Row({"300", "1000", "", "", "", std::string(10, ' ')}), "ENDTABLE"}));
+    EXPECT_EQ(Table("ASCOORD", 1), (std::vector<std::string>{"ASCOORD    2        SANDSTONE", "ENDTABLE"}));
+    // Read back into slots by number.
+    Open();
+    EXPECT_EQ(Store_().MaterialCount, 2);
+    EXPECT_EQ(Store_().MaterialRecords[1].Description, "CLAY LOAM");
+    EXPECT_EQ(Store_().MaterialRecords[2].DetachmentRate, "0.25");
+    EXPECT_TRUE(Crest().Value("chkBarrier"));
+    EXPECT_EQ(Fills().Text("txtDetach(0)"), "0.5");
+}
+
+TEST_F(AuxSurfaceRecords, ABarrierStationWithoutMaterialsReadsBackAsABarrierStation) {
+    Direct();
+    Crest().SetCheck("chkBarrier", true);
+    Crest().SetText("txtBarrier", "275");
+    const std::string block = Store();
+    EXPECT_EQ(Table("ASCOORD"),
+              (std::vector<std::string>{"ASCOORD   1                   N         275                           Y",
+                                        "ENDTABLE"}));
+    Open();
+    EXPECT_EQ(Store_().MaterialCount, 0);
+    EXPECT_FALSE(session.flags.MaterialLoaded);
+    EXPECT_EQ(Crest().Text("txtBarrier"), "275");
+    EXPECT_EQ(Store(), block);
+}
+
+TEST_F(AuxSurfaceRecords, MaterialRowsAlwaysComeWithTheirHeadAndEnd) {
+    Direct();
+    Materials();
+    Store_().MaterialCount = 1;
+    Material(1, "ROCK", {{"0", "900"}});
+    // The fill screen was never shown: the table still has its head and its end.
+    Store();
+    EXPECT_EQ(Table("ASMATERIAL"), (std::vector<std::string>{"ASMATERIAL", Row({"1", "", "", "", "", ""}), "ENDTABLE"}));
+    // The precomputed rating has no material table at all, never rows without a head.
+    Open();
+    Crest().Select("optPrecomput");
+    Store();
+    EXPECT_TRUE(Lines("ASMATERIAL").empty());
+    EXPECT_EQ(Lines("ENDTABLE").size(), 1u) << Text();
+}
+
+TEST_F(AuxSurfaceRecords, DetachmentRatesAndInPlaceFillsReadBackAsTheyWereEntered) {
+    Direct();
+    Materials();
+    Store_().MaterialCount = 2;
+    Material(1, "A", {{"0", "1"}});
+    Material(2, "B", {{"0", "1"}});
+    for (int k = 1; k <= 2; ++k) {
+        Store_().Material(k).PercentClaySelected = false;
+        Store_().Material(k).DetachmentRateSelected = true;
+    }
+    Store_().Material(1).DetachmentRate = "0";
+    Store_().Material(2).DetachmentRate = "0.50";
+    Fills().Select("optIn(0)");
+    const std::string block = Store();
+    EXPECT_EQ(Lines("ASMATERIAL")[0], "ASMATERIAL0");
+    Open();
+    EXPECT_TRUE(Store_().Material(1).DetachmentRateSelected);
+    EXPECT_EQ(Store_().Material(1).DetachmentRate, "0");
+    EXPECT_EQ(Store_().Material(2).DetachmentRate, "0.50");
+    EXPECT_TRUE(Fills().Value("optIn(0)"));
+    EXPECT_EQ(Fills().Text("materNum(0)"), "");
+    EXPECT_EQ(Store(), block);
+}
+
+TEST_F(AuxSurfaceRecords, TheExistingSurfaceSurvivesAReopenUnderEveryLetter) {
+    for (const char* letter : {"C", "E", "G", "H", "J"}) {
+        SCOPED_TRACE(letter);
+        RunType(letter, "3");
+        Open();
+        Direct();
+        Surface();
+        Materials();
+        Store_().MaterialCount = 1;
+        Material(1, "ROCK", {{"0", "900"}});
+        SurfProfile().Select("optExist");
+        const std::string block = Store();
+        Open();
+        EXPECT_TRUE(SurfProfile().Value("optExist"));
+        EXPECT_EQ(Store(), block);
+        EXPECT_TRUE(Lines("ASSPRFL").empty());
+    }
+}
+
+TEST_F(AuxSurfaceRecords, NumbersOutOfRangeAndTablesWithoutAnEndAreReportedNotIndexed) {
+    RunType("B", "3");
+    Upstream();
+    Text() = "ASCOORD    14       FAR\r\n          0         1\r\nENDTABLE\r\n"
+             "ASCOORD    2.5      HALF\r\n          0         1         5         2\r\nENDTABLE\r\n"
+             "ASCOORD    3.5      UP\r\nENDTABLE\r\n"
+             "ASMATERIAL\r\n          -3        1\r\n          99        1\r\n          4         7\r\nENDTABLE\r\n"
+             "ASCOORD    1        OPEN\r\n";
+    // 24 points and no end of the table before the end of the block.
+    for (int i = 0; i < 8; ++i) Text() += "          1         2         3         4         5         6\r\n";
+    Open();
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_NE(Shown().front().text.find("\"14\""), std::string::npos);
+    EXPECT_EQ(Store_().MaterialRecords[2].Description, "HALF");
+    EXPECT_EQ(Store_().MaterialRecords[2].Station[2], "5");
+    EXPECT_EQ(Store_().MaterialRecords[4].Description, "UP");
+    EXPECT_EQ(Store_().MaterialRecords[4].PlasticityIndex, "7");
+    EXPECT_EQ(Store_().MaterialCount, 1);
+    EXPECT_EQ(Store_().MaterialRecords[1].Station[21], "5");
+    ASSERT_EQ(Shown().size(), 3u);
+    EXPECT_NE(Shown()[1].text.find("\"-3\""), std::string::npos);
+    EXPECT_NE(Shown()[2].text.find("more than 21"), std::string::npos);
+}
+
+TEST_F(AuxSurfaceRecords, NothingOfOneStructuresMaterialsReachesTheNext) {
+    Text() = "ASCOORD    3        THIRD\r\n          0         1\r\nENDTABLE\r\n"
+             "ASMATERIAL\r\n          3         1         2         3         4         5\r\nENDTABLE\r\n";
+    Open();
+    Store_().MaterialOrder[1] = 3;
+    Text() = "ASCOORD    1        ONLY\r\nENDTABLE\r\n";
+    Open();
+    EXPECT_EQ(Store_().MaterialCount, 1);
+    EXPECT_EQ(Store_().MaterialOrder[1], 1);
+    EXPECT_EQ(Store_().MaterialRecords[3].Description, "");
+    EXPECT_EQ(Store_().MaterialRecords[3].HeadcutIndex, "");
+}
+
+TEST_F(AuxSurfaceRecords, ACoordinateTableLoadsTheSurfaceProfileOnlyForTheExistingSurface) {
+    Text() = "ASCOORD    1        ROCK      N\r\nENDTABLE\r\n";
+    Open();
+    EXPECT_FALSE(session.flags.AuxSurfProfileLoaded);
+    const std::string block = Store();
+    EXPECT_TRUE(Lines("ASSPRFL").empty());
+    EXPECT_EQ(Reopen(), block);
+    Text() = "ASCOORD    1        ROCK      Y\r\nENDTABLE\r\n";
+    Open();
+    EXPECT_TRUE(session.flags.AuxSurfProfileLoaded);
+    EXPECT_TRUE(SurfProfile().Value("optExist"));
+}
+
+TEST_F(AuxSurfaceRecords, OlderKeywordsReadAlike) {
+    Text() = "ESSPRFL   41        1.5                 OLD\r\n          0         5\r\nENDTABLE\r\n"
+             "ESSURFACE 41        9\r\n          0         5\r\nENDTABLE\r\n"
+             "ESMATERIAL          12\r\nENDTABLE\r\n"
+             "ESCOORD    1        OLD\r\nENDTABLE\r\n";
+    Open();
+    EXPECT_EQ(SurfProfile().Text("txtTopsoil"), "1.5");
+    EXPECT_EQ(SurfProfile().Table().Text(2, 1), "5");
+    EXPECT_EQ(Surface().Text("txtEnd"), "9");
+    EXPECT_TRUE(Fills().Value("optExternal(1)"));
+    EXPECT_EQ(Store_().MaterialRecords[1].Description, "OLD");
 }
 
 }  // namespace

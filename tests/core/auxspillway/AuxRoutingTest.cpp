@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 // The typical roads at the outlet: each screen's Next leads to the next one and that one's
-// Previous leads back. Screens of the materials and surfaces have rules of their own.
+// Previous leads back.
 struct Road {
     const char* name;
     const char* letter;
@@ -127,12 +127,12 @@ TEST_P(Roads, LeadForwardWithNextAndBackWithPrevious) {
     for (std::size_t i = 0; i + 1 < road.screens.size(); ++i) {
         const std::string& from = road.screens[i];
         const std::string& to = road.screens[i + 1];
-        if (ScreenModel* a = session.screens.Get(from)) {
-            EXPECT_EQ(a->NextTarget(), NavTarget::Show(to)) << from;
-        }
-        if (ScreenModel* b = session.screens.Get(to)) {
-            EXPECT_EQ(b->PreviousTarget(), NavTarget::Show(from)) << to;
-        }
+        ScreenModel* a = session.screens.Get(from);
+        ScreenModel* b = session.screens.Get(to);
+        ASSERT_NE(a, nullptr) << from;
+        ASSERT_NE(b, nullptr) << to;
+        EXPECT_EQ(a->NextTarget(), NavTarget::Show(to)) << from;
+        EXPECT_EQ(b->PreviousTarget(), NavTarget::Show(from)) << to;
     }
 }
 
@@ -148,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                          {"STRfrmValleyElev", "STRfrmAScrest", "STRfrmAuxInTemplate", "STRfrmAuxExitTmp",
                           "STRfrmAuxCross", "STRfrmAuxLength", "STRfrmOutputOption"}},
                     Road{"PrecomputedRating", "H", kP, kT,
-                         {"STRfrmAScrest", "STRfrmAuxExitTmp", "STRfrmAuxCross", "STRfrmOutputOption"}}),
+                         {"STRfrmAScrest", "STRfrmAuxExitTmp", "STRfrmAuxCross", "STRfrmOutputOption"}},
+                    Road{"RunTypeL", "L", kS, kT,
+                         {"STRfrmValleyElev", "STRfrmAuxSurfProfile", "STRfrmAuxSurfCondition", "STRfrmAuxCross",
+                          "STRfrmMaterial", "STRfrmTopAndGen"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

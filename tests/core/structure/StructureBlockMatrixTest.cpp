@@ -79,9 +79,10 @@ TEST_P(StructureBlockMatrix, OneTableOneWsDataOneJobRecordInOrderAndTheSameBytes
     for (int options = 0; options < kOptions; ++options) {
         SCOPED_TRACE("options " + std::to_string(options));
         RunType(p.letter, p.digit);
-        Text() = (options & kAuxiliary) ? "ASDATA    41                                                            4\r\n"
-                                          "BTMWIDTH  40\r\n"
-                                        : "";
+        // Stability and integrity, with one bottom width.
+        Text() = (options & kAuxiliary)
+                     ? "ASDATA    41" + std::string(58, ' ') + "1\r\nBTMWIDTH  FEET      40\r\n"
+                     : std::string();
         Open();
         Apply(options);
         const std::string block = Store();

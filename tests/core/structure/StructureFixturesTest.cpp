@@ -1,5 +1,6 @@
 // Control files of structures in the layout the structure writer produces: every element
-// opened through its reader and stored through its writer gives the file back byte for byte.
+// opened through its reader and stored through its writer, without a message, gives the file
+// back byte for byte.
 #include <filesystem>
 
 #include "core/network/NetworkTestSupport.h"
@@ -11,8 +12,10 @@
 namespace korva::test {
 namespace {
 
-TEST(StructureFixtures, EveryStructureFileComesBackThroughTheReadersAndWriters) {
-    const std::string folder = std::string(KORVA_TEST_DATA_DIR) + "/structure";
+class StructureFixtures : public testing::TestWithParam<const char*> {};
+
+TEST_P(StructureFixtures, EveryStructureFileComesBackThroughTheReadersAndWriters) {
+    const std::string folder = std::string(KORVA_TEST_DATA_DIR) + "/" + GetParam();
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (!EqualsNoCase(entry.path().extension().string(), ".kcf")) continue;
@@ -42,6 +45,11 @@ TEST(StructureFixtures, EveryStructureFileComesBackThroughTheReadersAndWriters) 
     }
     EXPECT_GE(files, 4);
 }
+
+// The structures of every run type, and the auxiliary spillway's template and direct-coordinate
+// paths, a barrier station alone and the existing surface.
+INSTANTIATE_TEST_SUITE_P(Structure, StructureFixtures, testing::Values("structure", "auxspillway"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace korva::test

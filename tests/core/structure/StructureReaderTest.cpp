@@ -205,16 +205,18 @@ TEST_F(StructureReader, AStructureKeepsItsOwnIdWithTheZeroStorageTable) {
     EXPECT_EQ(session.elements.ElementID[kSlot], "L7");
 }
 
-TEST_F(StructureReader, AZeroStorageTableIsWrittenBackFromItsSurfaceAndTheValleyFloor) {
-    RunType("B", "3");
-    const std::string block = "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 1125"}, {61, "0"}}) +
+TEST_F(StructureReader, AZeroStorageTableIsWrittenFromTheSurfaceTheCrossSectionAndTheValleyFloor) {
+    RunType("C", "3");
+    const std::string table = "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 1125"}, {61, "0"}}) +
                               Rec({{21, " 1150"}, {61, "0.01"}}) + Rec({{21, " 1152.5"}, {61, "0.02"}}) +
                               Rec({{21, " 1155"}, {61, "0.03"}}) + "ENDTABLE\r\n";
-    Text() = block;
+    // The surface profile's highest point is 1150 and the cross section has a bottom width.
+    Text() = table + "ASSPRFL   41\r\n" + Rec({{11, "0"}, {21, "1140"}, {31, "50"}, {41, "1150"}}) +
+             "ENDTABLE\r\nBTMWIDTH  FEET      40\r\n";
     Open();
     Valley().SetText("txtElevation", "1100");
     Store();
-    EXPECT_EQ(Text().substr(0, block.size()), block);
+    EXPECT_EQ(Text().substr(0, table.size()), table);
     // A table entered on the screen takes its place.
     Open();
     Table().Table().SetText(1, 1, "1100");
@@ -324,18 +326,19 @@ TEST_F(StructureReader, StabermFormsAreToldByTheirLength) {
     }
 }
 
-TEST_F(StructureReader, AuxiliarySpillwayRecordsAreKeptAndChooseTheAnalysis) {
+TEST_F(StructureReader, AuxiliarySpillwayRecordsComeBackAndChooseTheAnalysis) {
     RunType("C", "3");
     Upstream();
     Open();
     Table().Table().SetText(1, 1, "1000");
     Table().Table().SetText(1, 3, "0");
     std::string block = Store();
-    // The coordinate road: the kept profile and surface tables, the analysis record, the kept
-    // bottom width.
-    const std::string aux = "ASSPRFL   41        \r\n" + Rec({{21, "0"}, {31, "1015"}}) + "ENDTABLE\r\n" +
-                            "ASSURFACE 41        \r\n" + Rec({{21, "0"}, {31, "1"}}) + "ENDTABLE\r\n" +
-                            Rec({{1, "ASDATA    41"}, {41, "3"}, {71, "2"}}) + "BTMWIDTH  50\r\n";
+    // The coordinate path's tables, its analysis record and the bottom width.
+    const std::string blank10(10, ' ');
+    const std::string aux = "ASSPRFL   41" + std::string(28, ' ') + "\r\n" + blank10 + "0         1015" +
+                            std::string(36, ' ') + "\r\nENDTABLE\r\n" + "ASSURFACE 41" + std::string(18, ' ') +
+                            "\r\n" + blank10 + "0         1" + std::string(39, ' ') + "\r\nENDTABLE\r\n" +
+                            Rec({{1, "ASDATA    41"}, {41, "3"}, {71, "2"}}) + "BTMWIDTH  FEET      50\r\n";
     block.insert(block.find("GO,DESIGN"), aux);
     // The letters of an upstream structure with an analysis.
     block.replace(block.find("GO,DESIGN QL"), 12, "GO,DESIGN NL");
@@ -349,21 +352,34 @@ TEST_F(StructureReader, AuxiliarySpillwayRecordsAreKeptAndChooseTheAnalysis) {
 }
 
 TEST_F(StructureReader, ADirectFormatTurnsRunTypeBIntoCAndRunTypeCStaysWithoutOne) {
-    RunType("B", "3");
+    struct Case {
+        const char* block;
+        const char* letter;  // the run type the block is read under
+        const char* after;
+        bool direct;
+    };
+    const std::string surface = "ASSURFACE 41        \r\nENDTABLE\r\n";
+    const std::string profile = "ASSPRFL   41        \r\nENDTABLE\r\n";
+    const Case cases[] = {
+        {surface.c_str(), "B", "C", true},
+        // A structure without coordinates does not turn the file's run type back.
+        {"", "C", "C", true},
+        {"", "B", "B", false},
+        // A profile without surface conditions chooses the direct entry on its way only: the
+        // block's run type decides.
+        {profile.c_str(), "B", "B", false},
+        {profile.c_str(), "C", "C", true},
+    };
     Upstream();
-    Text() = "ASSURFACE 41        \r\nENDTABLE\r\n";
-    Open();
-    EXPECT_EQ(session.job.RunTypeLetter, "C");
-    EXPECT_TRUE(Crest().Value("optDirect"));
-    // A structure without coordinates does not turn the file's run type back.
-    Text() = "";
-    Open();
-    EXPECT_EQ(session.job.RunTypeLetter, "C");
-    EXPECT_TRUE(Crest().Value("optDirect"));
-    RunType("B", "3");
-    Open();
-    EXPECT_EQ(session.job.RunTypeLetter, "B");
-    EXPECT_TRUE(Crest().Value("optTemplate"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.letter) + " " + c.block);
+        RunType(c.letter, "3");
+        Text() = c.block;
+        Open();
+        EXPECT_EQ(session.job.RunTypeLetter, c.after);
+        EXPECT_EQ(Crest().Value("optDirect"), c.direct);
+        EXPECT_EQ(Crest().Value("optTemplate"), !c.direct);
+    }
 }
 
 TEST_F(StructureReader, PercentagesOfThePmpRainfallComeBackAsTheyWereTyped) {

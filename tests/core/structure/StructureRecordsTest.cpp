@@ -64,7 +64,11 @@ TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsT
     Table().SetText("txtStructureID", "X");
     FillTable({{"1000", "1", "2", "3"}, {"1001", "1", "2", "3"}});
     Valley().SetText("txtElevation", "1200");
-    Table().zeroStorage = {true, 1250, 0, "X"};
+    // The highest elevation of the entered surface profile.
+    GridModel& profile = Screen<AuxSurfProfileScreen>().Table();
+    profile.SetText(2, 1, "1240");
+    profile.SetText(2, 2, "1250abc");
+    profile.SetText(2, 3, "1230");
     Store();
     EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
                                              Rec({{21, " 1225"}, {61, "0"}}) + Rec({{21, " 1250"}, {61, "0.01"}}) +
@@ -72,6 +76,35 @@ TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsT
                                              "ENDTABLE\r\n");
     EXPECT_EQ(session.tableFacts.PSCrestFromTable, "1225");
     EXPECT_EQ(session.tableFacts.StorageAtPSCrest, "1225");
+}
+
+TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFromTheScreens) {
+    RunType("L", "1");
+    Valley().SetText("txtElevation", "1200");
+    // The existing surface: the highest point of the material boundaries.
+    Screen<AuxSurfProfileScreen>().Select("optExist");
+    session.materials.MaterialCount = 2;
+    session.materials.Material(1).Elevation[1] = "1240";
+    session.materials.Material(2).Elevation[3] = "1260";
+    session.materials.Material(3).Elevation[1] = "1300";  // beyond the count
+    // A cross section gives the head allowance of 5 feet above it.
+    Screen<AuxCrossScreen>().SetText("txtSide", "3");
+    Store();
+    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
+                                             Rec({{21, " 1230"}, {61, "0"}}) + Rec({{21, " 1260"}, {61, "0.01"}}) +
+                                             Rec({{21, " 1262.5"}, {61, "0.02"}}) +
+                                             Rec({{21, " 1265"}, {61, "0.03"}}) + "ENDTABLE\r\n");
+    // Screens never opened count with their start values, and reading them loads none: a
+    // structure with direct entry gains no empty profile table.
+    RunType("C", "1");
+    Valley().SetText("txtElevation", "1200");
+    Store();
+    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
+                                             Rec({{21, " 600"}, {61, "0"}}) + Rec({{21, " 0"}, {61, "0.01"}}) +
+                                             Rec({{21, " 0"}, {61, "0.02"}}) + Rec({{21, " 0"}, {61, "0.03"}}) +
+                                             "ENDTABLE\r\n");
+    ASSERT_FALSE(Lines("ASDATA").empty());
+    EXPECT_TRUE(Lines("ASSPRFL").empty());
 }
 
 TEST_F(StructureRecords, TheZeroStorageTableOfEmptyScreensAndItsHeadAllowance) {

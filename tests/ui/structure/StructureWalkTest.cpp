@@ -8,73 +8,20 @@
 
 #include "elements/SaveDispatcher.h"
 #include "files/FileIo.h"
-#include "network/ControlFileCodec.h"
-#include "network/SchematicWindow.h"
 #include "screens/GridCellEditor.h"
 #include "screens/structure/PSConduitScreen.h"
 #include "screens/structure/PoolDataScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "screens/structure/StructureTableView.h"
 #include "screens/structure/ValleyElevScreen.h"
-#include "support/UiFixture.h"
+#include "ui/structure/StructureWalkSupport.h"
 
 namespace korva::test {
 namespace {
 
-class StructureWalk : public UiFixture {
-  protected:
-    StructureWalk() {
-        // On a real display the main window must be the active one for the keyboard focus.
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        (void)QTest::qWaitForWindowActive(window.get(), 2000);
-        host().RegisterWindow("frmGlobalData", {[] {}, {}});
-        host().RegisterWindow("frmKorva", {[] {}, {}});
-    }
-
-    void OpenFixture(const std::string& name) {
-        ASSERT_TRUE(LoadControlFileText(session, std::string(KORVA_TEST_DATA_DIR) + "/structure/" + name));
-        ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
-        host().ShowScreen("frmTopoModel");
-        Settle();
-    }
-    SchematicWindow& schematic() { return *window->Schematic(); }
-    bool SchematicShown() { return schematic().SubWindow()->isVisible() && host().ActiveForm().empty(); }
-
-    void EditStructure() {
-        session.network.Select(1);
-        schematic().EditElement();
-        Settle();
-    }
-    void Press(const std::string& button) {
-        DataEntryView* view = host().ViewOf(host().ActiveForm());
-        ASSERT_NE(view, nullptr);
-        auto* b = qobject_cast<QAbstractButton*>(view->Widget(button));
-        ASSERT_NE(b, nullptr) << button;
-        b->click();
-        Settle();
-    }
-    // Presses Next until the schematic is back or Next leads to a screen that has no window
-    // yet; returns the forms shown, in order.
-    std::vector<std::string> WalkWithNext(const QString& shots) {
-        std::vector<std::string> forms;
-        for (int step = 0; step < 20 && !SchematicShown(); ++step) {
-            const std::string form = host().ActiveForm();
-            if (!forms.empty() && forms.back() == form) break;
-            forms.push_back(form);
-            Snap(host().ViewOf(form), shots + "-" + QString::number(step + 1) + "-" + QString::fromStdString(form));
-            Press("cmdNext");
-        }
-        return forms;
-    }
-
-    std::string Stored() { return session.elements.ElementText[1]; }
-};
-
 struct WalkCase {
     const char* file;
     std::vector<std::string> chain;
-    bool endsAtSchematic;
 };
 
 class StructureWalkByRunType : public StructureWalk, public testing::WithParamInterface<WalkCase> {};
@@ -88,10 +35,6 @@ TEST_P(StructureWalkByRunType, FromTheSchematicThroughTheChainAndBackWithTheSame
     ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershedInfo");
     EXPECT_FALSE(SchematicShown());
     EXPECT_EQ(WalkWithNext(QString("walk") + c.file[5]), c.chain);
-    if (!c.endsAtSchematic) {
-        // The chain goes on into the auxiliary-spillway screens: back by the Schematic button.
-        Press("cmdHome");
-    }
     ASSERT_TRUE(SchematicShown());
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(session.elements.ElementID[1], id);
@@ -109,18 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WalkCase{"walk_A.KCF",
                  {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
-                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmOutputOption"},
-                 true},
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmOutputOption"}},
         // No auxiliary-spillway analysis: from the crest screen to the output options.
         WalkCase{"walk_B.KCF",
                  {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
-                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev", "STRfrmAScrest", "STRfrmOutputOption"},
-                 true},
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev", "STRfrmAScrest", "STRfrmOutputOption"}},
         WalkCase{"walk_H.KCF",
                  {"WSDfrmWatershedInfo", "STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
-                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev", "STRfrmAScrest", "STRfrmOutputOption"},
-                 true},
-        WalkCase{"walk_L.KCF", {"WSDfrmWatershedInfo", "WSDfrmHydrographTable", "STRfrmValleyElev"}, false}),
+                  "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev", "STRfrmAScrest", "STRfrmOutputOption"}},
+        // Run type L: the coordinate path through every auxiliary-spillway screen it takes.
+        WalkCase{"walk_L.KCF",
+                 {"WSDfrmWatershedInfo", "WSDfrmHydrographTable", "STRfrmValleyElev", "STRfrmAuxSurfProfile",
+                  "STRfrmAuxSurfCondition", "STRfrmAuxCross", "STRfrmMaterial", "STRfrmTopAndGen"}}),
     [](const auto& info) { return std::string(info.param.file).substr(5, 1); });
 
 TEST_F(StructureWalk, AReopenedStructureShowsItsValuesInPlace) {

@@ -4,9 +4,12 @@
 
 #include "Session.h"
 #include "elements/structure/AuxCrestRecords.h"
+#include "elements/structure/AuxMaterialRecords.h"
+#include "elements/structure/AuxSurfaceRecords.h"
 #include "elements/structure/AuxTemplateRecords.h"
 #include "elements/structure/StructureRecordGroups.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/structure/StructureTableScreen.h"
 
 namespace korva {
 
@@ -18,8 +21,7 @@ constexpr std::array<const char*, 20> kAuxKeywords = {
     "ASEXSURF", "ESEXSURF", "ASSPRFL", "ESSPRFL",  "ASSURFACE", "ESSURFACE", "BTMWIDTH",
     "ASCOORD", "ESCOORD",  "MINDISCH", "OLDQ47",   "ASMATERIAL", "ESMATERIAL"};
 
-// Keywords of the structure's other records: a record of these ends a run of
-// auxiliary-spillway records.
+// Keywords of the structure's other records: a record of these ends a kept record's rows.
 constexpr std::array<const char*, 23> kOtherKeywords = {
     "*",       "COMMENT", "BASEFLOW", "GO,DESIGN", "WSDATA",    "PDIRECT", "QDIRECT", "STORM",
     "RAINTABLE", "HYD",   "STRUCTURE", "AREACRT",  "POOLDATA",  "PSINLET", "PSHOOD",  "PSDATA",
@@ -32,21 +34,20 @@ bool In(const std::array<const char*, N>& words, const std::string& keyword) {
     return false;
 }
 
-// What the end actions take from a kept record.
-void NoteRecord(std::string_view line, AuxSpillwaySeen& seen) {
-    const std::string keyword = Keyword(line);
-    if (keyword == "ASSPRFL" || keyword == "ESSPRFL") {
-        seen.SurfaceProfileSeen = true;
-    } else if (keyword == "ASSURFACE" || keyword == "ESSURFACE") {
-        seen.DirectFormatSeen = true;
-    } else if (keyword == "ASCOORD" || keyword == "ESCOORD") {
-        seen.MaterialCoordinatesSeen = true;
+// The record's own group reads it into its screens; false for a record that no screen holds.
+bool ReadIntoScreens(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
+                     int& linesTaken) {
+    const std::string keyword = Keyword(head);
+    if (ReadAuxTemplateRecord(session, head, lines, seen, linesTaken)) return true;
+    if (IsAuxSurfaceKeyword(keyword)) {
+        ReadAuxSurfaceRecord(session, head, lines, seen, linesTaken);
+        return true;
     }
-}
-
-// The kept tables that come before the analysis record.
-bool BeforeAnalysisRecord(const std::string& keyword) {
-    return keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "ASSURFACE" || keyword == "ESSURFACE";
+    if (IsAuxMaterialKeyword(keyword)) {
+        ReadAuxMaterialRecord(session, head, lines, seen, linesTaken);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -58,18 +59,16 @@ void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& 
     // The outlet under run type "A" has no auxiliary spillway: what its block holds of one is
     // kept as it stands.
     const bool keepAll = session.job.RunTypeLetter == "A" && session.network.CurrIndex == session.network.RootIndex;
-    if (!keepAll && ReadAuxTemplateRecord(session, head, lines, seen, linesTaken)) {
+    if (!keepAll && ReadIntoScreens(session, head, lines, seen, linesTaken)) {
         next = std::string(lines.Pop());
         ++linesTaken;
         return;
     }
-    std::string& kept = !keepAll && BeforeAnalysisRecord(Keyword(head)) ? session.structure.keptAuxProfileRecords
-                                                                        : session.structure.keptAuxRecords;
+    std::string& kept = session.structure.keptAuxRecords;
     std::string_view line = head;
     for (;;) {
         kept += line;
         kept += LineEnd;
-        NoteRecord(line, seen);
         line = lines.Pop();
         ++linesTaken;
         if (line.empty()) break;
@@ -92,8 +91,9 @@ void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpil
         else
             crest.Select("optNoAnalysis");
     }
-    // Run type "C" is the direct entry of coordinates: the letter of the file stays.
-    crest.ChooseFormat(seen.DirectFormatSeen || session.job.RunTypeLetter == "C");
+    // Run type "C" is the direct entry of coordinates: the letter the block was read under
+    // stays, also when the block has no surface condition table.
+    crest.ChooseFormat(seen.DirectFormatSeen || seen.LetterRead == "C");
 }
 
 void AuxSpillwayGroup(Session& session, StructureSave& save) {
@@ -102,17 +102,25 @@ void AuxSpillwayGroup(Session& session, StructureSave& save) {
         save.block += session.structure.keptAuxRecords;
         return;
     }
+    // The crest and the form of the bottom width follow the table as it stands, also when it
+    // was edited after the crest and cross-section screens last looked at it.
+    if (session.flags.StructureTableLoaded) session.screens.Get<StructureTableScreen>().ComputeAuxFacts();
     AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
     const bool none = crest.Value("optNoAnalysis");
-    save.block += session.structure.keptAuxProfileRecords;
     if (session.job.RunTypeLetter == "L" || (crest.Value("optDirect") && !none)) {
+        // The coordinate path.
+        AuxProfileAndSurfaceRecords(session, save);
         AuxCoordinateDataRecord(session, save, code);
     } else if (crest.Value("optTemplate") && !none) {
+        // The template path.
         AuxTemplateDataRecord(session, save, code);
         AuxCrestRecord(session, save);
         AuxInletExitRecords(session, save);
     }
     save.block += session.structure.keptAuxRecords;
+    // The common tail.
+    BottomWidthRecord(session, save);
+    AuxMaterialRecords(session, save);
 }
 
 }  // namespace korva

@@ -1,14 +1,15 @@
 // The auxiliary-spillway part of a structure's block: the seam between the structure's
-// records and the auxiliary-spillway record groups (analysis and crest, inlet and exit,
-// profile and surface, bottom width, materials). The writer calls AuxSpillwayGroup at the
+// records and the auxiliary-spillway record groups. The writer calls AuxSpillwayGroup at the
 // group's place in the block order; the reader hands every record of those groups to
 // ReadAuxSpillwayRecord and calls AuxSpillwayEndActions at the end of the block.
 //
-// The analysis, crest, inlet and exit records (AuxCrestRecords, AuxTemplateRecords) are read
-// into the crest, cross-section, lengths, inlet and exit template screens and written from
-// them. The records of the profile, surface, bottom-width and material groups are kept as the
-// reader met them (each with the rows and continuation records that follow it) and written
-// back at their place; the reader notes from them what the end actions need.
+// Each group goes to and from its own screens: the analysis, crest, inlet and exit records
+// (AuxCrestRecords, AuxTemplateRecords), the surface profile, surface condition and
+// bottom-width records (AuxSurfaceRecords), and the material and coordinate records
+// (AuxMaterialRecords, with the material store). Only the records that no screen holds
+// (MINDISCH and OLDQ47, and every auxiliary-spillway record of an outlet under run type "A",
+// which has no auxiliary spillway) are kept as the reader met them, with the rows that follow
+// them, and written back after the path's records.
 #pragma once
 
 #include <string>
@@ -33,11 +34,14 @@ struct AuxSpillwaySeen {
     bool MaterialCoordinatesSeen = false;
     // ASINLET records taken so far: the first is the template, the second the fixed point.
     int InletRecordCount = 0;
+    // The run type letter the block is read under (a record choosing the data format may change
+    // the letter while the block is read).
+    std::string LetterRead;
 };
 
-// Takes one auxiliary-spillway record and the records that belong to it (up to the next record
-// of another group); `next` receives the first record after them ("" at the end of the block)
-// and `linesTaken` counts the records taken.
+// Takes one auxiliary-spillway record and the records that belong to it; `next` receives the
+// first record after them ("" at the end of the block) and `linesTaken` counts the records
+// taken.
 void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
                            std::string& next, int& linesTaken);
 

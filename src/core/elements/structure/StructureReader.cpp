@@ -89,6 +89,7 @@ void StructureReader::Opening() {
     job.DesignClass.clear();
 
     const std::string& letter = Letter();
+    aux_.LetterRead = letter;
     Screen<WatershedInfoScreen>();
     Screen<PoolDataScreen>();
     Screen<StructureTableScreen>();
@@ -447,10 +448,9 @@ void StructureReader::Structure(std::string_view head) {
     GridModel& g = table.Table();
     int row = 1;
     bool dropped = false;
-    double elevations[5] = {0, 0, 0, 0, 0};
     if (zeroStorage) {
         // The table that stands in for a table never entered: the structure keeps its own ID,
-        // and the table is written back from its surface and allowance.
+        // and the writer computes the table again from the screens.
         const std::string& id = session_.elements.ElementID[static_cast<std::size_t>(session_.network.CurrIndex)];
         table.SetText("txtStructureID", id.substr(0, 5));
         table.zeroStorage.read = true;
@@ -466,7 +466,6 @@ void StructureReader::Structure(std::string_view head) {
             continue;
         }
         if (zeroStorage) {
-            if (row <= 4) elevations[row] = LeadingNumber(Field(line, 21, 30));
             ++row;
             continue;
         }
@@ -479,10 +478,6 @@ void StructureReader::Structure(std::string_view head) {
         if (g.Cols() >= 6) g.SetText(row, 5, Field(line, 51, 60));
         if (Reaches(line, 61)) g.SetText(row, 4, Field(line, 61, 70));
         ++row;
-    }
-    if (zeroStorage) {
-        table.zeroStorage.top = elevations[2];
-        table.zeroStorage.allowance = elevations[4] - elevations[2];
     }
     // Whether the table gives the auxiliary spillway's discharges decides the forms of its
     // crest and bottom-width records.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "Session.h"
 #include "app/ScreenSets.h"
 #include "app/GlobalDataScreen.h"
@@ -9,6 +12,8 @@
 #include "elements/structure/StructureRecords.h"
 #include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/auxspillway/AuxCrossScreen.h"
+#include "screens/auxspillway/AuxSurfProfileScreen.h"
 #include "screens/structure/EmbankTemplateScreen.h"
 #include "screens/structure/OutputOptionScreen.h"
 #include "screens/structure/PSConduitScreen.h"
@@ -40,6 +45,48 @@ T& Screen(Session& session) {
 }
 
 std::string End(std::string record) { return record + std::string(LineEnd); }
+
+// The screen when it is loaded. The zero-storage table reads the auxiliary-spillway surface and
+// cross section without loading their screens: a screen never opened holds its start values
+// (the entered profile chosen, every box and cell empty), and loading it would add that
+// screen's empty records to the block.
+const ScreenModel* LoadedScreen(const Session& session, const char* form) { return session.screens.Find(form); }
+
+// The highest elevation of the auxiliary spillway's surface (0 at least): of the material
+// boundaries when the existing surface is chosen, of the entered profile when it is.
+double HighestSurfaceElevation(const Session& session) {
+    const ScreenModel* profile = LoadedScreen(session, AuxSurfProfileScreen::kFormName);
+    double top = 0;
+    if (profile && profile->Value("optExist")) {
+        const MaterialStore& store = session.materials;
+        for (int k = 1; k <= store.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k) {
+            const MaterialRecord& m = store.Material(k);
+            for (int p = 1; p <= MaterialStore::kPointsShown; ++p) {
+                const std::string& elevation = m.Elevation[static_cast<std::size_t>(p)];
+                if (!elevation.empty()) top = std::max(top, Lead(elevation));
+            }
+        }
+    }
+    if (!profile || profile->Value("optEnter")) {
+        top = 0;
+        const GridModel* g = profile ? profile->FindGrid("grdTable") : nullptr;
+        for (int c = 1; g && c < g->Cols(); ++c)
+            if (!g->Text(2, c).empty()) top = std::max(top, Lead(g->Text(2, c)));
+    }
+    return top;
+}
+
+// The head allowance above the surface: 1.5 ((q / (b + z))^2 / 32.2)^0.33333333 + 5 feet from the
+// bottom width b and the side slope z of the cross section; no discharge reaches this table, so
+// q is 0 and the allowance is 5 feet, or 0 when b + z is 0.
+double HeadAllowance(const Session& session) {
+    const ScreenModel* cross = LoadedScreen(session, AuxCrossScreen::kFormName);
+    const double b = cross ? Lead(cross->Text("txtBottom")) : 0;
+    const double z = cross ? Lead(cross->Text("txtSide")) : 0;
+    if (b + z == 0) return 0;
+    const double q = 0;
+    return 1.5 * std::pow(std::pow(q / (b + z), 2) / 32.2, 0.33333333) + 5;
+}
 
 }  // namespace
 
@@ -87,15 +134,9 @@ void StructureTableGroup(Session& session, StructureSave& save) {
         return;
     }
     // The zero-storage table: from the valley floor, the highest auxiliary-spillway surface
-    // elevation and the head allowance of the auxiliary-spillway cross section. Until the
-    // auxiliary-spillway screens give the surface and the cross section, they are those of the
-    // zero-storage table the structure was read with.
-    double top = 0;
-    double allowance = 0;
-    if (table && table->zeroStorage.read) {
-        top = table->zeroStorage.top;
-        allowance = table->zeroStorage.allowance;
-    }
+    // elevation and the head allowance of the auxiliary-spillway cross section.
+    const double top = HighestSurfaceElevation(session);
+    const double allowance = HeadAllowance(session);
     const double floor = Lead(Screen<ValleyElevScreen>(session).Text("txtElevation"));
     std::string first;
     save.block += ZeroStorageTable(floor, top, allowance, &first);

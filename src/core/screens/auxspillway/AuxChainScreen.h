@@ -1,6 +1,6 @@
-// What the auxiliary-spillway screens of the template road share beyond the structure
-// screens: the crest screen's options that choose their layouts and targets, the number a
-// typed text stands for, and the field rules of their boxes.
+// What the auxiliary-spillway screens share beyond the structure screens: the crest screen's
+// options that choose their layouts and targets, the number a typed text stands for, and the
+// field rules of their boxes.
 #pragma once
 
 #include <functional>
@@ -8,12 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/auxspillway/CrestOptions.h"
 #include "screens/structure/StructureScreen.h"
 
 namespace korva {
-
-// The crest screen, whose analysis and data-format options every screen of the chain reads.
-inline constexpr const char* kCrestForm = "STRfrmAScrest";
 
 class AuxChainScreen : public StructureScreen {
   public:
@@ -22,6 +20,11 @@ class AuxChainScreen : public StructureScreen {
   protected:
     // An option of the crest screen (the crest screen is loaded first when it is not).
     bool Crest(const char* option) const { return OptionOf(kCrestForm, option); }
+    // Moves a grid's current cell (and its selection) to (row, col).
+    static void PutCell(GridModel& grid, int row, int col) {
+        grid.row = grid.rowSel = row;
+        grid.col = grid.colSel = col;
+    }
     // Output Options at the outlet; elsewhere the element is stored.
     NavTarget OutputOptionsOrStore() const;
     // Selects an option from the program when it is not selected yet, so that its click

@@ -75,13 +75,10 @@ class StructureTableScreen : public StructureScreen {
     bool rowsDropped = false;
 
     // The zero-storage table the structure's records held in place of an entered table: the
-    // reader remembers it, so that an element stored again without a table entered writes it
-    // back as it was. `top` is the highest surface elevation and `allowance` the head allowance
-    // of rows 3 and 4; `id` the structure ID the screen was given with it.
+    // reader remembers it, so that an element stored again without a table entered writes a
+    // zero-storage table again; `id` is the structure ID the screen was given with it.
     struct ZeroStorage {
         bool read = false;
-        double top = 0;
-        double allowance = 0;
         std::string id;
     } zeroStorage;
     // The screen holds the zero-storage table as read: no table, no title, the same ID.

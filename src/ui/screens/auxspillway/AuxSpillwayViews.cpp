@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "plots/PlotWindows.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/auxspillway/AuxCrossScreen.h"
 
@@ -163,6 +164,11 @@ AuxInTemplateView::AuxInTemplateView(ScreenHost& host, std::shared_ptr<ScreenMod
 }
 
 // ---------------------------------------------------------------------------------------------
+
+void AuxInTemplateView::PressPlot() {
+    if (Detached()) return;
+    if (PlotWindows* plots = PlotWindowsOf(host())) plots->PlotTable(TablePlotKind::InletTemplate);
+}
 
 AuxExitTmpView::AuxExitTmpView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
     : WatershedView(host, std::move(model)) {

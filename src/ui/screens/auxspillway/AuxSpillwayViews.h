@@ -31,6 +31,7 @@ class AuxInTemplateView : public WatershedView {
     Q_OBJECT
   public:
     AuxInTemplateView(ScreenHost& host, std::shared_ptr<ScreenModel> model);
+    void PressPlot() override;
 };
 
 class AuxExitTmpView : public WatershedView {

@@ -2,8 +2,6 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QMenu>
-#include <QMenuBar>
 
 #include "screens/GridCellEditor.h"
 #include "screens/structure/CenterlineProfileScreen.h"
@@ -28,18 +26,7 @@ CenterlineProfileView::CenterlineProfileView(ScreenHost& host, std::shared_ptr<S
     AddButtonRow();
     FollowRefusals();
 
-    menuBar_ = new QMenuBar(this);
-    QMenu* file = menuBar_->addMenu("&File");
-    connect(file->addAction("E&xit"), &QAction::triggered, this, [this] { PressPrevious(); });
-    QMenu* edit = menuBar_->addMenu("&Edit");
-    AddGridEditMenu(edit, this,
-                    WithClipboardItems({{"&Insert Column", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
-                                        {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
-                                        {"De&lete Column", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
-                                        {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}}),
-                    [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
-    connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
-    AttachMenuBar(this, menuBar_);
+    AddGridScreenMenus(table_, ShiftItems("&Insert Column", "De&lete Column"));
     Finish();
     RefreshGrids();
 }

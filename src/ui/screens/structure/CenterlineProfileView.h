@@ -4,8 +4,6 @@
 
 #include "screens/watershed/WatershedView.h"
 
-class QMenuBar;
-
 namespace korva {
 
 class GridCellEditor;
@@ -25,7 +23,6 @@ class CenterlineProfileView : public WatershedView {
 
   private:
     GridCellEditor* table_ = nullptr;
-    QMenuBar* menuBar_ = nullptr;
 };
 
 }  // namespace korva

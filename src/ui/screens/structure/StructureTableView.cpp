@@ -89,10 +89,7 @@ StructureTableView::StructureTableView(ScreenHost& host, std::shared_ptr<ScreenM
     command("&Export", &StructureTableScreen::Export);
     QMenu* edit = menuBar_->addMenu("&Edit");
     AddGridEditMenu(edit, this,
-                    WithClipboardItems({{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
-                                        {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
-                                        {"Delete &Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
-                                        {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}}),
+                    WithClipboardItems(ShiftItems("&Insert Row", "Delete &Row")),
                     [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
     connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
     AttachMenuBar(this, menuBar_);

@@ -103,10 +103,7 @@ HydrographTableView::HydrographTableView(ScreenHost& host, std::shared_ptr<Scree
     QMenu* edit = menuBar_->addMenu("&Edit");
     AddGridEditMenu(
         edit, this,
-        WithClipboardItems({{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
-                            {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
-                            {"&Delete Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
-                            {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}}),
+        WithClipboardItems(ShiftItems("&Insert Row", "&Delete Row")),
         [this] { return TableInUse(); });
     connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
     AttachMenuBar(this, menuBar_);

@@ -51,10 +51,7 @@ RainfallTableView::RainfallTableView(ScreenHost& host, std::shared_ptr<ScreenMod
     QMenu* edit = menuBar_->addMenu("&Edit");
     AddGridEditMenu(
         edit, this,
-        WithClipboardItems({{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
-                            {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
-                            {"De&lete Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
-                            {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}}),
+        WithClipboardItems(ShiftItems("&Insert Row", "De&lete Row")),
         [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
     connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
     AttachMenuBar(this, menuBar_);

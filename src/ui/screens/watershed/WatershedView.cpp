@@ -1,6 +1,8 @@
 #include "screens/watershed/WatershedView.h"
 
 #include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -49,6 +51,16 @@ bool WatershedView::eventFilter(QObject* watched, QEvent* event) {
     if (!Detached() && (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress))
         RefreshGrids();
     return handled;
+}
+
+void WatershedView::AddGridScreenMenus(GridCellEditor* grid, const std::vector<GridMenuItem>& shiftItems) {
+    auto* bar = new QMenuBar(this);
+    QMenu* file = bar->addMenu("&File");
+    connect(file->addAction("E&xit"), &QAction::triggered, this, [this] { PressPrevious(); });
+    AddGridEditMenu(bar->addMenu("&Edit"), this, WithClipboardItems(shiftItems),
+                    [this, grid]() -> GridCellEditor* { return Detached() ? nullptr : grid; });
+    connect(bar->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
+    AttachMenuBar(this, bar);
 }
 
 }  // namespace korva

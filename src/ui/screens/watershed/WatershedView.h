@@ -3,7 +3,10 @@
 // the grids drawn after every handled event.
 #pragma once
 
+#include <vector>
+
 #include "screens/DataEntryView.h"
+#include "screens/GridCellEditor.h"
 #include "screens/watershed/WatershedScreen.h"
 
 namespace korva {
@@ -24,6 +27,9 @@ class WatershedView : public DataEntryView {
     void RunOwnStepsOnClose() { ownStepsOnClose_ = true; }
     // Grids are models of their own: redrawn after every event the base handled.
     virtual void RefreshGrids() {}
+    // The menus of a grid screen whose File menu has only Exit (Previous): File, Edit (the
+    // clipboard items, then `shiftItems`, on `grid`) and Help, put at the top of the view.
+    void AddGridScreenMenus(GridCellEditor* grid, const std::vector<GridMenuItem>& shiftItems);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,183 @@
+#include "elements/structure/AuxSurfaceRecords.h"
+
+#include "Session.h"
+#include "elements/structure/AuxSpillwayRecords.h"
+#include "elements/structure/StructureRecordGroups.h"
+#include "screens/auxspillway/AuxCrossScreen.h"
+#include "screens/auxspillway/AuxSurfConditionScreen.h"
+#include "screens/auxspillway/AuxSurfProfileScreen.h"
+#include "screens/auxspillway/CrestOptions.h"
+
+namespace korva {
+
+namespace {
+
+constexpr const char* kProfileHead = "ASSPRFL   41        ";
+constexpr const char* kSurfaceHead = "ASSURFACE 41        ";
+
+std::string LJ(const std::string& text) { return LeftJustify(text, 10); }
+std::string End(std::string record) { return record + std::string(LineEnd); }
+
+bool IsEnd(std::string_view line) { return Keyword(line) == "ENDTABLE"; }
+
+void Report(Session& session, const std::string& text) { session.messages().Warn(kApplicationTitle, text); }
+
+void ReadProfile(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen, int& taken) {
+    seen.SurfaceProfileSeen = true;
+    AuxSurfProfileScreen& profile = session.screens.Get<AuxSurfProfileScreen>();
+    SelectDirectFormat(session);
+    profile.Select("optEnter");
+    if (Reaches(head, 21)) profile.SetText("txtTopsoil", Field(head, 21, 30));
+    // The label as it was typed: the writer puts it from column 41 unchanged.
+    if (Reaches(head, 41)) profile.SetText("txtUserLabel", Columns(head, 41, 80));
+    GridModel& g = profile.Table();
+    bool dropped = false;
+    int k = 1;
+    for (std::string_view line = lines.Pop();; line = lines.Pop(), ++k) {
+        ++taken;
+        if (line.empty() || IsEnd(line)) break;
+        std::string values[6];
+        ReadPointRow(line, values);
+        for (int p = 0; p < 3; ++p) {
+            const int column = 3 * k - 2 + p;
+            if (column > AuxSurfProfileScreen::kPoints) {
+                dropped = dropped || !values[2 * p].empty() || !values[2 * p + 1].empty();
+                continue;
+            }
+            g.SetText(1, column, values[2 * p]);
+            g.SetText(2, column, values[2 * p + 1]);
+        }
+    }
+    if (dropped)
+        Report(session, "The auxiliary spillway surface profile of this structure has more than 21 points; the points "
+                        "after point 21 were not loaded.");
+}
+
+void ReadSurface(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen, int& taken) {
+    seen.DirectFormatSeen = true;
+    AuxSurfConditionScreen& surface = session.screens.Get<AuxSurfConditionScreen>();
+    if (Reaches(head, 21)) surface.SetText("txtEnd", Field(head, 21, 30));
+    if (Reaches(head, 31)) surface.SetText("txtDiaSurface", Field(head, 31, 40));
+    GridModel& g = surface.Table();
+    bool dropped = false;
+    int r = 1;
+    for (std::string_view line = lines.Pop();; line = lines.Pop(), ++r) {
+        ++taken;
+        if (line.empty() || IsEnd(line)) break;
+        if (r > AuxSurfConditionScreen::kRows) {
+            dropped = dropped || !Trim(ColumnsFrom(line, 11)).empty();
+            continue;
+        }
+        for (int c = 1; c <= AuxSurfConditionScreen::kColumns; ++c) {
+            const int column = 1 + 10 * c;
+            if (Reaches(line, column)) g.SetText(r, c, Field(line, column, column + 9));
+        }
+    }
+    if (dropped)
+        Report(session, "The auxiliary spillway surface table of this structure has more than 20 reaches; the "
+                        "reaches after reach 20 were not loaded.");
+}
+
+void ReadBottomWidth(Session& session, std::string_view line) {
+    ScreenModel& cross = *session.screens.Get(AuxCrossScreen::kFormName);
+    const std::string kind = Field(line, 11, 20);
+    if (kind == "FEET") {
+        cross.Select("Option1");
+        cross.SetText("txtBottom", Field(line, 21, 30));
+    } else if (kind == "VELOCITY") {
+        cross.Select("Option2");
+    } else if (kind == "STRESS") {
+        cross.Select("Option3");
+    }
+    for (int i = 1; i <= 5; ++i) {
+        const int column = 11 + 10 * i;
+        if (Reaches(line, column)) cross.SetText(AuxCrossScreen::AlternateName(i), Field(line, column, column + 9));
+    }
+}
+
+}  // namespace
+
+bool IsAuxSurfaceKeyword(const std::string& keyword) {
+    return keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "ASSURFACE" || keyword == "ESSURFACE" ||
+           keyword == "BTMWIDTH";
+}
+
+void ReadAuxSurfaceRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
+                          int& linesTaken) {
+    const std::string keyword = Keyword(head);
+    if (keyword == "ASSPRFL" || keyword == "ESSPRFL")
+        ReadProfile(session, head, lines, seen, linesTaken);
+    else if (keyword == "ASSURFACE" || keyword == "ESSURFACE")
+        ReadSurface(session, head, lines, seen, linesTaken);
+    else if (keyword == "BTMWIDTH")
+        ReadBottomWidth(session, head);
+}
+
+std::string PointRow(const std::string (&values)[6], bool lastWhole) {
+    std::string row(10, ' ');
+    for (int i = 0; i < 5; ++i) row += LJ(values[i]);
+    return row + (lastWhole ? values[5] : LJ(values[5]));
+}
+
+void ReadPointRow(std::string_view row, std::string (&values)[6]) {
+    for (int i = 0; i < 6; ++i) {
+        const int column = 11 + 10 * i;
+        values[i] = Reaches(row, column) ? Field(row, column, column + 9) : std::string();
+    }
+}
+
+void AuxProfileAndSurfaceRecords(Session& session, StructureSave& save) {
+    const std::string& letter = session.job.RunTypeLetter;
+    const bool direct = CrestOption(session, "optDirect");
+    LoadedFlags& flags = session.flags;
+    if (direct && flags.AuxSurfProfileLoaded) {
+        AuxSurfProfileScreen& profile = session.screens.Get<AuxSurfProfileScreen>();
+        if (profile.Value("optEnter")) {
+            const std::string topsoil =
+                CrestOption(session, "optStability") ? std::string(20, ' ') : LJ(profile.Text("txtTopsoil")) + std::string(10, ' ');
+            save.block += End(kProfileHead + topsoil + profile.Text("txtUserLabel"));
+            const GridModel& g = profile.Table();
+            for (int c = 3; c < g.Cols(); c += 3) {
+                if (g.Text(1, c - 2).empty()) continue;
+                const std::string values[6] = {g.Text(1, c - 2), g.Text(2, c - 2), g.Text(1, c - 1),
+                                               g.Text(2, c - 1), g.Text(1, c),     g.Text(2, c)};
+                save.block += End(PointRow(values, true));
+            }
+            save.block += End("ENDTABLE");
+        }
+    }
+    if (flags.AuxSurfConditionLoaded && (letter == "L" || direct)) {
+        AuxSurfConditionScreen& surface = session.screens.Get<AuxSurfConditionScreen>();
+        save.block += End(kSurfaceHead + LJ(surface.Text("txtEnd")) + surface.Text("txtDiaSurface"));
+        const GridModel& g = surface.Table();
+        for (int r = 1; r < g.Rows(); ++r) {
+            if (g.Text(r, 1).empty()) continue;
+            std::string row(10, ' ');
+            for (int c = 1; c < AuxSurfConditionScreen::kColumns; ++c) row += LJ(Trim(g.Text(r, c)));
+            save.block += End(row + Trim(g.Text(r, AuxSurfConditionScreen::kColumns)));
+        }
+        save.block += End("ENDTABLE");
+    }
+}
+
+void BottomWidthRecord(Session& session, StructureSave& save) {
+    const std::string& letter = session.job.RunTypeLetter;
+    if (!session.flags.AuxCrossLoaded) return;
+    if (CrestOption(session, "optNoAnalysis") && letter != "L") return;
+    ScreenModel& cross = *session.screens.Get(AuxCrossScreen::kFormName);
+    const bool table = session.tableFacts.ASDischargeInTable;
+    if (((InSet(letter, "FGHIJL") || !save.outlet) && cross.At("txtBottom").enabled) || table) {
+        save.block += End("BTMWIDTH  FEET      " + cross.Text("txtBottom"));
+        return;
+    }
+    const char* head = cross.Value("Option1")   ? "BTMWIDTH  FEET      "
+                       : cross.Value("Option2") ? "BTMWIDTH  VELOCITY  "
+                       : cross.Value("Option3") ? "BTMWIDTH  STRESS    "
+                                                : nullptr;
+    if (!head) return;
+    std::string record = head;
+    for (int i = 1; i <= 4; ++i) record += LJ(cross.Text(AuxCrossScreen::AlternateName(i)));
+    save.block += End(record + cross.Text(AuxCrossScreen::AlternateName(5)));
+}
+
+}  // namespace korva

@@ -1,0 +1,35 @@
+// The auxiliary spillway's surface records: the surface profile table ASSPRFL and the surface
+// condition table ASSURFACE of the coordinate path, and the bottom-width record BTMWIDTH that
+// starts the section's common tail. The older "ES" keywords are read alike.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text/RecordText.h"
+
+namespace korva {
+
+class Session;
+struct AuxSpillwaySeen;
+struct StructureSave;
+
+bool IsAuxSurfaceKeyword(const std::string& keyword);
+
+// Reads one such record and the rows of its table up to its ENDTABLE (or the end of the
+// block); `linesTaken` counts the records taken after the head.
+void ReadAuxSurfaceRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
+                          int& linesTaken);
+
+// The coordinate path's tables: ASSPRFL (with direct entry) and ASSURFACE.
+void AuxProfileAndSurfaceRecords(Session& session, StructureSave& save);
+// BTMWIDTH.
+void BottomWidthRecord(Session& session, StructureSave& save);
+
+// A row of three points (stations and elevations): ten blanks, then the six values in
+// 10-column fields, the last one left as it is (`lastWhole`) or filled to its 10 columns.
+std::string PointRow(const std::string (&values)[6], bool lastWhole);
+// The six values of a point row (the text of every field it reaches, "" beyond its end).
+void ReadPointRow(std::string_view row, std::string (&values)[6]);
+
+}  // namespace korva

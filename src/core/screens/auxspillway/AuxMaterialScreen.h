@@ -1,0 +1,86 @@
+// "Auxiliary Spillway Material Properties and Coordinates" (STRfrmMaterial): the auxiliary
+// spillway's in-place materials, up to ten, each with its properties and a boundary line of up
+// to 21 points (station above elevation, one point per grid column). The screen shows one
+// material at a time; the material store (MaterialStore) holds them all, and the screen stores
+// the material it shows before it shows another and before it is left, whichever way.
+#pragma once
+
+#include <string>
+
+#include "screens/GridCellEditing.h"
+#include "screens/auxspillway/AuxChainScreen.h"
+
+namespace korva {
+
+struct MaterialRecord;
+
+class AuxMaterialScreen : public AuxChainScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmMaterial";
+    static constexpr int kPoints = 21;
+
+    explicit AuxMaterialScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Auxiliary Spillway Material Properties and Coordinates"; }
+    int GoToNumber() const override { return 7; }
+    std::string HelpTopic() const override { return "html/shel1nou.htm"; }
+    bool* LoadedFlag() override;
+    CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }
+
+    NavTarget NextTarget() const override { return NavTarget::Show("STRfrmTopAndGen"); }
+    NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
+    // Every way out stores the material shown.
+    bool BeforeLeave(LeaveBy by) override;
+
+    GridModel& Table() { return Grid("grdTable"); }
+    // The number of the material shown (lblNo).
+    int Shown() const;
+
+    // The store procedures: material n shown from the store, the screen emptied as material 1,
+    // the material shown stored as material n (points without a station and an elevation are
+    // dropped, so that the boundary has no gap).
+    void ShowMaterial(int n);
+    void ClearMaterialScreen();
+    void StoreMaterial(int n);
+    // Stores the material shown when the screen shows one; the record writer calls it, so that
+    // no way of leaving the element loses what was typed.
+    void StoreShownMaterial();
+
+    // The material buttons; each returns the control that gets the focus ("" stays). A button
+    // that stores refuses (with a message) a point that has an elevation but no station.
+    std::string AddMaterial();
+    std::string InsertMaterial();
+    std::string DeleteMaterial();
+    std::string NextMaterial();
+    std::string PreviousMaterial();
+    // Plot: stores the material shown; false when a point is refused, and nothing is plotted.
+    bool Plot();
+
+    // Empties the boxes and the grid (no part of the program calls it).
+    void EraseMaterial();
+
+    // The material plot showed the materials (set by Plot's caller from the plot window).
+    bool dataOK = false;
+
+    GridCellEditing editing;
+    static GridEditRules EditRules();
+
+  protected:
+    std::string OnActivate() override;
+    void OnClick(const std::string& name) override;
+    void OnLeft(const std::string& name) override;
+
+  private:
+    // A point with an elevation and no station is refused before the material is stored.
+    bool PointsComplete();
+    bool StoreChecked();
+    void SetErodibilityBoxes();
+    void SetButtons();
+
+    // The screen shows a material of the store (false until the first activation, so that a
+    // screen loaded by the reader never stores its empty boxes over material 1).
+    bool showing_ = false;
+};
+
+}  // namespace korva

@@ -1,0 +1,52 @@
+// "Auxiliary Spillway Surface Conditions" (STRfrmAuxSurfCondition): the end of the constructed
+// exit channel, the diameter of the surface material and the surface table, up to 20 reaches
+// along the spillway (beginning and ending station, vegetal retardance curve index, vegetal
+// cover factor, maintenance code, potential root depth), and whether a maintenance code of 1
+// is used for the integrity analysis.
+#pragma once
+
+#include <string>
+
+#include "screens/GridCellEditing.h"
+#include "screens/auxspillway/AuxChainScreen.h"
+
+namespace korva {
+
+class AuxSurfConditionScreen : public AuxChainScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmAuxSurfCondition";
+    static constexpr int kRows = 20;
+    static constexpr int kColumns = 6;
+
+    explicit AuxSurfConditionScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Auxiliary Spillway Surface Conditions"; }
+    int GoToNumber() const override { return 8; }
+    std::string HelpTopic() const override { return "html/shel8uy6.htm"; }
+    bool* LoadedFlag() override;
+    std::string CancelButton() const override { return "cmdPrevious"; }
+
+    NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
+    NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmAuxSurfProfile"); }
+    bool BeforeLeave(LeaveBy by) override;
+
+    GridModel& Table() { return Grid("grdTable"); }
+    // The beginning station of every reach below the first that holds something becomes the
+    // ending station of the reach above; the current cell stays.
+    void ChainBeginStations();
+
+    GridCellEditing editing;
+    GridEditRules EditRules();
+
+  protected:
+    std::string OnActivate() override;
+    void OnClick(const std::string& name) override;
+    void OnLeft(const std::string& name) override;
+
+  private:
+    bool ProfileEntered() const { return OptionOf("STRfrmAuxSurfProfile", "optEnter"); }
+    bool CheckTable();
+};
+
+}  // namespace korva

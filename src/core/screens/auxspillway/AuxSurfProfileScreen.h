@@ -1,0 +1,50 @@
+// "Auxiliary Spillway Surface Profile" (STRfrmAuxSurfProfile): where the auxiliary spillway's
+// surface comes from. Either the profile is entered here (a topsoil fill depth, a user label
+// and up to 21 points of station above elevation, one point per grid column), or the existing
+// surface is the one the material coordinates define. Under run type digit "9" it also takes
+// a barrier station.
+#pragma once
+
+#include <string>
+
+#include "screens/GridCellEditing.h"
+#include "screens/auxspillway/AuxChainScreen.h"
+
+namespace korva {
+
+class AuxSurfProfileScreen : public AuxChainScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmAuxSurfProfile";
+    static constexpr int kPoints = 21;
+
+    explicit AuxSurfProfileScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Auxiliary Spillway Surface Profile"; }
+    int GoToNumber() const override { return 9; }
+    std::string HelpTopic() const override { return "html/shel00o5.htm"; }
+    bool* LoadedFlag() override;
+    std::string CancelButton() const override { return "cmdPrevious"; }
+
+    NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxSurfCondition"); }
+    NavTarget PreviousTarget() const override;
+    bool BeforeLeave(LeaveBy by) override;
+
+    GridModel& Table() { return Grid("grdTable"); }
+
+    GridCellEditing editing;
+    static GridEditRules EditRules();
+
+  protected:
+    void OnLoad() override;
+    std::string OnActivate() override;
+    void OnClick(const std::string& name) override;
+    void OnLeft(const std::string& name) override;
+
+  private:
+    void SetHeadings();
+    // Next's checks of the profile; false after a refusal.
+    bool CheckProfile();
+};
+
+}  // namespace korva

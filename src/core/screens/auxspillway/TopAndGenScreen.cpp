@@ -1,0 +1,183 @@
+#include "screens/auxspillway/TopAndGenScreen.h"
+
+#include <functional>
+#include <optional>
+
+#include "Session.h"
+
+namespace korva {
+
+namespace {
+
+using Check = std::function<std::optional<std::string>(double, const std::string&)>;
+
+Check Range(bool (*refused)(double), const char* message) {
+    return [refused, message](double v, const std::string&) -> std::optional<std::string> {
+        if (refused(v)) return std::string(message);
+        return std::nullopt;
+    };
+}
+
+}  // namespace
+
+TopAndGenScreen::TopAndGenScreen(Session& session) : AuxChainScreen(session) {
+    const char* tabCaptions[] = {"Fill Option", "Topsoil Material Properties", "Fill Material Properties"};
+    for (int t = 0; t < kTabs; ++t) {
+        Add(OptionControl(TabName(t), tabCaptions[t], "tabs", t == 0));
+        Add(FrameControl(PageName(t)));
+    }
+    const char* fills[] = {"Topsoil Fill", "General Fill"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string frame = Name("Frame", i);
+        const std::string group = "fill" + std::to_string(i);
+        Add(FrameControl(frame, fills[i], PageName(0)));
+        Add(OptionControl(Name("optNone", i), "None", group, true, frame));
+        Add(OptionControl(Name("optIn", i), "In - Place Material", group, false, frame));
+        Add(OptionControl(Name("optExternal", i), "External Material", group, false, frame));
+        Add(LabelControl(i == 0 ? "lblNum1" : "lblNum2", "Material No.:", frame));
+        Add(TextBoxControl(NumberBox(i), 10, frame));
+
+        const std::string page = PageName(i + 1);
+        Add(LabelControl(Name("lblMaterial", i), "Material No.:", page));
+        Add(LabelControl(Name("lblNumber", i), i == 0 ? "11" : "12", page));
+        Add(LabelControl(Name("lblDescription", i), "Description:", page));
+        Add(LabelControl(Name("lblName", i), i == 0 ? "Topsoil" : "General Fill", page));
+        Add(LabelControl(Name("Label1", i), "Plasticity Index:", page));
+        Add(TextBoxControl(Name("txtPlastic", i), 10, page));
+        Add(LabelControl(Name("Label2", i), "Dry Density(Lbs/CuFt):", page));
+        Add(TextBoxControl(Name("txtDry", i), 10, page));
+        Add(LabelControl(Name("Label3", i), "Head Cut Index:", page));
+        Add(TextBoxControl(Name("txtHead", i), 10, page));
+        const std::string erodibility = "erodibility" + std::to_string(i);
+        Add(OptionControl(Name("optPercent", i), "Percent Clay:", erodibility, true, page));
+        Add(TextBoxControl(Name("txtPercent", i), 10, page));
+        Add(OptionControl(Name("optDetach", i), "Detach. Rate(Lb/Sqft):", erodibility, false, page));
+        // The rate is written after a minus sign in a 10-column field.
+        Add(TextBoxControl(Name("txtDetach", i), 9, page));
+        Add(LabelControl(Name("Label4", i), "Represent. Diameter(inches):", page));
+        Add(TextBoxControl(Name("txtRepresent", i), 10, page));
+    }
+
+    auto box = [this](const std::string& name, Check check, std::vector<std::string> next) {
+        FieldRule rule;
+        rule.check = std::move(check);
+        rule.enterChain = std::move(next);
+        SetRule(name, rule);
+    };
+    FieldRule number;
+    number.keys = KeyFilter::Of("\b0123456789");
+    number.check = [this](double v, const std::string&) -> std::optional<std::string> {
+        if (v < 1 || v > this->session().materials.MaterialCount)
+            return "The Material Number must be in the range of input materials.";
+        return std::nullopt;
+    };
+    number.enterChain = {Name("optNone", 1), Name("optIn", 1), Name("optExternal", 1)};
+    SetRule(NumberBox(0), number);
+    // The general fill's number takes the same keys and the same check as the topsoil's.
+    number.enterChain = {"cmdNext"};
+    SetRule(NumberBox(1), number);
+    for (int i = 0; i < 2; ++i) {
+        box(Name("txtPlastic", i),
+            Range([](double v) { return v < 0 || v >= 1000; },
+                  "Plasticity Index must be greater than or equal to 0 and less than 1000."),
+            {Name("txtDry", i)});
+        box(Name("txtDry", i),
+            Range([](double v) { return v < 75 || v > 350; }, "Dry Density must be greater than 74, and less than 351."),
+            {Name("txtHead", i)});
+        box(Name("txtHead", i),
+            Range([](double v) { return v < 0.001 || v >= 100000; },
+                  "Head Cut Index must be greater than or equal to 0.001 and less than 100000."),
+            {Name("txtPercent", i), Name("txtDetach", i)});
+        box(Name("txtPercent", i),
+            Range([](double v) { return v < 0 || v >= 100; },
+                  "Percent Clay must be greater than or equal to 0, and less than 100."),
+            {Name("txtRepresent", i)});
+        box(Name("txtDetach", i),
+            Range([](double v) { return v < 0 || v >= 10; },
+                  "Detach Rate must be greater than or equal to 0 and less than 10."),
+            {Name("txtRepresent", i)});
+        box(Name("txtRepresent", i), Range([](double v) { return v <= 0; }, "Represent. Diameter must be greater than 0."),
+            i == 0 ? std::vector<std::string>{Name("txtPlastic", 1), "cmdNext"} : std::vector<std::string>{"cmdNext"});
+    }
+    AddButtonRow();
+}
+
+bool* TopAndGenScreen::LoadedFlag() { return &session().flags.TopAndGenLoaded; }
+
+void TopAndGenScreen::ApplySource(int fill) {
+    At(TabName(fill + 1)).visible = Value(Name("optExternal", fill));
+    const bool inPlace = Value(Name("optIn", fill));
+    Show(fill == 0 ? "lblNum1" : "lblNum2", inPlace);
+    Show(NumberBox(fill), inPlace);
+    SyncTabs();
+}
+
+void TopAndGenScreen::ApplyErodibility(int fill) {
+    const bool percent = Value(Name("optPercent", fill));
+    if (!percent && !Value(Name("optDetach", fill))) return;
+    Show(Name("txtPercent", fill), percent);
+    Show(Name("txtDetach", fill), !percent);
+}
+
+void TopAndGenScreen::SyncTabs() {
+    if (!TabShown(currentTab_)) currentTab_ = 0;
+    for (int t = 0; t < kTabs; ++t) {
+        At(TabName(t)).value = t == currentTab_;
+        // A page is shown while its tab is current: the controls of the other pages cannot
+        // take the focus.
+        Show(PageName(t), t == currentTab_);
+    }
+}
+
+void TopAndGenScreen::SelectTab(int tab) {
+    if (tab < 0 || tab >= kTabs || !TabShown(tab)) return;
+    currentTab_ = tab;
+    SyncTabs();
+}
+
+void TopAndGenScreen::OnLoad() {
+    for (int i = 0; i < 2; ++i) {
+        ApplySource(i);
+        ApplyErodibility(i);
+    }
+}
+
+std::string TopAndGenScreen::OnActivate() {
+    SelectTab(0);
+    const bool existing = OptionOf("STRfrmAuxSurfProfile", "optExist");
+    for (int i = 0; i < 2; ++i) {
+        if (existing) {
+            Show(Name("optNone", i), true);
+            if (!Value(Name("optNone", i))) {
+                MarkChanged();
+                Select(Name("optNone", i));
+            }
+        }
+        Show(Name("optIn", i), !existing);
+        Show(Name("optExternal", i), !existing);
+        if (!existing) Show(Name("optNone", i), true);
+    }
+    return {};
+}
+
+void TopAndGenScreen::OnClick(const std::string& name) {
+    for (int i = 0; i < 2; ++i) {
+        if (name == Name("optNone", i) || name == Name("optIn", i) || name == Name("optExternal", i)) ApplySource(i);
+        if (name == Name("optPercent", i) || name == Name("optDetach", i)) ApplyErodibility(i);
+    }
+    for (int t = 0; t < kTabs; ++t)
+        if (name == TabName(t)) SelectTab(t);
+}
+
+void TopAndGenScreen::OnLeft(const std::string& name) {
+    // Enter from the topsoil's last property into the general fill's first: its tab comes
+    // forward first, so that the box can take the focus.
+    if (name == Name("txtRepresent", 0) && enterPressed && Value(Name("optExternal", 1))) SelectTab(2);
+}
+
+NavTarget TopAndGenScreen::NextTarget() const {
+    if (IsRoot() && Letter() != "L") return NavTarget::Show("STRfrmOutputOption");
+    return NavTarget::StoreElement();
+}
+
+}  // namespace korva

@@ -1,0 +1,56 @@
+// "Topsoil Fill and General Fill" (STRfrmTopAndGen): what the auxiliary spillway's topsoil
+// fill (index 0, material 11) and general fill (index 1, material 12) are made of: nothing,
+// one of the in-place materials (by its number) or an external material whose properties are
+// entered here, each fill on a tab page of its own.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "screens/auxspillway/AuxChainScreen.h"
+
+namespace korva {
+
+class TopAndGenScreen : public AuxChainScreen {
+  public:
+    static constexpr const char* kFormName = "STRfrmTopAndGen";
+    static constexpr int kTabs = 3;
+
+    explicit TopAndGenScreen(Session& session);
+
+    const char* FormName() const override { return kFormName; }
+    std::string Caption() const override { return "Topsoil Fill and General Fill"; }
+    int GoToNumber() const override { return 28; }
+    std::string HelpTopic() const override { return "html/shel29kc.htm"; }
+    bool* LoadedFlag() override;
+
+    NavTarget NextTarget() const override;
+    NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmMaterial"); }
+
+    // The box of the in-place material number of a fill: materNum(0) or txtNum2.
+    static std::string NumberBox(int fill) { return fill == 0 ? Indexed("materNum", 0) : "txtNum2"; }
+    static std::string Name(const char* control, int fill) { return Indexed(control, fill); }
+
+    // The tab control SSTab1: whether a tab is shown and which one is current.
+    bool TabShown(int tab) const { return At(TabName(tab)).visible; }
+    int CurrentTab() const { return currentTab_; }
+    // The user (or the focus moving into a property box) brings a tab forward.
+    void SelectTab(int tab);
+    static std::string TabName(int tab) { return "tab" + std::to_string(tab); }
+    static std::string PageName(int tab) { return "fraTab" + std::to_string(tab); }
+
+  protected:
+    void OnLoad() override;
+    std::string OnActivate() override;
+    void OnClick(const std::string& name) override;
+    void OnLeft(const std::string& name) override;
+
+  private:
+    void ApplySource(int fill);
+    void ApplyErodibility(int fill);
+    void SyncTabs();
+
+    int currentTab_ = 0;
+};
+
+}  // namespace korva
