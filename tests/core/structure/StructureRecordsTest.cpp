@@ -199,6 +199,55 @@ TEST_F(StructureRecords, RunoffUnderHWritesTheSecondDesignRainfallFirstAndQDirec
     EXPECT_EQ(Lines("QDIRECT").at(0), "QDIRECT             1.1       2.2       ");
 }
 
+// The point-rainfall forms of PDIRECT by run type and digit (the rainfall screen's values are
+// climatic 1.0, one-day 4.5, ten-day 8, 100-year 10.2, design rainfalls 3 and 4.255).
+struct PointRainfallCase {
+    const char* name;
+    const char* letter;
+    const char* digit;
+    bool percentages;  // with a PMP rainfall of 40
+    const char* record;
+};
+
+class PointRainfallForms : public StructureTest, public testing::WithParamInterface<PointRainfallCase> {};
+
+TEST_P(PointRainfallForms, WriteTheirColumns) {
+    const PointRainfallCase& c = GetParam();
+    RunType(c.letter, c.digit);
+    Open();
+    Rain().Select("optRainfall");
+    Rain().Select(c.percentages ? "optPercentages" : "optInches");
+    Rain().SetText("txtPMP", "40");
+    Rain().SetText("txtSDH", "3");
+    Rain().SetText("txtFBH", "4.255");
+    Rain().SetText("txtFBHQ47", "4.255");
+    Rain().SetText("txtOneDay", "4.5");
+    Rain().SetText("txtTenDay", "8");
+    Rain().SetText("txtHundred", "10.2");
+    Data().SetText("txtClimatic", "1.0");
+    Store();
+    EXPECT_EQ(Lines("PDIRECT").at(0), c.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StructureRecords, PointRainfallForms,
+    testing::Values(
+        PointRainfallCase{"A", "A", "1", false,
+                          "PDIRECT   1.0       4.5       8                             10.2      "},
+        PointRainfallCase{"APercentages", "A", "1", true,
+                          "PDIRECT   1.0       4.5       8                             10.2      40.00"},
+        PointRainfallCase{"B2", "B", "2", false,
+                          "PDIRECT                                 3.00      4.26      10.2      "},
+        PointRainfallCase{"B3", "B", "3", false,
+                          "PDIRECT   1.0       4.5       8         3.00      4.26      10.2      "},
+        PointRainfallCase{"H3", "H", "3", false, "PDIRECT   1.0       4.5       8                   3.00      "},
+        PointRainfallCase{"H4", "H", "4", false, "PDIRECT   1.0                                     3.00      "},
+        PointRainfallCase{"H6", "H", "6", false,
+                          "PDIRECT   1.0                           4.26      3.00      10.2      "},
+        PointRainfallCase{"H7Percentages", "H", "7", true,
+                          "PDIRECT   1.0       4.5       8         4.26      3.00      10.2      "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StructureRecords, ASingleStormRunCarriesItsClimaticIndexWithoutARainfallScreen) {
     RunType("F", "1");
     Data().SetText("txtClimatic", "1.25");
