@@ -73,9 +73,7 @@ AuxCrestScreen::AuxCrestScreen(Session& session) : AuxChainScreen(session) {
     tieIn.enterDirect = true;
     tieIn.enterChain = {"Option1", "Option2", "Option4", "cmdNext"};
     SetRule("txtTieIn", tieIn);
-    FieldRule first;
-    first.enterChain = {"txtAux2", "cmdNext"};
-    SetRule("txtAux1", first);
+    SetEnterChain("txtAux1", {"txtAux2", "cmdNext"});
     auto negative = [](double v) { return v < 0; };
     const char* crestMessage = "Crest must be greater than or equal to 0.";
     SetRule("txtAux2", NumberRule(negative, crestMessage, {"txtAux3"}));

@@ -31,23 +31,12 @@ Check Range(bool (*refused)(double), const char* message) {
 
 }  // namespace
 
+// A point fills two 10-column fields of the coordinate rows.
 GridEditRules AuxMaterialScreen::EditRules() {
-    GridEditRules r;
-    r.keys = KeyFilter::SignedNumeric();
-    r.firstRow = 1;
-    r.lastRow = 2;
-    r.firstCol = 1;
-    r.lastCol = kPoints;
-    r.homeCol = 1;
-    r.pointsInColumns = true;
-    r.increasing = IncreasingCheck::NotSmaller;
+    GridEditRules r = GridEditRules::PointColumns(kPoints);
     r.keepsRefusedValue = true;
     r.missingLastValueMessage = "Data required for this entry.";
     r.emptyLaterValueEnds = true;
-    r.clearsEnterPressed = true;
-    // A point fills two 10-column fields of the coordinate rows.
-    r.maxCellLength = 10;
-    r.cellShift = CellShift::Row;
     return r;
 }
 

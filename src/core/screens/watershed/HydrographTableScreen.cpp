@@ -129,9 +129,7 @@ HydrographTableScreen::HydrographTableScreen(Session& session)
     quick.enterDirect = true;
     quick.selectOnFocus = 0;
     SetRule("txtQuickRet", quick);
-    FieldRule optConst;
-    optConst.enterChain = {"txtConst"};
-    SetRule("optConst", optConst);
+    SetEnterChain("optConst", {"txtConst"});
 
     AddButtonRow();
     Add(ButtonControl("cmdPlot", "Plot"));

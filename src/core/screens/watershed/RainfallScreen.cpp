@@ -12,20 +12,10 @@ using namespace watershed;
 
 namespace {
 
-FieldRule Chain(std::vector<std::string> chain) {
-    FieldRule rule;
-    rule.enterChain = std::move(chain);
-    return rule;
-}
-
 FieldRule NotNegative(const char* message, std::vector<std::string> chain,
                       const char* title = "Data Check") {
-    FieldRule rule = Chain(std::move(chain));
+    FieldRule rule = FieldRule::Chain(std::move(chain), RefuseWhen([](double v) { return v < 0; }, message));
     rule.title = title;
-    rule.check = [message](double v, const std::string&) -> std::optional<std::string> {
-        if (v < 0) return std::string(message);
-        return std::nullopt;
-    };
     return rule;
 }
 
@@ -86,8 +76,8 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
     At("txtDuration").visible = false;
     At("Label4").visible = false;
 
-    SetRule("tabPrincipal", Chain({"txtOneDay"}));
-    SetRule("tabAuxiliary", Chain({"txtSDH"}));
+    SetEnterChain("tabPrincipal", {"txtOneDay"});
+    SetEnterChain("tabAuxiliary", {"txtSDH"});
     SetRule("txtOneDay", NotNegative("One Day value must be greater than or equal to 0.",
                                      {"txtTenDay", "txtSDH"}));
     SetRule("txtTenDay", NotNegative("Ten Day value must be greater than or equal to 0.",
@@ -98,20 +88,20 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
                                                "txtDuration", "cmdNext"};
     std::vector<std::string> afterSdh = {"txtFBHQ47", "txtFBH"};
     afterSdh.insert(afterSdh.end(), afterFbh.begin(), afterFbh.end());
-    SetRule("txtSDH", Chain(afterSdh));
-    SetRule("txtFBH", Chain(afterFbh));
-    SetRule("txtFBHQ47", Chain(afterFbh));
-    SetRule("txtPMP", Chain({"cmbStandard", "cmdNext"}));
-    SetRule("cmbStandard", Chain({"txtDuration", "cmdNext"}));
-    FieldRule duration = Chain({"cmdNext"});
+    SetEnterChain("txtSDH", afterSdh);
+    SetEnterChain("txtFBH", afterFbh);
+    SetEnterChain("txtFBHQ47", afterFbh);
+    SetEnterChain("txtPMP", {"cmbStandard", "cmdNext"});
+    SetEnterChain("cmbStandard", {"txtDuration", "cmdNext"});
+    FieldRule duration = FieldRule::Chain({"cmdNext"});
     duration.checkEmpty = true;
     duration.check = [](double v, const std::string&) -> std::optional<std::string> {
         if (v <= 0) return "The Duration must be greater than 0.";
         return std::nullopt;
     };
     SetRule("txtDuration", duration);
-    SetRule("optStandard", Chain({"cmbStandard"}));
-    SetRule("optEnterRainfall", Chain({"cmdNext"}));
+    SetEnterChain("optStandard", {"cmbStandard"});
+    SetEnterChain("optEnterRainfall", {"cmdNext"});
 
     AddButtonRow();
     SyncTabs();
