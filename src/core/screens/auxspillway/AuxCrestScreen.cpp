@@ -98,29 +98,18 @@ std::string AuxCrestScreen::HelpTopic() const {
 // Tabs.
 
 void AuxCrestScreen::ShowTab(int tab, bool shown) {
-    tabShown_[static_cast<std::size_t>(tab)] = shown;
-    SyncTabs();
+    tabs_.SetShown(tab, shown);
+    tabs_.Sync(*this);
 }
 
 void AuxCrestScreen::SetCurrentTab(int tab) {
-    currentTab_ = tab;
-    SyncTabs();
+    tabs_.SetCurrent(tab);
+    tabs_.Sync(*this);
 }
 
 void AuxCrestScreen::PickTab(int tab) {
-    if (tab < 0 || tab > 1 || !TabShown(tab)) return;
+    if (!tabs_.Offered(tab)) return;
     SetCurrentTab(tab);
-}
-
-void AuxCrestScreen::SyncTabs() {
-    // A tab that is hidden while it is current gives way to the other one.
-    if (!TabShown(currentTab_) && TabShown(1 - currentTab_)) currentTab_ = 1 - currentTab_;
-    for (int t = 0; t < 2; ++t) {
-        Control& tab = At(kTabs[t]);
-        tab.visible = TabShown(t);
-        tab.value = t == currentTab_;
-        At(kPages[t]).visible = TabShown(t) && t == currentTab_;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -104,48 +104,33 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
     SetEnterChain("optEnterRainfall", {"cmdNext"});
 
     AddButtonRow();
-    SyncTabs();
+    tabs_.Sync(*this);
 }
 
 bool* RainfallScreen::LoadedFlag() {
     return &session().flags.RainfallLoaded;
 }
 
-void RainfallScreen::SetTabShown(int tab, bool shown) {
-    tabShown_[static_cast<std::size_t>(tab)] = shown;
-}
-
 void RainfallScreen::SelectTab(int tab) {
-    if (tab < 0 || tab > 1 || !TabShown(tab)) return;
-    currentTab_ = tab;
-    SyncTabs();
-}
-
-void RainfallScreen::SyncTabs() {
-    if (!TabShown(currentTab_) && TabShown(1 - currentTab_)) currentTab_ = 1 - currentTab_;
-    const char* tabs[] = {"tabPrincipal", "tabAuxiliary"};
-    const char* pages[] = {"fraPrincipal", "fraAuxiliary"};
-    for (int t = 0; t < 2; ++t) {
-        At(tabs[t]).visible = TabShown(t);
-        At(tabs[t]).value = t == currentTab_;
-        At(pages[t]).visible = TabShown(t) && t == currentTab_;
-    }
+    if (!tabs_.Offered(tab)) return;
+    tabs_.SetCurrent(tab);
+    tabs_.Sync(*this);
 }
 
 void RainfallScreen::ApplyTabLayout() {
     const std::string& letter = Letter();
     const double digit = LeadingNumber(Digit());
     if (letter == "A") {
-        SetTabShown(kPrincipalTab, true);
-        SetTabShown(kAuxiliaryTab, false);
+        tabs_.SetShown(kPrincipalTab, true);
+        tabs_.SetShown(kAuxiliaryTab, false);
     } else if (letter == "H") {
-        SetTabShown(kPrincipalTab, digit == 5 || digit == 7);
-        SetTabShown(kAuxiliaryTab, true);
+        tabs_.SetShown(kPrincipalTab, digit == 5 || digit == 7);
+        tabs_.SetShown(kAuxiliaryTab, true);
     } else {
-        SetTabShown(kPrincipalTab, !(Digit() == "2" && (letter == "B" || letter == "C")));
-        SetTabShown(kAuxiliaryTab, true);
+        tabs_.SetShown(kPrincipalTab, !(Digit() == "2" && (letter == "B" || letter == "C")));
+        tabs_.SetShown(kAuxiliaryTab, true);
     }
-    SyncTabs();
+    tabs_.Sync(*this);
 }
 
 void RainfallScreen::OnLoad() {
@@ -159,7 +144,7 @@ void RainfallScreen::OnLoad() {
         const std::string& text = Text(box);
         if ((text.empty() || text == ".00") && !last->empty()) SetText(box, *last);
     }
-    currentTab_ = kAuxiliaryTab;
+    tabs_.SetCurrent(kAuxiliaryTab);
     ApplyTabLayout();
 }
 
@@ -252,7 +237,7 @@ std::string RainfallScreen::OnActivate() {
         }
     }
     // The first box of the current page takes the focus.
-    return currentTab_ == kPrincipalTab ? "txtOneDay" : "txtSDH";
+    return tabs_.Current() == kPrincipalTab ? "txtOneDay" : "txtSDH";
 }
 
 void RainfallScreen::OnClick(const std::string& name) {
