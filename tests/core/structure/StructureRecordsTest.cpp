@@ -6,21 +6,6 @@
 namespace korva::test {
 namespace {
 
-// The text of the group that starts with the first record of `keyword` and ends with the next
-// "ENDTABLE" (or with that record alone when `table` is false).
-std::string Group(const std::string& block, const std::string& keyword, bool table = true) {
-    LineCursor lines(block);
-    std::string out;
-    bool in = false;
-    for (std::string_view l = lines.Pop(); !l.empty(); l = lines.Pop()) {
-        if (!in && Keyword(l) == keyword) in = true;
-        if (!in) continue;
-        out += std::string(l) + "\r\n";
-        if (!table || Keyword(l) == "ENDTABLE") break;
-    }
-    return out;
-}
-
 class StructureRecords : public StructureTest {};
 
 TEST_F(StructureRecords, TheStructureTableWritesTheRowsThatHoldAValueInTheRecordsColumnOrder) {
@@ -42,7 +27,7 @@ TEST_F(StructureRecords, TheStructureTableWritesTheRowsThatHoldAValueInTheRecord
     EXPECT_TRUE(withDischarge.TablePSDischargeWritten);
     Table().Table().SetText(6, 3, "");
     Store();
-    EXPECT_EQ(Group(Text(), "STRUCTURE"),
+    EXPECT_EQ(Group("STRUCTURE"),
               "STRUCTURE DAM1      STAGE STORAGE\r\n" + Rec({{21, "1000"}, {31, "0"}, {61, "0"}}, 70) +
                   Rec({{21, "1010"}, {31, "12.5"}, {51, "0"}, {61, "40"}}, 70) +
                   Rec({{21, "1020"}, {31, "20"}, {51, "35"}, {61, "200"}}, 70) + Rec({{21, "1030"}, {51, "90"}}, 70) +
@@ -54,7 +39,7 @@ TEST_F(StructureRecords, AFiveColumnTableLeavesTheAuxiliaryDischargeBlankAndAnEm
     Table().Table().Resize(21, 5);
     FillTable({{"1", "2", "3", "4"}, {"", "", "", ""}, {"5", "", "  ", ""}});
     Store();
-    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE A         \r\n" +
+    EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE A         \r\n" +
                                              Rec({{21, "1"}, {31, "2"}, {41, "3"}, {61, "4"}}, 70) +
                                              Rec({{21, "5"}, {41, "  "}}, 70) + "ENDTABLE\r\n");
 }
@@ -70,7 +55,7 @@ TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsT
     profile.SetText(2, 2, "1250abc");
     profile.SetText(2, 3, "1230");
     Store();
-    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
+    EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
                                              Rec({{21, " 1225"}, {61, "0"}}) + Rec({{21, " 1250"}, {61, "0.01"}}) +
                                              Rec({{21, " 1250"}, {61, "0.02"}}) + Rec({{21, " 1250"}, {61, "0.03"}}) +
                                              "ENDTABLE\r\n");
@@ -90,7 +75,7 @@ TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFr
     // A cross section gives the head allowance of 5 feet above it.
     Screen<AuxCrossScreen>().SetText("txtSide", "3");
     Store();
-    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
+    EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
                                              Rec({{21, " 1230"}, {61, "0"}}) + Rec({{21, " 1260"}, {61, "0.01"}}) +
                                              Rec({{21, " 1262.5"}, {61, "0.02"}}) +
                                              Rec({{21, " 1265"}, {61, "0.03"}}) + "ENDTABLE\r\n");
@@ -99,7 +84,7 @@ TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFr
     RunType("C", "1");
     Valley().SetText("txtElevation", "1200");
     Store();
-    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
+    EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
                                              Rec({{21, " 600"}, {61, "0"}}) + Rec({{21, " 0"}, {61, "0.01"}}) +
                                              Rec({{21, " 0"}, {61, "0.02"}}) + Rec({{21, " 0"}, {61, "0.03"}}) +
                                              "ENDTABLE\r\n");
@@ -154,7 +139,7 @@ TEST_P(WsDataForms, WritesTheFormOfItsCase) {
         Data().SetText("txtQuickRet", "");
     }
     Store();
-    EXPECT_EQ(Group(Text(), "WSDATA", false), c.expected);
+    EXPECT_EQ(Group("WSDATA", false), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -428,7 +413,7 @@ TEST_F(StructureRecords, TheCentreLineProfileWritesEachTripleWhoseFirstDistanceI
     g.SetText(2, 7, "999");  // its triple's first distance is empty
     g.SetText(1, 8, "80");
     Store();
-    EXPECT_EQ(Group(Text(), "CLPROFILE"), "CLPROFILE           -1.5      DAM CENTERLINE PROFILE\r\n"
+    EXPECT_EQ(Group("CLPROFILE"), "CLPROFILE           -1.5      DAM CENTERLINE PROFILE\r\n"
                                           "          10        1001      20        1002      30        1003\r\n" +
                                               Rec({{11, "40"}, {21, "1004"}, {31, "50"}, {41, "1005"}}, 60) +
                                               "ENDTABLE\r\n");

@@ -20,6 +20,7 @@
 #include "services/ColorList.h"
 #include "services/ColorListEditor.h"
 #include "services/ServiceWindows.h"
+#include "support/PlotData.h"
 #include "support/PrintSupport.h"
 #include "support/ScratchDir.h"
 #include "support/UiFixture.h"
@@ -69,12 +70,7 @@ class PlotWindowsTest : public UiFixture {
 };
 
 TEST_F(PlotWindowsTest, TheRainfallTablesPlotShowsItsCurveAndExitGoesBack) {
-    RainfallTableScreen& screen = session.screens.Get<RainfallTableScreen>();
-    const char* values[] = {"0", ".1", ".3", ".7", "1"};
-    for (int c = 1; c <= 5; ++c)
-        screen.Table().SetText(1, c, values[c - 1]);
-    screen.SetText("txtDuration", "24");
-    screen.SetText("txtTitle", "TYPE X");
+    FillSampleRaintable(session.screens.Get<RainfallTableScreen>());
     host().ShowScreen(RainfallTableScreen::kFormName);
     Settle();
     Click(host().ViewOf(RainfallTableScreen::kFormName), "cmdPlot");
@@ -428,20 +424,6 @@ TEST_F(PlotWindowsTest, FixScalesKeepsTheViewAndOpenShowsAnyFile) {
     EXPECT_EQ(w.Engine().view, framed);
     w.Exit();
     Settle();
-}
-
-MaterialRecord Material(const char* description, const char* headcut,
-                        std::vector<std::pair<const char*, const char*>> points) {
-    MaterialRecord r;
-    r.Description = description;
-    r.HeadcutIndex = headcut;
-    std::size_t p = 1;
-    for (const auto& [station, elevation] : points) {
-        r.Station[p] = station;
-        r.Elevation[p] = elevation;
-        ++p;
-    }
-    return r;
 }
 
 class MaterialGraph : public PlotWindowsTest {
