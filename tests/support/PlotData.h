@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "elements/ElementStore.h"
+#include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/watershed/RainfallTableScreen.h"
 
 namespace korva::test {
@@ -34,6 +35,17 @@ inline void FillSampleRaintable(RainfallTableScreen& screen) {
     for (int c = 1; c <= 5; ++c) screen.Table().SetText(1, c, values[c - 1]);
     screen.SetText("txtDuration", "24");
     screen.SetText("txtTitle", "TYPE X");
+}
+
+// The centre-line profile's points (station, elevation) from column 1 on.
+inline void FillProfile(CenterlineProfileScreen& screen, std::vector<std::pair<const char*, const char*>> points) {
+    GridModel& g = screen.Grid("grdTable");
+    int c = 1;
+    for (const auto& [station, elevation] : points) {
+        g.SetText(1, c, station);
+        g.SetText(2, c, elevation);
+        ++c;
+    }
 }
 
 }  // namespace korva::test

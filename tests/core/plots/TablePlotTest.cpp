@@ -75,13 +75,7 @@ TEST_F(TablePlotTest, AHydrographRowWithoutADischargeEndsThePlot) {
 
 TEST_F(TablePlotTest, TheCentrelineProfileIsItsUnbrokenRunOfColumns) {
     CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
-    GridModel& g = screen.Grid("grdTable");
-    const char* d[] = {"0", "50", "100", "150", "200"};
-    const char* e[] = {"900", "920", "921", "", "930"};
-    for (int c = 1; c <= 5; ++c) {
-        g.SetText(1, c, d[c - 1]);
-        g.SetText(2, c, e[c - 1]);
-    }
+    test::FillProfile(screen, {{"0", "900"}, {"50", "920"}, {"100", "921"}, {"150", ""}, {"200", "930"}});
     ASSERT_TRUE(plot.Load(session, TablePlotKind::CenterlineProfile));
     ExpectPoints(plot.points, P({{0, 900}, {50, 920}, {100, 921}}));
     EXPECT_EQ(plot.plotTitle, "DAM CENTERLINE PROFILE");

@@ -109,13 +109,7 @@ TEST_F(PlotWindowsTest, ARainfallTableThatFailsItsCheckIsNotPlotted) {
 
 TEST_F(PlotWindowsTest, TheCloseBoxOfTheTablePlotDoesWhatExitDoes) {
     CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
-    GridModel& g = screen.Grid("grdTable");
-    const char* d[] = {"0", "100", "250", "400"};
-    const char* e[] = {"920", "935", "936", "921"};
-    for (int c = 1; c <= 4; ++c) {
-        g.SetText(1, c, d[c - 1]);
-        g.SetText(2, c, e[c - 1]);
-    }
+    FillProfile(screen, {{"0", "920"}, {"100", "935"}, {"250", "936"}, {"400", "921"}});
     host().ShowScreen(CenterlineProfileScreen::kFormName);
     Settle();
     Click(host().ViewOf(CenterlineProfileScreen::kFormName), "cmdPlot");
@@ -260,11 +254,7 @@ TEST_F(PlotWindowsTest, TheReachGraphStaysLoadedAndFollowsTheEditedTable) {
 
 TEST_F(PlotWindowsTest, TheMouseToolsZoomAndReadOut) {
     CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
-    GridModel& g = screen.Grid("grdTable");
-    g.SetText(1, 1, "0");
-    g.SetText(2, 1, "0");
-    g.SetText(1, 2, "100");
-    g.SetText(2, 2, "50");
+    FillProfile(screen, {{"0", "0"}, {"100", "50"}});
     ASSERT_TRUE(Plots().PlotTable(TablePlotKind::CenterlineProfile));
     Settle();
     TablePlotWindow& w = *Plots().Table();
@@ -310,11 +300,7 @@ TEST_F(PlotWindowsTest, TheMouseToolsZoomAndReadOut) {
 
 TEST_F(PlotWindowsTest, TheColourEditorHidesTheGraphAndShowsItAgain) {
     CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
-    GridModel& g = screen.Grid("grdTable");
-    g.SetText(1, 1, "0");
-    g.SetText(2, 1, "0");
-    g.SetText(1, 2, "10");
-    g.SetText(2, 2, "5");
+    FillProfile(screen, {{"0", "0"}, {"10", "5"}});
     ASSERT_TRUE(Plots().PlotTable(TablePlotKind::CenterlineProfile));
     Settle();
     TablePlotWindow& w = *Plots().Table();
