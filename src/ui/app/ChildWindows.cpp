@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 #include "Session.h"
 #include "screens/DataEntryView.h"
@@ -20,6 +21,18 @@ QAction* AddHelpItem(QMenuBar* bar, const char* name, QObject* receiver, Session
     help->setObjectName(name);
     QObject::connect(help, &QAction::triggered, receiver, [&session, topic] { session.help().ShowTopic(topic); });
     return help;
+}
+
+QWidget* PageUnderMenuBar(QWidget* window) {
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* menus = new QMenuBar(window);
+    menus->setObjectName("menus");
+    layout->setMenuBar(menus);
+    auto* page = new QWidget(window);
+    layout->addWidget(page, 1);
+    return page;
 }
 
 QMdiSubWindow* AddTopLevelChild(QMdiArea* area, QWidget* window, QObject* filter, QSize minimum) {

@@ -44,6 +44,10 @@ QMenu* AddNamedMenu(QMenuBar* bar, const QString& caption, const char* name);
 // "&Help" on the menu bar itself, named `name`: it shows the help topic.
 QAction* AddHelpItem(QMenuBar* bar, const char* name, QObject* receiver, Session& session, const std::string& topic);
 
+// Lays `window` out as a column without margins: the menu bar "menus" over a page that takes
+// the rest. Returns the page.
+QWidget* PageUnderMenuBar(QWidget* window);
+
 // Places `window` in the child area as a top-level child window: title bar, system menu,
 // minimize, maximize and close boxes, kept (not deleted) when closed, `filter` watching it, no
 // smaller than `minimum` (when given), at the standard child size in the area's corner.

@@ -78,14 +78,7 @@ SummaryPrintPreview::SummaryPrintPreview(QWidget* parent, const SummaryGraphPict
 SummaryGraphicsWindow::SummaryGraphicsWindow(MainWindow& main, SummaryWindows& owner)
     : main_(main), owner_(owner), session_(main.session()) {
     setObjectName(kFormName);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* menus = new QMenuBar(this);
-    menus->setObjectName("menus");
-    layout->setMenuBar(menus);
-    page_ = new QWidget(this);
-    layout->addWidget(page_, 1);
+    page_ = PageUnderMenuBar(this);
     picScatter_ = new SummaryGraphPicture(page_);
     picScatter_->setObjectName("picScatter");
     picLine_ = new SummaryGraphPicture(page_);

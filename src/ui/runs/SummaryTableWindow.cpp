@@ -110,14 +110,7 @@ SummaryTableWindow::SummaryTableWindow(MainWindow& main, SummaryWindows& owner)
     : main_(main), owner_(owner), session_(main.session()) {
     setObjectName("frmSummaryTable");
     setWindowTitle("Summary Table");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* menus = new QMenuBar(this);
-    menus->setObjectName("menus");
-    layout->setMenuBar(menus);
-    page_ = new QWidget(this);
-    layout->addWidget(page_, 1);
+    page_ = PageUnderMenuBar(this);
 
     grid_ = new QTableWidget(page_);
     grid_->setObjectName("sumTable");
