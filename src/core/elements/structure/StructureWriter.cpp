@@ -259,7 +259,8 @@ void DrainageAreaGroup(Session& session, StructureSave& save) {
     // Step 6.
     if (flags.WatershedLoaded && !Screen<WatershedDataScreen>(session).Text("txtBaseFlow").empty())
         save.block += BaseFlowRecord(Screen<WatershedDataScreen>(session).Text("txtBaseFlow"));
-    // Step 7.
+    // Step 7. Not the subwatershed's StormRecord: a structure writes its base flow as typed, the
+    // subwatershed left-justified in ten columns, and the blocks stored by each keep their form.
     if (info.Value("optEnterRainfall") && flags.StormRainfallLoaded && (letter == "F" || letter == "I")) {
         const std::string& duration = Screen<StormRainfallScreen>(session).Text("txtDuration");
         const std::string& baseFlow = Screen<WatershedDataScreen>(session).Text("txtBaseFlow");
