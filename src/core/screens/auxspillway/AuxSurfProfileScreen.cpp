@@ -34,10 +34,7 @@ AuxSurfProfileScreen::AuxSurfProfileScreen(Session& session)
     SetHeadings();
 
     FieldRule topsoil;
-    topsoil.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v < 0) return "Topsoil Fill Depth must be greater than or equal to 0.";
-        return std::nullopt;
-    };
+    topsoil.check = RefuseWhen([](double v) { return v < 0; }, "Topsoil Fill Depth must be greater than or equal to 0.");
     topsoil.enterChain = {"txtUserLabel"};
     SetRule("txtTopsoil", topsoil);
     FieldRule label;

@@ -97,19 +97,13 @@ PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
     SetEnterChain("txtOrificeHeight", {"txtOrificeWidth"});
     SetEnterChain("txtOrificeWidth", {"txtEntranceLoss"});
     SetRule("txtEntranceLoss",
-            FieldRule::Chain({"txtNumOfConduit"}, [](double v, const std::string&) -> std::optional<std::string> {
-                if (v < 0.2 || v > 2) return "Entrance Loss Coefficient must be between 0.2 and 2.0.";
-                return std::nullopt;
-            }));
+            FieldRule::Chain({"txtNumOfConduit"}, RefuseWhen([](double v) { return v < 0.2 || v > 2; }, "Entrance Loss Coefficient must be between 0.2 and 2.0.")));
     SetEnterChain("txtElevationOfCrest", {"txtDiameterOfConduitHood"});
     SetEnterChain("txtDiameterOfConduitHood", {"txtWeirCoef"});
     SetEnterChain("txtWeirCoef", {"txtEntranceCoefficient"});
     SetEnterChain("txtEntranceCoefficient", {"txtNumOfConduit"});
     SetRule("txtNumOfConduit",
-            FieldRule::Chain({"txtLengthOfConduit", "txtHorizInToBen"}, [](double v, const std::string&) -> std::optional<std::string> {
-                if (v < 1) return "Minimum Number Of Conduits is 1.";
-                return std::nullopt;
-            }));
+            FieldRule::Chain({"txtLengthOfConduit", "txtHorizInToBen"}, RefuseWhen([](double v) { return v < 1; }, "Minimum Number Of Conduits is 1.")));
     SetRule("txtLengthOfConduit", FieldRule::Chain({"txtDiameterOfConduit", "txtWidth", "cmdNext"},
                                        AtMost(0, "Length Of Conduit must be greater than 0.")));
     SetEnterChain("txtDiameterOfConduit", {"txtManning"});

@@ -18,10 +18,7 @@ ValleyElevScreen::ValleyElevScreen(Session& session) : StructureScreen(session) 
     SetEnterChain("optLowPoint", {"txtLowPoint", "cmdNext"});
     SetEnterChain("optProfile", {"cmdNext"});
     FieldRule lowPoint;
-    lowPoint.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v <= 0) return "Low Point on Embankment Centerline must be greater than 0.";
-        return std::nullopt;
-    };
+    lowPoint.check = RefuseWhen([](double v) { return v <= 0; }, "Low Point on Embankment Centerline must be greater than 0.");
     lowPoint.enterChain = {"cmdNext"};
     SetRule("txtLowPoint", lowPoint);
     FitBoxesToFields();

@@ -95,10 +95,7 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
     SetEnterChain("cmbStandard", {"txtDuration", "cmdNext"});
     FieldRule duration = FieldRule::Chain({"cmdNext"});
     duration.checkEmpty = true;
-    duration.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v <= 0) return "The Duration must be greater than 0.";
-        return std::nullopt;
-    };
+    duration.check = RefuseWhen([](double v) { return v <= 0; }, "The Duration must be greater than 0.");
     SetRule("txtDuration", duration);
     SetEnterChain("optStandard", {"cmbStandard"});
     SetEnterChain("optEnterRainfall", {"cmdNext"});
