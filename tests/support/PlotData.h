@@ -32,13 +32,15 @@ inline MaterialRecord Material(const char* description, const char* headcut,
 // (6, 0.1), (12, 0.3), (18, 0.7) and (24, 1).
 inline void FillSampleRaintable(RainfallTableScreen& screen) {
     const char* values[] = {"0", ".1", ".3", ".7", "1"};
-    for (int c = 1; c <= 5; ++c) screen.Table().SetText(1, c, values[c - 1]);
+    for (int c = 1; c <= 5; ++c)
+        screen.Table().SetText(1, c, values[c - 1]);
     screen.SetText("txtDuration", "24");
     screen.SetText("txtTitle", "TYPE X");
 }
 
 // The centre-line profile's points (station, elevation) from column 1 on.
-inline void FillProfile(CenterlineProfileScreen& screen, std::vector<std::pair<const char*, const char*>> points) {
+inline void FillProfile(CenterlineProfileScreen& screen,
+                        std::vector<std::pair<const char*, const char*>> points) {
     GridModel& g = screen.Grid("grdTable");
     int c = 1;
     for (const auto& [station, elevation] : points) {

@@ -23,7 +23,8 @@ std::string InfoCommentRecords(Session& session) {
 
 void SetAreallyCorrectedZone(Session& session) {
     WatershedInfoScreen& info = session.screens.Get<WatershedInfoScreen>();
-    if (session.job.RunTypeLetter == "H" || (info.Value("optEnterRainfall") && info.Value("optEnterAC")))
+    if (session.job.RunTypeLetter == "H" ||
+        (info.Value("optEnterRainfall") && info.Value("optEnterAC")))
         session.job.ClimateZone = "5";
 }
 
@@ -39,7 +40,9 @@ std::string TakeNeededHydrographs(HydrographSlots& slots) {
     return blocks;
 }
 
-void DrainageAreaReader::Report(const std::string& text) { session_.messages().Warn(kApplicationTitle, text); }
+void DrainageAreaReader::Report(const std::string& text) {
+    session_.messages().Warn(kApplicationTitle, text);
+}
 
 bool DrainageAreaReader::ReadShared(const std::string& keyword, std::string_view line) {
     ScreenStore& screens = session_.screens;
@@ -50,15 +53,18 @@ bool DrainageAreaReader::ReadShared(const std::string& keyword, std::string_view
         info.Select("optEnterRainfall");
         info.Select("optComputeAC");
     } else if (keyword == "BASEFLOW") {
-        if (Reaches(line, 21)) screens.Get<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 21, 30));
+        if (Reaches(line, 21))
+            screens.Get<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 21, 30));
     } else if (keyword == "QDIRECT") {
         RainfallScreen& rain = screens.Get<RainfallScreen>();
         rain.Select("optRunoff");
         if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
         if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
     } else if (keyword == "STORM") {
-        if (Reaches(line, 61)) screens.Get<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 61, 70));
-        if (Reaches(line, 31)) screens.Get<StormRainfallScreen>().SetText("txtDuration", Field(line, 31, 40));
+        if (Reaches(line, 61))
+            screens.Get<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 61, 70));
+        if (Reaches(line, 31))
+            screens.Get<StormRainfallScreen>().SetText("txtDuration", Field(line, 31, 40));
     } else {
         return false;
     }
@@ -111,7 +117,8 @@ void DrainageAreaReader::RainTable(std::string_view head, bool onRainfallScreen)
     for (std::string_view line = next_();; line = next_()) {
         if (line.empty()) {
             Report("The raintable of this " + element_ +
-                   " has no ENDTABLE record; its rows were read up to the end of the element's records.");
+                   " has no ENDTABLE record; its rows were read up to the end of the element's "
+                   "records.");
             break;
         }
         if (Keyword(line) == "ENDTABLE") break;
@@ -128,7 +135,8 @@ void DrainageAreaReader::RainTable(std::string_view head, bool onRainfallScreen)
                " has more than 60 rows; the rows after row 60 were not loaded.");
 }
 
-int DrainageAreaReader::HydrographLines(const std::string& number, std::string& text, bool blankLineEnds) {
+int DrainageAreaReader::HydrographLines(const std::string& number, std::string& text,
+                                        bool blankLineEnds) {
     int lines = 0;
     for (;;) {
         std::string_view line = next_();

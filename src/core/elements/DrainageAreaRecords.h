@@ -28,7 +28,8 @@ std::string TakeNeededHydrographs(HydrographSlots& slots);
 // ("subwatershed", "structure").
 class DrainageAreaReader {
   public:
-    DrainageAreaReader(Session& session, std::function<std::string_view()> next, std::string element)
+    DrainageAreaReader(Session& session, std::function<std::string_view()> next,
+                       std::string element)
         : session_(session), next_(std::move(next)), element_(std::move(element)) {}
 
     // The records both elements read alike: comments, AREACRT, BASEFLOW, QDIRECT and STORM.

@@ -10,8 +10,8 @@
 namespace korva {
 
 std::string WsDataHead(const std::string& zoneAndClass, const WsDataValues& v) {
-    return "WSDATA    " + zoneAndClass + LeftJustify(v.watershedId, 2) + LeftJustify(v.position, 1) + " " +
-           (v.unit == "AC" ? "AC " : "   ");
+    return "WSDATA    " + zoneAndClass + LeftJustify(v.watershedId, 2) +
+           LeftJustify(v.position, 1) + " " + (v.unit == "AC" ? "AC " : "   ");
 }
 
 std::string WsDataRecord(WsDataForm form, const WsDataValues& v) {
@@ -20,15 +20,18 @@ std::string WsDataRecord(WsDataForm form, const WsDataValues& v) {
     switch (form) {
         case WsDataForm::W1:
         case WsDataForm::W2:
-            r = WsDataHead(zone + (form == WsDataForm::W1 ? std::string("S ") : LeftJustify(v.designClass, 2)), v);
+            r = WsDataHead(
+                zone + (form == WsDataForm::W1 ? std::string("S ") : LeftJustify(v.designClass, 2)),
+                v);
             r += LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) + LeftJustify(v.timeOfConcentration, 20) + v.quickReturn;
             break;
         case WsDataForm::W3:
-            r = WsDataHead("   ", v) + LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) + v.timeOfConcentration;
+            r = WsDataHead("   ", v) + LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) +
+                v.timeOfConcentration;
             break;
         case WsDataForm::W4:
-            r = WsDataHead("   ", v) + LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) + LeftJustify(v.length, 10) +
-                v.slope;
+            r = WsDataHead("   ", v) + LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) +
+                LeftJustify(v.length, 10) + v.slope;
             break;
         case WsDataForm::W5: {
             // The unit columns stay blank: the area is in square miles.
@@ -75,8 +78,8 @@ std::string PDirectRecord(PDirectForm form, const PDirectValues& v) {
             r += LeftJustify(v.climatic, 10);
             break;
         case PDirectForm::P8:
-            r += LeftJustify(v.climatic, 10) + LeftJustify(v.oneDay, 10) + LeftJustify(v.tenDay, 10) + blank10 +
-                 LeftJustify(v.second, 10);
+            r += LeftJustify(v.climatic, 10) + LeftJustify(v.oneDay, 10) +
+                 LeftJustify(v.tenDay, 10) + blank10 + LeftJustify(v.second, 10);
             break;
     }
     return r + std::string(LineEnd);

@@ -382,9 +382,10 @@ bool WatershedReader::Hyd(std::string_view line) {
     const int valueLines = records_.HydrographLines(number, block, true);
     // The first line after the HYD record holds the time increment.
     if (valueLines - 1 > HydrographTableScreen::kRows / 5)
-        records_.Report("The hydrograph numbered " + number +
-               " of this subwatershed has more than 5000 discharges; the hydrograph table holds "
-               "the first 5000.");
+        records_.Report(
+            "The hydrograph numbered " + number +
+            " of this subwatershed has more than 5000 discharges; the hydrograph table holds "
+            "the first 5000.");
     return true;
 }
 

@@ -20,8 +20,9 @@ std::vector<int> OrderTopToBottom(const std::vector<GraphCurve>& lines) {
     std::size_t exchanges = 0;
     // True when line b lies above line a somewhere, so that b belongs before a.
     auto above = [&lines](int ia, int ib) {
-        return LiesAbove(lines[static_cast<std::size_t>(ia)].points, lines[static_cast<std::size_t>(ib)].points,
-                         false, LineElevation<std::vector<Point>>);
+        return LiesAbove(lines[static_cast<std::size_t>(ia)].points,
+                         lines[static_cast<std::size_t>(ib)].points, false,
+                         LineElevation<std::vector<Point>>);
     };
     std::size_t k = 0;
     while (k + 1 < n) {

@@ -81,7 +81,8 @@ std::vector<int> TopToBottomOrder(const std::vector<BoundaryLine>& lines) {
         for (int q = m + 1; q < n; ++q) {
             int& a = order[static_cast<std::size_t>(m)];
             int& b = order[static_cast<std::size_t>(q)];
-            if (LiesAbove(lines[static_cast<std::size_t>(a)], lines[static_cast<std::size_t>(b)], true, ElevationAt))
+            if (LiesAbove(lines[static_cast<std::size_t>(a)], lines[static_cast<std::size_t>(b)],
+                          true, ElevationAt))
                 std::swap(a, b);
         }
     }

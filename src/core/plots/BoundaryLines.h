@@ -41,7 +41,8 @@ double LineElevation(const Points& p, double station) {
     if (p.empty() || station > p.back().x || station < p.front().x) return -1;
     if (p.size() == 1) return p.front().y;
     std::size_t m = 1;
-    while (m + 1 < p.size() && p[m].x < station) ++m;
+    while (m + 1 < p.size() && p[m].x < station)
+        ++m;
     const double dx = p[m].x - p[m - 1].x;
     if (dx < 0.0001) return p[m].y;
     const double r = (p[m].y - p[m - 1].y) / dx;

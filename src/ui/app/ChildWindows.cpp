@@ -16,10 +16,12 @@ QMenu* AddNamedMenu(QMenuBar* bar, const QString& caption, const char* name) {
     return menu;
 }
 
-QAction* AddHelpItem(QMenuBar* bar, const char* name, QObject* receiver, Session& session, const std::string& topic) {
+QAction* AddHelpItem(QMenuBar* bar, const char* name, QObject* receiver, Session& session,
+                     const std::string& topic) {
     QAction* help = bar->addAction("&Help");
     help->setObjectName(name);
-    QObject::connect(help, &QAction::triggered, receiver, [&session, topic] { session.help().ShowTopic(topic); });
+    QObject::connect(help, &QAction::triggered, receiver,
+                     [&session, topic] { session.help().ShowTopic(topic); });
     return help;
 }
 
@@ -36,12 +38,14 @@ QWidget* PageUnderMenuBar(QWidget* window) {
 }
 
 QMdiSubWindow* AddTopLevelChild(QMdiArea* area, QWidget* window, QObject* filter, QSize minimum) {
-    QMdiSubWindow* sub = area->addSubWindow(window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* sub =
+        area->addSubWindow(window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->installEventFilter(filter);
     if (minimum.isValid()) sub->setMinimumSize(minimum);
-    sub->resize(DataEntryView::Px(DataEntryView::kChildFormWidth), DataEntryView::Px(DataEntryView::kChildFormHeight));
+    sub->resize(DataEntryView::Px(DataEntryView::kChildFormWidth),
+                DataEntryView::Px(DataEntryView::kChildFormHeight));
     sub->move(0, 0);
     return sub;
 }

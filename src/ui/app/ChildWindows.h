@@ -27,7 +27,8 @@ class MenuItems {
     explicit MenuItems(QObject* receiver) : receiver_(receiver) {}
 
     template <class Handler>
-    QAction* operator()(QMenu* menu, const char* name, const QString& caption, Handler handler) const {
+    QAction* operator()(QMenu* menu, const char* name, const QString& caption,
+                        Handler handler) const {
         QAction* a = menu->addAction(caption);
         a->setObjectName(name);
         QObject::connect(a, &QAction::triggered, receiver_, handler);
@@ -42,7 +43,8 @@ class MenuItems {
 QMenu* AddNamedMenu(QMenuBar* bar, const QString& caption, const char* name);
 
 // "&Help" on the menu bar itself, named `name`: it shows the help topic.
-QAction* AddHelpItem(QMenuBar* bar, const char* name, QObject* receiver, Session& session, const std::string& topic);
+QAction* AddHelpItem(QMenuBar* bar, const char* name, QObject* receiver, Session& session,
+                     const std::string& topic);
 
 // Lays `window` out as a column without margins: the menu bar "menus" over a page that takes
 // the rest. Returns the page.
@@ -51,6 +53,7 @@ QWidget* PageUnderMenuBar(QWidget* window);
 // Places `window` in the child area as a top-level child window: title bar, system menu,
 // minimize, maximize and close boxes, kept (not deleted) when closed, `filter` watching it, no
 // smaller than `minimum` (when given), at the standard child size in the area's corner.
-QMdiSubWindow* AddTopLevelChild(QMdiArea* area, QWidget* window, QObject* filter, QSize minimum = {});
+QMdiSubWindow* AddTopLevelChild(QMdiArea* area, QWidget* window, QObject* filter,
+                                QSize minimum = {});
 
 }  // namespace korva

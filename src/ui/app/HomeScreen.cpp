@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/FileCommands.h"
 #include "app/GoToNavigation.h"
 #include "app/MainWindow.h"
@@ -26,7 +27,6 @@
 #include "runs/SummaryWindows.h"
 #include "screens/DataEntryView.h"
 #include "services/ColorListEditor.h"
-#include "app/ChildWindows.h"
 
 namespace korva {
 

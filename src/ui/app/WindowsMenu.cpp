@@ -5,8 +5,8 @@
 #include <QMenuBar>
 
 #include "Session.h"
-#include "app/MainWindow.h"
 #include "app/ChildWindows.h"
+#include "app/MainWindow.h"
 #include "app/WindowRegistry.h"
 
 namespace korva {
@@ -39,14 +39,17 @@ void RefreshWindowListItems(QMenu* menu, WindowRegistry& registry, int own) {
     }
 }
 
-QMenu* AddWindowsMenu(QMenuBar* bar, MainWindow& main, QObject* receiver, Arrangement tile, int own) {
+QMenu* AddWindowsMenu(QMenuBar* bar, MainWindow& main, QObject* receiver, Arrangement tile,
+                      int own) {
     QMenu* windows = AddNamedMenu(bar, "&Windows", "mnuWindows");
     const MenuItems add(receiver);
     add(windows, "mnuTile", "&Tile", [&main, tile] { ArrangeChildWindows(main.area(), tile); });
-    add(windows, "mnuCascade", "&Cascade", [&main] { ArrangeChildWindows(main.area(), Arrangement::Cascade); });
+    add(windows, "mnuCascade", "&Cascade",
+        [&main] { ArrangeChildWindows(main.area(), Arrangement::Cascade); });
     AddWindowListItems(windows, main);
-    QObject::connect(windows, &QMenu::aboutToShow, receiver,
-                     [windows, &main, own] { RefreshWindowListItems(windows, main.session().windows, own); });
+    QObject::connect(windows, &QMenu::aboutToShow, receiver, [windows, &main, own] {
+        RefreshWindowListItems(windows, main.session().windows, own);
+    });
     return windows;
 }
 

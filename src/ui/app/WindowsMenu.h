@@ -22,6 +22,7 @@ void RefreshWindowListItems(QMenu* menu, WindowRegistry& registry, int own);
 
 // The Windows menu "mnuWindows" of window `own`: "&Tile" ("mnuTile", arranging as `tile`),
 // "&Cascade" ("mnuCascade"), then the window list, refreshed whenever the menu opens.
-QMenu* AddWindowsMenu(QMenuBar* bar, MainWindow& main, QObject* receiver, Arrangement tile, int own);
+QMenu* AddWindowsMenu(QMenuBar* bar, MainWindow& main, QObject* receiver, Arrangement tile,
+                      int own);
 
 }  // namespace korva

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/FormPlacement.h"
 #include "app/ScreenHost.h"
 #include "elements/ElementKinds.h"
@@ -28,7 +29,6 @@
 #include "screens/DataEntryView.h"
 #include "services/ColorListEditor.h"
 #include "services/PictureCopy.h"
-#include "app/ChildWindows.h"
 
 namespace korva {
 

@@ -66,7 +66,8 @@ PlotWindow::PlotWindow(MainWindow& main, std::string formName, const QString& ca
     ConnectCanvas(canvas_);
 
     // A window is never smaller than 200 twips either way.
-    sub_ = AddTopLevelChild(main_.area(), this, this, QSize(DataEntryView::Px(200), DataEntryView::Px(200)));
+    sub_ = AddTopLevelChild(main_.area(), this, this,
+                            QSize(DataEntryView::Px(200), DataEntryView::Px(200)));
     sub_->setWindowTitle(caption);
     sub_->hide();
 }

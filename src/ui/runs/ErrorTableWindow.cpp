@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
 #include "app/ScreenHost.h"
 #include "network/ChildWindowArrangement.h"
@@ -20,7 +21,6 @@
 #include "platform/QtServices.h"
 #include "runs/ErrorTable.h"
 #include "screens/DataEntryView.h"
-#include "app/ChildWindows.h"
 
 namespace korva {
 

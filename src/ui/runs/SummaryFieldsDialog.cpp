@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "runs/SummaryStore.h"
 #include "runs/SummaryTableWindow.h"
 #include "runs/SummaryWindows.h"
-#include "app/ChildWindows.h"
 
 namespace korva {
 

@@ -16,13 +16,13 @@
 #include <algorithm>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
 #include "app/WindowsMenu.h"
 #include "files/FileIo.h"
 #include "network/ChildWindowArrangement.h"
 #include "platform/ProgramPrinter.h"
 #include "platform/QtServices.h"
-#include "text/RecordText.h"
 #include "runs/SummaryGraph.h"
 #include "runs/SummaryGraphPicture.h"
 #include "runs/SummaryWindows.h"
@@ -30,7 +30,7 @@
 #include "services/ColorListEditor.h"
 #include "services/PictureCopy.h"
 #include "services/ServiceWindows.h"
-#include "app/ChildWindows.h"
+#include "text/RecordText.h"
 
 namespace korva {
 

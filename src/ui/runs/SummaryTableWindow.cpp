@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
 #include "app/WindowsMenu.h"
 #include "files/FileIo.h"
@@ -28,7 +29,6 @@
 #include "screens/DataEntryView.h"
 #include "services/ServiceWindows.h"
 #include "services/TextViewer.h"
-#include "app/ChildWindows.h"
 
 namespace korva {
 

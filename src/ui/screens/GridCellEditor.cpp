@@ -343,11 +343,13 @@ void AddGridEditMenu(QMenu* menu, QWidget* scope, const std::vector<GridMenuItem
 GridCellEditor* PlaceGridBeforeNext(DataEntryView* view, QGroupBox* frame, ScreenModel& screen,
                                     const std::string& gridName, GridCellEditing& editing) {
     GridCellEditor* editor = PlaceGrid(frame, screen, gridName, editing);
-    QObject::connect(editor, &GridCellEditor::focusNextRequested, view, [view] { view->FocusControl("cmdNext"); });
+    QObject::connect(editor, &GridCellEditor::focusNextRequested, view,
+                     [view] { view->FocusControl("cmdNext"); });
     return editor;
 }
 
-QMenuBar* AddGridScreenMenuBar(DataEntryView* view, GridCellEditor* grid, const std::vector<GridMenuItem>& shiftItems,
+QMenuBar* AddGridScreenMenuBar(DataEntryView* view, GridCellEditor* grid,
+                               const std::vector<GridMenuItem>& shiftItems,
                                const std::vector<GridFileCommand>& commands, bool withExit,
                                std::function<void()> refresh) {
     auto* bar = new QMenuBar(view);
@@ -368,11 +370,14 @@ QMenuBar* AddGridScreenMenuBar(DataEntryView* view, GridCellEditor* grid, const 
     }
     if (withExit) {
         if (!commands.empty()) file->addSeparator();
-        QObject::connect(file->addAction("E&xit"), &QAction::triggered, view, [view] { view->PressPrevious(); });
+        QObject::connect(file->addAction("E&xit"), &QAction::triggered, view,
+                         [view] { view->PressPrevious(); });
     }
-    AddGridEditMenu(bar->addMenu("&Edit"), view, WithClipboardItems(shiftItems),
-                    [view, grid]() -> GridCellEditor* { return view->Detached() ? nullptr : grid; });
-    QObject::connect(bar->addAction("&Help"), &QAction::triggered, view, [view] { view->PressHelp(); });
+    AddGridEditMenu(
+        bar->addMenu("&Edit"), view, WithClipboardItems(shiftItems),
+        [view, grid]() -> GridCellEditor* { return view->Detached() ? nullptr : grid; });
+    QObject::connect(bar->addAction("&Help"), &QAction::triggered, view,
+                     [view] { view->PressHelp(); });
     AttachMenuBar(view, bar);
     return bar;
 }

@@ -148,7 +148,8 @@ struct GridFileCommand {
 // by a rendering of the view and `refresh` unless the screen went away; then, with `withExit`,
 // "E&xit", which goes back as Previous does, after a separator when commands stand before it),
 // Edit (the clipboard items, then `shiftItems`, on `grid`) and Help.
-QMenuBar* AddGridScreenMenuBar(DataEntryView* view, GridCellEditor* grid, const std::vector<GridMenuItem>& shiftItems,
+QMenuBar* AddGridScreenMenuBar(DataEntryView* view, GridCellEditor* grid,
+                               const std::vector<GridMenuItem>& shiftItems,
                                const std::vector<GridFileCommand>& commands, bool withExit,
                                std::function<void()> refresh);
 

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/ScreenHost.h"
 #include "files/FileIo.h"
 #include "platform/QtServices.h"
 #include "screens/DataEntryView.h"
 #include "services/ColorLegend.h"
 #include "services/ColorListFile.h"
-#include "app/ChildWindows.h"
 
 namespace korva {
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
 #include "app/WindowsMenu.h"
 #include "network/ChildWindowArrangement.h"
@@ -21,7 +22,6 @@
 #include "services/FindDialog.h"
 #include "services/ListingPrint.h"
 #include "services/ServiceWindows.h"
-#include "app/ChildWindows.h"
 
 namespace korva {
 

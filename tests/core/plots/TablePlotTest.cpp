@@ -75,7 +75,8 @@ TEST_F(TablePlotTest, AHydrographRowWithoutADischargeEndsThePlot) {
 
 TEST_F(TablePlotTest, TheCentrelineProfileIsItsUnbrokenRunOfColumns) {
     CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
-    test::FillProfile(screen, {{"0", "900"}, {"50", "920"}, {"100", "921"}, {"150", ""}, {"200", "930"}});
+    test::FillProfile(screen,
+                      {{"0", "900"}, {"50", "920"}, {"100", "921"}, {"150", ""}, {"200", "930"}});
     ASSERT_TRUE(plot.Load(session, TablePlotKind::CenterlineProfile));
     ExpectPoints(plot.points, P({{0, 900}, {50, 920}, {100, 921}}));
     EXPECT_EQ(plot.plotTitle, "DAM CENTERLINE PROFILE");

@@ -27,11 +27,11 @@ TEST_F(StructureRecords, TheStructureTableWritesTheRowsThatHoldAValueInTheRecord
     EXPECT_TRUE(withDischarge.TablePSDischargeWritten);
     Table().Table().SetText(6, 3, "");
     Store();
-    EXPECT_EQ(Group("STRUCTURE"),
-              "STRUCTURE DAM1      STAGE STORAGE\r\n" + Rec({{21, "1000"}, {31, "0"}, {61, "0"}}, 70) +
-                  Rec({{21, "1010"}, {31, "12.5"}, {51, "0"}, {61, "40"}}, 70) +
-                  Rec({{21, "1020"}, {31, "20"}, {51, "35"}, {61, "200"}}, 70) + Rec({{21, "1030"}, {51, "90"}}, 70) +
-                  "ENDTABLE\r\n");
+    EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE DAM1      STAGE STORAGE\r\n" +
+                                      Rec({{21, "1000"}, {31, "0"}, {61, "0"}}, 70) +
+                                      Rec({{21, "1010"}, {31, "12.5"}, {51, "0"}, {61, "40"}}, 70) +
+                                      Rec({{21, "1020"}, {31, "20"}, {51, "35"}, {61, "200"}}, 70) +
+                                      Rec({{21, "1030"}, {51, "90"}}, 70) + "ENDTABLE\r\n");
 }
 
 TEST_F(StructureRecords, AFiveColumnTableLeavesTheAuxiliaryDischargeBlankAndAnEmptyTitleEndsTheHead) {
@@ -40,8 +40,8 @@ TEST_F(StructureRecords, AFiveColumnTableLeavesTheAuxiliaryDischargeBlankAndAnEm
     FillTable({{"1", "2", "3", "4"}, {"", "", "", ""}, {"5", "", "  ", ""}});
     Store();
     EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE A         \r\n" +
-                                             Rec({{21, "1"}, {31, "2"}, {41, "3"}, {61, "4"}}, 70) +
-                                             Rec({{21, "5"}, {41, "  "}}, 70) + "ENDTABLE\r\n");
+                                      Rec({{21, "1"}, {31, "2"}, {41, "3"}, {61, "4"}}, 70) +
+                                      Rec({{21, "5"}, {41, "  "}}, 70) + "ENDTABLE\r\n");
 }
 
 TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsTheCrestFacts) {
@@ -55,10 +55,10 @@ TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsT
     profile.SetText(2, 2, "1250abc");
     profile.SetText(2, 3, "1230");
     Store();
-    EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
-                                             Rec({{21, " 1225"}, {61, "0"}}) + Rec({{21, " 1250"}, {61, "0.01"}}) +
-                                             Rec({{21, " 1250"}, {61, "0.02"}}) + Rec({{21, " 1250"}, {61, "0.03"}}) +
-                                             "ENDTABLE\r\n");
+    EXPECT_EQ(Group("STRUCTURE"),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 1225"}, {61, "0"}}) +
+                  Rec({{21, " 1250"}, {61, "0.01"}}) + Rec({{21, " 1250"}, {61, "0.02"}}) +
+                  Rec({{21, " 1250"}, {61, "0.03"}}) + "ENDTABLE\r\n");
     EXPECT_EQ(session.tableFacts.PSCrestFromTable, "1225");
     EXPECT_EQ(session.tableFacts.StorageAtPSCrest, "1225");
 }
@@ -75,19 +75,19 @@ TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFr
     // A cross section gives the head allowance of 5 feet above it.
     Screen<AuxCrossScreen>().SetText("txtSide", "3");
     Store();
-    EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
-                                             Rec({{21, " 1230"}, {61, "0"}}) + Rec({{21, " 1260"}, {61, "0.01"}}) +
-                                             Rec({{21, " 1262.5"}, {61, "0.02"}}) +
-                                             Rec({{21, " 1265"}, {61, "0.03"}}) + "ENDTABLE\r\n");
+    EXPECT_EQ(Group("STRUCTURE"),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 1230"}, {61, "0"}}) +
+                  Rec({{21, " 1260"}, {61, "0.01"}}) + Rec({{21, " 1262.5"}, {61, "0.02"}}) +
+                  Rec({{21, " 1265"}, {61, "0.03"}}) + "ENDTABLE\r\n");
     // Screens never opened count with their start values, and reading them loads none: a
     // structure with direct entry gains no empty profile table.
     RunType("C", "1");
     Valley().SetText("txtElevation", "1200");
     Store();
-    EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
-                                             Rec({{21, " 600"}, {61, "0"}}) + Rec({{21, " 0"}, {61, "0.01"}}) +
-                                             Rec({{21, " 0"}, {61, "0.02"}}) + Rec({{21, " 0"}, {61, "0.03"}}) +
-                                             "ENDTABLE\r\n");
+    EXPECT_EQ(Group("STRUCTURE"),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 600"}, {61, "0"}}) +
+                  Rec({{21, " 0"}, {61, "0.01"}}) + Rec({{21, " 0"}, {61, "0.02"}}) +
+                  Rec({{21, " 0"}, {61, "0.03"}}) + "ENDTABLE\r\n");
     ASSERT_FALSE(Lines("ASDATA").empty());
     EXPECT_TRUE(Lines("ASSPRFL").empty());
 }
@@ -194,7 +194,8 @@ struct PointRainfallCase {
     const char* record;
 };
 
-class PointRainfallForms : public StructureTest, public testing::WithParamInterface<PointRainfallCase> {};
+class PointRainfallForms : public StructureTest,
+                           public testing::WithParamInterface<PointRainfallCase> {};
 
 TEST_P(PointRainfallForms, WriteTheirColumns) {
     const PointRainfallCase& c = GetParam();
@@ -219,18 +220,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PointRainfallCase{"A", "A", "1", false,
                           "PDIRECT   1.0       4.5       8                             10.2      "},
-        PointRainfallCase{"APercentages", "A", "1", true,
-                          "PDIRECT   1.0       4.5       8                             10.2      40.00"},
+        PointRainfallCase{
+            "APercentages", "A", "1", true,
+            "PDIRECT   1.0       4.5       8                             10.2      40.00"},
         PointRainfallCase{"B2", "B", "2", false,
                           "PDIRECT                                 3.00      4.26      10.2      "},
         PointRainfallCase{"B3", "B", "3", false,
                           "PDIRECT   1.0       4.5       8         3.00      4.26      10.2      "},
-        PointRainfallCase{"H3", "H", "3", false, "PDIRECT   1.0       4.5       8                   3.00      "},
-        PointRainfallCase{"H4", "H", "4", false, "PDIRECT   1.0                                     3.00      "},
+        PointRainfallCase{"H3", "H", "3", false,
+                          "PDIRECT   1.0       4.5       8                   3.00      "},
+        PointRainfallCase{"H4", "H", "4", false,
+                          "PDIRECT   1.0                                     3.00      "},
         PointRainfallCase{"H6", "H", "6", false,
                           "PDIRECT   1.0                           4.26      3.00      10.2      "},
-        PointRainfallCase{"H7Percentages", "H", "7", true,
-                          "PDIRECT   1.0       4.5       8         4.26      3.00      10.2      "}),
+        PointRainfallCase{
+            "H7Percentages", "H", "7", true,
+            "PDIRECT   1.0       4.5       8         4.26      3.00      10.2      "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StructureRecords, ASingleStormRunCarriesItsClimaticIndexWithoutARainfallScreen) {
@@ -413,10 +418,10 @@ TEST_F(StructureRecords, TheCentreLineProfileWritesEachTripleWhoseFirstDistanceI
     g.SetText(2, 7, "999");  // its triple's first distance is empty
     g.SetText(1, 8, "80");
     Store();
-    EXPECT_EQ(Group("CLPROFILE"), "CLPROFILE           -1.5      DAM CENTERLINE PROFILE\r\n"
-                                          "          10        1001      20        1002      30        1003\r\n" +
-                                              Rec({{11, "40"}, {21, "1004"}, {31, "50"}, {41, "1005"}}, 60) +
-                                              "ENDTABLE\r\n");
+    EXPECT_EQ(Group("CLPROFILE"),
+              "CLPROFILE           -1.5      DAM CENTERLINE PROFILE\r\n"
+              "          10        1001      20        1002      30        1003\r\n" +
+                  Rec({{11, "40"}, {21, "1004"}, {31, "50"}, {41, "1005"}}, 60) + "ENDTABLE\r\n");
     EXPECT_EQ(Lines("GRAPHICS"), std::vector<std::string>{"GRAPHICS  IE"});
 }
 

@@ -110,7 +110,8 @@ class StructureTest : public testing::Test {
         std::vector<std::string> lines = Table(keyword);
         if (!table && !lines.empty()) lines.resize(1);
         std::string out;
-        for (const std::string& l : lines) out += l + "\r\n";
+        for (const std::string& l : lines)
+            out += l + "\r\n";
         return out;
     }
     // Fills the table with rows of (elevation, area, PS discharge, storage, AS discharge).

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "Session.h"
-#include "app/ScreenSets.h"
 #include "app/GlobalDataScreen.h"
+#include "app/ScreenSets.h"
 #include "elements/DrainageAreaRecords.h"
 #include "elements/HydrographRecords.h"
 #include "elements/HydrologyRecords.h"
@@ -11,10 +11,10 @@
 #include "elements/structure/AuxSpillwayRecords.h"
 #include "elements/structure/StructureRecordGroups.h"
 #include "elements/structure/StructureRecords.h"
-#include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/auxspillway/AuxCrossScreen.h"
 #include "screens/auxspillway/AuxSurfProfileScreen.h"
+#include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/structure/EmbankTemplateScreen.h"
 #include "screens/structure/OutputOptionScreen.h"
 #include "screens/structure/PSConduitScreen.h"
@@ -94,7 +94,9 @@ double HeadAllowance(const Session& session) {
 // ---------------------------------------------------------------------------------------------
 // Comments and the structure table.
 
-void CommentGroup(Session& session, StructureSave& save) { save.block += InfoCommentRecords(session); }
+void CommentGroup(Session& session, StructureSave& save) {
+    save.block += InfoCommentRecords(session);
+}
 
 std::string ZeroStorageTable(double valleyFloor, double top, double allowance, std::string* firstElevation) {
     const double rows[] = {(top + valleyFloor) / 2, top, top + allowance / 2, top + allowance};
@@ -235,7 +237,8 @@ void DirectRecords(Session& session, StructureSave& save) {
         if (letter != "A") {
             p.first = DesignRainfallText(h ? f : s);
             p.second = DesignRainfallText(h ? s : f);
-            save.block += PDirectRecord(rain.Value("optPercentages") ? PDirectForm::P5 : PDirectForm::P6, p);
+            save.block +=
+                PDirectRecord(rain.Value("optPercentages") ? PDirectForm::P5 : PDirectForm::P6, p);
         }
         if (InSet(digit, "1357")) save.block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
     }

@@ -20,7 +20,6 @@ std::string* Fields(MaterialRecord& m, int i) {
     return fields[i];
 }
 
-
 }  // namespace
 
 // A point fills two 10-column fields of the coordinate rows.
@@ -73,24 +72,26 @@ AuxMaterialScreen::AuxMaterialScreen(Session& session) : AuxChainScreen(session)
     SetRule("txtDescript", description);
     box("txtPlastic",
         RefuseWhen([](double v) { return v < 0 || v >= 1000; },
-              "Plasticity Index must be greater than or equal to 0 and less than 1000."),
+                   "Plasticity Index must be greater than or equal to 0 and less than 1000."),
         {"txtDry"});
     box("txtDry",
-        RefuseWhen([](double v) { return v < 75 || v > 350; }, "Dry Density must be greater than 74 and less than 351."),
+        RefuseWhen([](double v) { return v < 75 || v > 350; },
+                   "Dry Density must be greater than 74 and less than 351."),
         {"txtHead"});
     box("txtHead",
         RefuseWhen([](double v) { return v < 0.001 || v >= 100000; },
-              "Head Cut Index must be greater than or equal to 0.001 and less than 100000."),
+                   "Head Cut Index must be greater than or equal to 0.001 and less than 100000."),
         {"optPercent", "optDetach"});
     box("txtPercent",
         RefuseWhen([](double v) { return v < 0 || v >= 100; },
-              "Percent Clay must be greater than or equal to 0 and less than 100."),
+                   "Percent Clay must be greater than or equal to 0 and less than 100."),
         {"txtRepresent"});
     box("txtDetach",
         RefuseWhen([](double v) { return v < 0 || v >= 10; },
-              "Detach Rate must be greater than or equal to 0 and less than 10."),
+                   "Detach Rate must be greater than or equal to 0 and less than 10."),
         {"txtRepresent"});
-    box("txtRepresent", RefuseWhen([](double v) { return v <= 0; }, "Represent. Diameter must be greater than 0."),
+    box("txtRepresent",
+        RefuseWhen([](double v) { return v <= 0; }, "Represent. Diameter must be greater than 0."),
         {"grdTable"});
     box("optPercent", nullptr, {"txtPercent"});
     box("optDetach", nullptr, {"txtDetach"});

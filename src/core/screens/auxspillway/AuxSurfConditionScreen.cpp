@@ -44,11 +44,14 @@ AuxSurfConditionScreen::AuxSurfConditionScreen(Session& session) : AuxChainScree
     for (int r = 1; r <= kRows; ++r) g.SetText(r, 0, std::to_string(r));
 
     FieldRule end;
-    end.check = RefuseWhen([](double v) { return v < 0; }, "End of Const. Exit Channel must be greater than or equal to 0.");
+    end.check = RefuseWhen([](double v) { return v < 0; },
+                           "End of Const. Exit Channel must be greater than or equal to 0.");
     end.enterChain = {"txtDiaSurface"};
     SetRule("txtEnd", end);
     FieldRule diameter;
-    diameter.check = RefuseWhen([](double v) { return v < 0; }, "Diameter of Surface Materials must be greater than or equal to 0.");
+    diameter.check =
+        RefuseWhen([](double v) { return v < 0; },
+                   "Diameter of Surface Materials must be greater than or equal to 0.");
     diameter.enterChain = {"grdTable"};
     SetRule("txtDiaSurface", diameter);
     AddButtonRow();

@@ -34,7 +34,8 @@ AuxSurfProfileScreen::AuxSurfProfileScreen(Session& session)
     SetHeadings();
 
     FieldRule topsoil;
-    topsoil.check = RefuseWhen([](double v) { return v < 0; }, "Topsoil Fill Depth must be greater than or equal to 0.");
+    topsoil.check = RefuseWhen([](double v) { return v < 0; },
+                               "Topsoil Fill Depth must be greater than or equal to 0.");
     topsoil.enterChain = {"txtUserLabel"};
     SetRule("txtTopsoil", topsoil);
     FieldRule label;

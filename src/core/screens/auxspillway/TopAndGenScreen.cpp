@@ -68,25 +68,30 @@ TopAndGenScreen::TopAndGenScreen(Session& session) : AuxChainScreen(session) {
     for (int i = 0; i < 2; ++i) {
         box(Name("txtPlastic", i),
             RefuseWhen([](double v) { return v < 0 || v >= 1000; },
-                  "Plasticity Index must be greater than or equal to 0 and less than 1000."),
+                       "Plasticity Index must be greater than or equal to 0 and less than 1000."),
             {Name("txtDry", i)});
         box(Name("txtDry", i),
-            RefuseWhen([](double v) { return v < 75 || v > 350; }, "Dry Density must be greater than 74, and less than 351."),
+            RefuseWhen([](double v) { return v < 75 || v > 350; },
+                       "Dry Density must be greater than 74, and less than 351."),
             {Name("txtHead", i)});
         box(Name("txtHead", i),
-            RefuseWhen([](double v) { return v < 0.001 || v >= 100000; },
-                  "Head Cut Index must be greater than or equal to 0.001 and less than 100000."),
+            RefuseWhen(
+                [](double v) { return v < 0.001 || v >= 100000; },
+                "Head Cut Index must be greater than or equal to 0.001 and less than 100000."),
             {Name("txtPercent", i), Name("txtDetach", i)});
         box(Name("txtPercent", i),
             RefuseWhen([](double v) { return v < 0 || v >= 100; },
-                  "Percent Clay must be greater than or equal to 0, and less than 100."),
+                       "Percent Clay must be greater than or equal to 0, and less than 100."),
             {Name("txtRepresent", i)});
         box(Name("txtDetach", i),
             RefuseWhen([](double v) { return v < 0 || v >= 10; },
-                  "Detach Rate must be greater than or equal to 0 and less than 10."),
+                       "Detach Rate must be greater than or equal to 0 and less than 10."),
             {Name("txtRepresent", i)});
-        box(Name("txtRepresent", i), RefuseWhen([](double v) { return v <= 0; }, "Represent. Diameter must be greater than 0."),
-            i == 0 ? std::vector<std::string>{Name("txtPlastic", 1), "cmdNext"} : std::vector<std::string>{"cmdNext"});
+        box(Name("txtRepresent", i),
+            RefuseWhen([](double v) { return v <= 0; },
+                       "Represent. Diameter must be greater than 0."),
+            i == 0 ? std::vector<std::string>{Name("txtPlastic", 1), "cmdNext"}
+                   : std::vector<std::string>{"cmdNext"});
     }
     AddButtonRow();
 }

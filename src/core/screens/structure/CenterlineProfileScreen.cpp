@@ -6,7 +6,9 @@
 namespace korva {
 
 // A point fills two 10-column fields of the CLPROFILE rows.
-GridEditRules CenterlineProfileScreen::EditRules() { return GridEditRules::PointColumns(kPoints); }
+GridEditRules CenterlineProfileScreen::EditRules() {
+    return GridEditRules::PointColumns(kPoints);
+}
 
 CenterlineProfileScreen::CenterlineProfileScreen(Session& session)
     : StructureScreen(session), editing(EditRules()) {

@@ -9,7 +9,8 @@ namespace {
 
 FieldRule Checked(const char* message, std::vector<std::string> chain, bool refuseZero = false) {
     FieldRule rule = FieldRule::Chain(
-        std::move(chain), RefuseWhen([refuseZero](double v) { return v < 0 || (refuseZero && v <= 0); }, message));
+        std::move(chain),
+        RefuseWhen([refuseZero](double v) { return v < 0 || (refuseZero && v <= 0); }, message));
     rule.checkEmpty = true;
     return rule;
 }

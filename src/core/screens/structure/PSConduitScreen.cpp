@@ -89,23 +89,28 @@ PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
     Add(OptionControl("optStraightPipe", "Straight Pipe", "pipe", false, "Frame3"));
 
     SetRule("txtPrincipalCrest",
-            FieldRule::Chain({"txtWeirLength"}, AtMost(0, "Principal Spillway Crest must be greater than 0.")));
+            FieldRule::Chain({"txtWeirLength"},
+                             AtMost(0, "Principal Spillway Crest must be greater than 0.")));
     SetRule("txtWeirLength", FieldRule::Chain({"txtLowStage", "txtEntranceLoss"},
-                                  AtMost(0, "Weir Length must be greater than 0.")));
+                                              AtMost(0, "Weir Length must be greater than 0.")));
     SetEnterChain("txtHighStage", {"txtWeirLength"});
     SetEnterChain("txtLowStage", {"txtOrificeHeight"});
     SetEnterChain("txtOrificeHeight", {"txtOrificeWidth"});
     SetEnterChain("txtOrificeWidth", {"txtEntranceLoss"});
     SetRule("txtEntranceLoss",
-            FieldRule::Chain({"txtNumOfConduit"}, RefuseWhen([](double v) { return v < 0.2 || v > 2; }, "Entrance Loss Coefficient must be between 0.2 and 2.0.")));
+            FieldRule::Chain({"txtNumOfConduit"},
+                             RefuseWhen([](double v) { return v < 0.2 || v > 2; },
+                                        "Entrance Loss Coefficient must be between 0.2 and 2.0.")));
     SetEnterChain("txtElevationOfCrest", {"txtDiameterOfConduitHood"});
     SetEnterChain("txtDiameterOfConduitHood", {"txtWeirCoef"});
     SetEnterChain("txtWeirCoef", {"txtEntranceCoefficient"});
     SetEnterChain("txtEntranceCoefficient", {"txtNumOfConduit"});
-    SetRule("txtNumOfConduit",
-            FieldRule::Chain({"txtLengthOfConduit", "txtHorizInToBen"}, RefuseWhen([](double v) { return v < 1; }, "Minimum Number Of Conduits is 1.")));
-    SetRule("txtLengthOfConduit", FieldRule::Chain({"txtDiameterOfConduit", "txtWidth", "cmdNext"},
-                                       AtMost(0, "Length Of Conduit must be greater than 0.")));
+    SetRule("txtNumOfConduit", FieldRule::Chain({"txtLengthOfConduit", "txtHorizInToBen"},
+                                                RefuseWhen([](double v) { return v < 1; },
+                                                           "Minimum Number Of Conduits is 1.")));
+    SetRule("txtLengthOfConduit",
+            FieldRule::Chain({"txtDiameterOfConduit", "txtWidth", "cmdNext"},
+                             AtMost(0, "Length Of Conduit must be greater than 0.")));
     SetEnterChain("txtDiameterOfConduit", {"txtManning"});
     SetEnterChain("txtWidth", {"txtHeight"});
     SetEnterChain("txtHeight", {"txtManning"});
@@ -113,8 +118,10 @@ PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
     SetEnterChain("txtElevationOfBend", {"txtHorizBenToOut"});
     SetEnterChain("txtHorizBenToOut", {"txtElevationOfOutlet"});
     SetEnterChain("txtElevationOfOutlet", {"txtManning"});
-    SetRule("txtManning", FieldRule::Chain({"txtHGL"}, AtMost(0, "Manning's n value must be greater than 0.")));
-    SetRule("txtHGL", FieldRule::Chain({"cmdNext"}, AtMost(0, "HGL at Outlet must be greater than 0.")));
+    SetRule("txtManning",
+            FieldRule::Chain({"txtHGL"}, AtMost(0, "Manning's n value must be greater than 0.")));
+    SetRule("txtHGL",
+            FieldRule::Chain({"cmdNext"}, AtMost(0, "HGL at Outlet must be greater than 0.")));
     FitBoxesToFields({{"txtDiameterOfConduitHood", 20}});
     AddButtonRow();
     Initialize(0);

@@ -18,7 +18,8 @@ ValleyElevScreen::ValleyElevScreen(Session& session) : StructureScreen(session) 
     SetEnterChain("optLowPoint", {"txtLowPoint", "cmdNext"});
     SetEnterChain("optProfile", {"cmdNext"});
     FieldRule lowPoint;
-    lowPoint.check = RefuseWhen([](double v) { return v <= 0; }, "Low Point on Embankment Centerline must be greater than 0.");
+    lowPoint.check = RefuseWhen([](double v) { return v <= 0; },
+                                "Low Point on Embankment Centerline must be greater than 0.");
     lowPoint.enterChain = {"cmdNext"};
     SetRule("txtLowPoint", lowPoint);
     FitBoxesToFields();

@@ -112,11 +112,13 @@ HydrographTableScreen::HydrographTableScreen(Session& session)
     SetRule("txtTitle", title);
     FieldRule increment;
     increment.enterChain = {"grdTable"};
-    increment.check = RefuseWhen([](double v) { return v <= 0; }, "Constant time increment must greater than 0.");
+    increment.check =
+        RefuseWhen([](double v) { return v <= 0; }, "Constant time increment must greater than 0.");
     SetRule("txtConst", increment);
     FieldRule desired;
     desired.enterChain = {"varTable"};
-    desired.check = RefuseWhen([](double v) { return v <= 0; }, "Time increment must greater than 0.");
+    desired.check =
+        RefuseWhen([](double v) { return v <= 0; }, "Time increment must greater than 0.");
     SetRule("txtDesired", desired);
     FieldRule quick;
     quick.keys = KeyFilter::Free();

@@ -14,7 +14,8 @@ namespace {
 
 FieldRule NotNegative(const char* message, std::vector<std::string> chain,
                       const char* title = "Data Check") {
-    FieldRule rule = FieldRule::Chain(std::move(chain), RefuseWhen([](double v) { return v < 0; }, message));
+    FieldRule rule =
+        FieldRule::Chain(std::move(chain), RefuseWhen([](double v) { return v < 0; }, message));
     rule.title = title;
     return rule;
 }
@@ -95,7 +96,8 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
     SetEnterChain("cmbStandard", {"txtDuration", "cmdNext"});
     FieldRule duration = FieldRule::Chain({"cmdNext"});
     duration.checkEmpty = true;
-    duration.check = RefuseWhen([](double v) { return v <= 0; }, "The Duration must be greater than 0.");
+    duration.check =
+        RefuseWhen([](double v) { return v <= 0; }, "The Duration must be greater than 0.");
     SetRule("txtDuration", duration);
     SetEnterChain("optStandard", {"cmbStandard"});
     SetEnterChain("optEnterRainfall", {"cmdNext"});

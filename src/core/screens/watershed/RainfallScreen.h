@@ -56,7 +56,8 @@ class RainfallScreen : public WatershedScreen {
     void HundredRow(bool shown, bool empty);
     void StoreDesignStorm(bool keepWithRaintable);
 
-    TabStrip tabs_{{"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab};
+    TabStrip tabs_{
+        {"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab};
 };
 
 }  // namespace korva

@@ -22,8 +22,10 @@ StormRainfallScreen::StormRainfallScreen(Session& session) : WatershedScreen(ses
     At("Label2").enabled = false;
 
     // Both boxes take a positive number and select nothing when they get the focus.
-    const auto positive = [this](const char* box, std::vector<std::string> chain, const char* message) {
-        FieldRule rule = FieldRule::Chain(std::move(chain), RefuseWhen([](double v) { return v <= 0; }, message));
+    const auto positive = [this](const char* box, std::vector<std::string> chain,
+                                 const char* message) {
+        FieldRule rule = FieldRule::Chain(std::move(chain),
+                                          RefuseWhen([](double v) { return v <= 0; }, message));
         rule.selectOnFocus = 0;
         SetRule(box, rule);
     };

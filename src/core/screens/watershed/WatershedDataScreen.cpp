@@ -37,20 +37,27 @@ WatershedDataScreen::WatershedDataScreen(Session& session) : WatershedScreen(ses
     SetEnterChain("optTime", {"txtTimeOfCon"});
     SetEnterChain("optLength", {"txtWSLength"});
 
-    SetRule("txtTimeOfCon", FieldRule::Chain({"txtCurve"}, RefuseWhen([](double v) { return v < 0.05; },
-                                                                      "Time must be greater than or equal to 0.05 hours.")));
-    SetRule("txtWSLength", FieldRule::Chain({"txtWSSlope"},
-                                            RefuseWhen([](double v) { return v <= 0; }, "WS Length must greater than 0.")));
-    SetRule("txtWSSlope", FieldRule::Chain({"txtCurve"},
-                                           RefuseWhen([](double v) { return v <= 0; }, "WS Slope must greater than 0.")));
-    SetRule("txtCurve", FieldRule::Chain({"txtBaseFlow"}, RefuseWhen([](double v) { return v < 40 || v > 98; },
-                                                                     "Curve Number must be between 40 and 98.")));
-    SetRule("txtBaseFlow", FieldRule::Chain({"txtQuickRet", "txtClimatic", "cmdNext"},
-                                            RefuseWhen([](double v) { return v < 0; },
-                                                       "Base Flow must be greater than or equal to 0.")));
+    SetRule("txtTimeOfCon",
+            FieldRule::Chain({"txtCurve"},
+                             RefuseWhen([](double v) { return v < 0.05; },
+                                        "Time must be greater than or equal to 0.05 hours.")));
+    SetRule("txtWSLength",
+            FieldRule::Chain({"txtWSSlope"}, RefuseWhen([](double v) { return v <= 0; },
+                                                        "WS Length must greater than 0.")));
+    SetRule("txtWSSlope",
+            FieldRule::Chain({"txtCurve"}, RefuseWhen([](double v) { return v <= 0; },
+                                                      "WS Slope must greater than 0.")));
+    SetRule("txtCurve", FieldRule::Chain({"txtBaseFlow"},
+                                         RefuseWhen([](double v) { return v < 40 || v > 98; },
+                                                    "Curve Number must be between 40 and 98.")));
+    SetRule("txtBaseFlow",
+            FieldRule::Chain({"txtQuickRet", "txtClimatic", "cmdNext"},
+                             RefuseWhen([](double v) { return v < 0; },
+                                        "Base Flow must be greater than or equal to 0.")));
     FieldRule quickReturn = FieldRule::Chain(
         {"txtClimatic"},
-        RefuseWhen([](double v) { return v < 0; }, "Quick Return Flow must be greater than or equal to 0, type again."));
+        RefuseWhen([](double v) { return v < 0; },
+                   "Quick Return Flow must be greater than or equal to 0, type again."));
     quickReturn.title = "Input Quick Return Flow";
     SetRule("txtQuickRet", quickReturn);
     SetEnterChain("txtClimatic", {"cmdNext"});

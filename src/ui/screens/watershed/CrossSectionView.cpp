@@ -42,17 +42,18 @@ CrossSectionView::CrossSectionView(ScreenHost& host, std::shared_ptr<ScreenModel
 
     AddButtonRow();
 
-    menuBar_ = AddGridScreenMenuBar(this, table_,
-                                    {{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
-                                     {"Delete &Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
-                                     {"", {}, GridCommand::Separator},
-                                     {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
-                                     {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}},
-                                    {{"&Open", [&screen] { screen.OpenFile(); }},
-                                     {"Save &As ...", [&screen] { screen.SaveAs(); }},
-                                     {"Import", [&screen] { screen.Import(); }},
-                                     {"Export", [&screen] { screen.Export(); }}},
-                                    true, [this] { RefreshTable(); });
+    menuBar_ =
+        AddGridScreenMenuBar(this, table_,
+                             {{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
+                              {"Delete &Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
+                              {"", {}, GridCommand::Separator},
+                              {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
+                              {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}},
+                             {{"&Open", [&screen] { screen.OpenFile(); }},
+                              {"Save &As ...", [&screen] { screen.SaveAs(); }},
+                              {"Import", [&screen] { screen.Import(); }},
+                              {"Export", [&screen] { screen.Export(); }}},
+                             true, [this] { RefreshTable(); });
     Finish();
 
     // Each activation lays the table out by the routing method; the screen host activates the
