@@ -62,6 +62,10 @@ class AuxCrestScreen : public AuxChainScreen {
     void AnalysisCaptions();
     void FrameFourByLetter();
     void ShowTab(int tab, bool shown);
+    // The data format frame, enabled while shown.
+    void ShowFrameFour(bool shown);
+    // The options tab alone, in front.
+    void OptionsTabOnly();
     void SetCurrentTab(int tab);
     void ShowFromTable();
     std::string FocusCrestTab();
