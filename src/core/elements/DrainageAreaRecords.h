@@ -1,7 +1,7 @@
 // The hydrology records of a drainage area as the subwatershed screens hold them. A
 // subwatershed and a structure both describe their drainage area on those screens, so the
 // subwatershed reader and the structure reader take these records through one reader, and
-// the two writers build the shared pieces of the block through the functions below.
+// the two writers build the records they share through the functions below.
 #pragma once
 
 #include <functional>
