@@ -9,34 +9,37 @@
 
 namespace korva {
 
-namespace {
-
-
-}  // namespace
+std::string WsDataHead(const std::string& zoneAndClass, const WsDataValues& v) {
+    return "WSDATA    " + zoneAndClass + LeftJustify(v.watershedId, 2) +
+           LeftJustify(v.position, 1) + " " + (v.unit == "AC" ? "AC " : "   ");
+}
 
 std::string WsDataRecord(WsDataForm form, const WsDataValues& v) {
-    std::string r = "WSDATA    ";
     const std::string zone = v.climateZone.empty() ? " " : v.climateZone.substr(0, 1);
-    const std::string unit = v.unit == "AC" ? "AC " : "   ";
+    std::string r;
     switch (form) {
         case WsDataForm::W1:
         case WsDataForm::W2:
-            r += zone + (form == WsDataForm::W1 ? std::string("S ") : LeftJustify(v.designClass, 2));
-            r += LeftJustify(v.watershedId, 2) + LeftJustify(v.position, 1) + " " + unit;
+            r = WsDataHead(
+                zone + (form == WsDataForm::W1 ? std::string("S ") : LeftJustify(v.designClass, 2)),
+                v);
             r += LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) + LeftJustify(v.timeOfConcentration, 20) + v.quickReturn;
             break;
         case WsDataForm::W3:
-            r += "   " + LeftJustify(v.watershedId, 2) + LeftJustify(v.position, 1) + " " + unit;
-            r += LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) + v.timeOfConcentration;
+            r = WsDataHead("   ", v) + LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) +
+                v.timeOfConcentration;
             break;
         case WsDataForm::W4:
-            r += "   " + LeftJustify(v.watershedId, 2) + LeftJustify(v.position, 1) + " " + unit;
-            r += LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) + LeftJustify(v.length, 10) + v.slope;
+            r = WsDataHead("   ", v) + LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) +
+                LeftJustify(v.length, 10) + v.slope;
             break;
-        case WsDataForm::W5:
-            r += "   " + LeftJustify(v.watershedId, 2) + LeftJustify(v.position, 1) + std::string(14, ' ') +
-                 v.squareMiles;
+        case WsDataForm::W5: {
+            // The unit columns stay blank: the area is in square miles.
+            WsDataValues squareMiles = v;
+            squareMiles.unit.clear();
+            r = WsDataHead("   ", squareMiles) + std::string(10, ' ') + v.squareMiles;
             break;
+        }
     }
     return r + std::string(LineEnd);
 }
@@ -73,6 +76,10 @@ std::string PDirectRecord(PDirectForm form, const PDirectValues& v) {
             break;
         case PDirectForm::P7:
             r += LeftJustify(v.climatic, 10);
+            break;
+        case PDirectForm::P8:
+            r += LeftJustify(v.climatic, 10) + LeftJustify(v.oneDay, 10) +
+                 LeftJustify(v.tenDay, 10) + blank10 + LeftJustify(v.second, 10);
             break;
     }
     return r + std::string(LineEnd);

@@ -38,6 +38,9 @@ struct WsDataValues {
 };
 
 std::string WsDataRecord(WsDataForm form, const WsDataValues& v);
+// Columns 1-20 of every WSDATA form: the keyword, `zoneAndClass` (three columns from 11), the
+// watershed ID, the position, a blank and the unit.
+std::string WsDataHead(const std::string& zoneAndClass, const WsDataValues& v);
 
 enum class PDirectForm {
     P1,  // run type A, point rainfall
@@ -47,6 +50,7 @@ enum class PDirectForm {
     P5,  // runoff, percentages
     P6,  // runoff, inches
     P7,  // run type I: the climatic index only
+    P8,  // run type H without the Q47 rainfall: point rainfall, the second design rainfall only
 };
 
 struct PDirectValues {

@@ -3,6 +3,7 @@
 #include "Session.h"
 #include "app/ScreenSets.h"
 #include "app/ScreenTables.h"
+#include "elements/DrainageAreaRecords.h"
 #include "elements/HydrographRecords.h"
 #include "elements/HydrologyRecords.h"
 #include "elements/JobRecords.h"
@@ -164,23 +165,14 @@ void SetStartingElevation(Session& session, const std::string& elevation) {
 
 void BuildWatershedRecords(Session& session, int slot) {
     ScreenStore& screens = session.screens;
-    JobValues& job = session.job;
     // The slot on the hydrograph screen keeps its edits whichever way the element is left.
     if (auto* table =
             static_cast<HydrographTableScreen*>(screens.Find(HydrographTableScreen::kFormName)))
         table->StoreShownSlot();
 
     WatershedInfoScreen& info = screens.Get<WatershedInfoScreen>();
-    std::string block;
-    for (int i = 0; i < WatershedInfoScreen::kCommentLines; ++i) {
-        const std::string& comment = info.Text(WatershedInfoScreen::CommentName(i));
-        if (!comment.empty()) block += CommentRecord(comment);
-    }
-    if (job.RunTypeLetter == "H") {
-        job.ClimateZone = "5";
-    } else if (info.Value("optEnterRainfall") && info.Value("optEnterAC")) {
-        job.ClimateZone = "5";
-    }
+    std::string block = InfoCommentRecords(session);
+    SetAreallyCorrectedZone(session);
     const bool outlet = session.network.CurrIndex == session.network.RootIndex;
     const std::string position = outlet ? " " : "1";
     if (info.Value("optEnterRainfall")) {
@@ -191,12 +183,7 @@ void BuildWatershedRecords(Session& session, int slot) {
         v.position = position;
         v.squareMiles = info.CurrentDrainageArea();
         block += WsDataRecord(WsDataForm::W5, v);
-        HydrographSlots& slots = session.hydrographs;
-        for (int i = 1; i <= kHydrographSlots; ++i) {
-            if (!slots.HydrographSlotNeeded[static_cast<std::size_t>(i)]) continue;
-            block += slots.HydrographSlotText[static_cast<std::size_t>(i)];
-            slots.HydrographSlotNeeded[static_cast<std::size_t>(i)] = false;
-        }
+        block += TakeNeededHydrographs(session.hydrographs);
     }
     if (outlet) block += GraphicsRecord();
     block += GoRecord(session, info);
@@ -215,7 +202,8 @@ namespace {
 
 class WatershedReader {
   public:
-    WatershedReader(Session& session, const std::string& text) : session_(session), cursor_(text) {}
+    WatershedReader(Session& session, const std::string& text)
+        : session_(session), cursor_(text), records_(session, [this] { return Next(); }, "subwatershed") {}
 
     void Rainfall();
     // False when a HYD record stopped the reading.
@@ -228,18 +216,12 @@ class WatershedReader {
         first_ = false;
         return line;
     }
-    void Comment(std::string_view line);
     void WsData(std::string_view line);
     void PDirect(std::string_view line);
-    void RainTable(std::string_view head);
     void GoDesign(std::string_view line);
     void GoStorm(std::string_view line);
     void GoHyd(std::string_view line);
     bool Hyd(std::string_view line);
-    void Report(const std::string& text) {
-        session_.messages().Show(kApplicationTitle, text, MessageIcon::Exclamation,
-                                 MessageButtons::Ok);
-    }
 
     template <class T>
     T& Screen() {
@@ -250,15 +232,8 @@ class WatershedReader {
     Session& session_;
     LineCursor cursor_;
     bool first_ = true;
-    int comments_ = 0;
+    DrainageAreaReader records_;
 };
-
-void WatershedReader::Comment(std::string_view line) {
-    if (comments_ >= WatershedInfoScreen::kCommentLines) return;
-    Screen<WatershedInfoScreen>().SetText(WatershedInfoScreen::CommentName(comments_),
-                                          Columns(line, 11, 70));
-    ++comments_;
-}
 
 void WatershedReader::WsData(std::string_view line) {
     WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
@@ -278,23 +253,7 @@ void WatershedReader::WsData(std::string_view line) {
         session_.job.ClimateZone = zone;
     }
     info.designClassRead = Columns(line, 12, 13);
-    if (Reaches(line, 14)) info.SetText("txtWatershedId", Columns(line, 14, 15));
-    if (Reaches(line, 18)) info.Select(Field(line, 18, 19) == "AC" ? "optAcre" : "optSquareMile");
-    if (Reaches(line, 21)) data.SetText("txtCurve", Field(line, 21, 30));
-    if (Reaches(line, 31)) info.SetText("txtDrainage", Field(line, 31, 40));
-    if (Reaches(line, 41)) data.SetText("txtTimeOfCon", Field(line, 41, 50));
-    if (Letter() == "H") {
-        data.At("optLength").enabled = true;
-        if (Reaches(line, 51) && !Field(line, 51, 60).empty()) {
-            data.Select("optLength");
-            data.SetText("txtWSLength", Field(line, 41, 50));
-            data.SetText("txtWSSlope", Field(line, 51, 60));
-        } else {
-            data.Select("optTime");
-            data.SetText("txtTimeOfCon", Field(line, 41, 50));
-        }
-    }
-    if (Reaches(line, 61)) data.SetText("txtQuickRet", Field(line, 61, 70));
+    records_.WsDataFields(line);
 }
 
 void WatershedReader::PDirect(std::string_view line) {
@@ -323,43 +282,6 @@ void WatershedReader::PDirect(std::string_view line) {
         rain.SetText(h ? "txtFBHQ47" : "txtSDH", percent(Field(line, 41, 50)));
         rain.SetText(h ? "txtSDH" : "txtFBH", percent(Field(line, 51, 60)));
     }
-}
-
-void WatershedReader::RainTable(std::string_view head) {
-    if (InSet(Letter(), "ABCDEH")) {
-        Screen<RainfallScreen>().Select("optEnterRainfall");
-    } else {
-        Screen<StormRainfallScreen>().Select("optEnterRainfall");
-    }
-    RainfallTableScreen& table = Screen<RainfallTableScreen>();
-    if (Reaches(head, 11)) table.SetText("txtID", Field(head, 11, 15));
-    if (Reaches(head, 21)) table.SetText("txtDuration", Field(head, 21, 30));
-    if (Reaches(head, 31)) table.SetText("txtTitle", Field(head, 31, 70));
-    GridModel& grid = table.Grid("grdTable");
-    int row = 1;
-    bool dropped = false;
-    for (;;) {
-        std::string_view line = Next();
-        if (line.empty()) {
-            Report(
-                "The raintable of this subwatershed has no ENDTABLE record; its rows were read up "
-                "to the end of "
-                "the element's records.");
-            break;
-        }
-        if (Keyword(line) == "ENDTABLE") break;
-        if (row > RainfallTableScreen::kRows) {
-            dropped = true;
-            continue;
-        }
-        for (int c = 1; c <= RainfallTableScreen::kColumns; ++c)
-            grid.SetText(row, c, Field(line, 11 + 10 * c, 20 + 10 * c));
-        ++row;
-    }
-    if (dropped)
-        Report(
-            "The raintable of this subwatershed has more than 60 rows; the rows after row 60 were "
-            "not loaded.");
 }
 
 void WatershedReader::GoDesign(std::string_view line) {
@@ -406,31 +328,13 @@ void WatershedReader::Rainfall() {
     Screen<WatershedInfoScreen>().Select("optEnterRainfall");
     for (std::string_view line = Next(); !line.empty(); line = Next()) {
         const std::string keyword = Keyword(line);
+        if (records_.ReadShared(keyword, line)) continue;
         if (keyword == "WSDATA") {
             WsData(line);
-        } else if (IsCommentKeyword(keyword)) {
-            Comment(line);
-        } else if (keyword == "AREACRT") {
-            WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
-            info.Select("optEnterRainfall");
-            info.Select("optComputeAC");
-        } else if (keyword == "BASEFLOW") {
-            if (Reaches(line, 21))
-                Screen<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 21, 30));
         } else if (keyword == "PDIRECT") {
             PDirect(line);
-        } else if (keyword == "QDIRECT") {
-            RainfallScreen& rain = Screen<RainfallScreen>();
-            rain.Select("optRunoff");
-            if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
-            if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
-        } else if (keyword == "STORM") {
-            if (Reaches(line, 61))
-                Screen<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 61, 70));
-            if (Reaches(line, 31))
-                Screen<StormRainfallScreen>().SetText("txtDuration", Field(line, 31, 40));
         } else if (keyword == "RAINTABLE") {
-            RainTable(line);
+            records_.RainTable(line, InSet(Letter(), "ABCDEH"));
         } else if (keyword == "GO,DESIGN") {
             GoDesign(line);
         } else if (keyword == "GO,STORM") {
@@ -475,28 +379,13 @@ bool WatershedReader::Hyd(std::string_view line) {
     slots.HydrographSlotNumber[s] = number;
     std::string& block = slots.HydrographSlotText[s];
     block = std::string(line) + std::string(LineEnd);
-    int valueLines = 0;
-    for (;;) {
-        std::string_view next = Next();
-        if (Trim(next).empty()) {
-            // The block ends before its ENDTABLE record: what it holds is kept, properly closed.
-            block += "ENDTABLE";
-            block += LineEnd;
-            Report("The hydrograph numbered " + number +
-                   " of this subwatershed has no ENDTABLE record; it was read up to the end of the "
-                   "element's "
-                   "records.");
-            break;
-        }
-        block += std::string(next) + std::string(LineEnd);
-        if (Keyword(next) == "ENDTABLE") break;
-        ++valueLines;
-    }
+    const int valueLines = records_.HydrographLines(number, block, true);
     // The first line after the HYD record holds the time increment.
     if (valueLines - 1 > HydrographTableScreen::kRows / 5)
-        Report("The hydrograph numbered " + number +
-               " of this subwatershed has more than 5000 discharges; the hydrograph table holds "
-               "the first 5000.");
+        records_.Report(
+            "The hydrograph numbered " + number +
+            " of this subwatershed has more than 5000 discharges; the hydrograph table holds "
+            "the first 5000.");
     return true;
 }
 
@@ -514,7 +403,7 @@ bool WatershedReader::Hydrographs() {
                 info.SetDrainageArea(ColumnsFrom(line, 31));
             }
         } else if (IsCommentKeyword(keyword)) {
-            Comment(line);
+            records_.Comment(line);
         } else if (keyword == "HYD") {
             if (!Hyd(line)) return false;
         } else if (keyword == "GO,HYD") {

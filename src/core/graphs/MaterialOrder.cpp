@@ -2,20 +2,12 @@
 
 #include <utility>
 
+#include "plots/BoundaryLines.h"
+
 namespace korva::graphs {
 
 double ElevationUnder(const GraphCurve& of, std::size_t j, const GraphCurve& line) {
-    const std::vector<Point>& p = line.points;
-    if (p.empty()) return -1;
-    const double x = of.points[j].x;
-    if (x > p.back().x || x < p.front().x) return -1;
-    if (p.size() == 1) return p[0].y;
-    std::size_t m = 1;
-    while (m + 1 < p.size() && p[m].x < x) ++m;
-    const double d = p[m].x - p[m - 1].x;
-    if (d < 0.0001) return p[m].y;
-    const double slope = (p[m].y - p[m - 1].y) / d;
-    return (p[m - 1].y - slope * p[m - 1].x) + slope * x;
+    return LineElevation(line.points, of.points[j].x);
 }
 
 std::vector<int> OrderTopToBottom(const std::vector<GraphCurve>& lines) {
@@ -28,15 +20,9 @@ std::vector<int> OrderTopToBottom(const std::vector<GraphCurve>& lines) {
     std::size_t exchanges = 0;
     // True when line b lies above line a somewhere, so that b belongs before a.
     auto above = [&lines](int ia, int ib) {
-        const GraphCurve& a = lines[static_cast<std::size_t>(ia)];
-        const GraphCurve& b = lines[static_cast<std::size_t>(ib)];
-        for (std::size_t m = 0; m < a.points.size(); ++m)
-            if (ElevationUnder(a, m, b) - 0.0001 > a.points[m].y) return true;
-        for (std::size_t m = 0; m + 1 < b.points.size(); ++m) {
-            const double v = ElevationUnder(b, m, a) + 0.0001;
-            if (v > 0.0001 && v < b.points[m].y) return true;
-        }
-        return false;
+        return LiesAbove(lines[static_cast<std::size_t>(ia)].points,
+                         lines[static_cast<std::size_t>(ib)].points, false,
+                         LineElevation<std::vector<Point>>);
     };
     std::size_t k = 0;
     while (k + 1 < n) {

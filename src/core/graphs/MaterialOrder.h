@@ -8,13 +8,17 @@
 
 namespace korva::graphs {
 
-// The elevation of `line` at the station of point `j` of `of`, along the segment around it;
-// -1 when the station lies outside `line` (or `line` has no points).
+// The elevation of `line` at the station of point `j` of `of`, along the segment around it
+// (the material graph's `LineElevation`); -1 when the station lies outside `line` (or `line`
+// has no points).
 double ElevationUnder(const GraphCurve& of, std::size_t j, const GraphCurve& line);
 
 // The curves' indexes from the topmost line to the lowest: a line moves up past another that
-// lies below it at one of its points. Lines that cross have no such order; the sorting stops
-// after a bounded number of exchanges and the order reached stands.
+// lies above it (the material graph's `LiesAbove`, a line of one point never found above by
+// its point). Lines that cross have no such order; the sorting stops after a bounded number
+// of exchanges and the order reached stands. Unlike the material graph's `TopToBottomOrder`,
+// which settles each position in one pass, a position is looked at again after every
+// exchange: the pages have always been drawn in the order this sorting gives.
 std::vector<int> OrderTopToBottom(const std::vector<GraphCurve>& lines);
 
 }  // namespace korva::graphs

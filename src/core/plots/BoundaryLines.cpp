@@ -68,15 +68,7 @@ std::optional<LineCrossing> FindCrossing(const std::vector<BoundaryLine>& lines)
 }
 
 double ElevationAt(const BoundaryLine& line, double station) {
-    if (line.empty() || station > line.back().x || station < line.front().x) return -1;
-    if (line.size() == 1) return line.front().y;
-    std::size_t k = 0;
-    while (k + 2 < line.size() && line[k + 1].x < station)
-        ++k;
-    const double dx = line[k + 1].x - line[k].x;
-    if (dx < 0.0001) return line[k + 1].y;
-    const double r = (line[k + 1].y - line[k].y) / dx;
-    const double y = (line[k].y - line[k].x * r) + station * r;
+    const double y = LineElevation(line, station);
     return std::isfinite(y) ? y : -1;
 }
 
@@ -89,25 +81,9 @@ std::vector<int> TopToBottomOrder(const std::vector<BoundaryLine>& lines) {
         for (int q = m + 1; q < n; ++q) {
             int& a = order[static_cast<std::size_t>(m)];
             int& b = order[static_cast<std::size_t>(q)];
-            const BoundaryLine& la = lines[static_cast<std::size_t>(a)];
-            const BoundaryLine& lb = lines[static_cast<std::size_t>(b)];
-            bool above = false;
-            for (const PlotPoint& p : la)
-                if (ElevationAt(lb, p.x) - 0.0001 > p.y) {
-                    above = true;
-                    break;
-                }
-            if (!above) {
-                const std::size_t last = std::max<std::size_t>(1, lb.size() - (lb.empty() ? 0 : 1));
-                for (std::size_t p = 0; p < last && p < lb.size(); ++p) {
-                    const double y = ElevationAt(la, lb[p].x);
-                    if (y + 0.0001 > 0.0001 && lb[p].y > y + 0.0001) {
-                        above = true;
-                        break;
-                    }
-                }
-            }
-            if (above) std::swap(a, b);
+            if (LiesAbove(lines[static_cast<std::size_t>(a)], lines[static_cast<std::size_t>(b)],
+                          true, ElevationAt))
+                std::swap(a, b);
         }
     }
     return order;

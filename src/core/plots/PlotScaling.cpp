@@ -17,12 +17,24 @@ bool Finite(const PlotView& v) {
            std::isfinite(v.ymax);
 }
 
-// The number of whole intervals above `low` that reach `high`.
-double StepsUp(double low, double high, double interval) {
+}  // namespace
+
+double IntervalsUp(double low, double high, double interval) {
     return 1 + std::trunc((high - low) / interval - 0.0001);
 }
 
-}  // namespace
+double IntervalsBelow(double low, double interval) {
+    const double k = std::trunc(low / interval);
+    return low < 0 ? k - 1 : k;
+}
+
+double IntervalInDecade(double range, double decade) {
+    const double n = 1 + std::trunc(range / decade - 0.001);
+    if (n > 10) return 2 * decade;
+    if (n >= 6) return decade;
+    if (n >= 3) return decade / 2;
+    return decade / 5;
+}
 
 std::ostream& operator<<(std::ostream& out, const PlotView& v) {
     return out << "x " << v.xmin << " to " << v.xmax << ", y " << v.ymin << " to " << v.ymax;
@@ -30,13 +42,11 @@ std::ostream& operator<<(std::ostream& out, const PlotView& v) {
 
 double TickInterval(double range) {
     if (!(range > 0) || !std::isfinite(range)) return 0;
+    // The decade from the quotient of natural logarithms, as the plot windows have always
+    // rounded: at an exact power of ten it falls one short (a range of 1000 gets ticks of
+    // 100). The summary graph takes the base-10 logarithm itself and keeps its own decade.
     const double p = std::trunc(std::log(range) / std::log(10.0));
-    const double decade = std::pow(10.0, p);
-    const double n = 1 + std::trunc(range / decade - 0.001);
-    if (n > 10) return 2 * decade;
-    if (n >= 6) return decade;
-    if (n >= 3) return decade / 2;
-    return decade / 5;
+    return IntervalInDecade(range, std::pow(10.0, p));
 }
 
 ScalingResult ScaleView(PlotView& view, ScaleCache& cache, const ScalingRules& rules) {
@@ -76,13 +86,12 @@ ScalingResult ScaleView(PlotView& view, ScaleCache& cache, const ScalingRules& r
     if (!(ix > 0) || !(iy > 0)) return fail();
 
     const double kx = std::floor(v.xmin / ix);
-    double ky = std::trunc(v.ymin / iy);
-    if (v.ymin < 0) ky -= 1;
+    const double ky = IntervalsBelow(v.ymin, iy);
     if (!(std::fabs(kx) < kMaxSteps) || !(std::fabs(ky) < kMaxSteps)) return fail();
     v.xmin = kx * ix;
     v.ymin = ky * iy;
-    const double mx = StepsUp(v.xmin, v.xmax, ix);
-    const double my = StepsUp(v.ymin, v.ymax, iy);
+    const double mx = IntervalsUp(v.xmin, v.xmax, ix);
+    const double my = IntervalsUp(v.ymin, v.ymax, iy);
     if (!(mx >= 1 && mx < kMaxTicks) || !(my >= 1 && my < kMaxTicks)) return fail();
     v.xmax = v.xmin + mx * ix;
     v.ymax = v.ymin + my * iy;

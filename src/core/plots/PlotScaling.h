@@ -44,6 +44,15 @@ struct ScalingRules {
 // (range / 10^p - 0.001), 2·10^p when n > 10, 10^p for 6-10, 10^p/2 for 3-5, 10^p/5 below.
 // 0 for a range that is not positive or not finite.
 double TickInterval(double range);
+// The choice among 2, 1, 1/2 and 1/5 of `decade` that TickInterval makes; the summary graph
+// makes the same choice with a decade of its own.
+double IntervalInDecade(double range, double decade);
+// The whole intervals from 0 to an axis's rounded lower bound: the quotient of `low` truncated
+// toward zero, one further down when `low` is negative (so that a bound just below 0 gets an
+// interval below it).
+double IntervalsBelow(double low, double interval);
+// The fewest whole intervals above `low` that reach `high`.
+double IntervalsUp(double low, double high, double interval);
 
 struct ScalingResult {
     double intervalX = 0, intervalY = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "plots/PlotScaling.h"
 #include "text/NumberText.h"
 
 namespace korva {
@@ -61,27 +62,21 @@ SummaryPointList BuildPointList(const SummaryStore& store, int xField, int yFiel
 std::optional<AxisScale> Scaling(double min, double max) {
     const double d = max - min;
     if (!std::isfinite(min) || !std::isfinite(max) || !std::isfinite(d) || d <= 0) return std::nullopt;
-    const double u = std::pow(10.0, std::trunc(std::log10(d)));
-    const double c = std::floor(d / u - 0.001) + 1;
-    double interval = u / 5;
-    if (c > 10) {
-        interval = 2 * u;
-    } else if (c >= 6) {
-        interval = u;
-    } else if (c >= 3) {
-        interval = u / 2;
-    }
+    // The plot windows' choice of interval, but from the base-10 logarithm's own decade: a
+    // range of exactly a power of ten is that decade here, one below it in the plot windows.
+    const double interval = IntervalInDecade(d, std::pow(10.0, std::trunc(std::log10(d))));
     if (!std::isfinite(interval) || interval <= 0) return std::nullopt;
     AxisScale scale;
     scale.interval = interval;
-    scale.min = std::trunc(min / interval) * interval;
-    if (scale.min < 0) scale.min -= interval;
-    scale.max = (std::floor((max - scale.min) / interval - 0.0001) + 1) * interval + scale.min;
+    scale.min = IntervalsBelow(min, interval) * interval;
+    scale.max = IntervalsUp(scale.min, max, interval) * interval + scale.min;
     if (!std::isfinite(scale.min) || !std::isfinite(scale.max) || !(scale.max > scale.min) || !TicksOf(scale))
         return std::nullopt;
     return scale;
 }
 
+// Not the plot windows' TickNumber: the summary graph writes a tick's value in full (up to 15
+// significant digits) where the plot windows cut theirs to two decimals.
 std::string TickLabel(double value) {
     if (value == 0) value = 0;  // no "-0"
     char text[40];

@@ -9,6 +9,22 @@
 
 namespace korva {
 
+GridEditRules GridEditRules::PointColumns(int points) {
+    GridEditRules r;
+    r.keys = KeyFilter::SignedNumeric();
+    r.firstRow = 1;
+    r.lastRow = 2;
+    r.firstCol = 1;
+    r.lastCol = points;
+    r.homeCol = 1;
+    r.pointsInColumns = true;
+    r.increasing = IncreasingCheck::NotSmaller;
+    r.clearsEnterPressed = true;
+    r.maxCellLength = 10;
+    r.cellShift = CellShift::Row;
+    return r;
+}
+
 bool GridCellEditing::IsValueCell(int row, int col) const {
     return row >= rules_.firstRow && row <= rules_.lastRow && col >= rules_.firstCol &&
            col <= rules_.lastCol;

@@ -108,6 +108,11 @@ struct GridEditRules {
     // After Insert Row and Delete Row the current cell is put back where it was; otherwise it
     // stays in the row, in the column shifted last.
     bool restoreCellAfterRow = true;
+
+    // The rules of a profile of `points` points in columns, station above elevation, each
+    // value filling one 10-column field of its record: signed numbers, stations that do not
+    // decrease, Insert and Delete Row moving whole points, the screen's Enter flag cleared.
+    static GridEditRules PointColumns(int points);
 };
 
 // What a key in the grid did.

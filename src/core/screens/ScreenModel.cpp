@@ -90,6 +90,21 @@ const GridModel& ScreenModel::Grid(const std::string& name) const {
 
 void ScreenModel::SetRule(const std::string& name, FieldRule rule) { rules_[name] = std::move(rule); }
 
+FieldRule FieldRule::Chain(std::vector<std::string> chain, FieldCheck check) {
+    FieldRule rule;
+    rule.enterChain = std::move(chain);
+    rule.check = std::move(check);
+    return rule;
+}
+
+FieldCheck RefuseWhen(std::function<bool(double)> refused, std::string message) {
+    return [refused = std::move(refused), message = std::move(message)](
+               double v, const std::string&) -> std::optional<std::string> {
+        if (refused(v)) return message;
+        return std::nullopt;
+    };
+}
+
 const FieldRule* ScreenModel::RuleOf(const std::string& name) const {
     auto it = rules_.find(name);
     return it == rules_.end() ? nullptr : &it->second;

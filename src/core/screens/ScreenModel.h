@@ -45,10 +45,19 @@ struct NavTarget {
 enum class LeaveBy { Next, Previous, Home, Close, GoTo };
 
 // How a text box takes keys, is checked when left, and where Enter moves the focus.
+// The field check: the exact message when the value breaks the box's rule.
+using FieldCheck = std::function<std::optional<std::string>(double value, const std::string& text)>;
+
+// A check that refuses the values for which `refused` holds, with `message`.
+FieldCheck RefuseWhen(std::function<bool(double)> refused, std::string message);
+
 struct FieldRule {
+    // A rule whose Enter moves along `chain`, with `check` when the box is left (none: every
+    // value passes).
+    static FieldRule Chain(std::vector<std::string> chain, FieldCheck check = nullptr);
+
     KeyFilter keys = KeyFilter::Numeric();
-    // The field check: the exact message when the value breaks the box's rule.
-    std::function<std::optional<std::string>(double value, const std::string& text)> check;
+    FieldCheck check;
     bool checkEmpty = false;   // an empty box is checked too (its value reads 0)
     bool emptyOnFail = true;   // a refused value is removed from the box
     std::string title = "Data Check";
@@ -170,6 +179,10 @@ protected:
     virtual void OnLeft(const std::string& /*name*/) {}
 
     void SetRule(const std::string& name, FieldRule rule);
+    // A rule that only chains Enter: the first focusable of `chain` takes the focus.
+    void SetEnterChain(const std::string& name, std::vector<std::string> chain) {
+        SetRule(name, FieldRule::Chain(std::move(chain)));
+    }
     // The standard button row; a screen removes what it does not have.
     void AddButtonRow(bool withPlot = false);
     // A block of comment lines name(0)..name(count-1): each passes the focus on at 60

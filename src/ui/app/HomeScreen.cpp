@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/FileCommands.h"
 #include "app/GoToNavigation.h"
 #include "app/MainWindow.h"
@@ -83,12 +84,7 @@ HomeScreen::HomeScreen(MainWindow& main) : main_(main), session_(main.session())
     picture_->resize(picture_->pixmap().size());
     BuildMenus();
 
-    sub_ = main_.area()->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-    sub_->resize(DataEntryView::Px(DataEntryView::kChildFormWidth), DataEntryView::Px(DataEntryView::kChildFormHeight));
-    sub_->move(0, 0);
-    sub_->installEventFilter(this);
+    sub_ = AddTopLevelChild(main_.area(), this, this);
     SetCaption("KORVA Input Interface");
     connect(main_.area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         if (w && w == sub_) Activated();
@@ -124,15 +120,9 @@ void HomeScreen::SetCaption(const QString& caption) {
 }
 
 void HomeScreen::BuildMenus() {
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const MenuItems add(this);
     auto nothing = [] {};
-    QMenu* file = menus_->addMenu("&File");
-    file->menuAction()->setObjectName("mnuFile");
+    QMenu* file = AddNamedMenu(menus_, "&File", "mnuFile");
     add(file, "mnuNew", "&New File", [this] { NewFile(); });
     add(file, "mnuOpen", "&Open File", [this] { OpenFile(); });
     add(file, "mnuImport", "&Import File", [this] { ImportFile(); });
@@ -143,8 +133,7 @@ void HomeScreen::BuildMenus() {
     file->addSeparator();
     add(file, "mnuExit", "E&xit", [this] { Exit(); });
 
-    goTo_ = menus_->addMenu("&GoTo");
-    goTo_->menuAction()->setObjectName("mnuGT");
+    goTo_ = AddNamedMenu(menus_, "&GoTo", "mnuGT");
     for (int i = 0; i <= kHighestScreenItem; ++i) {
         QAction* item = goTo_->addAction(i == 0 ? "GoTo" : "");
         item->setObjectName(QString("mnuInput%1").arg(i));
@@ -155,32 +144,23 @@ void HomeScreen::BuildMenus() {
     }
     connect(goTo_, &QMenu::aboutToShow, this, &HomeScreen::RefreshGoToMenu);
 
-    QMenu* build = menus_->addMenu("&Build");
-    build->menuAction()->setObjectName("mnuBuild");
+    QMenu* build = AddNamedMenu(menus_, "&Build", "mnuBuild");
     add(build, "mnuCheckFile", "&Check File", [this] { HomeCheckFile(main_); });
     add(build, "mnuBuildFile", "B&uild File", [this] { HomeBuildFile(main_); });
     add(build, "mnuRebuildAll", "&Rebuild All", [this] { HomeRebuildAll(main_); });
-    QMenu* view = menus_->addMenu("&View");
-    view->menuAction()->setObjectName("mnuView");
+    QMenu* view = AddNamedMenu(menus_, "&View", "mnuView");
     add(view, "mnuErrorTable", "&Error Table", [this] { HomeErrorTable(main_); });
     add(view, "mnuSummaryTable", "&Summary Table", [this] { main_.summaries().ShowTable(); });
-    QMenu* options = menus_->addMenu("&Options");
-    options->menuAction()->setObjectName("mnuOptions");
+    QMenu* options = AddNamedMenu(menus_, "&Options", "mnuOptions");
     add(options, "mnuSpecifySum", "Specify &Summary Fields", [this] { main_.summaries().ShowFieldSelection(); });
     add(options, "mnuColors", "Specify &Colors", [this] {
         // The colour-list editor shows the home screen again when it is left.
         if (OpenColorEditor(main_.host(), session_, "frmKorva")) HideWindow();
     });
 
-    windows_ = menus_->addMenu("&Windows");
-    windows_->menuAction()->setObjectName("mnuWindows");
-    add(windows_, "mnuTile", "&Tile", [this] { ArrangeChildWindows(main_.area(), Arrangement::TileVertical); });
-    add(windows_, "mnuCascade", "&Cascade", [this] { ArrangeChildWindows(main_.area(), Arrangement::Cascade); });
-    AddWindowListItems(windows_, main_);
-    connect(windows_, &QMenu::aboutToShow, this, &HomeScreen::RefreshWindowsMenu);
+    windows_ = AddWindowsMenu(menus_, main_, this, Arrangement::TileVertical, 1);
 
-    QMenu* help = menus_->addMenu("&Help");
-    help->menuAction()->setObjectName("mnuHelp");
+    QMenu* help = AddNamedMenu(menus_, "&Help", "mnuHelp");
     add(help, "mnuContents", "&Contents", [this] { session_.help().ShowTopic("html\\korv7ei6.htm"); });
     add(help, "mnuSearch", "&Search", [this] { session_.help().ShowContents(""); });
     QAction* keyboard = add(help, "mnuKeyboard", "&Keyboard", nothing);

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
+#include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
 #include "app/WindowRegistry.h"
 
@@ -34,6 +37,20 @@ void RefreshWindowListItems(QMenu* menu, WindowRegistry& registry, int own) {
         a->setVisible(items[static_cast<std::size_t>(k)].visible);
         a->setChecked(items[static_cast<std::size_t>(k)].checked);
     }
+}
+
+QMenu* AddWindowsMenu(QMenuBar* bar, MainWindow& main, QObject* receiver, Arrangement tile,
+                      int own) {
+    QMenu* windows = AddNamedMenu(bar, "&Windows", "mnuWindows");
+    const MenuItems add(receiver);
+    add(windows, "mnuTile", "&Tile", [&main, tile] { ArrangeChildWindows(main.area(), tile); });
+    add(windows, "mnuCascade", "&Cascade",
+        [&main] { ArrangeChildWindows(main.area(), Arrangement::Cascade); });
+    AddWindowListItems(windows, main);
+    QObject::connect(windows, &QMenu::aboutToShow, receiver, [windows, &main, own] {
+        RefreshWindowListItems(windows, main.session().windows, own);
+    });
+    return windows;
 }
 
 }  // namespace korva

@@ -3,7 +3,11 @@
 // viewer, summary graphics), shown while that window is open, the menu's own window checked.
 #pragma once
 
+#include "network/ChildWindowArrangement.h"
+
 class QMenu;
+class QMenuBar;
+class QObject;
 
 namespace korva {
 
@@ -15,5 +19,10 @@ class WindowRegistry;
 void AddWindowListItems(QMenu* menu, MainWindow& main);
 // Shows, hides and checks the items for the menu of window `own`.
 void RefreshWindowListItems(QMenu* menu, WindowRegistry& registry, int own);
+
+// The Windows menu "mnuWindows" of window `own`: "&Tile" ("mnuTile", arranging as `tile`),
+// "&Cascade" ("mnuCascade"), then the window list, refreshed whenever the menu opens.
+QMenu* AddWindowsMenu(QMenuBar* bar, MainWindow& main, QObject* receiver, Arrangement tile,
+                      int own);
 
 }  // namespace korva

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/FormPlacement.h"
 #include "app/ScreenHost.h"
 #include "elements/ElementKinds.h"
@@ -86,14 +87,7 @@ SchematicWindow::SchematicWindow(Session& session, ScreenHost& host, QMdiArea* a
     connect(picture_, &SchematicPicture::IconDoubleClicked, this,
             [this](int) { IconDoubleClicked(); });
 
-    sub_ =
-        area_->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-    sub_->installEventFilter(this);
-    sub_->resize(DataEntryView::Px(DataEntryView::kChildFormWidth),
-                 DataEntryView::Px(DataEntryView::kChildFormHeight));
-    sub_->move(0, 0);
+    sub_ = AddTopLevelChild(area_, this, this);
     sub_->hide();
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         if (active && active == sub_ && sub_->isVisible()) Activated();
@@ -117,12 +111,7 @@ QAction* SchematicWindow::Action(const QString& name) const {
 }
 
 void SchematicWindow::BuildMenus() {
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, auto slot) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
+    const MenuItems add(this);
     QMenu* file = menus_->addMenu("&File");
     file->menuAction()->setObjectName("mnuFile");
     add(file, "mnuPrevious", "&Previous Screen", [this] { PreviousScreen(); });

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
 #include "network/SchematicIcons.h"
 #include "platform/QtServices.h"
@@ -64,17 +65,10 @@ PlotWindow::PlotWindow(MainWindow& main, std::string formName, const QString& ca
     body_->addWidget(canvas_, 1);
     ConnectCanvas(canvas_);
 
-    QMdiArea* area = main_.area();
-    sub_ = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-    sub_->setWindowTitle(caption);
-    sub_->installEventFilter(this);
     // A window is never smaller than 200 twips either way.
-    sub_->setMinimumSize(DataEntryView::Px(200), DataEntryView::Px(200));
-    sub_->resize(DataEntryView::Px(DataEntryView::kChildFormWidth),
-                 DataEntryView::Px(DataEntryView::kChildFormHeight));
-    sub_->move(0, 0);
+    sub_ = AddTopLevelChild(main_.area(), this, this,
+                            QSize(DataEntryView::Px(200), DataEntryView::Px(200)));
+    sub_->setWindowTitle(caption);
     sub_->hide();
 }
 

@@ -136,13 +136,7 @@ void ResultGraphWindow::BuildMenus() {
         viewItems_[At(graph)] = a;
     }
 
-    windows_ = AddMenu("&Windows", "mnuWindows");
-    connect(AddItem(windows_, "&Tile", "mnuTile"), &QAction::triggered, this,
-            [this] { ArrangeChildWindows(this->main().area(), Arrangement::TileVertical); });
-    connect(AddItem(windows_, "&Cascade", "mnuCascade"), &QAction::triggered, this,
-            [this] { ArrangeChildWindows(this->main().area(), Arrangement::Cascade); });
-    AddWindowListItems(windows_, main());
-    connect(windows_, &QMenu::aboutToShow, this, &ResultGraphWindow::RefreshWindowsMenu);
+    windows_ = AddWindowsMenu(Menus(), main(), this, Arrangement::TileVertical, kWindowNumber);
 
     AddHelp("html\\korv1ylv.htm");
 }

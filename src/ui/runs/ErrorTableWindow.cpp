@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
 #include "app/ScreenHost.h"
 #include "network/ChildWindowArrangement.h"
@@ -40,12 +41,7 @@ ErrorTableWindow::ErrorTableWindow(MainWindow& main) : main_(main), session_(mai
     layout->setSpacing(0);
     auto* menus = new QMenuBar(this);
     layout->setMenuBar(menus);
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const MenuItems add(this);
     QMenu* file = menus->addMenu("&File");
     add(file, "mnuExit", "E&xit", [this] { main_.UnloadErrorTable(); });
     QMenu* edit = menus->addMenu("&Edit");
@@ -56,9 +52,7 @@ ErrorTableWindow::ErrorTableWindow(MainWindow& main) : main_(main), session_(mai
         [this] { ArrangeChildWindows(main_.area(), Arrangement::TileHorizontal); });
     add(windows, "mnuTileVertical", "Tile &Vertical",
         [this] { ArrangeChildWindows(main_.area(), Arrangement::TileVertical); });
-    QAction* help = menus->addAction("&Help");
-    help->setObjectName("mnuHelp");
-    connect(help, &QAction::triggered, this, [this] { session_.help().ShowTopic("html\\check_file.htm"); });
+    AddHelpItem(menus, "mnuHelp", this, session_, "html\\check_file.htm");
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName("errTable");
@@ -73,13 +67,7 @@ ErrorTableWindow::ErrorTableWindow(MainWindow& main) : main_(main), session_(mai
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenRow(row + 1); });
     BuildTable();
 
-    sub_ = main_.area()->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-    sub_->installEventFilter(this);
-    sub_->setMinimumSize(Px(kMinimumWidth), Px(kMinimumHeight));
-    sub_->resize(Px(DataEntryView::kChildFormWidth), Px(DataEntryView::kChildFormHeight));
-    sub_->move(0, 0);
+    sub_ = AddTopLevelChild(main_.area(), this, this, QSize(Px(kMinimumWidth), Px(kMinimumHeight)));
     sub_->hide();
     session_.windows.AddData(6);
     main_.FindFormToBuildItems();

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "runs/SummaryStore.h"
 #include "runs/SummaryTableWindow.h"
 #include "runs/SummaryWindows.h"
@@ -28,21 +29,13 @@ SummaryFieldsDialog::SummaryFieldsDialog(QWidget* parent, Session& session, Summ
     auto* outer = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
     outer->setMenuBar(menus);
-    QMenu* file = menus->addMenu("&File");
-    file->menuAction()->setObjectName("mnuSummaryFile");
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    QMenu* file = AddNamedMenu(menus, "&File", "mnuSummaryFile");
+    const MenuItems add(this);
     add(file, "mnuSummaryLoad", "&Open", [this] { OpenFile(); });
     add(file, "mnuSummarySaveAs", "Save &As", [this] { SaveAs(); });
     file->addSeparator();
     add(file, "mnuSummaryExit", "E&xit", [this] { Cancel(); });
-    QAction* help = menus->addAction("&Help");
-    help->setObjectName("mnuSummaryHelp");
-    connect(help, &QAction::triggered, this, [this] { session_.help().ShowTopic("html\\korv5g6m.htm"); });
+    AddHelpItem(menus, "mnuSummaryHelp", this, session_, "html\\korv5g6m.htm");
 
     auto* grid = new QGridLayout;
     outer->addLayout(grid);

@@ -16,13 +16,13 @@
 #include <algorithm>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
 #include "app/WindowsMenu.h"
 #include "files/FileIo.h"
 #include "network/ChildWindowArrangement.h"
 #include "platform/ProgramPrinter.h"
 #include "platform/QtServices.h"
-#include "text/RecordText.h"
 #include "runs/SummaryGraph.h"
 #include "runs/SummaryGraphPicture.h"
 #include "runs/SummaryWindows.h"
@@ -30,6 +30,7 @@
 #include "services/ColorListEditor.h"
 #include "services/PictureCopy.h"
 #include "services/ServiceWindows.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -77,14 +78,7 @@ SummaryPrintPreview::SummaryPrintPreview(QWidget* parent, const SummaryGraphPict
 SummaryGraphicsWindow::SummaryGraphicsWindow(MainWindow& main, SummaryWindows& owner)
     : main_(main), owner_(owner), session_(main.session()) {
     setObjectName(kFormName);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* menus = new QMenuBar(this);
-    menus->setObjectName("menus");
-    layout->setMenuBar(menus);
-    page_ = new QWidget(this);
-    layout->addWidget(page_, 1);
+    page_ = PageUnderMenuBar(this);
     picScatter_ = new SummaryGraphPicture(page_);
     picScatter_->setObjectName("picScatter");
     picLine_ = new SummaryGraphPicture(page_);
@@ -114,13 +108,7 @@ SummaryGraphicsWindow::SummaryGraphicsWindow(MainWindow& main, SummaryWindows& o
     SetCaption("Summary Graphics [ Scatter Plot ]");
 
     // The load.
-    sub_ = main_.area()->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-    sub_->installEventFilter(this);
-    sub_->setMinimumSize(Px(kMinFormWidth), Px(kMinFormHeight));
-    sub_->resize(Px(DataEntryView::kChildFormWidth), Px(DataEntryView::kChildFormHeight));
-    sub_->move(0, 0);
+    sub_ = AddTopLevelChild(main_.area(), this, this, QSize(Px(kMinFormWidth), Px(kMinFormHeight)));
     sub_->hide();
     session_.windows.AddData(5);
     main_.FindFormToBuildItems();
@@ -136,31 +124,17 @@ QString SummaryGraphicsWindow::Caption() const { return windowTitle(); }
 
 void SummaryGraphicsWindow::BuildMenus() {
     auto* menus = findChild<QMenuBar*>("menus");
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    QMenu* file = menus->addMenu("&File");
-    file->menuAction()->setObjectName("mnuFile");
+    const MenuItems add(this);
+    QMenu* file = AddNamedMenu(menus, "&File", "mnuFile");
     add(file, "mnuSaveAs", "Save &As ...", [this] { SaveAs(); });
     add(file, "mnuPrintPreview", "Print Pre&view ...", [this] { PrintPreview(); });
     add(file, "mnuPrint", "&Print", [this] { Print(); });
     file->addSeparator();
     add(file, "mnuExit", "E&xit", [this] { Exit(); });
-    QMenu* edit = menus->addMenu("&Edit");
-    edit->menuAction()->setObjectName("mnuEdit");
+    QMenu* edit = AddNamedMenu(menus, "&Edit", "mnuEdit");
     add(edit, "mnuCopyToClipboard", "&Copy To Clipboard", [this] { CopyToClipboard(); });
-    windows_ = menus->addMenu("&Windows");
-    windows_->menuAction()->setObjectName("mnuWindows");
-    add(windows_, "mnuTile", "&Tile", [this] { ArrangeChildWindows(main_.area(), Arrangement::TileHorizontal); });
-    add(windows_, "mnuCascade", "&Cascade", [this] { ArrangeChildWindows(main_.area(), Arrangement::Cascade); });
-    AddWindowListItems(windows_, main_);
-    connect(windows_, &QMenu::aboutToShow, this, &SummaryGraphicsWindow::RefreshWindowsMenu);
-    QAction* help = menus->addAction("&Help");
-    help->setObjectName("mnuHelp");
-    connect(help, &QAction::triggered, this, [this] { session_.help().ShowTopic("html\\korv28j7.htm"); });
+    windows_ = AddWindowsMenu(menus, main_, this, Arrangement::TileHorizontal, 5);
+    AddHelpItem(menus, "mnuHelp", this, session_, "html\\korv28j7.htm");
 }
 
 void SummaryGraphicsWindow::RefreshWindowsMenu() { RefreshWindowListItems(windows_, session_.windows, 5); }

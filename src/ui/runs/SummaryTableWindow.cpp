@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
 #include "app/WindowsMenu.h"
 #include "files/FileIo.h"
@@ -109,14 +110,7 @@ SummaryTableWindow::SummaryTableWindow(MainWindow& main, SummaryWindows& owner)
     : main_(main), owner_(owner), session_(main.session()) {
     setObjectName("frmSummaryTable");
     setWindowTitle("Summary Table");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* menus = new QMenuBar(this);
-    menus->setObjectName("menus");
-    layout->setMenuBar(menus);
-    page_ = new QWidget(this);
-    layout->addWidget(page_, 1);
+    page_ = PageUnderMenuBar(this);
 
     grid_ = new QTableWidget(page_);
     grid_->setObjectName("sumTable");
@@ -155,12 +149,7 @@ SummaryTableWindow::SummaryTableWindow(MainWindow& main, SummaryWindows& owner)
 
     // The load.
     BuildTable();
-    sub_ = main_.area()->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-    sub_->installEventFilter(this);
-    sub_->resize(Px(DataEntryView::kChildFormWidth), Px(DataEntryView::kChildFormHeight));
-    sub_->move(0, 0);
+    sub_ = AddTopLevelChild(main_.area(), this, this);
     sub_->hide();
     LastSelectedRun = -1;
     session_.windows.AddData(2);
@@ -177,14 +166,8 @@ QPushButton* SummaryTableWindow::Button(const QString& name) const { return find
 
 void SummaryTableWindow::BuildMenus() {
     auto* menus = findChild<QMenuBar*>("menus");
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    QMenu* file = menus->addMenu("&File");
-    file->menuAction()->setObjectName("mnuFile");
+    const MenuItems add(this);
+    QMenu* file = AddNamedMenu(menus, "&File", "mnuFile");
     add(file, "mnuDel", "&Delete", [this] { Delete(); })->setShortcut(QKeySequence(Qt::Key_Delete));
     add(file, "mnuDelAll", "Delete &All", [this] { DeleteAll(); })->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     file->addSeparator();
@@ -199,21 +182,13 @@ void SummaryTableWindow::BuildMenus() {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
     }
-    QMenu* view = menus->addMenu("&View");
-    view->menuAction()->setObjectName("mnuView");
+    QMenu* view = AddNamedMenu(menus, "&View", "mnuView");
     add(view, "mnuGraph", "&Graphs", [this] { ViewGraphs(); });
     add(view, "mnuText", "&Text", [this] { ViewText(); });
     add(view, "mnuSumGraph", "&Summary Graphs", [this] { SummaryGraphs(); });
-    windows_ = menus->addMenu("&Windows");
-    windows_->menuAction()->setObjectName("mnuWindows");
-    add(windows_, "mnuTile", "&Tile", [this] { ArrangeChildWindows(main_.area(), Arrangement::TileHorizontal); });
-    add(windows_, "mnuCascade", "&Cascade", [this] { ArrangeChildWindows(main_.area(), Arrangement::Cascade); });
-    AddWindowListItems(windows_, main_);
+    windows_ = AddWindowsMenu(menus, main_, this, Arrangement::TileHorizontal, 2);
     if (QAction* editor = Action("mnuWindowsArray4")) editor->setText(WindowRegistry::ItemCaption(4, true));
-    connect(windows_, &QMenu::aboutToShow, this, &SummaryTableWindow::RefreshWindowsMenu);
-    QAction* help = menus->addAction("&Help");
-    help->setObjectName("mnuHelp");
-    connect(help, &QAction::triggered, this, [this] { session_.help().ShowTopic("html\\korv4q3p.htm"); });
+    AddHelpItem(menus, "mnuHelp", this, session_, "html\\korv4q3p.htm");
 }
 
 void SummaryTableWindow::RefreshWindowsMenu() { RefreshWindowListItems(windows_, session_.windows, 2); }

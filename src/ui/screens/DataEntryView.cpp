@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,6 +177,13 @@ void DataEntryView::AddIdAndComments(const std::string& idName, const std::strin
     AddTextBox(idName, 1680, top, idWidth);
     AddLabel("lblComments", 360, top + 570, 1300);
     for (int i = 0; i < commentLines; ++i) AddTextBox(Indexed("txtComments", i), 360, top + 840 + i * 390, 7095);
+}
+
+void DataEntryView::RefreshOnActivation(std::function<void()> refresh) {
+    if (QMdiArea* area = host_.area())
+        connect(area, &QMdiArea::subWindowActivated, this, [this, refresh](QMdiSubWindow* sub) {
+            if (!Detached() && sub && sub->widget() == this) refresh();
+        });
 }
 
 void DataEntryView::Finish() {

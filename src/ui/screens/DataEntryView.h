@@ -91,6 +91,9 @@ protected:
     // Installs the event handling and renders the model once; the last step of a view's
     // constructor.
     void Finish();
+    // Runs `refresh` whenever the view's window becomes the active one of the child area (a
+    // table laid out afresh by the model's activation), while the view is attached.
+    void RefreshOnActivation(std::function<void()> refresh);
     // The view's own rendering after the controls were rendered (widgets whose place follows
     // the model's layout).
     virtual void AfterRender() {}

@@ -340,6 +340,48 @@ void AddGridEditMenu(QMenu* menu, QWidget* scope, const std::vector<GridMenuItem
     }
 }
 
+GridCellEditor* PlaceGridBeforeNext(DataEntryView* view, QGroupBox* frame, ScreenModel& screen,
+                                    const std::string& gridName, GridCellEditing& editing) {
+    GridCellEditor* editor = PlaceGrid(frame, screen, gridName, editing);
+    QObject::connect(editor, &GridCellEditor::focusNextRequested, view,
+                     [view] { view->FocusControl("cmdNext"); });
+    return editor;
+}
+
+QMenuBar* AddGridScreenMenuBar(DataEntryView* view, GridCellEditor* grid,
+                               const std::vector<GridMenuItem>& shiftItems,
+                               const std::vector<GridFileCommand>& commands, bool withExit,
+                               std::function<void()> refresh) {
+    auto* bar = new QMenuBar(view);
+    QMenu* file = bar->addMenu("&File");
+    for (const GridFileCommand& command : commands) {
+        if (!command.run) {
+            file->addSeparator();
+            continue;
+        }
+        QObject::connect(file->addAction(command.caption), &QAction::triggered, view,
+                         [view, run = command.run, refresh] {
+                             if (view->Detached()) return;
+                             run();
+                             if (view->Detached()) return;
+                             view->Render();
+                             refresh();
+                         });
+    }
+    if (withExit) {
+        if (!commands.empty()) file->addSeparator();
+        QObject::connect(file->addAction("E&xit"), &QAction::triggered, view,
+                         [view] { view->PressPrevious(); });
+    }
+    AddGridEditMenu(
+        bar->addMenu("&Edit"), view, WithClipboardItems(shiftItems),
+        [view, grid]() -> GridCellEditor* { return view->Detached() ? nullptr : grid; });
+    QObject::connect(bar->addAction("&Help"), &QAction::triggered, view,
+                     [view] { view->PressHelp(); });
+    AttachMenuBar(view, bar);
+    return bar;
+}
+
 void AttachMenuBar(QWidget* view, QMenuBar* bar) {
     bar->setParent(view);
     bar->setNativeMenuBar(false);

@@ -131,6 +131,28 @@ class GridCellEditor : public QTableView {
 GridCellEditor* PlaceGrid(QGroupBox* frame, ScreenModel& screen, const std::string& gridName,
                           GridCellEditing& editing);
 
+class DataEntryView;
+
+// PlaceGrid for a grid whose Enter past its end moves the focus to the view's Next button.
+GridCellEditor* PlaceGridBeforeNext(DataEntryView* view, QGroupBox* frame, ScreenModel& screen,
+                                    const std::string& gridName, GridCellEditing& editing);
+
+// A command of a grid screen's File menu, run on the screen; an item without one is a
+// separator.
+struct GridFileCommand {
+    QString caption;
+    std::function<void()> run;
+};
+
+// The menu bar of a grid screen, put at the top of the view: File (the commands, each followed
+// by a rendering of the view and `refresh` unless the screen went away; then, with `withExit`,
+// "E&xit", which goes back as Previous does, after a separator when commands stand before it),
+// Edit (the clipboard items, then `shiftItems`, on `grid`) and Help.
+QMenuBar* AddGridScreenMenuBar(DataEntryView* view, GridCellEditor* grid,
+                               const std::vector<GridMenuItem>& shiftItems,
+                               const std::vector<GridFileCommand>& commands, bool withExit,
+                               std::function<void()> refresh);
+
 // Adds the items to the menu; each command runs on the grid that `target` gives at that
 // moment (nothing when it gives nullptr). The shortcuts work while the focus is anywhere in
 // `scope`.

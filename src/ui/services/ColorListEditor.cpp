@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/ScreenHost.h"
 #include "files/FileIo.h"
 #include "platform/QtServices.h"
@@ -91,30 +92,17 @@ ColorListEditor::ColorListEditor(Session& session, ScreenHost& host, QMdiArea* a
     layout->addWidget(legend_, 1);
     connect(legend_, &ColorLegendPicture::entryDoubleClicked, this, &ColorListEditor::PickAt);
 
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    QMenu* file = menus_->addMenu("&File");
-    file->menuAction()->setObjectName("mnuFile");
+    const MenuItems add(this);
+    QMenu* file = AddNamedMenu(menus_, "&File", "mnuFile");
     add(file, "mnuOpen", "&Open Color List", [this] { OpenColorList(); });
     add(file, "mnuSaveAs", "&Save Color List", [this] { SaveColorList(); });
     add(file, "mnuRestoreDefaults", "&Restore Defaults", [this] { RestoreDefaults(); });
     file->addSeparator()->setObjectName("mnuNull");
     add(file, "mnuExit", "E&xit", [this] { Exit(); });
-    QAction* help = menus_->addAction("&Help");
-    help->setObjectName("mnuHelp");
-    connect(help, &QAction::triggered, this, [this] { session_.help().ShowTopic("html\\update_colors.htm"); });
+    AddHelpItem(menus_, "mnuHelp", this, session_, "html\\update_colors.htm");
 
-    sub_ = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub_ = AddTopLevelChild(area, this, this);
     sub_->setWindowTitle(windowTitle());
-    sub_->resize(DataEntryView::Px(DataEntryView::kChildFormWidth), DataEntryView::Px(DataEntryView::kChildFormHeight));
-    sub_->move(0, 0);
-    sub_->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         if (w && w == sub_) Redraw();
     });

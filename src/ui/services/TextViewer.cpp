@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
 #include "app/WindowsMenu.h"
 #include "network/ChildWindowArrangement.h"
@@ -74,12 +75,7 @@ TextViewer::TextViewer(MainWindow& main, ProgramPrinter& printer)
     layout->addWidget(text_, 1);
     BuildMenus();
 
-    sub_ = main_.area()->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-    sub_->resize(DataEntryView::Px(DataEntryView::kChildFormWidth), DataEntryView::Px(DataEntryView::kChildFormHeight));
-    sub_->move(0, 0);
-    sub_->installEventFilter(this);
+    sub_ = AddTopLevelChild(main_.area(), this, this);
     SetCaption(kUntitledViewerCaption);
 
     // The load: the find dialog waits hidden, and the viewer joins the open top-level windows.
@@ -97,18 +93,12 @@ QAction* TextViewer::Action(const QString& name) const { return findChild<QActio
 FindDialog* TextViewer::Find() const { return find_; }
 
 void TextViewer::BuildMenus() {
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const MenuItems add(this);
     auto hidden = [](QAction* a) {
         a->setVisible(false);
         a->setEnabled(false);
     };
-    QMenu* file = menus_->addMenu("&File");
-    file->menuAction()->setObjectName("mnuFile");
+    QMenu* file = AddNamedMenu(menus_, "&File", "mnuFile");
     hidden(add(file, "mnuFileItem0", "&New", [] {}));
     add(file, "mnuFileItem1", "&Open...", [this] { OpenCommand(); });
     add(file, "mnuFileItem2", "Save &As...", [this] { SaveAs(); });
@@ -121,8 +111,7 @@ void TextViewer::BuildMenus() {
     file->addSeparator()->setObjectName("mnuMinus");
     add(file, "mnuExit", "E&xit", [this] { Exit(); });
 
-    QMenu* edit = menus_->addMenu("&Edit");
-    edit->menuAction()->setObjectName("mnuEdit");
+    QMenu* edit = AddNamedMenu(menus_, "&Edit", "mnuEdit");
     hidden(add(edit, "mnuEditItem0", "Cu&t", [] {}));
     QAction* copy = add(edit, "mnuEditItem1", "C&opy", [this] { Copy(); });
     copy->setShortcut(QKeySequence("Ctrl+C"));
@@ -137,16 +126,14 @@ void TextViewer::BuildMenus() {
     connect(text_, &QPlainTextEdit::copyAvailable, copy, &QAction::setEnabled);
     connect(edit, &QMenu::aboutToShow, this, [this, copy] { copy->setEnabled(text_->textCursor().hasSelection()); });
 
-    QMenu* settings = menus_->addMenu("&Settings");
-    settings->menuAction()->setObjectName("mnuSettings");
+    QMenu* settings = AddNamedMenu(menus_, "&Settings", "mnuSettings");
     QMenu* colors = settings->addMenu("&Colors");
     colors->menuAction()->setObjectName("mnuSettingsItem0");
     add(colors, "mnuColorsItem0", "&Background", [this] { PickBackground(); });
     add(colors, "mnuColorsItem1", "&Foreground", [this] { PickForeground(); });
     add(settings, "mnuSettingsItem1", "&Font", [this] { PickFont(); });
 
-    windows_ = menus_->addMenu("&Windows");
-    windows_->menuAction()->setObjectName("mnuWindows");
+    windows_ = AddNamedMenu(menus_, "&Windows", "mnuWindows");
     add(windows_, "mnuCascade", "&Cascade", [this] { ArrangeChildWindows(main_.area(), Arrangement::Cascade); });
     add(windows_, "mnuTileHorizontal", "Tile &Horizontal",
         [this] { ArrangeChildWindows(main_.area(), Arrangement::TileHorizontal); });
@@ -155,9 +142,7 @@ void TextViewer::BuildMenus() {
     AddWindowListItems(windows_, main_);
     connect(windows_, &QMenu::aboutToShow, this, &TextViewer::RefreshWindowsMenu);
 
-    QAction* help = menus_->addAction("&Help");
-    help->setObjectName("mnuAbout");
-    connect(help, &QAction::triggered, this, [this] { session_.help().ShowTopic("html\\korv544y.htm"); });
+    AddHelpItem(menus_, "mnuAbout", this, session_, "html\\korv544y.htm");
 }
 
 void TextViewer::RefreshWindowsMenu() { RefreshWindowListItems(windows_, session_.windows, kViewerWindow); }

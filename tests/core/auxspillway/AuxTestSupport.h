@@ -19,20 +19,6 @@ class AuxTest : public StructureTest {
     AuxCrossScreen& Cross() { return Screen<AuxCrossScreen>(); }
     MaterialStore& Store_() { return session.materials; }
 
-    // The lines of the stored block from the first line that begins with `keyword` up to the
-    // next ENDTABLE (the keyword's line alone when no table follows it).
-    std::vector<std::string> Table(const std::string& keyword, int which = 0) {
-        std::vector<std::string> out;
-        LineCursor lines(Text());
-        bool in = false;
-        for (std::string_view l = lines.Pop(); !l.empty(); l = lines.Pop()) {
-            if (!in && Keyword(l) == keyword && which-- == 0) in = true;
-            if (!in) continue;
-            out.emplace_back(l);
-            if (Keyword(l) == "ENDTABLE") break;
-        }
-        return out;
-    }
     // A record of fields: ten blanks, then each value left-justified in 10 columns, the last one
     // as it is.
     static std::string Row(std::vector<std::string> values) {

@@ -19,6 +19,12 @@ TEST(MaterialOrderTest, LinesFromTheTopDown) {
     EXPECT_EQ(ElevationUnder(lines[1], 0, lines[2]), -1);  // station 0 lies outside the line
 }
 
+TEST(MaterialOrderTest, ALineOfOnePointIsNotFoundAboveByItsPoint) {
+    // The material graph would put the single point first; the result pages keep the order.
+    const std::vector<GraphCurve> lines = {Line({{0, 10}, {100, 10}}), Line({{50, 20}})};
+    EXPECT_EQ(OrderTopToBottom(lines), (std::vector<int>{0, 1}));
+}
+
 TEST(MaterialOrderTest, CrossingLinesEndTheSortingAllTheSame) {
     const std::vector<GraphCurve> crossing = {Line({{0, 10}, {100, 0}}), Line({{0, 0}, {100, 10}}),
                                               Line({{0, -5}, {100, -5}})};

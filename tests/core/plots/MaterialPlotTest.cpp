@@ -6,9 +6,12 @@
 #include "plots/MaterialPlot.h"
 #include "services/ColorList.h"
 #include "support/FakeServices.h"
+#include "support/PlotData.h"
 
 namespace korva {
 namespace {
+
+using test::Material;
 
 struct CrossCase {
     const char* name;
@@ -75,20 +78,6 @@ TEST(TopToBottomOrder, PutsTheHigherLineFirst) {
     EXPECT_EQ(TopToBottomOrder({left, right}), (std::vector<int>{0, 1}));
     // A line of one point is ordered by that point.
     EXPECT_EQ(TopToBottomOrder({low, {{10, 50}}}), (std::vector<int>{1, 0}));
-}
-
-MaterialRecord Material(const char* description, const char* headcut,
-                        std::initializer_list<std::pair<const char*, const char*>> points) {
-    MaterialRecord r;
-    r.Description = description;
-    r.HeadcutIndex = headcut;
-    std::size_t p = 1;
-    for (const auto& [station, elevation] : points) {
-        r.Station[p] = station;
-        r.Elevation[p] = elevation;
-        ++p;
-    }
-    return r;
 }
 
 class MaterialPlotTest : public testing::Test {

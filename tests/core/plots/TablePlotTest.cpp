@@ -8,6 +8,7 @@
 #include "screens/watershed/RainfallTableScreen.h"
 #include "services/ColorList.h"
 #include "support/FakeServices.h"
+#include "support/PlotData.h"
 
 namespace korva {
 namespace {
@@ -32,11 +33,7 @@ class TablePlotTest : public testing::Test {
 
 TEST_F(TablePlotTest, ARainfallTableIsSpreadOverItsDuration) {
     RainfallTableScreen& screen = session.screens.Get<RainfallTableScreen>();
-    const char* values[] = {"0", ".1", ".3", ".7", "1"};
-    for (int c = 1; c <= 5; ++c)
-        screen.Table().SetText(1, c, values[c - 1]);
-    screen.SetText("txtDuration", "24");
-    screen.SetText("txtTitle", "TYPE X");
+    test::FillSampleRaintable(screen);
     ASSERT_TRUE(plot.Load(session, TablePlotKind::RainfallTable));
     ExpectPoints(plot.points, P({{0, 0}, {6, 0.1}, {12, 0.3}, {18, 0.7}, {24, 1}}));
     EXPECT_EQ(plot.caption, "Rainfall Distribution Table");
@@ -78,13 +75,8 @@ TEST_F(TablePlotTest, AHydrographRowWithoutADischargeEndsThePlot) {
 
 TEST_F(TablePlotTest, TheCentrelineProfileIsItsUnbrokenRunOfColumns) {
     CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
-    GridModel& g = screen.Grid("grdTable");
-    const char* d[] = {"0", "50", "100", "150", "200"};
-    const char* e[] = {"900", "920", "921", "", "930"};
-    for (int c = 1; c <= 5; ++c) {
-        g.SetText(1, c, d[c - 1]);
-        g.SetText(2, c, e[c - 1]);
-    }
+    test::FillProfile(screen,
+                      {{"0", "900"}, {"50", "920"}, {"100", "921"}, {"150", ""}, {"200", "930"}});
     ASSERT_TRUE(plot.Load(session, TablePlotKind::CenterlineProfile));
     ExpectPoints(plot.points, P({{0, 900}, {50, 920}, {100, 921}}));
     EXPECT_EQ(plot.plotTitle, "DAM CENTERLINE PROFILE");

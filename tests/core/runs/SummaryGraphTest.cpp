@@ -70,6 +70,8 @@ TEST(SummaryGraphScaling, ScalingCases) {
         {0, 35, 0, 35, 5},         // c = 4
         {0.2, 0.7, 0.2, 0.8, 0.2}, // a range below 1
         {1000, 1000.5, 1000, 1000.6, 0.2},
+        {-0.5, 5, -1, 5, 1},       // a negative end less than one interval below 0
+        {-3, 40, -5, 40, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + " to " + std::to_string(c.max));

@@ -6,21 +6,6 @@
 namespace korva::test {
 namespace {
 
-// The text of the group that starts with the first record of `keyword` and ends with the next
-// "ENDTABLE" (or with that record alone when `table` is false).
-std::string Group(const std::string& block, const std::string& keyword, bool table = true) {
-    LineCursor lines(block);
-    std::string out;
-    bool in = false;
-    for (std::string_view l = lines.Pop(); !l.empty(); l = lines.Pop()) {
-        if (!in && Keyword(l) == keyword) in = true;
-        if (!in) continue;
-        out += std::string(l) + "\r\n";
-        if (!table || Keyword(l) == "ENDTABLE") break;
-    }
-    return out;
-}
-
 class StructureRecords : public StructureTest {};
 
 TEST_F(StructureRecords, TheStructureTableWritesTheRowsThatHoldAValueInTheRecordsColumnOrder) {
@@ -42,11 +27,11 @@ TEST_F(StructureRecords, TheStructureTableWritesTheRowsThatHoldAValueInTheRecord
     EXPECT_TRUE(withDischarge.TablePSDischargeWritten);
     Table().Table().SetText(6, 3, "");
     Store();
-    EXPECT_EQ(Group(Text(), "STRUCTURE"),
-              "STRUCTURE DAM1      STAGE STORAGE\r\n" + Rec({{21, "1000"}, {31, "0"}, {61, "0"}}, 70) +
-                  Rec({{21, "1010"}, {31, "12.5"}, {51, "0"}, {61, "40"}}, 70) +
-                  Rec({{21, "1020"}, {31, "20"}, {51, "35"}, {61, "200"}}, 70) + Rec({{21, "1030"}, {51, "90"}}, 70) +
-                  "ENDTABLE\r\n");
+    EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE DAM1      STAGE STORAGE\r\n" +
+                                      Rec({{21, "1000"}, {31, "0"}, {61, "0"}}, 70) +
+                                      Rec({{21, "1010"}, {31, "12.5"}, {51, "0"}, {61, "40"}}, 70) +
+                                      Rec({{21, "1020"}, {31, "20"}, {51, "35"}, {61, "200"}}, 70) +
+                                      Rec({{21, "1030"}, {51, "90"}}, 70) + "ENDTABLE\r\n");
 }
 
 TEST_F(StructureRecords, AFiveColumnTableLeavesTheAuxiliaryDischargeBlankAndAnEmptyTitleEndsTheHead) {
@@ -54,9 +39,9 @@ TEST_F(StructureRecords, AFiveColumnTableLeavesTheAuxiliaryDischargeBlankAndAnEm
     Table().Table().Resize(21, 5);
     FillTable({{"1", "2", "3", "4"}, {"", "", "", ""}, {"5", "", "  ", ""}});
     Store();
-    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE A         \r\n" +
-                                             Rec({{21, "1"}, {31, "2"}, {41, "3"}, {61, "4"}}, 70) +
-                                             Rec({{21, "5"}, {41, "  "}}, 70) + "ENDTABLE\r\n");
+    EXPECT_EQ(Group("STRUCTURE"), "STRUCTURE A         \r\n" +
+                                      Rec({{21, "1"}, {31, "2"}, {41, "3"}, {61, "4"}}, 70) +
+                                      Rec({{21, "5"}, {41, "  "}}, 70) + "ENDTABLE\r\n");
 }
 
 TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsTheCrestFacts) {
@@ -70,10 +55,10 @@ TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsT
     profile.SetText(2, 2, "1250abc");
     profile.SetText(2, 3, "1230");
     Store();
-    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
-                                             Rec({{21, " 1225"}, {61, "0"}}) + Rec({{21, " 1250"}, {61, "0.01"}}) +
-                                             Rec({{21, " 1250"}, {61, "0.02"}}) + Rec({{21, " 1250"}, {61, "0.03"}}) +
-                                             "ENDTABLE\r\n");
+    EXPECT_EQ(Group("STRUCTURE"),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 1225"}, {61, "0"}}) +
+                  Rec({{21, " 1250"}, {61, "0.01"}}) + Rec({{21, " 1250"}, {61, "0.02"}}) +
+                  Rec({{21, " 1250"}, {61, "0.03"}}) + "ENDTABLE\r\n");
     EXPECT_EQ(session.tableFacts.PSCrestFromTable, "1225");
     EXPECT_EQ(session.tableFacts.StorageAtPSCrest, "1225");
 }
@@ -90,19 +75,19 @@ TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFr
     // A cross section gives the head allowance of 5 feet above it.
     Screen<AuxCrossScreen>().SetText("txtSide", "3");
     Store();
-    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
-                                             Rec({{21, " 1230"}, {61, "0"}}) + Rec({{21, " 1260"}, {61, "0.01"}}) +
-                                             Rec({{21, " 1262.5"}, {61, "0.02"}}) +
-                                             Rec({{21, " 1265"}, {61, "0.03"}}) + "ENDTABLE\r\n");
+    EXPECT_EQ(Group("STRUCTURE"),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 1230"}, {61, "0"}}) +
+                  Rec({{21, " 1260"}, {61, "0.01"}}) + Rec({{21, " 1262.5"}, {61, "0.02"}}) +
+                  Rec({{21, " 1265"}, {61, "0.03"}}) + "ENDTABLE\r\n");
     // Screens never opened count with their start values, and reading them loads none: a
     // structure with direct entry gains no empty profile table.
     RunType("C", "1");
     Valley().SetText("txtElevation", "1200");
     Store();
-    EXPECT_EQ(Group(Text(), "STRUCTURE"), "STRUCTURE FALSE     ZERO STOREAGE\r\n" +
-                                             Rec({{21, " 600"}, {61, "0"}}) + Rec({{21, " 0"}, {61, "0.01"}}) +
-                                             Rec({{21, " 0"}, {61, "0.02"}}) + Rec({{21, " 0"}, {61, "0.03"}}) +
-                                             "ENDTABLE\r\n");
+    EXPECT_EQ(Group("STRUCTURE"),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 600"}, {61, "0"}}) +
+                  Rec({{21, " 0"}, {61, "0.01"}}) + Rec({{21, " 0"}, {61, "0.02"}}) +
+                  Rec({{21, " 0"}, {61, "0.03"}}) + "ENDTABLE\r\n");
     ASSERT_FALSE(Lines("ASDATA").empty());
     EXPECT_TRUE(Lines("ASSPRFL").empty());
 }
@@ -154,7 +139,7 @@ TEST_P(WsDataForms, WritesTheFormOfItsCase) {
         Data().SetText("txtQuickRet", "");
     }
     Store();
-    EXPECT_EQ(Group(Text(), "WSDATA", false), c.expected);
+    EXPECT_EQ(Group("WSDATA", false), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,6 +183,60 @@ TEST_F(StructureRecords, RunoffUnderHWritesTheSecondDesignRainfallFirstAndQDirec
     EXPECT_EQ(Lines("PDIRECT").at(0), "PDIRECT                                 4.26      3.00      ");
     EXPECT_EQ(Lines("QDIRECT").at(0), "QDIRECT             1.1       2.2       ");
 }
+
+// The point-rainfall forms of PDIRECT by run type and digit (the rainfall screen's values are
+// climatic 1.0, one-day 4.5, ten-day 8, 100-year 10.2, design rainfalls 3 and 4.255).
+struct PointRainfallCase {
+    const char* name;
+    const char* letter;
+    const char* digit;
+    bool percentages;  // with a PMP rainfall of 40
+    const char* record;
+};
+
+class PointRainfallForms : public StructureTest,
+                           public testing::WithParamInterface<PointRainfallCase> {};
+
+TEST_P(PointRainfallForms, WriteTheirColumns) {
+    const PointRainfallCase& c = GetParam();
+    RunType(c.letter, c.digit);
+    Open();
+    Rain().Select("optRainfall");
+    Rain().Select(c.percentages ? "optPercentages" : "optInches");
+    Rain().SetText("txtPMP", "40");
+    Rain().SetText("txtSDH", "3");
+    Rain().SetText("txtFBH", "4.255");
+    Rain().SetText("txtFBHQ47", "4.255");
+    Rain().SetText("txtOneDay", "4.5");
+    Rain().SetText("txtTenDay", "8");
+    Rain().SetText("txtHundred", "10.2");
+    Data().SetText("txtClimatic", "1.0");
+    Store();
+    EXPECT_EQ(Lines("PDIRECT").at(0), c.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StructureRecords, PointRainfallForms,
+    testing::Values(
+        PointRainfallCase{"A", "A", "1", false,
+                          "PDIRECT   1.0       4.5       8                             10.2      "},
+        PointRainfallCase{
+            "APercentages", "A", "1", true,
+            "PDIRECT   1.0       4.5       8                             10.2      40.00"},
+        PointRainfallCase{"B2", "B", "2", false,
+                          "PDIRECT                                 3.00      4.26      10.2      "},
+        PointRainfallCase{"B3", "B", "3", false,
+                          "PDIRECT   1.0       4.5       8         3.00      4.26      10.2      "},
+        PointRainfallCase{"H3", "H", "3", false,
+                          "PDIRECT   1.0       4.5       8                   3.00      "},
+        PointRainfallCase{"H4", "H", "4", false,
+                          "PDIRECT   1.0                                     3.00      "},
+        PointRainfallCase{"H6", "H", "6", false,
+                          "PDIRECT   1.0                           4.26      3.00      10.2      "},
+        PointRainfallCase{
+            "H7Percentages", "H", "7", true,
+            "PDIRECT   1.0       4.5       8         4.26      3.00      10.2      "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StructureRecords, ASingleStormRunCarriesItsClimaticIndexWithoutARainfallScreen) {
     RunType("F", "1");
@@ -379,10 +418,10 @@ TEST_F(StructureRecords, TheCentreLineProfileWritesEachTripleWhoseFirstDistanceI
     g.SetText(2, 7, "999");  // its triple's first distance is empty
     g.SetText(1, 8, "80");
     Store();
-    EXPECT_EQ(Group(Text(), "CLPROFILE"), "CLPROFILE           -1.5      DAM CENTERLINE PROFILE\r\n"
-                                          "          10        1001      20        1002      30        1003\r\n" +
-                                              Rec({{11, "40"}, {21, "1004"}, {31, "50"}, {41, "1005"}}, 60) +
-                                              "ENDTABLE\r\n");
+    EXPECT_EQ(Group("CLPROFILE"),
+              "CLPROFILE           -1.5      DAM CENTERLINE PROFILE\r\n"
+              "          10        1001      20        1002      30        1003\r\n" +
+                  Rec({{11, "40"}, {21, "1004"}, {31, "50"}, {41, "1005"}}, 60) + "ENDTABLE\r\n");
     EXPECT_EQ(Lines("GRAPHICS"), std::vector<std::string>{"GRAPHICS  IE"});
 }
 

@@ -89,6 +89,31 @@ class StructureTest : public testing::Test {
             if (Keyword(l) == keyword) out.emplace_back(l);
         return out;
     }
+    // The lines of the stored block from the `which`-th line that begins with `keyword` up to
+    // the next ENDTABLE (or the end of the block).
+    std::vector<std::string> Table(const std::string& keyword, int which = 0) {
+        std::vector<std::string> out;
+        LineCursor lines(Text());
+        bool in = false;
+        for (std::string_view l = lines.Pop(); !l.empty(); l = lines.Pop()) {
+            if (!in && Keyword(l) == keyword && which-- == 0) in = true;
+            if (!in) continue;
+            out.emplace_back(l);
+            if (Keyword(l) == "ENDTABLE") break;
+        }
+        return out;
+    }
+    // The text of the group that starts with the first record of `keyword` and ends with the
+    // next "ENDTABLE" (or with that record alone when `table` is false), each line ended by
+    // CR LF.
+    std::string Group(const std::string& keyword, bool table = true) {
+        std::vector<std::string> lines = Table(keyword);
+        if (!table && !lines.empty()) lines.resize(1);
+        std::string out;
+        for (const std::string& l : lines)
+            out += l + "\r\n";
+        return out;
+    }
     // Fills the table with rows of (elevation, area, PS discharge, storage, AS discharge).
     void FillTable(const std::vector<std::vector<std::string>>& rows) {
         GridModel& g = Table().Table();

@@ -20,6 +20,7 @@
 #include "services/ColorList.h"
 #include "services/ColorListEditor.h"
 #include "services/ServiceWindows.h"
+#include "support/PlotData.h"
 #include "support/PrintSupport.h"
 #include "support/ScratchDir.h"
 #include "support/UiFixture.h"
@@ -69,12 +70,7 @@ class PlotWindowsTest : public UiFixture {
 };
 
 TEST_F(PlotWindowsTest, TheRainfallTablesPlotShowsItsCurveAndExitGoesBack) {
-    RainfallTableScreen& screen = session.screens.Get<RainfallTableScreen>();
-    const char* values[] = {"0", ".1", ".3", ".7", "1"};
-    for (int c = 1; c <= 5; ++c)
-        screen.Table().SetText(1, c, values[c - 1]);
-    screen.SetText("txtDuration", "24");
-    screen.SetText("txtTitle", "TYPE X");
+    FillSampleRaintable(session.screens.Get<RainfallTableScreen>());
     host().ShowScreen(RainfallTableScreen::kFormName);
     Settle();
     Click(host().ViewOf(RainfallTableScreen::kFormName), "cmdPlot");
@@ -113,13 +109,7 @@ TEST_F(PlotWindowsTest, ARainfallTableThatFailsItsCheckIsNotPlotted) {
 
 TEST_F(PlotWindowsTest, TheCloseBoxOfTheTablePlotDoesWhatExitDoes) {
     CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
-    GridModel& g = screen.Grid("grdTable");
-    const char* d[] = {"0", "100", "250", "400"};
-    const char* e[] = {"920", "935", "936", "921"};
-    for (int c = 1; c <= 4; ++c) {
-        g.SetText(1, c, d[c - 1]);
-        g.SetText(2, c, e[c - 1]);
-    }
+    FillProfile(screen, {{"0", "920"}, {"100", "935"}, {"250", "936"}, {"400", "921"}});
     host().ShowScreen(CenterlineProfileScreen::kFormName);
     Settle();
     Click(host().ViewOf(CenterlineProfileScreen::kFormName), "cmdPlot");
@@ -264,11 +254,7 @@ TEST_F(PlotWindowsTest, TheReachGraphStaysLoadedAndFollowsTheEditedTable) {
 
 TEST_F(PlotWindowsTest, TheMouseToolsZoomAndReadOut) {
     CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
-    GridModel& g = screen.Grid("grdTable");
-    g.SetText(1, 1, "0");
-    g.SetText(2, 1, "0");
-    g.SetText(1, 2, "100");
-    g.SetText(2, 2, "50");
+    FillProfile(screen, {{"0", "0"}, {"100", "50"}});
     ASSERT_TRUE(Plots().PlotTable(TablePlotKind::CenterlineProfile));
     Settle();
     TablePlotWindow& w = *Plots().Table();
@@ -314,11 +300,7 @@ TEST_F(PlotWindowsTest, TheMouseToolsZoomAndReadOut) {
 
 TEST_F(PlotWindowsTest, TheColourEditorHidesTheGraphAndShowsItAgain) {
     CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
-    GridModel& g = screen.Grid("grdTable");
-    g.SetText(1, 1, "0");
-    g.SetText(2, 1, "0");
-    g.SetText(1, 2, "10");
-    g.SetText(2, 2, "5");
+    FillProfile(screen, {{"0", "0"}, {"10", "5"}});
     ASSERT_TRUE(Plots().PlotTable(TablePlotKind::CenterlineProfile));
     Settle();
     TablePlotWindow& w = *Plots().Table();
@@ -428,20 +410,6 @@ TEST_F(PlotWindowsTest, FixScalesKeepsTheViewAndOpenShowsAnyFile) {
     EXPECT_EQ(w.Engine().view, framed);
     w.Exit();
     Settle();
-}
-
-MaterialRecord Material(const char* description, const char* headcut,
-                        std::vector<std::pair<const char*, const char*>> points) {
-    MaterialRecord r;
-    r.Description = description;
-    r.HeadcutIndex = headcut;
-    std::size_t p = 1;
-    for (const auto& [station, elevation] : points) {
-        r.Station[p] = station;
-        r.Elevation[p] = elevation;
-        ++p;
-    }
-    return r;
 }
 
 class MaterialGraph : public PlotWindowsTest {

@@ -1,11 +1,12 @@
 #include "Session.h"
 #include "app/ScreenTables.h"
+#include "elements/DrainageAreaRecords.h"
 #include "elements/HydrographRecords.h"
 #include "elements/JobRecords.h"
 #include "elements/structure/AuxSpillwayRecords.h"
 #include "elements/structure/StructureRecords.h"
-#include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/structure/EmbankTemplateScreen.h"
 #include "screens/structure/OutputOptionScreen.h"
 #include "screens/structure/PSConduitScreen.h"
@@ -28,7 +29,8 @@ namespace {
 
 class StructureReader {
   public:
-    StructureReader(Session& session, const std::string& text) : session_(session), lines_(text) {
+    StructureReader(Session& session, const std::string& text)
+        : session_(session), lines_(text), records_(session, [this] { return Next(); }, "structure") {
         outlet_ = session.network.CurrIndex == session.network.RootIndex;
     }
 
@@ -48,17 +50,15 @@ class StructureReader {
         return session_.screens.Get<T>();
     }
     const std::string& Letter() const { return session_.job.RunTypeLetter; }
-    void Report(const std::string& text) { session_.messages().Warn(kApplicationTitle, text); }
+    void Report(const std::string& text) { records_.Report(text); }
 
     bool Dispatch(std::string_view line, std::string& next, bool& handedOver);
-    void Comment(std::string_view line);
     void OutputLetters(std::string_view line);
     void GoDesign(std::string_view line);
     void GoStorm(std::string_view line);
     void GoHyd(std::string_view line);
     void WsData(std::string_view line);
     void PDirect(std::string_view line);
-    void RainTable(std::string_view head);
     bool Hyd(std::string_view head);
     void Structure(std::string_view head);
     void PoolData(std::string_view line);
@@ -71,8 +71,8 @@ class StructureReader {
 
     Session& session_;
     LineCursor lines_;
+    DrainageAreaReader records_;
     bool outlet_ = false;
-    int comments_ = 0;
     bool valleyFloorSeen_ = false;
     std::string spillwayCode_;
     AuxSpillwaySeen aux_;
@@ -124,34 +124,20 @@ bool StructureReader::Loop() {
 
 bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& handedOver) {
     const std::string keyword = Keyword(line);
-    if (IsCommentKeyword(keyword)) {
-        Comment(line);
-    } else if (keyword == "BASEFLOW") {
-        if (Reaches(line, 21)) Screen<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 21, 30));
+    if (records_.ReadShared(keyword, line)) {
+        // A drainage-area record that the subwatershed reads alike.
     } else if (keyword == "GO,DESIGN") {
         GoDesign(line);
     } else if (keyword == "WSDATA") {
         WsData(line);
     } else if (keyword == "PDIRECT") {
         PDirect(line);
-    } else if (keyword == "QDIRECT") {
-        RainfallScreen& rain = Screen<RainfallScreen>();
-        rain.Select("optRunoff");
-        if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
-        if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
-    } else if (keyword == "STORM") {
-        if (Reaches(line, 61)) Screen<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 61, 70));
-        if (Reaches(line, 31)) Screen<StormRainfallScreen>().SetText("txtDuration", Field(line, 31, 40));
     } else if (keyword == "RAINTABLE") {
-        RainTable(line);
+        records_.RainTable(line, InSet(Letter(), "ABCDEH") && !Letter().empty());
     } else if (keyword == "HYD") {
         if (!Hyd(line)) return false;
     } else if (keyword == "STRUCTURE") {
         Structure(line);
-    } else if (keyword == "AREACRT") {
-        WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
-        info.Select("optEnterRainfall");
-        info.Select("optComputeAC");
     } else if (keyword == "POOLDATA") {
         PoolData(line);
     } else if (keyword == "PSINLET") {
@@ -180,13 +166,6 @@ bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& h
         handedOver = true;
     }
     return true;
-}
-
-void StructureReader::Comment(std::string_view line) {
-    if (comments_ >= WatershedInfoScreen::kCommentLines) return;
-    // The comment as it was typed: the writer puts it from column 11 unchanged.
-    Screen<WatershedInfoScreen>().SetText(WatershedInfoScreen::CommentName(comments_), Columns(line, 11, 70));
-    ++comments_;
 }
 
 void StructureReader::OutputLetters(std::string_view line) {
@@ -295,23 +274,7 @@ void StructureReader::WsData(std::string_view line) {
             if (position < static_cast<int>(list.items.size())) list.listIndex = position;
         }
     }
-    if (Reaches(line, 14)) info.SetText("txtWatershedId", Columns(line, 14, 15));
-    if (Reaches(line, 18)) info.Select(Field(line, 18, 19) == "AC" ? "optAcre" : "optSquareMile");
-    if (Reaches(line, 21)) data.SetText("txtCurve", Field(line, 21, 30));
-    if (Reaches(line, 31)) info.SetText("txtDrainage", Field(line, 31, 40));
-    if (Reaches(line, 41)) data.SetText("txtTimeOfCon", Field(line, 41, 50));
-    if (Letter() == "H") {
-        data.At("optLength").enabled = true;
-        if (Reaches(line, 51) && !Field(line, 51, 60).empty()) {
-            data.Select("optLength");
-            data.SetText("txtWSLength", Field(line, 41, 50));
-            data.SetText("txtWSSlope", Field(line, 51, 60));
-        } else {
-            data.Select("optTime");
-            data.SetText("txtTimeOfCon", Field(line, 41, 50));
-        }
-    }
-    if (Reaches(line, 61)) data.SetText("txtQuickRet", Field(line, 61, 70));
+    records_.WsDataFields(line);
 }
 
 namespace {
@@ -374,37 +337,6 @@ void StructureReader::PDirect(std::string_view line) {
     }
 }
 
-void StructureReader::RainTable(std::string_view head) {
-    if (InSet(Letter(), "ABCDEH") && !Letter().empty())
-        Screen<RainfallScreen>().Select("optEnterRainfall");
-    else
-        Screen<StormRainfallScreen>().Select("optEnterRainfall");
-    RainfallTableScreen& table = Screen<RainfallTableScreen>();
-    if (Reaches(head, 11)) table.SetText("txtID", Field(head, 11, 15));
-    if (Reaches(head, 21)) table.SetText("txtDuration", Field(head, 21, 30));
-    if (Reaches(head, 31)) table.SetText("txtTitle", Field(head, 31, 70));
-    GridModel& grid = table.Grid("grdTable");
-    int row = 1;
-    bool dropped = false;
-    for (std::string_view line = Next();; line = Next()) {
-        if (line.empty()) {
-            Report("The raintable of this structure has no ENDTABLE record; its rows were read up to the end of "
-                   "the element's records.");
-            break;
-        }
-        if (Keyword(line) == "ENDTABLE") break;
-        if (row > RainfallTableScreen::kRows) {
-            dropped = true;
-            continue;
-        }
-        for (int c = 1; c <= RainfallTableScreen::kColumns; ++c)
-            grid.SetText(row, c, Field(line, 11 + 10 * c, 20 + 10 * c));
-        ++row;
-    }
-    if (dropped)
-        Report("The raintable of this structure has more than 60 rows; the rows after row 60 were not loaded.");
-}
-
 bool StructureReader::Hyd(std::string_view head) {
     WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
     HydrographTableScreen& table = Screen<HydrographTableScreen>();
@@ -425,18 +357,7 @@ bool StructureReader::Hyd(std::string_view head) {
         info.SetText("txtDrainage", Field(head, 21, 30));
     std::string& text = session_.hydrographs.HydrographSlotText[static_cast<std::size_t>(slot)];
     text = std::string(head) + std::string(LineEnd);
-    for (;;) {
-        std::string_view line = Next();
-        if (line.empty()) {
-            text += "ENDTABLE";
-            text += LineEnd;
-            Report("The hydrograph numbered " + number +
-                   " of this structure has no ENDTABLE record; it was read up to the end of the element's records.");
-            break;
-        }
-        text += std::string(line) + std::string(LineEnd);
-        if (Keyword(line) == "ENDTABLE") break;
-    }
+    records_.HydrographLines(number, text, false);
     table.LoadHydroData();
     return true;
 }

@@ -2,18 +2,19 @@
 #include <cmath>
 
 #include "Session.h"
-#include "app/ScreenSets.h"
 #include "app/GlobalDataScreen.h"
+#include "app/ScreenSets.h"
+#include "elements/DrainageAreaRecords.h"
 #include "elements/HydrographRecords.h"
 #include "elements/HydrologyRecords.h"
 #include "elements/JobRecords.h"
 #include "elements/structure/AuxSpillwayRecords.h"
 #include "elements/structure/StructureRecordGroups.h"
 #include "elements/structure/StructureRecords.h"
-#include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/auxspillway/AuxCrossScreen.h"
 #include "screens/auxspillway/AuxSurfProfileScreen.h"
+#include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/structure/EmbankTemplateScreen.h"
 #include "screens/structure/OutputOptionScreen.h"
 #include "screens/structure/PSConduitScreen.h"
@@ -94,11 +95,7 @@ double HeadAllowance(const Session& session) {
 // Comments and the structure table.
 
 void CommentGroup(Session& session, StructureSave& save) {
-    WatershedInfoScreen& info = Screen<WatershedInfoScreen>(session);
-    for (int i = 0; i < WatershedInfoScreen::kCommentLines; ++i) {
-        const std::string& comment = info.Text(WatershedInfoScreen::CommentName(i));
-        if (!comment.empty()) save.block += CommentRecord(comment);
-    }
+    save.block += InfoCommentRecords(session);
 }
 
 std::string ZeroStorageTable(double valleyFloor, double top, double allowance, std::string* firstElevation) {
@@ -151,11 +148,12 @@ namespace {
 
 std::string WsDataRecord(Session& session, const StructureSave& save, WatershedInfoScreen& info) {
     JobValues& job = session.job;
-    std::string unit;
-    if (info.Value("optAcre")) unit = "AC";
+    WsDataValues head;
+    head.watershedId = info.Text("txtWatershedId");
+    head.position = save.outlet ? " " : "2";
+    if (info.Value("optAcre")) head.unit = "AC";
     const std::string zone = job.ClimateZone.empty() ? std::string(" ") : job.ClimateZone.substr(0, 1);
-    std::string r = "WSDATA    " + zone + LJ(job.DesignClass, 2) + LJ(info.Text("txtWatershedId"), 2) +
-                    (save.outlet ? "  " : "2 ") + LJ(unit, 3);
+    std::string r = WsDataHead(zone + LJ(job.DesignClass, 2), head);
     const std::string& area = info.Text("txtDrainage");
     if (!session.flags.WatershedLoaded) return End(r + kBlank10 + area);
     WatershedDataScreen& data = Screen<WatershedDataScreen>(session);
@@ -170,8 +168,6 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     return End(r + kBlank10 + LJ(area));
 }
 
-std::string Rounded(double value) { return LJ(DesignRainfallText(value)); }
-
 void DirectRecords(Session& session, StructureSave& save) {
     const JobValues& job = session.job;
     const std::string& letter = job.RunTypeLetter;
@@ -180,8 +176,11 @@ void DirectRecords(Session& session, StructureSave& save) {
     if (!session.flags.RainfallLoaded) {
         // A single-storm structure has no rainfall screen; its climatic index still has its
         // record.
-        if (InSet(letter, "FGIJ") && !letter.empty() && !data.Text("txtClimatic").empty())
-            save.block += End("PDIRECT   " + LJ(data.Text("txtClimatic")));
+        if (InSet(letter, "FGIJ") && !letter.empty() && !data.Text("txtClimatic").empty()) {
+            PDirectValues p;
+            p.climatic = data.Text("txtClimatic");
+            save.block += PDirectRecord(PDirectForm::P7, p);
+        }
         return;
     }
     RainfallScreen& rain = Screen<RainfallScreen>(session);
@@ -199,38 +198,47 @@ void DirectRecords(Session& session, StructureSave& save) {
             f *= p * 0.01;
         }
     }
+    PDirectValues p;
+    p.pmp = pmpText;
     if (rain.Value("optRainfall")) {
         if (letter == "I") return;
-        std::string r = "PDIRECT   ";
+        PDirectForm form = PDirectForm::P3;
         if (letter == "A") {
-            r += LJ(data.Text("txtClimatic")) + LJ(rain.Text("txtOneDay")) + LJ(rain.Text("txtTenDay")) + kBlank10 +
-                 kBlank10 + LJ(rain.Text("txtHundred"));
+            // Without design rainfalls: P2 is P1 followed by the PMP rainfall.
+            form = rain.Value("optPercentages") ? PDirectForm::P2 : PDirectForm::P1;
         } else if (h) {
             if (digit == "4" || digit == "6") {
                 rain.SetText("txtOneDay", "");
                 rain.SetText("txtTenDay", "");
             }
-            r += LJ(data.Text("txtClimatic")) + LJ(rain.Text("txtOneDay")) + LJ(rain.Text("txtTenDay"));
-            if (digit == "6" || digit == "7")
-                r += Rounded(f) + Rounded(s) + LJ(rain.Text("txtHundred"));
-            else
-                r += kBlank10 + Rounded(s);
+            if (digit == "6" || digit == "7") {
+                p.first = DesignRainfallText(f);
+                p.second = DesignRainfallText(s);
+            } else {
+                form = PDirectForm::P8;
+                p.second = DesignRainfallText(s);
+            }
         } else {
             if (digit == "2") {
                 rain.SetText("txtOneDay", "");
                 rain.SetText("txtTenDay", "");
                 data.SetText("txtClimatic", "");
             }
-            r += LJ(data.Text("txtClimatic")) + LJ(rain.Text("txtOneDay")) + LJ(rain.Text("txtTenDay")) + Rounded(s) +
-                 Rounded(f) + LJ(rain.Text("txtHundred"));
+            p.first = DesignRainfallText(s);
+            p.second = DesignRainfallText(f);
+            if (rain.Value("optPercentages")) form = PDirectForm::P2;
         }
-        if (!h && rain.Value("optPercentages")) r += pmpText;
-        save.block += End(r);
+        p.climatic = data.Text("txtClimatic");
+        p.oneDay = rain.Text("txtOneDay");
+        p.tenDay = rain.Text("txtTenDay");
+        p.hundred = rain.Text("txtHundred");
+        save.block += PDirectRecord(form, p);
     } else if (rain.Value("optRunoff")) {
         if (letter != "A") {
-            std::string r = "PDIRECT   " + std::string(30, ' ') + (h ? Rounded(f) + Rounded(s) : Rounded(s) + Rounded(f));
-            if (rain.Value("optPercentages")) r += kBlank10 + pmpText;
-            save.block += End(r);
+            p.first = DesignRainfallText(h ? f : s);
+            p.second = DesignRainfallText(h ? s : f);
+            save.block +=
+                PDirectRecord(rain.Value("optPercentages") ? PDirectForm::P5 : PDirectForm::P6, p);
         }
         if (InSet(digit, "1357")) save.block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
     }
@@ -245,25 +253,17 @@ void DrainageAreaGroup(Session& session, StructureSave& save) {
     WatershedInfoScreen& info = Screen<WatershedInfoScreen>(session);
 
     // Step 3: the entered hydrographs.
-    if (info.Value("optEnterHydrograph")) {
-        HydrographSlots& slots = session.hydrographs;
-        for (int k = 1; k <= kHydrographSlots; ++k) {
-            const std::size_t s = static_cast<std::size_t>(k);
-            if (!slots.HydrographSlotNeeded[s]) continue;
-            save.block += slots.HydrographSlotText[s];
-            slots.HydrographSlotText[s].clear();
-            slots.HydrographSlotNeeded[s] = false;
-        }
-    }
+    if (info.Value("optEnterHydrograph")) save.block += TakeNeededHydrographs(session.hydrographs);
     // Step 4: areally corrected rainfall entered.
-    if (letter == "H" || (info.Value("optEnterRainfall") && info.Value("optEnterAC"))) job.ClimateZone = "5";
+    SetAreallyCorrectedZone(session);
     // Step 5.
     if (!save.outlet && letter == "H") job.DesignClass = "S";
     save.block += WsDataRecord(session, save, info);
     // Step 6.
     if (flags.WatershedLoaded && !Screen<WatershedDataScreen>(session).Text("txtBaseFlow").empty())
         save.block += BaseFlowRecord(Screen<WatershedDataScreen>(session).Text("txtBaseFlow"));
-    // Step 7.
+    // Step 7. Not the subwatershed's StormRecord: a structure writes its base flow as typed, the
+    // subwatershed left-justified in ten columns, and the blocks stored by each keep their form.
     if (info.Value("optEnterRainfall") && flags.StormRainfallLoaded && (letter == "F" || letter == "I")) {
         const std::string& duration = Screen<StormRainfallScreen>(session).Text("txtDuration");
         const std::string& baseFlow = Screen<WatershedDataScreen>(session).Text("txtBaseFlow");

@@ -69,14 +69,12 @@ std::string MessageNumber(double value) {
 
 FieldRule NumberRule(std::function<bool(double)> refused, std::string message, std::vector<std::string> chain,
                      KeyFilter keys) {
-    FieldRule rule;
+    // The typed text read again: a number too large for a double is out of every range.
+    FieldCheck check = RefuseWhen(std::move(refused), std::move(message));
+    FieldRule rule = FieldRule::Chain(std::move(chain), [check](double, const std::string& text) {
+        return check(TypedNumber(text), text);
+    });
     rule.keys = std::move(keys);
-    rule.check = [refused = std::move(refused), message = std::move(message)](
-                     double, const std::string& text) -> std::optional<std::string> {
-        if (refused(TypedNumber(text))) return message;
-        return std::nullopt;
-    };
-    rule.enterChain = std::move(chain);
     return rule;
 }
 

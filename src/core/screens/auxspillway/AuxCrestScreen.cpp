@@ -73,9 +73,7 @@ AuxCrestScreen::AuxCrestScreen(Session& session) : AuxChainScreen(session) {
     tieIn.enterDirect = true;
     tieIn.enterChain = {"Option1", "Option2", "Option4", "cmdNext"};
     SetRule("txtTieIn", tieIn);
-    FieldRule first;
-    first.enterChain = {"txtAux2", "cmdNext"};
-    SetRule("txtAux1", first);
+    SetEnterChain("txtAux1", {"txtAux2", "cmdNext"});
     auto negative = [](double v) { return v < 0; };
     const char* crestMessage = "Crest must be greater than or equal to 0.";
     SetRule("txtAux2", NumberRule(negative, crestMessage, {"txtAux3"}));
@@ -99,30 +97,30 @@ std::string AuxCrestScreen::HelpTopic() const {
 // ---------------------------------------------------------------------------------------------
 // Tabs.
 
+void AuxCrestScreen::ShowFrameFour(bool shown) {
+    Enable("Frame4", shown);
+    Show("Frame4", shown);
+}
+
+void AuxCrestScreen::OptionsTabOnly() {
+    ShowTab(kOptionsTab, true);
+    ShowTab(kCrestTab, false);
+    SetCurrentTab(kOptionsTab);
+}
+
 void AuxCrestScreen::ShowTab(int tab, bool shown) {
-    tabShown_[static_cast<std::size_t>(tab)] = shown;
-    SyncTabs();
+    tabs_.SetShown(tab, shown);
+    tabs_.Sync(*this);
 }
 
 void AuxCrestScreen::SetCurrentTab(int tab) {
-    currentTab_ = tab;
-    SyncTabs();
+    tabs_.SetCurrent(tab);
+    tabs_.Sync(*this);
 }
 
 void AuxCrestScreen::PickTab(int tab) {
-    if (tab < 0 || tab > 1 || !TabShown(tab)) return;
+    if (!tabs_.Offered(tab)) return;
     SetCurrentTab(tab);
-}
-
-void AuxCrestScreen::SyncTabs() {
-    // A tab that is hidden while it is current gives way to the other one.
-    if (!TabShown(currentTab_) && TabShown(1 - currentTab_)) currentTab_ = 1 - currentTab_;
-    for (int t = 0; t < 2; ++t) {
-        Control& tab = At(kTabs[t]);
-        tab.visible = TabShown(t);
-        tab.value = t == currentTab_;
-        At(kPages[t]).visible = TabShown(t) && t == currentTab_;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -139,8 +137,7 @@ void AuxCrestScreen::AnalysisCaptions() {
 
 void AuxCrestScreen::FrameFourByLetter() {
     const bool h = Letter() == "H";
-    Enable("Frame4", !h);
-    Show("Frame4", !h);
+    ShowFrameFour(!h);
 }
 
 void AuxCrestScreen::ShowFromTable() {
@@ -211,21 +208,15 @@ void AuxCrestScreen::LayoutPass(bool activation) {
     }
     // Step 6.
     if (letter == "A") {
-        ShowTab(kOptionsTab, true);
-        ShowTab(kCrestTab, false);
-        SetCurrentTab(kOptionsTab);
+        OptionsTabOnly();
     }
     // Step 7.
     if (Value("optNoAnalysis")) {
-        Enable("Frame4", false);
-        Show("Frame4", false);
-        ShowTab(kOptionsTab, true);
-        ShowTab(kCrestTab, false);
-        SetCurrentTab(kOptionsTab);
+        ShowFrameFour(false);
+        OptionsTabOnly();
     } else {
         if (activation) {
-            Enable("Frame4", true);
-            Show("Frame4", true);
+            ShowFrameFour(true);
             Show("ASElevationLabel", false);
         } else {
             FrameFourByLetter();
@@ -235,8 +226,7 @@ void AuxCrestScreen::LayoutPass(bool activation) {
     // Step 8.
     if (root) {
         if (letter == "I" || letter == "C" || letter == "F") {
-            Enable("Frame4", true);
-            Show("Frame4", true);
+            ShowFrameFour(true);
             Show("Frame5", true);
             ShowTab(kOptionsTab, true);
             ShowTab(kCrestTab, true);
@@ -248,8 +238,7 @@ void AuxCrestScreen::LayoutPass(bool activation) {
         } else {
             for (const char* c : {"Frame1", "Frame2", "Frame5"}) Show(c, true);
             Show("Frame3", false);
-            Enable("Frame4", activation);
-            Show("Frame4", activation);
+            ShowFrameFour(activation);
             for (const char* c : {"Frame6", "Option2", "Option4"}) Show(c, false);
         }
     } else {
@@ -271,8 +260,7 @@ void AuxCrestScreen::LayoutPass(bool activation) {
     // Steps 10 to 12.
     if (Value("optDirect")) ShowTab(kCrestTab, false);
     if (Value("optNoAnalysis")) {
-        Enable("Frame4", false);
-        Show("Frame4", false);
+        ShowFrameFour(false);
         ShowTab(kOptionsTab, true);
         ShowTab(kCrestTab, false);
     }
@@ -328,11 +316,9 @@ void AuxCrestScreen::RefreshLayout() {
     Show("Option4", !odd && !inTable);
     // Step 2.
     if (Value("optNoAnalysis")) {
-        Enable("Frame4", false);
-        Show("Frame4", false);
+        ShowFrameFour(false);
     } else {
-        Enable("Frame4", true);
-        Show("Frame4", true);
+        ShowFrameFour(true);
         if (letter != "H" && !inTable) {
             for (const char* c : {"Option1", "txtAux2", "txtAux3", "txtAux4"}) Show(c, true);
             if (Value("Option1")) {
@@ -350,8 +336,7 @@ void AuxCrestScreen::RefreshLayout() {
     // Step 3.
     if (root) {
         if (letter == "I" || letter == "C" || letter == "F") {
-            Enable("Frame4", true);
-            Show("Frame4", true);
+            ShowFrameFour(true);
             Show("Frame5", true);
         }
         if (letter != "H") {
@@ -389,8 +374,7 @@ void AuxCrestScreen::RefreshLayout() {
     }
     // Step 6.
     if (Value("optNoAnalysis")) {
-        Enable("Frame4", false);
-        Show("Frame4", false);
+        ShowFrameFour(false);
         ShowTab(kCrestTab, false);
     }
     // Step 7.
@@ -473,8 +457,7 @@ void AuxCrestScreen::OnClick(const std::string& name) {
     } else if (name == "optNoAnalysis") {
         Show("chkBarrier", false);
         Show("txtBarrier", false);
-        Enable("Frame4", false);
-        Show("Frame4", false);
+        ShowFrameFour(false);
         ShowTab(kOptionsTab, true);
         SetCurrentTab(kOptionsTab);
         ShowTab(kCrestTab, false);

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "screens/TabStrip.h"
 #include "screens/auxspillway/AuxChainScreen.h"
 
 namespace korva {
@@ -38,8 +39,8 @@ class AuxCrestScreen : public AuxChainScreen {
     bool BeforeLeave(LeaveBy by) override;
     std::string EnterOn(const std::string& name) override;
 
-    bool TabShown(int tab) const { return tabShown_[static_cast<std::size_t>(tab)]; }
-    int CurrentTab() const { return currentTab_; }
+    bool TabShown(int tab) const { return tabs_.Shown(tab); }
+    int CurrentTab() const { return tabs_.Current(); }
     // The user picks a tab: a shown tab becomes current.
     void PickTab(int tab);
     // Typing any key in the crest-length list moves the focus on; returns where.
@@ -61,15 +62,17 @@ class AuxCrestScreen : public AuxChainScreen {
     void AnalysisCaptions();
     void FrameFourByLetter();
     void ShowTab(int tab, bool shown);
+    // The data format frame, enabled while shown.
+    void ShowFrameFour(bool shown);
+    // The options tab alone, in front.
+    void OptionsTabOnly();
     void SetCurrentTab(int tab);
-    void SyncTabs();
     void ShowFromTable();
     std::string FocusCrestTab();
     std::string FocusAfterCrestOption();
     std::string SelectedAnalysis() const;
 
-    std::array<bool, 2> tabShown_{true, true};
-    int currentTab_ = kOptionsTab;
+    TabStrip tabs_{{"tabOptions", "tabCrest"}, {"fraOptions", "fraCrest"}, kOptionsTab};
 };
 
 }  // namespace korva

@@ -128,19 +128,11 @@ AuxExitTmpScreen::AuxExitTmpScreen(Session& session) : AuxChainScreen(session) {
     SetRule("txtTopExit", NumberRule([](double v) { return v < 0; }, "Distance must be greater than or equal to 0.",
                                      {"cmdNext"}));
 
-    FieldRule fill;
-    fill.enterChain = {"txtTopsoilDepth"};
-    SetRule("chkExit", fill);
-    FieldRule bySlope;
-    bySlope.enterChain = {"txtExitSlope"};
-    SetRule("optSlope", bySlope);
-    FieldRule byPoint;
-    byPoint.enterChain = {"txtStation"};
-    SetRule("optStation", byPoint);
-    FieldRule unit;
-    unit.enterChain = {"txtManExit", "cmdNext"};
-    SetRule("optPercent", unit);
-    SetRule("optFt", unit);
+    SetEnterChain("chkExit", {"txtTopsoilDepth"});
+    SetEnterChain("optSlope", {"txtExitSlope"});
+    SetEnterChain("optStation", {"txtStation"});
+    SetEnterChain("optPercent", {"txtManExit", "cmdNext"});
+    SetEnterChain("optFt", {"txtManExit", "cmdNext"});
 }
 
 bool* AuxExitTmpScreen::LoadedFlag() { return &session().flags.AuxExitTmpLoaded; }

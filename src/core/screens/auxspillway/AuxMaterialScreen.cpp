@@ -20,34 +20,14 @@ std::string* Fields(MaterialRecord& m, int i) {
     return fields[i];
 }
 
-using Check = std::function<std::optional<std::string>(double, const std::string&)>;
-
-Check Range(bool (*refused)(double), const char* message) {
-    return [refused, message](double v, const std::string&) -> std::optional<std::string> {
-        if (refused(v)) return std::string(message);
-        return std::nullopt;
-    };
-}
-
 }  // namespace
 
+// A point fills two 10-column fields of the coordinate rows.
 GridEditRules AuxMaterialScreen::EditRules() {
-    GridEditRules r;
-    r.keys = KeyFilter::SignedNumeric();
-    r.firstRow = 1;
-    r.lastRow = 2;
-    r.firstCol = 1;
-    r.lastCol = kPoints;
-    r.homeCol = 1;
-    r.pointsInColumns = true;
-    r.increasing = IncreasingCheck::NotSmaller;
+    GridEditRules r = GridEditRules::PointColumns(kPoints);
     r.keepsRefusedValue = true;
     r.missingLastValueMessage = "Data required for this entry.";
     r.emptyLaterValueEnds = true;
-    r.clearsEnterPressed = true;
-    // A point fills two 10-column fields of the coordinate rows.
-    r.maxCellLength = 10;
-    r.cellShift = CellShift::Row;
     return r;
 }
 
@@ -83,36 +63,35 @@ AuxMaterialScreen::AuxMaterialScreen(Session& session) : AuxChainScreen(session)
     Add(ButtonControl("cmdInsertMaterial", "Insert Material"));
     Add(ButtonControl("cmdDeleteMaterial", "Delete Material"));
 
-    auto box = [this](const char* name, Check check, std::vector<std::string> next) {
-        FieldRule rule;
-        rule.check = std::move(check);
-        rule.enterChain = std::move(next);
-        SetRule(name, rule);
+    auto box = [this](const char* name, FieldCheck check, std::vector<std::string> next) {
+        SetRule(name, FieldRule::Chain(std::move(next), std::move(check)));
     };
     FieldRule description;
     description.keys = KeyFilter::Free();
     description.enterChain = {"txtPlastic"};
     SetRule("txtDescript", description);
     box("txtPlastic",
-        Range([](double v) { return v < 0 || v >= 1000; },
-              "Plasticity Index must be greater than or equal to 0 and less than 1000."),
+        RefuseWhen([](double v) { return v < 0 || v >= 1000; },
+                   "Plasticity Index must be greater than or equal to 0 and less than 1000."),
         {"txtDry"});
     box("txtDry",
-        Range([](double v) { return v < 75 || v > 350; }, "Dry Density must be greater than 74 and less than 351."),
+        RefuseWhen([](double v) { return v < 75 || v > 350; },
+                   "Dry Density must be greater than 74 and less than 351."),
         {"txtHead"});
     box("txtHead",
-        Range([](double v) { return v < 0.001 || v >= 100000; },
-              "Head Cut Index must be greater than or equal to 0.001 and less than 100000."),
+        RefuseWhen([](double v) { return v < 0.001 || v >= 100000; },
+                   "Head Cut Index must be greater than or equal to 0.001 and less than 100000."),
         {"optPercent", "optDetach"});
     box("txtPercent",
-        Range([](double v) { return v < 0 || v >= 100; },
-              "Percent Clay must be greater than or equal to 0 and less than 100."),
+        RefuseWhen([](double v) { return v < 0 || v >= 100; },
+                   "Percent Clay must be greater than or equal to 0 and less than 100."),
         {"txtRepresent"});
     box("txtDetach",
-        Range([](double v) { return v < 0 || v >= 10; },
-              "Detach Rate must be greater than or equal to 0 and less than 10."),
+        RefuseWhen([](double v) { return v < 0 || v >= 10; },
+                   "Detach Rate must be greater than or equal to 0 and less than 10."),
         {"txtRepresent"});
-    box("txtRepresent", Range([](double v) { return v <= 0; }, "Represent. Diameter must be greater than 0."),
+    box("txtRepresent",
+        RefuseWhen([](double v) { return v <= 0; }, "Represent. Diameter must be greater than 0."),
         {"grdTable"});
     box("optPercent", nullptr, {"txtPercent"});
     box("optDetach", nullptr, {"txtDetach"});

@@ -44,17 +44,14 @@ AuxSurfConditionScreen::AuxSurfConditionScreen(Session& session) : AuxChainScree
     for (int r = 1; r <= kRows; ++r) g.SetText(r, 0, std::to_string(r));
 
     FieldRule end;
-    end.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v < 0) return "End of Const. Exit Channel must be greater than or equal to 0.";
-        return std::nullopt;
-    };
+    end.check = RefuseWhen([](double v) { return v < 0; },
+                           "End of Const. Exit Channel must be greater than or equal to 0.");
     end.enterChain = {"txtDiaSurface"};
     SetRule("txtEnd", end);
     FieldRule diameter;
-    diameter.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v < 0) return "Diameter of Surface Materials must be greater than or equal to 0.";
-        return std::nullopt;
-    };
+    diameter.check =
+        RefuseWhen([](double v) { return v < 0; },
+                   "Diameter of Surface Materials must be greater than or equal to 0.");
     diameter.enterChain = {"grdTable"};
     SetRule("txtDiaSurface", diameter);
     AddButtonRow();

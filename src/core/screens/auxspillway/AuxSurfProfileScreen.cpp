@@ -6,22 +6,11 @@
 
 namespace korva {
 
+// A point fills two 10-column fields of the profile's rows.
 GridEditRules AuxSurfProfileScreen::EditRules() {
-    GridEditRules r;
-    r.keys = KeyFilter::SignedNumeric();
-    r.firstRow = 1;
-    r.lastRow = 2;
-    r.firstCol = 1;
-    r.lastCol = kPoints;
-    r.homeCol = 1;
-    r.pointsInColumns = true;
-    r.increasing = IncreasingCheck::NotSmaller;
+    GridEditRules r = GridEditRules::PointColumns(kPoints);
     r.missingLastValueMessage = "This cell must contain data.";
     r.emptyLaterValueEnds = false;
-    r.clearsEnterPressed = true;
-    // A point fills two 10-column fields of the profile's rows.
-    r.maxCellLength = 10;
-    r.cellShift = CellShift::Row;
     return r;
 }
 
@@ -45,10 +34,8 @@ AuxSurfProfileScreen::AuxSurfProfileScreen(Session& session)
     SetHeadings();
 
     FieldRule topsoil;
-    topsoil.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v < 0) return "Topsoil Fill Depth must be greater than or equal to 0.";
-        return std::nullopt;
-    };
+    topsoil.check = RefuseWhen([](double v) { return v < 0; },
+                               "Topsoil Fill Depth must be greater than or equal to 0.");
     topsoil.enterChain = {"txtUserLabel"};
     SetRule("txtTopsoil", topsoil);
     FieldRule label;
@@ -60,12 +47,8 @@ AuxSurfProfileScreen::AuxSurfProfileScreen(Session& session)
     label.enterChain = {"grdTable"};
     SetRule("txtUserLabel", label);
     // Hidden under "Stability / Rating": Enter goes on to the label then.
-    FieldRule enter;
-    enter.enterChain = {"txtTopsoil", "txtUserLabel"};
-    SetRule("optEnter", enter);
-    FieldRule exist;
-    exist.enterChain = {"cmdNext"};
-    SetRule("optExist", exist);
+    SetEnterChain("optEnter", {"txtTopsoil", "txtUserLabel"});
+    SetEnterChain("optExist", {"cmdNext"});
     // The barrier station takes any key; every key marks the data changed.
     FieldRule barrier;
     barrier.keys = KeyFilter::Free();

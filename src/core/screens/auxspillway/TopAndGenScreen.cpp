@@ -9,14 +9,6 @@ namespace korva {
 
 namespace {
 
-using Check = std::function<std::optional<std::string>(double, const std::string&)>;
-
-Check Range(bool (*refused)(double), const char* message) {
-    return [refused, message](double v, const std::string&) -> std::optional<std::string> {
-        if (refused(v)) return std::string(message);
-        return std::nullopt;
-    };
-}
 
 }  // namespace
 
@@ -58,11 +50,8 @@ TopAndGenScreen::TopAndGenScreen(Session& session) : AuxChainScreen(session) {
         Add(TextBoxControl(Name("txtRepresent", i), 10, page));
     }
 
-    auto box = [this](const std::string& name, Check check, std::vector<std::string> next) {
-        FieldRule rule;
-        rule.check = std::move(check);
-        rule.enterChain = std::move(next);
-        SetRule(name, rule);
+    auto box = [this](const std::string& name, FieldCheck check, std::vector<std::string> next) {
+        SetRule(name, FieldRule::Chain(std::move(next), std::move(check)));
     };
     FieldRule number;
     number.keys = KeyFilter::Of("\b0123456789");
@@ -78,26 +67,31 @@ TopAndGenScreen::TopAndGenScreen(Session& session) : AuxChainScreen(session) {
     SetRule(NumberBox(1), number);
     for (int i = 0; i < 2; ++i) {
         box(Name("txtPlastic", i),
-            Range([](double v) { return v < 0 || v >= 1000; },
-                  "Plasticity Index must be greater than or equal to 0 and less than 1000."),
+            RefuseWhen([](double v) { return v < 0 || v >= 1000; },
+                       "Plasticity Index must be greater than or equal to 0 and less than 1000."),
             {Name("txtDry", i)});
         box(Name("txtDry", i),
-            Range([](double v) { return v < 75 || v > 350; }, "Dry Density must be greater than 74, and less than 351."),
+            RefuseWhen([](double v) { return v < 75 || v > 350; },
+                       "Dry Density must be greater than 74, and less than 351."),
             {Name("txtHead", i)});
         box(Name("txtHead", i),
-            Range([](double v) { return v < 0.001 || v >= 100000; },
-                  "Head Cut Index must be greater than or equal to 0.001 and less than 100000."),
+            RefuseWhen(
+                [](double v) { return v < 0.001 || v >= 100000; },
+                "Head Cut Index must be greater than or equal to 0.001 and less than 100000."),
             {Name("txtPercent", i), Name("txtDetach", i)});
         box(Name("txtPercent", i),
-            Range([](double v) { return v < 0 || v >= 100; },
-                  "Percent Clay must be greater than or equal to 0, and less than 100."),
+            RefuseWhen([](double v) { return v < 0 || v >= 100; },
+                       "Percent Clay must be greater than or equal to 0, and less than 100."),
             {Name("txtRepresent", i)});
         box(Name("txtDetach", i),
-            Range([](double v) { return v < 0 || v >= 10; },
-                  "Detach Rate must be greater than or equal to 0 and less than 10."),
+            RefuseWhen([](double v) { return v < 0 || v >= 10; },
+                       "Detach Rate must be greater than or equal to 0 and less than 10."),
             {Name("txtRepresent", i)});
-        box(Name("txtRepresent", i), Range([](double v) { return v <= 0; }, "Represent. Diameter must be greater than 0."),
-            i == 0 ? std::vector<std::string>{Name("txtPlastic", 1), "cmdNext"} : std::vector<std::string>{"cmdNext"});
+        box(Name("txtRepresent", i),
+            RefuseWhen([](double v) { return v <= 0; },
+                       "Represent. Diameter must be greater than 0."),
+            i == 0 ? std::vector<std::string>{Name("txtPlastic", 1), "cmdNext"}
+                   : std::vector<std::string>{"cmdNext"});
     }
     AddButtonRow();
 }

@@ -5,21 +5,9 @@
 
 namespace korva {
 
+// A point fills two 10-column fields of the CLPROFILE rows.
 GridEditRules CenterlineProfileScreen::EditRules() {
-    GridEditRules r;
-    r.keys = KeyFilter::SignedNumeric();
-    r.firstRow = 1;
-    r.lastRow = 2;
-    r.firstCol = 1;
-    r.lastCol = kPoints;
-    r.homeCol = 1;
-    r.pointsInColumns = true;
-    r.increasing = IncreasingCheck::NotSmaller;
-    r.clearsEnterPressed = true;
-    // A point fills two 10-column fields of the CLPROFILE rows.
-    r.maxCellLength = 10;
-    r.cellShift = CellShift::Row;
-    return r;
+    return GridEditRules::PointColumns(kPoints);
 }
 
 CenterlineProfileScreen::CenterlineProfileScreen(Session& session)

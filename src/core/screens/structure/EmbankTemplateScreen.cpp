@@ -8,13 +8,10 @@ namespace korva {
 namespace {
 
 FieldRule Checked(const char* message, std::vector<std::string> chain, bool refuseZero = false) {
-    FieldRule rule;
+    FieldRule rule = FieldRule::Chain(
+        std::move(chain),
+        RefuseWhen([refuseZero](double v) { return v < 0 || (refuseZero && v <= 0); }, message));
     rule.checkEmpty = true;
-    rule.check = [message, refuseZero](double v, const std::string&) -> std::optional<std::string> {
-        if (v < 0 || (refuseZero && v <= 0)) return std::string(message);
-        return std::nullopt;
-    };
-    rule.enterChain = std::move(chain);
     return rule;
 }
 
@@ -71,13 +68,9 @@ EmbankTemplateScreen::EmbankTemplateScreen(Session& session) : StructureScreen(s
     SetRule("txtMax", Checked("Value must be greater than 0.", {"cmdNext"}, /*refuseZero=*/true));
     SetRule("txtUp3", Checked("Berm Height Upstream must be greater than or equal to 0.", {"txtDown3", "cmdNext"}));
     SetRule("txtDown3", Checked("Berm Height Downstream must be greater than or equal to 0.", {"cmdNext"}));
-    FieldRule none;
-    none.enterChain = {"cmdNext"};
-    SetRule("optNo", none);
-    FieldRule berms;
-    berms.enterChain = {"txtUp2", "txtDown2", "cmdNext"};
-    SetRule("optSingle", berms);
-    SetRule("optMult", berms);
+    SetEnterChain("optNo", {"cmdNext"});
+    SetEnterChain("optSingle", {"txtUp2", "txtDown2", "cmdNext"});
+    SetEnterChain("optMult", {"txtUp2", "txtDown2", "cmdNext"});
     FitBoxesToFields();
     AddButtonRow();
 }

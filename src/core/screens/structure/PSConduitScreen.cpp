@@ -64,20 +64,8 @@ const char* kCaptions[] = {"",
                            "Principal Spillway: Two Stage Inlet, Rectangular Conduit",
                            "Principal Spillway: Hood Inlet"};
 
-using Check = std::function<std::optional<std::string>(double, const std::string&)>;
-
-FieldRule Rule(std::vector<std::string> chain, Check check = nullptr) {
-    FieldRule rule;
-    rule.check = std::move(check);
-    rule.enterChain = std::move(chain);
-    return rule;
-}
-
-Check AtMost(double limit, const char* message) {
-    return [limit, message](double v, const std::string&) -> std::optional<std::string> {
-        if (v <= limit) return std::string(message);
-        return std::nullopt;
-    };
+FieldCheck AtMost(double limit, const char* message) {
+    return RefuseWhen([limit](double v) { return v <= limit; }, message);
 }
 
 }  // namespace
@@ -101,38 +89,39 @@ PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
     Add(OptionControl("optStraightPipe", "Straight Pipe", "pipe", false, "Frame3"));
 
     SetRule("txtPrincipalCrest",
-            Rule({"txtWeirLength"}, AtMost(0, "Principal Spillway Crest must be greater than 0.")));
-    SetRule("txtWeirLength", Rule({"txtLowStage", "txtEntranceLoss"},
-                                  AtMost(0, "Weir Length must be greater than 0.")));
-    SetRule("txtHighStage", Rule({"txtWeirLength"}));
-    SetRule("txtLowStage", Rule({"txtOrificeHeight"}));
-    SetRule("txtOrificeHeight", Rule({"txtOrificeWidth"}));
-    SetRule("txtOrificeWidth", Rule({"txtEntranceLoss"}));
+            FieldRule::Chain({"txtWeirLength"},
+                             AtMost(0, "Principal Spillway Crest must be greater than 0.")));
+    SetRule("txtWeirLength", FieldRule::Chain({"txtLowStage", "txtEntranceLoss"},
+                                              AtMost(0, "Weir Length must be greater than 0.")));
+    SetEnterChain("txtHighStage", {"txtWeirLength"});
+    SetEnterChain("txtLowStage", {"txtOrificeHeight"});
+    SetEnterChain("txtOrificeHeight", {"txtOrificeWidth"});
+    SetEnterChain("txtOrificeWidth", {"txtEntranceLoss"});
     SetRule("txtEntranceLoss",
-            Rule({"txtNumOfConduit"}, [](double v, const std::string&) -> std::optional<std::string> {
-                if (v < 0.2 || v > 2) return "Entrance Loss Coefficient must be between 0.2 and 2.0.";
-                return std::nullopt;
-            }));
-    SetRule("txtElevationOfCrest", Rule({"txtDiameterOfConduitHood"}));
-    SetRule("txtDiameterOfConduitHood", Rule({"txtWeirCoef"}));
-    SetRule("txtWeirCoef", Rule({"txtEntranceCoefficient"}));
-    SetRule("txtEntranceCoefficient", Rule({"txtNumOfConduit"}));
-    SetRule("txtNumOfConduit",
-            Rule({"txtLengthOfConduit", "txtHorizInToBen"}, [](double v, const std::string&) -> std::optional<std::string> {
-                if (v < 1) return "Minimum Number Of Conduits is 1.";
-                return std::nullopt;
-            }));
-    SetRule("txtLengthOfConduit", Rule({"txtDiameterOfConduit", "txtWidth", "cmdNext"},
-                                       AtMost(0, "Length Of Conduit must be greater than 0.")));
-    SetRule("txtDiameterOfConduit", Rule({"txtManning"}));
-    SetRule("txtWidth", Rule({"txtHeight"}));
-    SetRule("txtHeight", Rule({"txtManning"}));
-    SetRule("txtHorizInToBen", Rule({"txtElevationOfBend", "txtElevationOfOutlet", "cmdNext"}));
-    SetRule("txtElevationOfBend", Rule({"txtHorizBenToOut"}));
-    SetRule("txtHorizBenToOut", Rule({"txtElevationOfOutlet"}));
-    SetRule("txtElevationOfOutlet", Rule({"txtManning"}));
-    SetRule("txtManning", Rule({"txtHGL"}, AtMost(0, "Manning's n value must be greater than 0.")));
-    SetRule("txtHGL", Rule({"cmdNext"}, AtMost(0, "HGL at Outlet must be greater than 0.")));
+            FieldRule::Chain({"txtNumOfConduit"},
+                             RefuseWhen([](double v) { return v < 0.2 || v > 2; },
+                                        "Entrance Loss Coefficient must be between 0.2 and 2.0.")));
+    SetEnterChain("txtElevationOfCrest", {"txtDiameterOfConduitHood"});
+    SetEnterChain("txtDiameterOfConduitHood", {"txtWeirCoef"});
+    SetEnterChain("txtWeirCoef", {"txtEntranceCoefficient"});
+    SetEnterChain("txtEntranceCoefficient", {"txtNumOfConduit"});
+    SetRule("txtNumOfConduit", FieldRule::Chain({"txtLengthOfConduit", "txtHorizInToBen"},
+                                                RefuseWhen([](double v) { return v < 1; },
+                                                           "Minimum Number Of Conduits is 1.")));
+    SetRule("txtLengthOfConduit",
+            FieldRule::Chain({"txtDiameterOfConduit", "txtWidth", "cmdNext"},
+                             AtMost(0, "Length Of Conduit must be greater than 0.")));
+    SetEnterChain("txtDiameterOfConduit", {"txtManning"});
+    SetEnterChain("txtWidth", {"txtHeight"});
+    SetEnterChain("txtHeight", {"txtManning"});
+    SetEnterChain("txtHorizInToBen", {"txtElevationOfBend", "txtElevationOfOutlet", "cmdNext"});
+    SetEnterChain("txtElevationOfBend", {"txtHorizBenToOut"});
+    SetEnterChain("txtHorizBenToOut", {"txtElevationOfOutlet"});
+    SetEnterChain("txtElevationOfOutlet", {"txtManning"});
+    SetRule("txtManning",
+            FieldRule::Chain({"txtHGL"}, AtMost(0, "Manning's n value must be greater than 0.")));
+    SetRule("txtHGL",
+            FieldRule::Chain({"cmdNext"}, AtMost(0, "HGL at Outlet must be greater than 0.")));
     FitBoxesToFields({{"txtDiameterOfConduitHood", 20}});
     AddButtonRow();
     Initialize(0);

@@ -12,10 +12,7 @@ namespace {
 FieldRule NotNegative(const char* message, std::vector<std::string> chain) {
     FieldRule rule;
     rule.checkEmpty = true;
-    rule.check = [message](double v, const std::string&) -> std::optional<std::string> {
-        if (v < 0) return std::string(message);
-        return std::nullopt;
-    };
+    rule.check = RefuseWhen([](double v) { return v < 0; }, message);
     rule.enterChain = std::move(chain);
     return rule;
 }

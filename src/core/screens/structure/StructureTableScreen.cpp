@@ -227,10 +227,15 @@ int StructureTableScreen::ColumnIncreasing(int column) {
 
 bool StructureTableScreen::Fail(int row, int col, const std::string& message) {
     session().messages().Warn("Data Check", message);
+    RefuseAt(row, col);
+    editing.SelectionChanged();
+    return false;
+}
+
+bool StructureTableScreen::RefuseAt(int row, int col) {
     GridModel& g = Table();
     g.row = g.rowSel = row;
     g.col = g.colSel = col;
-    editing.SelectionChanged();
     focusGrid = true;
     focusAfterRefusal = "grdTable";
     return false;
@@ -344,13 +349,7 @@ bool StructureTableScreen::CheckStructureTable(CheckVariant variant) {
             }
         } else {
             const int r = ColumnIncreasing(c);
-            if (r > 0) {
-                g.row = g.rowSel = r;
-                g.col = g.colSel = c;
-                focusGrid = true;
-                focusAfterRefusal = "grdTable";
-                return false;
-            }
+            if (r > 0) return RefuseAt(r, c);
         }
         for (int r = last + 1; r <= kRows; ++r) g.SetText(r, c, "");
     }
@@ -366,13 +365,7 @@ bool StructureTableScreen::CheckStructureTable(CheckVariant variant) {
         for (int c : {3, 5}) {
             if (!(c == 3 ? principal : auxiliary)) continue;
             const int r = ColumnIncreasing(c);
-            if (r > 0) {
-                g.row = g.rowSel = r;
-                g.col = g.colSel = c;
-                focusGrid = true;
-                focusAfterRefusal = "grdTable";
-                return false;
-            }
+            if (r > 0) return RefuseAt(r, c);
             emptyBelow(c);
         }
     }

@@ -95,6 +95,8 @@ class StructureTableScreen : public StructureScreen {
     void SetRowNumbers();
     void SetHeadings();
     bool Fail(int row, int col, const std::string& message);
+    // Selects the refused cell and asks for the focus on the grid; false.
+    bool RefuseAt(int row, int col);
     void LoadTable(const StructureTableRead& read);
 };
 

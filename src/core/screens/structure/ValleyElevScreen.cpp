@@ -14,20 +14,12 @@ ValleyElevScreen::ValleyElevScreen(Session& session) : StructureScreen(session) 
     Add(OptionControl("optProfile", "Profile along Embankment Centerline", "valley", false, "Frame2"));
     Add(TextBoxControl("txtLowPoint", 0, "Frame2"));
 
-    FieldRule elevation;
-    elevation.enterChain = {"optLowPoint", "optProfile", "cmdNext"};
-    SetRule("txtElevation", elevation);
-    FieldRule lowOption;
-    lowOption.enterChain = {"txtLowPoint", "cmdNext"};
-    SetRule("optLowPoint", lowOption);
-    FieldRule profileOption;
-    profileOption.enterChain = {"cmdNext"};
-    SetRule("optProfile", profileOption);
+    SetEnterChain("txtElevation", {"optLowPoint", "optProfile", "cmdNext"});
+    SetEnterChain("optLowPoint", {"txtLowPoint", "cmdNext"});
+    SetEnterChain("optProfile", {"cmdNext"});
     FieldRule lowPoint;
-    lowPoint.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v <= 0) return "Low Point on Embankment Centerline must be greater than 0.";
-        return std::nullopt;
-    };
+    lowPoint.check = RefuseWhen([](double v) { return v <= 0; },
+                                "Low Point on Embankment Centerline must be greater than 0.");
     lowPoint.enterChain = {"cmdNext"};
     SetRule("txtLowPoint", lowPoint);
     FitBoxesToFields();

@@ -60,9 +60,7 @@ CrossSectionScreen::CrossSectionScreen(Session& session)
     Add(LabelControl("lblReachID", "Reach ID:"));
     Add(LabelControl("txtReachID", ""));
     Add(CheckBoxControl("chkDetailedOutput", "Detailed Reach Hydrograph Output"));
-    FieldRule checkRule;
-    checkRule.enterChain = {"grdTable"};
-    SetRule("chkDetailedOutput", checkRule);
+    SetEnterChain("chkDetailedOutput", {"grdTable"});
     AddGrid("grdTable", GridModel(kRows + 1, 6));
     SetHeadings();
     AddButtonRow(/*withPlot=*/true);

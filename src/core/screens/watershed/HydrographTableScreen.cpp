@@ -112,26 +112,20 @@ HydrographTableScreen::HydrographTableScreen(Session& session)
     SetRule("txtTitle", title);
     FieldRule increment;
     increment.enterChain = {"grdTable"};
-    increment.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v <= 0) return "Constant time increment must greater than 0.";
-        return std::nullopt;
-    };
+    increment.check =
+        RefuseWhen([](double v) { return v <= 0; }, "Constant time increment must greater than 0.");
     SetRule("txtConst", increment);
     FieldRule desired;
     desired.enterChain = {"varTable"};
-    desired.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v <= 0) return "Time increment must greater than 0.";
-        return std::nullopt;
-    };
+    desired.check =
+        RefuseWhen([](double v) { return v <= 0; }, "Time increment must greater than 0.");
     SetRule("txtDesired", desired);
     FieldRule quick;
     quick.keys = KeyFilter::Free();
     quick.enterDirect = true;
     quick.selectOnFocus = 0;
     SetRule("txtQuickRet", quick);
-    FieldRule optConst;
-    optConst.enterChain = {"txtConst"};
-    SetRule("optConst", optConst);
+    SetEnterChain("optConst", {"txtConst"});
 
     AddButtonRow();
     Add(ButtonControl("cmdPlot", "Plot"));

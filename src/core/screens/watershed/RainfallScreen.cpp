@@ -12,20 +12,11 @@ using namespace watershed;
 
 namespace {
 
-FieldRule Chain(std::vector<std::string> chain) {
-    FieldRule rule;
-    rule.enterChain = std::move(chain);
-    return rule;
-}
-
 FieldRule NotNegative(const char* message, std::vector<std::string> chain,
                       const char* title = "Data Check") {
-    FieldRule rule = Chain(std::move(chain));
+    FieldRule rule =
+        FieldRule::Chain(std::move(chain), RefuseWhen([](double v) { return v < 0; }, message));
     rule.title = title;
-    rule.check = [message](double v, const std::string&) -> std::optional<std::string> {
-        if (v < 0) return std::string(message);
-        return std::nullopt;
-    };
     return rule;
 }
 
@@ -86,8 +77,8 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
     At("txtDuration").visible = false;
     At("Label4").visible = false;
 
-    SetRule("tabPrincipal", Chain({"txtOneDay"}));
-    SetRule("tabAuxiliary", Chain({"txtSDH"}));
+    SetEnterChain("tabPrincipal", {"txtOneDay"});
+    SetEnterChain("tabAuxiliary", {"txtSDH"});
     SetRule("txtOneDay", NotNegative("One Day value must be greater than or equal to 0.",
                                      {"txtTenDay", "txtSDH"}));
     SetRule("txtTenDay", NotNegative("Ten Day value must be greater than or equal to 0.",
@@ -98,64 +89,47 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
                                                "txtDuration", "cmdNext"};
     std::vector<std::string> afterSdh = {"txtFBHQ47", "txtFBH"};
     afterSdh.insert(afterSdh.end(), afterFbh.begin(), afterFbh.end());
-    SetRule("txtSDH", Chain(afterSdh));
-    SetRule("txtFBH", Chain(afterFbh));
-    SetRule("txtFBHQ47", Chain(afterFbh));
-    SetRule("txtPMP", Chain({"cmbStandard", "cmdNext"}));
-    SetRule("cmbStandard", Chain({"txtDuration", "cmdNext"}));
-    FieldRule duration = Chain({"cmdNext"});
+    SetEnterChain("txtSDH", afterSdh);
+    SetEnterChain("txtFBH", afterFbh);
+    SetEnterChain("txtFBHQ47", afterFbh);
+    SetEnterChain("txtPMP", {"cmbStandard", "cmdNext"});
+    SetEnterChain("cmbStandard", {"txtDuration", "cmdNext"});
+    FieldRule duration = FieldRule::Chain({"cmdNext"});
     duration.checkEmpty = true;
-    duration.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v <= 0) return "The Duration must be greater than 0.";
-        return std::nullopt;
-    };
+    duration.check =
+        RefuseWhen([](double v) { return v <= 0; }, "The Duration must be greater than 0.");
     SetRule("txtDuration", duration);
-    SetRule("optStandard", Chain({"cmbStandard"}));
-    SetRule("optEnterRainfall", Chain({"cmdNext"}));
+    SetEnterChain("optStandard", {"cmbStandard"});
+    SetEnterChain("optEnterRainfall", {"cmdNext"});
 
     AddButtonRow();
-    SyncTabs();
+    tabs_.Sync(*this);
 }
 
 bool* RainfallScreen::LoadedFlag() {
     return &session().flags.RainfallLoaded;
 }
 
-void RainfallScreen::SetTabShown(int tab, bool shown) {
-    tabShown_[static_cast<std::size_t>(tab)] = shown;
-}
-
 void RainfallScreen::SelectTab(int tab) {
-    if (tab < 0 || tab > 1 || !TabShown(tab)) return;
-    currentTab_ = tab;
-    SyncTabs();
-}
-
-void RainfallScreen::SyncTabs() {
-    if (!TabShown(currentTab_) && TabShown(1 - currentTab_)) currentTab_ = 1 - currentTab_;
-    const char* tabs[] = {"tabPrincipal", "tabAuxiliary"};
-    const char* pages[] = {"fraPrincipal", "fraAuxiliary"};
-    for (int t = 0; t < 2; ++t) {
-        At(tabs[t]).visible = TabShown(t);
-        At(tabs[t]).value = t == currentTab_;
-        At(pages[t]).visible = TabShown(t) && t == currentTab_;
-    }
+    if (!tabs_.Offered(tab)) return;
+    tabs_.SetCurrent(tab);
+    tabs_.Sync(*this);
 }
 
 void RainfallScreen::ApplyTabLayout() {
     const std::string& letter = Letter();
     const double digit = LeadingNumber(Digit());
     if (letter == "A") {
-        SetTabShown(kPrincipalTab, true);
-        SetTabShown(kAuxiliaryTab, false);
+        tabs_.SetShown(kPrincipalTab, true);
+        tabs_.SetShown(kAuxiliaryTab, false);
     } else if (letter == "H") {
-        SetTabShown(kPrincipalTab, digit == 5 || digit == 7);
-        SetTabShown(kAuxiliaryTab, true);
+        tabs_.SetShown(kPrincipalTab, digit == 5 || digit == 7);
+        tabs_.SetShown(kAuxiliaryTab, true);
     } else {
-        SetTabShown(kPrincipalTab, !(Digit() == "2" && (letter == "B" || letter == "C")));
-        SetTabShown(kAuxiliaryTab, true);
+        tabs_.SetShown(kPrincipalTab, !(Digit() == "2" && (letter == "B" || letter == "C")));
+        tabs_.SetShown(kAuxiliaryTab, true);
     }
-    SyncTabs();
+    tabs_.Sync(*this);
 }
 
 void RainfallScreen::OnLoad() {
@@ -169,7 +143,7 @@ void RainfallScreen::OnLoad() {
         const std::string& text = Text(box);
         if ((text.empty() || text == ".00") && !last->empty()) SetText(box, *last);
     }
-    currentTab_ = kAuxiliaryTab;
+    tabs_.SetCurrent(kAuxiliaryTab);
     ApplyTabLayout();
 }
 
@@ -262,7 +236,7 @@ std::string RainfallScreen::OnActivate() {
         }
     }
     // The first box of the current page takes the focus.
-    return currentTab_ == kPrincipalTab ? "txtOneDay" : "txtSDH";
+    return tabs_.Current() == kPrincipalTab ? "txtOneDay" : "txtSDH";
 }
 
 void RainfallScreen::OnClick(const std::string& name) {

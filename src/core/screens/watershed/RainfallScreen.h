@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "screens/TabStrip.h"
 #include "screens/watershed/WatershedScreen.h"
 
 namespace korva {
@@ -35,8 +36,8 @@ class RainfallScreen : public WatershedScreen {
     // The tab control SSTab1: whether a tab is offered, and which one is current. The run type
     // decides which tabs are offered as soon as the screen exists, so that the records written
     // from it do not depend on whether it was ever shown.
-    bool TabShown(int tab) const { return tabShown_[static_cast<std::size_t>(tab)]; }
-    int CurrentTab() const { return currentTab_; }
+    bool TabShown(int tab) const { return tabs_.Shown(tab); }
+    int CurrentTab() const { return tabs_.Current(); }
     // The user picks a tab (changes no value).
     void SelectTab(int tab);
 
@@ -51,14 +52,12 @@ class RainfallScreen : public WatershedScreen {
 
   private:
     void ApplyTabLayout();
-    void SetTabShown(int tab, bool shown);
-    void SyncTabs();
     void DistributionRule();
     void HundredRow(bool shown, bool empty);
     void StoreDesignStorm(bool keepWithRaintable);
 
-    std::array<bool, 2> tabShown_{true, true};
-    int currentTab_ = kAuxiliaryTab;
+    TabStrip tabs_{
+        {"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab};
 };
 
 }  // namespace korva

@@ -60,10 +60,7 @@ RainfallTableScreen::RainfallTableScreen(Session& session)
     FieldRule duration;
     duration.title = "Duration";
     duration.enterChain = {"txtTitle"};
-    duration.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v <= 0) return "Duration must longer than 0.";
-        return std::nullopt;
-    };
+    duration.check = RefuseWhen([](double v) { return v <= 0; }, "Duration must longer than 0.");
     SetRule("txtDuration", duration);
     FieldRule title;
     title.keys = KeyFilter::Free();

@@ -21,29 +21,19 @@ StormRainfallScreen::StormRainfallScreen(Session& session) : WatershedScreen(ses
     Add(LabelControl("Label3", "Hours", "fraStorm"));
     At("Label2").enabled = false;
 
-    FieldRule amount;
-    amount.selectOnFocus = 0;
-    amount.enterChain = {"txtDuration", "cmdNext"};
-    amount.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v <= 0) return "Storm Amount must greater than 0.";
-        return std::nullopt;
+    // Both boxes take a positive number and select nothing when they get the focus.
+    const auto positive = [this](const char* box, std::vector<std::string> chain,
+                                 const char* message) {
+        FieldRule rule = FieldRule::Chain(std::move(chain),
+                                          RefuseWhen([](double v) { return v <= 0; }, message));
+        rule.selectOnFocus = 0;
+        SetRule(box, rule);
     };
-    SetRule("txtAmount", amount);
-    FieldRule duration;
-    duration.selectOnFocus = 0;
-    duration.enterChain = {"cmdNext"};
-    duration.check = [](double v, const std::string&) -> std::optional<std::string> {
-        if (v <= 0) return "Storm Duration must greater than 0.";
-        return std::nullopt;
-    };
-    SetRule("txtDuration", duration);
-    FieldRule toList;
-    toList.enterChain = {"cmbStandard"};
-    SetRule("optStandard", toList);
-    FieldRule toNext;
-    toNext.enterChain = {"cmdNext"};
-    SetRule("optEnterRainfall", toNext);
-    SetRule("cmbStandard", toNext);
+    positive("txtAmount", {"txtDuration", "cmdNext"}, "Storm Amount must greater than 0.");
+    positive("txtDuration", {"cmdNext"}, "Storm Duration must greater than 0.");
+    SetEnterChain("optStandard", {"cmbStandard"});
+    SetEnterChain("optEnterRainfall", {"cmdNext"});
+    SetEnterChain("cmbStandard", {"cmdNext"});
 
     AddButtonRow();
 }

@@ -10,20 +10,6 @@ namespace korva {
 
 using namespace watershed;
 
-namespace {
-
-using Check = std::function<std::optional<std::string>(double, const std::string&)>;
-
-FieldRule Checked(Check check, std::vector<std::string> chain, std::string title = "Data Check") {
-    FieldRule rule;
-    rule.check = std::move(check);
-    rule.enterChain = std::move(chain);
-    rule.title = std::move(title);
-    return rule;
-}
-
-}  // namespace
-
 WatershedDataScreen::WatershedDataScreen(Session& session) : WatershedScreen(session) {
     Add(FrameControl("fraClimate", "Climate"));
     Add(LabelControl("lblClimateZone", "Climate Area Zone:", "fraClimate"));
@@ -47,60 +33,34 @@ WatershedDataScreen::WatershedDataScreen(Session& session) : WatershedScreen(ses
     Add(TextBoxControl("txtClimatic", 10, "fraDesign"));
     Add(ButtonControl("cmdLookUp", "Look Up", "fraDesign"));
 
-    FieldRule zone;
-    zone.enterChain = {"txtTimeOfCon", "txtWSLength"};
-    SetRule("cmbClimateZone", zone);
-    FieldRule optTime;
-    optTime.enterChain = {"txtTimeOfCon"};
-    SetRule("optTime", optTime);
-    FieldRule optLength;
-    optLength.enterChain = {"txtWSLength"};
-    SetRule("optLength", optLength);
+    SetEnterChain("cmbClimateZone", {"txtTimeOfCon", "txtWSLength"});
+    SetEnterChain("optTime", {"txtTimeOfCon"});
+    SetEnterChain("optLength", {"txtWSLength"});
 
-    SetRule("txtTimeOfCon", Checked(
-                                [](double v, const std::string&) -> std::optional<std::string> {
-                                    if (v < 0.05)
-                                        return "Time must be greater than or equal to 0.05 hours.";
-                                    return std::nullopt;
-                                },
-                                {"txtCurve"}));
-    SetRule("txtWSLength", Checked(
-                               [](double v, const std::string&) -> std::optional<std::string> {
-                                   if (v <= 0) return "WS Length must greater than 0.";
-                                   return std::nullopt;
-                               },
-                               {"txtWSSlope"}));
-    SetRule("txtWSSlope", Checked(
-                              [](double v, const std::string&) -> std::optional<std::string> {
-                                  if (v <= 0) return "WS Slope must greater than 0.";
-                                  return std::nullopt;
-                              },
-                              {"txtCurve"}));
-    SetRule("txtCurve", Checked(
-                            [](double v, const std::string&) -> std::optional<std::string> {
-                                if (v < 40 || v > 98)
-                                    return "Curve Number must be between 40 and 98.";
-                                return std::nullopt;
-                            },
-                            {"txtBaseFlow"}));
-    SetRule("txtBaseFlow", Checked(
-                               [](double v, const std::string&) -> std::optional<std::string> {
-                                   if (v < 0)
-                                       return "Base Flow must be greater than or equal to 0.";
-                                   return std::nullopt;
-                               },
-                               {"txtQuickRet", "txtClimatic", "cmdNext"}));
-    SetRule("txtQuickRet",
-            Checked(
-                [](double v, const std::string&) -> std::optional<std::string> {
-                    if (v < 0)
-                        return "Quick Return Flow must be greater than or equal to 0, type again.";
-                    return std::nullopt;
-                },
-                {"txtClimatic"}, "Input Quick Return Flow"));
-    FieldRule climatic;
-    climatic.enterChain = {"cmdNext"};
-    SetRule("txtClimatic", climatic);
+    SetRule("txtTimeOfCon",
+            FieldRule::Chain({"txtCurve"},
+                             RefuseWhen([](double v) { return v < 0.05; },
+                                        "Time must be greater than or equal to 0.05 hours.")));
+    SetRule("txtWSLength",
+            FieldRule::Chain({"txtWSSlope"}, RefuseWhen([](double v) { return v <= 0; },
+                                                        "WS Length must greater than 0.")));
+    SetRule("txtWSSlope",
+            FieldRule::Chain({"txtCurve"}, RefuseWhen([](double v) { return v <= 0; },
+                                                      "WS Slope must greater than 0.")));
+    SetRule("txtCurve", FieldRule::Chain({"txtBaseFlow"},
+                                         RefuseWhen([](double v) { return v < 40 || v > 98; },
+                                                    "Curve Number must be between 40 and 98.")));
+    SetRule("txtBaseFlow",
+            FieldRule::Chain({"txtQuickRet", "txtClimatic", "cmdNext"},
+                             RefuseWhen([](double v) { return v < 0; },
+                                        "Base Flow must be greater than or equal to 0.")));
+    FieldRule quickReturn = FieldRule::Chain(
+        {"txtClimatic"},
+        RefuseWhen([](double v) { return v < 0; },
+                   "Quick Return Flow must be greater than or equal to 0, type again."));
+    quickReturn.title = "Input Quick Return Flow";
+    SetRule("txtQuickRet", quickReturn);
+    SetEnterChain("txtClimatic", {"cmdNext"});
 
     AddButtonRow();
 }

@@ -60,18 +60,12 @@ WatershedInfoScreen::WatershedInfoScreen(Session& session) : WatershedScreen(ses
     FieldRule list;
     list.enterChain = {"txtDrainage"};
     SetRule("cmbDesignClass", list);
-    FieldRule unit;
-    unit.enterChain = {CommentName(0)};
-    SetRule("optSquareMile", unit);
-    SetRule("optAcre", unit);
-    FieldRule rainfall;
-    rainfall.enterChain = {"optEnterAC", "optComputeAC", "cmdNext"};
-    SetRule("optEnterRainfall", rainfall);
-    FieldRule toNext;
-    toNext.enterChain = {"cmdNext"};
-    SetRule("optEnterHydrograph", toNext);
-    SetRule("optComputeAC", toNext);
-    SetRule("optEnterAC", toNext);
+    SetEnterChain("optSquareMile", {CommentName(0)});
+    SetEnterChain("optAcre", {CommentName(0)});
+    SetEnterChain("optEnterRainfall", {"optEnterAC", "optComputeAC", "cmdNext"});
+    SetEnterChain("optEnterHydrograph", {"cmdNext"});
+    SetEnterChain("optComputeAC", {"cmdNext"});
+    SetEnterChain("optEnterAC", {"cmdNext"});
 
     AddCommentBlock("txtComments", kCommentLines, {"optEnterRainfall", "optEnterHydrograph"},
                     /*enterSetsChanged=*/true);

@@ -72,9 +72,7 @@ AuxCrestView::AuxCrestView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
     AddComboBox("comRetardance", 720, 600, 1335, 315, rating);
     AddLabel("Label3", 240, 1080, 1815, 255, rating);
     AddComboBox("comCrest", 720, 1440, 1335, 315, rating);
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 bool AuxCrestView::eventFilter(QObject* watched, QEvent* event) {
@@ -112,9 +110,7 @@ AuxCrossView::AuxCrossView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
     AddOption("Option1", 240, 360, 2055, 255, units);
     AddOption("Option2", 240, 960, 1935, 255, units);
     AddOption("Option3", 240, 1560, 1815, 255, units);
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -126,9 +122,7 @@ AuxLengthView::AuxLengthView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
     AddTextBox("txtInlet", 3960, 1200, 1575, 285, frame);
     AddLabel("Label2", 720, 2760, 2895, 255, frame);
     AddTextBox("txtExit", 3960, 2760, 1575, 285, frame);
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -158,9 +152,7 @@ AuxInTemplateView::AuxInTemplateView(ScreenHost& host, std::shared_ptr<ScreenMod
     AddTextBox("txtStation", 240, 840, 1575, 285, fixed);
     AddLabel("Label14", 240, 1560, 1575, 255, fixed);
     AddTextBox("txtElev", 240, 1920, 1575, 285, fixed);
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,9 +198,7 @@ AuxExitTmpView::AuxExitTmpView(ScreenHost& host, std::shared_ptr<ScreenModel> mo
         if (rows[r][2]) AddTextBox(rows[r][2], 5280, y, 1335, 285, table);
     }
     AddCheckBox("MaintenanceCheck", 4920, 600 + 390 * 4, 2535, 255, table);
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 }  // namespace korva

@@ -19,11 +19,10 @@ AuxSurfConditionView::AuxSurfConditionView(ScreenHost& host, std::shared_ptr<Scr
     AddCheckBox("MaintenanceCheck", 5160, 240, 1935, 615, top);
     QGroupBox* table = AddFrame("Frame2", 120, 1200, 7575, 3615);
     QGroupBox* grid = AddFrame("grdTable", 240, 240, 7090, 3135, table);
-    table_ = PlaceGrid(grid, screen, "grdTable", screen.editing);
+    table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
     // The headings run over two lines.
     table_->horizontalHeader()->setMinimumHeight(Px(700));
     QMetaObject::invokeMethod(table_, "updateGeometries");
-    connect(table_, &GridCellEditor::focusNextRequested, this, [this] { FocusControl("cmdNext"); });
     AddButtonRow();
     FollowRefusals();
 

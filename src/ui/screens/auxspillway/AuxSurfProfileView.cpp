@@ -21,9 +21,8 @@ AuxSurfProfileView::AuxSurfProfileView(ScreenHost& host, std::shared_ptr<ScreenM
     AddTextBox("txtUserLabel", 2040, 720, 4815, 285, profile);
     AddLabel("Label3", 240, 1170, 1500, 255, profile);
     QGroupBox* grid = AddFrame("grdTable", 240, 1480, 7215, 1300, profile);
-    table_ = PlaceGrid(grid, screen, "grdTable", screen.editing);
+    table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
     table_->SetScrollsSideways(true);
-    connect(table_, &GridCellEditor::focusNextRequested, this, [this] { FocusControl("cmdNext"); });
     QGroupBox* barrier = AddFrame("Frame3", 120, 4200, 7575, 735);
     AddCheckBox("chkBarrier", 720, 280, 1815, 255, barrier);
     AddTextBox("txtBarrier", 2760, 250, 1335, 285, barrier);

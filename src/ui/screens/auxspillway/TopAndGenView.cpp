@@ -57,9 +57,7 @@ TopAndGenView::TopAndGenView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
         AddLabel(T::Name("Label4", i), 360, 2550, 2400, 255, page);
         AddTextBox(T::Name("txtRepresent", i), 2880, 2520, 1215, 285, page);
     }
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 void TopAndGenView::PickTab(int tab) {

@@ -19,10 +19,9 @@ CenterlineProfileView::CenterlineProfileView(ScreenHost& host, std::shared_ptr<S
     AddTextBox("txtTitle", 1320, 1320, 5295, 375, text);
     QGroupBox* points = AddFrame("Frame2", 120, 2760, 7575, 2055);
     QGroupBox* grid = AddFrame("grdTable", 240, 360, 7100, 1455, points);
-    table_ = PlaceGrid(grid, screen, "grdTable", screen.editing);
+    table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
     // The profile runs across: one column per point, scrolled sideways.
     table_->SetScrollsSideways(true);
-    connect(table_, &GridCellEditor::focusNextRequested, this, [this] { FocusControl("cmdNext"); });
     AddButtonRow();
     FollowRefusals();
 

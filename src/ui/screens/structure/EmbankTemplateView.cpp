@@ -36,9 +36,7 @@ EmbankTemplateView::EmbankTemplateView(ScreenHost& host, std::shared_ptr<ScreenM
     AddTextBox("txtUp3", 1200, 360, 735, 375, heights);
     AddLabel("Label10", 2280, 420, 1000, 255, heights);
     AddTextBox("txtDown3", 3360, 360, 735, 375, heights);
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 }  // namespace korva

@@ -37,9 +37,7 @@ PSConduitView::PSConduitView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
     QGroupBox* pipe = AddFrame("Frame3", 5150, 660, 2200, 1080, conduit);
     AddOption("optBendInPipe", 120, 300, 1900, 300, pipe);
     AddOption("optStraightPipe", 120, 660, 1900, 300, pipe);
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 void PSConduitView::PickTab(int tab) {

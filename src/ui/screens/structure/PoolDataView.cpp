@@ -18,9 +18,7 @@ PoolDataView::PoolDataView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
     QGroupBox* routing = AddFrame("Frame2", 120, 3600, 7575, 1215);
     AddLabel("Label2", 840, 540, 3000, 255, routing);
     AddTextBox("txtElevation", 3960, 480, 1335, 375, routing);
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 }  // namespace korva

@@ -13,9 +13,7 @@ SpillwayTypeView::SpillwayTypeView(ScreenHost& host, std::shared_ptr<ScreenModel
         AddOption(o, 1320, top, 4695, 300, frame);
         top += 600;
     }
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 }  // namespace korva

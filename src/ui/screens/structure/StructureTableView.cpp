@@ -63,42 +63,23 @@ StructureTableView::StructureTableView(ScreenHost& host, std::shared_ptr<ScreenM
     AddTextBox("txtTitle", 960, 600, 4695);
     QGroupBox* frame = AddFrame("Frame1", 238, 960, 7455, 3855);
     QGroupBox* grid = AddFrame("grdTable", 250, 240, 6940, 3495, frame);
-    table_ = PlaceGrid(grid, screen, "grdTable", screen.editing);
+    table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
     table_->horizontalHeader()->setFixedHeight(Px(480));
-    connect(table_, &GridCellEditor::focusNextRequested, this, [this] { FocusControl("cmdNext"); });
     AddButtonRow();
     FollowRefusals();
 
     screen.chooseValue = [this] { return ChooseTableValue(this); };
 
-    menuBar_ = new QMenuBar(this);
-    QMenu* file = menuBar_->addMenu("&File");
-    auto command = [this, file](const char* caption, void (StructureTableScreen::*run)()) {
-        connect(file->addAction(caption), &QAction::triggered, this, [this, run] {
-            if (Detached()) return;
-            (TableScreen(Model()).*run)();
-            if (Detached()) return;
-            Render();
-            RefreshGrids();
-        });
-    };
-    command("&Open", &StructureTableScreen::OpenFile);
-    command("Save &As ...", &StructureTableScreen::SaveAs);
-    file->addSeparator();
-    command("&Import", &StructureTableScreen::Import);
-    command("&Export", &StructureTableScreen::Export);
-    QMenu* edit = menuBar_->addMenu("&Edit");
-    AddGridEditMenu(edit, this,
-                    WithClipboardItems(ShiftItems("&Insert Row", "Delete &Row")),
-                    [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
-    connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
-    AttachMenuBar(this, menuBar_);
+    menuBar_ = AddGridScreenMenuBar(this, table_, ShiftItems("&Insert Row", "Delete &Row"),
+                                    {{"&Open", [&screen] { screen.OpenFile(); }},
+                                     {"Save &As ...", [&screen] { screen.SaveAs(); }},
+                                     {},
+                                     {"&Import", [&screen] { screen.Import(); }},
+                                     {"&Export", [&screen] { screen.Export(); }}},
+                                    false, [this] { RefreshGrids(); });
     Finish();
 
-    if (QMdiArea* area = host.area())
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-            if (!Detached() && sub && sub->widget() == this) RefreshGrids();
-        });
+    RefreshOnActivation([this] { RefreshGrids(); });
     RefreshGrids();
 }
 

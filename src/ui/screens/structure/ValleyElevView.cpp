@@ -15,9 +15,7 @@ ValleyElevView::ValleyElevView(ScreenHost& host, std::shared_ptr<ScreenModel> mo
     AddOption("optLowPoint", 480, 600, 3735, 375, valley);
     AddOption("optProfile", 480, 1200, 4095, 375, valley);
     AddTextBox("txtLowPoint", 4320, 600, 1335, 375, valley);
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 }  // namespace korva

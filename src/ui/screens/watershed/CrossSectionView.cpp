@@ -36,50 +36,29 @@ CrossSectionView::CrossSectionView(ScreenHost& host, std::shared_ptr<ScreenModel
     AddCheckBox("chkDetailedOutput", 3240, 195, 3600, 285);
 
     QGroupBox* grid = AddFrame("grdTable", 240, 600, 7215, 4320);
-    table_ = PlaceGrid(grid, screen, "grdTable", screen.editing);
+    table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
     // The headings take two lines: the quantity and its unit.
     table_->horizontalHeader()->setFixedHeight(Px(450));
-    connect(table_, &GridCellEditor::focusNextRequested, this, [this] { FocusControl("cmdNext"); });
 
     AddButtonRow();
 
-    menuBar_ = new QMenuBar(this);
-    QMenu* file = menuBar_->addMenu("&File");
-    auto command = [this, file](const char* caption, void (CrossSectionScreen::*run)()) {
-        connect(file->addAction(caption), &QAction::triggered, this, [this, run] {
-            if (Detached()) return;
-            (Cross(Model()).*run)();
-            if (Detached()) return;
-            Render();
-            RefreshTable();
-        });
-    };
-    command("&Open", &CrossSectionScreen::OpenFile);
-    command("Save &As ...", &CrossSectionScreen::SaveAs);
-    command("Import", &CrossSectionScreen::Import);
-    command("Export", &CrossSectionScreen::Export);
-    file->addSeparator();
-    connect(file->addAction("E&xit"), &QAction::triggered, this, [this] { PressPrevious(); });
-
-    QMenu* edit = menuBar_->addMenu("&Edit");
-    AddGridEditMenu(
-        edit, this,
-        WithClipboardItems({{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
-                            {"Delete &Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
-                            {"", {}, GridCommand::Separator},
-                            {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
-                            {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}}),
-        [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
-    connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
-    AttachMenuBar(this, menuBar_);
+    menuBar_ =
+        AddGridScreenMenuBar(this, table_,
+                             {{"&Insert Row", QKeySequence("Ctrl+I"), GridCommand::InsertRow},
+                              {"Delete &Row", QKeySequence("Ctrl+D"), GridCommand::DeleteRow},
+                              {"", {}, GridCommand::Separator},
+                              {"I&nsert Cell", QKeySequence("Ctrl+N"), GridCommand::InsertCell},
+                              {"D&elete Cell", QKeySequence("Ctrl+E"), GridCommand::DeleteCell}},
+                             {{"&Open", [&screen] { screen.OpenFile(); }},
+                              {"Save &As ...", [&screen] { screen.SaveAs(); }},
+                              {"Import", [&screen] { screen.Import(); }},
+                              {"Export", [&screen] { screen.Export(); }}},
+                             true, [this] { RefreshTable(); });
     Finish();
 
     // Each activation lays the table out by the routing method; the screen host activates the
     // model first, so this runs on the table the model has just shaped.
-    if (QMdiArea* area = host.area())
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-            if (!Detached() && sub && sub->widget() == this) RefreshTable();
-        });
+    RefreshOnActivation([this] { RefreshTable(); });
     RefreshTable();
 }
 

@@ -24,37 +24,20 @@ RainfallTableView::RainfallTableView(ScreenHost& host, std::shared_ptr<ScreenMod
 
     QGroupBox* lower = AddFrame("Frame2", 120, 1080, 7575, 3855);
     QGroupBox* grid = AddFrame("grdTable", 210, 240, 7148, 3495, lower);
-    table_ = PlaceGrid(grid, screen, "grdTable", screen.editing);
+    table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
     table_->SetColumnWidthTwips(0, 270);
     for (int c = 1; c <= RainfallTableScreen::kColumns; ++c)
         table_->SetColumnWidthTwips(c, 1315);
-    connect(table_, &GridCellEditor::focusNextRequested, this, [this] { FocusControl("cmdNext"); });
 
     AddButtonRow();
     FollowRefusals();
 
-    menuBar_ = new QMenuBar(this);
-    QMenu* file = menuBar_->addMenu("&File");
-    auto command = [this, &screen](QMenu* menu, const char* caption,
-                                   void (RainfallTableScreen::*run)()) {
-        connect(menu->addAction(caption), &QAction::triggered, this, [this, &screen, run] {
-            if (Detached()) return;
-            (screen.*run)();
-            Render();
-            RefreshGrids();
-        });
-    };
-    command(file, "&Open", &RainfallTableScreen::OpenFile);
-    command(file, "Save &As ...", &RainfallTableScreen::SaveFileAs);
-    command(file, "&Import", &RainfallTableScreen::ImportText);
-    command(file, "&Export", &RainfallTableScreen::ExportText);
-    QMenu* edit = menuBar_->addMenu("&Edit");
-    AddGridEditMenu(
-        edit, this,
-        WithClipboardItems(ShiftItems("&Insert Row", "De&lete Row")),
-        [this]() -> GridCellEditor* { return Detached() ? nullptr : table_; });
-    connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
-    AttachMenuBar(this, menuBar_);
+    menuBar_ = AddGridScreenMenuBar(this, table_, ShiftItems("&Insert Row", "De&lete Row"),
+                                    {{"&Open", [&screen] { screen.OpenFile(); }},
+                                     {"Save &As ...", [&screen] { screen.SaveFileAs(); }},
+                                     {"&Import", [&screen] { screen.ImportText(); }},
+                                     {"&Export", [&screen] { screen.ExportText(); }}},
+                                    false, [this] { RefreshGrids(); });
     Finish();
 }
 

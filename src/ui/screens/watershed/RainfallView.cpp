@@ -49,9 +49,7 @@ RainfallView::RainfallView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
     AddTextBox("txtDuration", 1560, 3690, 1335, 285, auxiliary);
     AddLabel("Label4", 3000, 3720, 720, 255, auxiliary);
 
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
     for (const char* name : {"optRainfall", "optRunoff"}) {
         // A choice of rainfall or runoff puts the focus into the one-day box.
         connect(static_cast<QRadioButton*>(Widget(name)), &QRadioButton::clicked, this, [this] {

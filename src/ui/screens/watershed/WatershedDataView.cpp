@@ -42,9 +42,7 @@ WatershedDataView::WatershedDataView(ScreenHost& host, std::shared_ptr<ScreenMod
         if (!Detached()) LookUp();
     });
 
-    AddButtonRow();
-    FollowRefusals();
-    Finish();
+    FinishWithButtonRow();
 }
 
 void WatershedDataView::LookUp() {

@@ -54,13 +54,7 @@ bool WatershedView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WatershedView::AddGridScreenMenus(GridCellEditor* grid, const std::vector<GridMenuItem>& shiftItems) {
-    auto* bar = new QMenuBar(this);
-    QMenu* file = bar->addMenu("&File");
-    connect(file->addAction("E&xit"), &QAction::triggered, this, [this] { PressPrevious(); });
-    AddGridEditMenu(bar->addMenu("&Edit"), this, WithClipboardItems(shiftItems),
-                    [this, grid]() -> GridCellEditor* { return Detached() ? nullptr : grid; });
-    connect(bar->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
-    AttachMenuBar(this, bar);
+    AddGridScreenMenuBar(this, grid, shiftItems, {}, true, [this] { RefreshGrids(); });
 }
 
 }  // namespace korva

@@ -22,6 +22,13 @@ class WatershedView : public DataEntryView {
     // After the button row is added: a button that refused to leave moves the focus where the
     // screen asked for it.
     void FollowRefusals();
+    // The last steps of a plain screen view's constructor: the button row, the refusals
+    // followed, Finish.
+    void FinishWithButtonRow() {
+        AddButtonRow();
+        FollowRefusals();
+        Finish();
+    }
     // The close box runs the screen's own leaving steps (as Schematic does) before the element
     // is stored.
     void RunOwnStepsOnClose() { ownStepsOnClose_ = true; }

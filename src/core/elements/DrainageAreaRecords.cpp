@@ -1,0 +1,158 @@
+#include "elements/DrainageAreaRecords.h"
+
+#include "Session.h"
+#include "elements/HydrographRecords.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
+#include "screens/watershed/StormRainfallScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+std::string InfoCommentRecords(Session& session) {
+    WatershedInfoScreen& info = session.screens.Get<WatershedInfoScreen>();
+    std::string records;
+    for (int i = 0; i < WatershedInfoScreen::kCommentLines; ++i) {
+        const std::string& comment = info.Text(WatershedInfoScreen::CommentName(i));
+        if (!comment.empty()) records += CommentRecord(comment);
+    }
+    return records;
+}
+
+void SetAreallyCorrectedZone(Session& session) {
+    WatershedInfoScreen& info = session.screens.Get<WatershedInfoScreen>();
+    if (session.job.RunTypeLetter == "H" ||
+        (info.Value("optEnterRainfall") && info.Value("optEnterAC")))
+        session.job.ClimateZone = "5";
+}
+
+std::string TakeNeededHydrographs(HydrographSlots& slots) {
+    std::string blocks;
+    for (int k = 1; k <= kHydrographSlots; ++k) {
+        const std::size_t s = static_cast<std::size_t>(k);
+        if (!slots.HydrographSlotNeeded[s]) continue;
+        blocks += slots.HydrographSlotText[s];
+        slots.HydrographSlotText[s].clear();
+        slots.HydrographSlotNeeded[s] = false;
+    }
+    return blocks;
+}
+
+void DrainageAreaReader::Report(const std::string& text) {
+    session_.messages().Warn(kApplicationTitle, text);
+}
+
+bool DrainageAreaReader::ReadShared(const std::string& keyword, std::string_view line) {
+    ScreenStore& screens = session_.screens;
+    if (IsCommentKeyword(keyword)) {
+        Comment(line);
+    } else if (keyword == "AREACRT") {
+        WatershedInfoScreen& info = screens.Get<WatershedInfoScreen>();
+        info.Select("optEnterRainfall");
+        info.Select("optComputeAC");
+    } else if (keyword == "BASEFLOW") {
+        if (Reaches(line, 21))
+            screens.Get<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 21, 30));
+    } else if (keyword == "QDIRECT") {
+        RainfallScreen& rain = screens.Get<RainfallScreen>();
+        rain.Select("optRunoff");
+        if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
+        if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
+    } else if (keyword == "STORM") {
+        if (Reaches(line, 61))
+            screens.Get<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 61, 70));
+        if (Reaches(line, 31))
+            screens.Get<StormRainfallScreen>().SetText("txtDuration", Field(line, 31, 40));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void DrainageAreaReader::Comment(std::string_view line) {
+    if (comments_ >= WatershedInfoScreen::kCommentLines) return;
+    // The comment as it was typed: the writers put it from column 11 unchanged.
+    session_.screens.Get<WatershedInfoScreen>().SetText(WatershedInfoScreen::CommentName(comments_),
+                                                        Columns(line, 11, 70));
+    ++comments_;
+}
+
+void DrainageAreaReader::WsDataFields(std::string_view line) {
+    WatershedInfoScreen& info = session_.screens.Get<WatershedInfoScreen>();
+    WatershedDataScreen& data = session_.screens.Get<WatershedDataScreen>();
+    if (Reaches(line, 14)) info.SetText("txtWatershedId", Columns(line, 14, 15));
+    if (Reaches(line, 18)) info.Select(Field(line, 18, 19) == "AC" ? "optAcre" : "optSquareMile");
+    if (Reaches(line, 21)) data.SetText("txtCurve", Field(line, 21, 30));
+    if (Reaches(line, 31)) info.SetText("txtDrainage", Field(line, 31, 40));
+    if (Reaches(line, 41)) data.SetText("txtTimeOfCon", Field(line, 41, 50));
+    if (session_.job.RunTypeLetter == "H") {
+        data.At("optLength").enabled = true;
+        if (Reaches(line, 51) && !Field(line, 51, 60).empty()) {
+            data.Select("optLength");
+            data.SetText("txtWSLength", Field(line, 41, 50));
+            data.SetText("txtWSSlope", Field(line, 51, 60));
+        } else {
+            data.Select("optTime");
+            data.SetText("txtTimeOfCon", Field(line, 41, 50));
+        }
+    }
+    if (Reaches(line, 61)) data.SetText("txtQuickRet", Field(line, 61, 70));
+}
+
+void DrainageAreaReader::RainTable(std::string_view head, bool onRainfallScreen) {
+    ScreenStore& screens = session_.screens;
+    if (onRainfallScreen)
+        screens.Get<RainfallScreen>().Select("optEnterRainfall");
+    else
+        screens.Get<StormRainfallScreen>().Select("optEnterRainfall");
+    RainfallTableScreen& table = screens.Get<RainfallTableScreen>();
+    if (Reaches(head, 11)) table.SetText("txtID", Field(head, 11, 15));
+    if (Reaches(head, 21)) table.SetText("txtDuration", Field(head, 21, 30));
+    if (Reaches(head, 31)) table.SetText("txtTitle", Field(head, 31, 70));
+    GridModel& grid = table.Grid("grdTable");
+    int row = 1;
+    bool dropped = false;
+    for (std::string_view line = next_();; line = next_()) {
+        if (line.empty()) {
+            Report("The raintable of this " + element_ +
+                   " has no ENDTABLE record; its rows were read up to the end of the element's "
+                   "records.");
+            break;
+        }
+        if (Keyword(line) == "ENDTABLE") break;
+        if (row > RainfallTableScreen::kRows) {
+            dropped = true;
+            continue;
+        }
+        for (int c = 1; c <= RainfallTableScreen::kColumns; ++c)
+            grid.SetText(row, c, Field(line, 11 + 10 * c, 20 + 10 * c));
+        ++row;
+    }
+    if (dropped)
+        Report("The raintable of this " + element_ +
+               " has more than 60 rows; the rows after row 60 were not loaded.");
+}
+
+int DrainageAreaReader::HydrographLines(const std::string& number, std::string& text,
+                                        bool blankLineEnds) {
+    int lines = 0;
+    for (;;) {
+        std::string_view line = next_();
+        if (blankLineEnds ? Trim(line).empty() : line.empty()) {
+            // The block ends before its ENDTABLE record: what it holds is kept, properly closed.
+            text += "ENDTABLE";
+            text += LineEnd;
+            Report("The hydrograph numbered " + number + " of this " + element_ +
+                   " has no ENDTABLE record; it was read up to the end of the element's records.");
+            break;
+        }
+        text += std::string(line) + std::string(LineEnd);
+        if (Keyword(line) == "ENDTABLE") break;
+        ++lines;
+    }
+    return lines;
+}
+
+}  // namespace korva

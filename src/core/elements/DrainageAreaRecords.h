@@ -1,0 +1,61 @@
+// The hydrology records of a drainage area as the subwatershed screens hold them. A
+// subwatershed and a structure both describe their drainage area on those screens, so the
+// subwatershed reader and the structure reader take these records through one reader, and
+// the two writers build the records they share through the functions below.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+class Session;
+struct HydrographSlots;
+
+// The comment records of the watershed information screen, in order, empty lines left out.
+std::string InfoCommentRecords(Session& session);
+
+// Areally corrected rainfall entered (and every run of type "H") writes climate zone "5".
+void SetAreallyCorrectedZone(Session& session);
+
+// The HYD blocks of the needed hydrograph slots, in slot order; each slot taken is no longer
+// needed and its text is emptied.
+std::string TakeNeededHydrographs(HydrographSlots& slots);
+
+// Reads the records of a drainage area into the subwatershed screens. `next` hands over the
+// block's next line ("" at the end); `element` names the element in the messages
+// ("subwatershed", "structure").
+class DrainageAreaReader {
+  public:
+    DrainageAreaReader(Session& session, std::function<std::string_view()> next,
+                       std::string element)
+        : session_(session), next_(std::move(next)), element_(std::move(element)) {}
+
+    // The records both elements read alike: comments, AREACRT, BASEFLOW, QDIRECT and STORM.
+    // False when `keyword` is none of them.
+    bool ReadShared(const std::string& keyword, std::string_view line);
+    // A comment record into the next of the information screen's comment lines.
+    void Comment(std::string_view line);
+    // WSDATA from column 14 on: the ID, the unit, the curve number, the drainage area, the
+    // time of concentration (under run type "H" the length and slope when column 51 holds a
+    // slope) and the quick return flow. The zone and design class are the reader's own.
+    void WsDataFields(std::string_view line);
+    // RAINTABLE and its rows up to ENDTABLE (60 rows at most); the table is chosen on the
+    // rainfall screen, or on the storm rainfall screen when `onRainfallScreen` is false.
+    void RainTable(std::string_view head, bool onRainfallScreen);
+    // The lines of a HYD block after its head, each appended to `text` with its line end, up
+    // to ENDTABLE. A block that ends first (at an empty line, or at a blank one when
+    // `blankLineEnds`) is closed with ENDTABLE and reported. Returns the lines before ENDTABLE.
+    int HydrographLines(const std::string& number, std::string& text, bool blankLineEnds);
+
+    void Report(const std::string& text);
+
+  private:
+    Session& session_;
+    std::function<std::string_view()> next_;
+    std::string element_;
+    int comments_ = 0;
+};
+
+}  // namespace korva

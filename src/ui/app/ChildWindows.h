@@ -1,0 +1,59 @@
+// What the top-level child windows of the main window share: their place in the child area,
+// their named menu items and the Help item on their menu bars.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QSize>
+#include <QString>
+
+#include <string>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenuBar;
+class QWidget;
+
+namespace korva {
+
+class Session;
+
+// Adds named menu items whose handlers live as long as `receiver`:
+//     const MenuItems add(this);
+//     add(file, "mnuExit", "E&xit", [this] { Exit(); });
+// The item's object name is the name given.
+class MenuItems {
+  public:
+    explicit MenuItems(QObject* receiver) : receiver_(receiver) {}
+
+    template <class Handler>
+    QAction* operator()(QMenu* menu, const char* name, const QString& caption,
+                        Handler handler) const {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        QObject::connect(a, &QAction::triggered, receiver_, handler);
+        return a;
+    }
+
+  private:
+    QObject* receiver_;
+};
+
+// A menu of the menu bar whose menu action is named `name`.
+QMenu* AddNamedMenu(QMenuBar* bar, const QString& caption, const char* name);
+
+// "&Help" on the menu bar itself, named `name`: it shows the help topic.
+QAction* AddHelpItem(QMenuBar* bar, const char* name, QObject* receiver, Session& session,
+                     const std::string& topic);
+
+// Lays `window` out as a column without margins: the menu bar "menus" over a page that takes
+// the rest. Returns the page.
+QWidget* PageUnderMenuBar(QWidget* window);
+
+// Places `window` in the child area as a top-level child window: title bar, system menu,
+// minimize, maximize and close boxes, kept (not deleted) when closed, `filter` watching it, no
+// smaller than `minimum` (when given), at the standard child size in the area's corner.
+QMdiSubWindow* AddTopLevelChild(QMdiArea* area, QWidget* window, QObject* filter,
+                                QSize minimum = {});
+
+}  // namespace korva
