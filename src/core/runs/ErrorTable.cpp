@@ -60,6 +60,55 @@ bool ReadMessageLine(const Session& session, const std::string& line, ErrorRow& 
     return true;
 }
 
+// The fields each message of these screens carries, from the checks that post them.
+struct ScreenFields {
+    const char* form;
+    // Field 1, 2, ...: the candidate controls.
+    std::vector<std::vector<const char*>> fields;
+};
+
+const std::vector<ScreenFields>& FieldTable() {
+    static const std::vector<ScreenFields> table = {
+        // 3177 (no WSDATA record), 3000 (drainage area).
+        {"WSDfrmWatershedInfo", {{"txtWatershedId"}, {"txtDrainage"}}},
+        // 3031 and 2000 (climatic index; 3175 and 3176 too), 2068 and 3001 (time of
+        // concentration; 2067), 3002 and 3003 (curve number), 2061 (climate zone; 3172).
+        {"WSDfrmWatershed",
+         {{"txtClimatic"},
+          {"txtTimeOfCon", "txtWSLength"},
+          {"txtCurve"},
+          {},
+          {},
+          {},
+          {"cmbClimateZone"}}},
+        // 3180; 3004, 3173 and 3176; 3005; 3006; 3010 and 3011 (runoff); 3007; 3008; 2059.
+        {"WSDfrmRainfall",
+         {{"txtOneDay", "txtSDH"},
+          {"txtOneDay"},
+          {"txtTenDay"},
+          {"txtHundred"},
+          {"txtOneDay"},
+          {"txtTenDay"},
+          {"txtSDH"},
+          {"txtFBH", "txtFBHQ47"},
+          {"txtPMP"}}},
+        // 3131 (storm amount).
+        {"WSDfrmStormRainfall", {{"optStandard"}, {"cmbStandard"}, {"txtAmount"}}},
+        // 2042 and 3132 (duration), 3133 and 3134 (the values).
+        {"WSDfrmRainfallTable", {{"txtID"}, {"txtDuration"}, {"txtTitle"}, {"grdTable"}}},
+        // 3178 (no table), 2041 and 3106 (time increment), 3108 and 3179 (the values).
+        {"WSDfrmHydrographTable", {{"txtTitle"}, {"txtConst"}, {}, {}, {"grdTable"}}},
+        // 3028 (reach length), 3181 (cross section), 3029 (first ATT-KIN coefficient), 3030
+        // (a second CONVEX coefficient, which that method does not show), 3182 (the CONVEX
+        // coefficient).
+        {"RCHfrmReachData",
+         {{"txtReachLength"}, {}, {"optCrossSection"}, {"txtXC"}, {"txtM", "txtXC"}, {"txtXC"}}},
+        // 3125 and 3126 (the table).
+        {"RCHfrmCrossSection", {{"chkDetailedOutput"}, {"grdTable"}}},
+    };
+    return table;
+}
+
 }  // namespace
 
 const std::array<const char*, kErrorTableColumns>& ErrorTableHeadings() { return kHeadings; }
@@ -124,23 +173,22 @@ int ErrorRowHeight(std::size_t messageLength, int messageColumnWidthTwips) {
            225;
 }
 
-std::vector<KeyBatch> FieldMoveKeys(int row, int field) {
-    std::vector<KeyBatch> keys;
-    if (row > 1) {
-        keys.push_back({8, true});
-        for (int r = 3; r <= row; ++r) keys.push_back({9, true});
+std::vector<std::string> FieldAtFault(const std::string& form, int field) {
+    for (const ScreenFields& screen : FieldTable()) {
+        if (form != screen.form) continue;
+        if (field < 1 || field > static_cast<int>(screen.fields.size())) return {};
+        const auto& names = screen.fields[static_cast<std::size_t>(field - 1)];
+        return {names.begin(), names.end()};
     }
-    if (field > 1) keys.push_back({field - 1, false});
-    return keys;
+    return {};
 }
 
-std::string KeyStringOf(const std::vector<KeyBatch>& batches) {
-    std::string keys;
-    for (const KeyBatch& batch : batches) {
-        if (batch.tabs > 0) keys += "{TAB " + std::to_string(batch.tabs) + "}";
-        if (batch.enter) keys += "~";
-    }
-    return keys;
+int FieldTabs(int field) {
+    return std::max(field - 1, 0);
+}
+
+std::string TabKeys(int tabs) {
+    return tabs > 0 ? "{TAB " + std::to_string(tabs) + "}" : std::string();
 }
 
 ErrorRowAction ErrorRowDoubleClick(const ErrorTableModel& table, int r) {
@@ -151,7 +199,8 @@ ErrorRowAction ErrorRowDoubleClick(const ErrorTableModel& table, int r) {
         action.kind = ErrorRowAction::Kind::OpenElement;
         action.element = row.element;
         action.form = ScreenForm(CheckerScreenItem(row.screen));
-        action.keys = FieldMoveKeys(row.row, row.field);
+        action.row = row.row;
+        action.field = row.field;
         return action;
     }
     action.kind = ErrorRowAction::Kind::GlobalMessage;

@@ -58,29 +58,30 @@ std::array<int, kErrorTableColumns> ErrorTableColumnWidths(int windowWidthTwips)
 // message column's width.
 int ErrorRowHeight(std::size_t messageLength, int messageColumnWidthTwips);
 
-// A batch of keystrokes sent to whichever control has the focus: Tab keys, then one Enter.
-struct KeyBatch {
-    int tabs = 0;
-    bool enter = false;
-    bool operator==(const KeyBatch&) const = default;
-};
+// The Tab keys that move the focus from a screen's first field to the field at fault: field
+// 1 needs none. A message's row is not walked with keys (an Enter on the way would press
+// whatever button the Tabs reached): it names the row of the grid the walk ends on.
+int FieldTabs(int field);
+// Tab keys as one key string for the keystroke sender ("{TAB 2}"; "" for none).
+std::string TabKeys(int tabs);
 
-// The keys that move the focus from a screen's first field to the field at fault: for a row
-// above 1, 8 Tabs and Enter, then 9 Tabs and Enter for each further row from 3 on; then
-// (field - 1) Tabs. Row 1 and field 1 need no key.
-std::vector<KeyBatch> FieldMoveKeys(int row, int field);
-// Batches of keys as one key string for the keystroke sender ("{TAB 8}~{TAB 2}").
-std::string KeyStringOf(const std::vector<KeyBatch>& batches);
+// The controls that the checker means by a field number on the watershed, rainfall,
+// hydrograph and reach screens, whose fields are not the Tab stops counted from the field
+// that has the focus when the screen opens (several lie on tab pages, or show only for some
+// run types): the candidates in order, the first that can take the focus being meant. None
+// for another screen or a field that names no control.
+std::vector<std::string> FieldAtFault(const std::string& form, int field);
 
 // What a double click on data row r (1-based) does.
 struct ErrorRowAction {
     enum class Kind { None, OpenElement, GlobalMessage };
     Kind kind = Kind::None;
     // OpenElement: the slot to make current and open; the form of the row's screen ("" when
-    // the screen code names no screen); the keys to the field.
+    // the screen code names no screen); the row and field at fault.
     int element = 0;
     std::string form;
-    std::vector<KeyBatch> keys;
+    int row = 0;
+    int field = 0;
     // GlobalMessage: the text of the box (title "Global Error").
     std::string text;
 };

@@ -1,5 +1,6 @@
 #include "screens/ScreenModel.h"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
@@ -336,6 +337,14 @@ std::string ScreenModel::EnterSuccessor(const std::string& name) const {
         return next;
     }
     return {};
+}
+
+bool ScreenModel::CellAtFault(const std::string& grid, int row, int& r, int& c) const {
+    const GridModel* g = FindGrid(grid);
+    if (!g || row < 1 || g->Rows() <= g->FixedRows() || g->Cols() <= g->FixedCols()) return false;
+    r = std::min(g->FixedRows() - 1 + row, g->Rows() - 1);
+    c = g->FixedCols();
+    return true;
 }
 
 }  // namespace korva

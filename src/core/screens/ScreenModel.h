@@ -160,6 +160,15 @@ public:
     // Visible and enabled, with every frame around it.
     bool CanFocus(const std::string& name) const;
 
+    // Makes a control reachable before the focus is sent to it from outside the screen's own
+    // rules (the error table's walk to a field at fault): a tabbed screen brings forward the
+    // page that holds it. Changes no value.
+    virtual void RevealControl(const std::string& /*name*/) {}
+    // The cell of grid `grid` that a message's row names (from 1): the table's row in its first
+    // data column, the last row for a row beyond it; false when the screen has no such grid or
+    // the row names none.
+    virtual bool CellAtFault(const std::string& grid, int row, int& r, int& c) const;
+
     bool enterPressed = false;
 
     Session& session() { return session_; }

@@ -14,4 +14,16 @@ void TabStrip::Sync(ScreenModel& screen) {
     }
 }
 
+void TabStrip::Reveal(ScreenModel& screen, const std::string& name) {
+    for (const Control* c = screen.Find(name); c && !c->container.empty();
+         c = screen.Find(c->container)) {
+        for (int t = 0; t < 2; ++t) {
+            if (c->container != pages_[static_cast<std::size_t>(t)] || !Offered(t)) continue;
+            current_ = t;
+            Sync(screen);
+            return;
+        }
+    }
+}
+
 }  // namespace korva

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace korva {
 
@@ -27,6 +28,8 @@ class TabStrip {
     // one; the tab options show which tabs are offered and which one is in front, and only the
     // page in front is shown.
     void Sync(ScreenModel& screen);
+    // Brings forward the offered page that holds control `name` (in its frames), if any.
+    void Reveal(ScreenModel& screen, const std::string& name);
 
   private:
     std::array<const char*, 2> tabs_;

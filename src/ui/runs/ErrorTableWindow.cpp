@@ -160,12 +160,28 @@ void ErrorTableWindow::OpenRow(int r) {
     }
     if (FormIsLoaded(session_, action.form)) {
         main_.host().ShowScreen(action.form);
-        const std::string keys = KeyStringOf(action.keys);
-        if (!keys.empty()) session_.keys().SendKeys(keys);
+        WalkToField(action);
     } else {
         session_.messages().Warn("Error", "Screen Not Loaded -- Check Input File.");
     }
     HideWindow();
+}
+
+void ErrorTableWindow::WalkToField(const ErrorRowAction& action) {
+    DataEntryView* view = main_.host().ViewOf(action.form);
+    const std::vector<std::string> candidates = FieldAtFault(action.form, action.field);
+    if (view && !candidates.empty()) {
+        // Straight to the field: Tabs could not reach a field of another tab page, and every
+        // box they passed would run its check and could lose a refused value.
+        const std::string target = view->PrepareFieldAtFault(candidates, action.row);
+        if (!target.empty()) view->FocusControl(target);
+        return;
+    }
+    // The screen's fields are its Tab stops counted from the field that has the focus; the
+    // row is a row of its table.
+    if (view) (void)view->PrepareFieldAtFault({"grdTable"}, action.row);
+    const std::string keys = TabKeys(FieldTabs(action.field));
+    if (!keys.empty()) session_.keys().SendKeys(keys);
 }
 
 void ErrorTableWindow::resizeEvent(QResizeEvent* event) {

@@ -14,6 +14,7 @@ namespace korva {
 
 class MainWindow;
 class Session;
+struct ErrorRowAction;
 
 class ErrorTableWindow : public QWidget {
     Q_OBJECT
@@ -39,6 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sends the focus from the field that has it on the shown screen to the field at fault.
+    void WalkToField(const ErrorRowAction& action);
     void BuildTable();
     void FitColumns();
     void FitRow(int r, int height);

@@ -17,6 +17,7 @@
 #include "Session.h"
 #include "app/ScreenHost.h"
 #include "platform/QtServices.h"
+#include "screens/GridCellEditor.h"
 
 namespace korva {
 
@@ -124,6 +125,7 @@ QRadioButton* DataEntryView::AddTab(const std::string& name, int x, int y, int w
         " margin: 0px; }";
     QRadioButton* tab = AddOption(name, x, y, w, h);
     tab->setStyleSheet(kTabStyle);
+    tabs_.push_back(name);
     disconnect(tab, &QRadioButton::clicked, this, nullptr);
     connect(tab, &QRadioButton::clicked, this, [this, pick = std::move(pick)] {
         if (detached_) return;
@@ -169,6 +171,13 @@ void DataEntryView::AddButtonRow() {
             if (!detached_) (this->*action)();
         });
     }
+}
+
+std::vector<std::string> DataEntryView::WithButtonRow(std::vector<std::string> fields) {
+    for (const char* button :
+         {"cmdNext", "cmdPrevious", "cmdHome", "cmdHelp", "Command3", "cmdPlot"})
+        fields.emplace_back(button);
+    return fields;
 }
 
 void DataEntryView::AddIdAndComments(const std::string& idName, const std::string& idLabel, int idWidth,
@@ -243,6 +252,9 @@ void DataEntryView::Render() {
                 break;
         }
     }
+    for (const std::string& name : tabs_)
+        if (auto* tab = qobject_cast<QRadioButton*>(Widget(name)))
+            tab->setFocusPolicy(tab->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     // A screen whose caption follows its layout (the conduit's type, the hydrograph's slot).
     const QString title = ToQ(model_->Caption());
     if (windowTitle() != title) {
@@ -266,6 +278,39 @@ bool DataEntryView::FocusControl(const std::string& name) {
     if (!w->isVisible() || !w->isEnabled()) return false;
     w->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void DataEntryView::SetTabOrder(const std::vector<std::string>& names) {
+    QWidget* previous = nullptr;
+    for (const std::string& name : names) {
+        QWidget* w = Widget(name);
+        if (!w) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+std::string DataEntryView::PrepareFieldAtFault(const std::vector<std::string>& candidates,
+                                               int row) {
+    if (detached_) return {};
+    for (const std::string& name : candidates) {
+        model_->RevealControl(name);
+        Render();
+        QWidget* w = Widget(name);
+        if (!w || !w->isVisible() || !w->isEnabled() || !model_->CanFocus(name)) continue;
+        int r = 0;
+        int c = 0;
+        if (auto* grid = w->findChild<GridCellEditor*>();
+            grid && model_->CellAtFault(name, row, r, c)) {
+            GridModel& cells = grid->Grid();
+            cells.row = cells.rowSel = r;
+            cells.col = cells.colSel = c;
+            grid->Editing().SelectionChanged();
+            grid->Refresh();
+        }
+        return name;
+    }
+    return {};
 }
 
 void DataEntryView::Beep() { session().messages().Beep(); }

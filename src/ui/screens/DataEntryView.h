@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "screens/ScreenModel.h"
 
@@ -47,6 +48,14 @@ public:
     bool FocusControl(const std::string& name);
     QWidget* Widget(const std::string& name) const;
     std::string NameOf(const QObject* widget) const;
+
+    // The screen's tab order: the named controls in the order Tab visits them (a control that
+    // cannot take the focus at the moment is passed by).
+    void SetTabOrder(const std::vector<std::string>& names);
+    // Readies the way to a field at fault: the first of the candidates that can take the
+    // focus once its tab page is in front; for a grid, the cell that the message's row names
+    // becomes current. Returns that control, "" when none can take the focus.
+    std::string PrepareFieldAtFault(const std::vector<std::string>& candidates, int row);
 
     // The model was unloaded: the view no longer touches the session.
     void Detach() { detached_ = true; }
@@ -85,6 +94,8 @@ protected:
     QRadioButton* AddTab(const std::string& name, int x, int y, int w, int h, std::function<void()> pick);
     // The standard button row from the model's button controls.
     void AddButtonRow();
+    // A tab order's fields followed by the button row.
+    static std::vector<std::string> WithButtonRow(std::vector<std::string> fields);
     // The ID box under its label and the comment lines under theirs, from `top` down.
     void AddIdAndComments(const std::string& idName, const std::string& idLabel, int idWidth, int commentLines,
                           int top);
@@ -111,6 +122,8 @@ private:
     std::shared_ptr<ScreenModel> model_;
     std::map<std::string, QWidget*> widgets_;
     std::map<const QObject*, std::string> names_;
+    // The tabs of tab strips: only the one in front is a Tab stop, as a tab control is one.
+    std::vector<std::string> tabs_;
     bool detached_ = false;
     bool inLeave_ = false;
     bool rendering_ = false;

@@ -319,6 +319,8 @@ GridCellEditor* PlaceGrid(QGroupBox* frame, ScreenModel& screen, const std::stri
     auto* editor = new GridCellEditor(screen, gridName, editing, frame);
     editor->setGeometry(0, 0, frame->width(), frame->height());
     frame->setFocusProxy(editor);
+    // The frame and its cells are one Tab stop, which a tab order can place as one.
+    frame->setFocusPolicy(editor->focusPolicy());
     return editor;
 }
 

@@ -158,15 +158,12 @@ TEST_F(ErrorTableTest, NoMessageAndUnreadableFiles) {
     }
 }
 
-TEST(ErrorTableKeys, TheKeysWalkRowsThenFields) {
-    using K = KeyBatch;
-    EXPECT_EQ(FieldMoveKeys(4, 3), (std::vector<K>{{8, true}, {9, true}, {9, true}, {2, false}}));
-    EXPECT_EQ(FieldMoveKeys(1, 1), std::vector<K>{});
-    EXPECT_EQ(FieldMoveKeys(2, 1), (std::vector<K>{{8, true}}));
-    EXPECT_EQ(FieldMoveKeys(1, 5), (std::vector<K>{{4, false}}));
-    EXPECT_EQ(FieldMoveKeys(0, 0), std::vector<K>{});
-    EXPECT_EQ(KeyStringOf(FieldMoveKeys(4, 3)), "{TAB 8}~{TAB 9}~{TAB 9}~{TAB 2}");
-    EXPECT_EQ(KeyStringOf({}), "");
+TEST(ErrorTableKeys, TheKeysWalkToTheFieldAndNeverPressEnter) {
+    EXPECT_EQ(FieldTabs(3), 2);
+    EXPECT_EQ(FieldTabs(1), 0);
+    EXPECT_EQ(FieldTabs(0), 0);
+    EXPECT_EQ(TabKeys(FieldTabs(5)), "{TAB 4}");
+    EXPECT_EQ(TabKeys(0), "");
 }
 
 TEST_F(ErrorTableTest, WhereADoubleClickLeads) {
@@ -181,7 +178,8 @@ TEST_F(ErrorTableTest, WhereADoubleClickLeads) {
     EXPECT_EQ(open.kind, ErrorRowAction::Kind::OpenElement);
     EXPECT_EQ(open.element, 2);
     EXPECT_EQ(open.form, "WSDfrmWatershed");
-    EXPECT_EQ(open.keys, (std::vector<KeyBatch>{{2, false}}));
+    EXPECT_EQ(open.row, 1);
+    EXPECT_EQ(open.field, 3);
     EXPECT_EQ(ErrorRowDoubleClick(t, 3).text,
               "Save or Import the control file to update the KORVA Date Field before checking this warning/error.");
     EXPECT_EQ(ErrorRowDoubleClick(t, 4).kind, ErrorRowAction::Kind::GlobalMessage);  // 3209

@@ -3,6 +3,7 @@
 
 #include "network/SchematicWindow.h"
 #include "runs/ErrorTableWindow.h"
+#include "screens/GridCellEditor.h"
 #include "services/KeyInjector.h"
 #include "ui/runs/RunsUiSupport.h"
 
@@ -50,27 +51,61 @@ TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFaul
     Settle();
     Snap(window.get(), "error-table-after-check");
 
-    // The subwatershed's curve number: its watershed data screen, two Tabs from the field that
-    // has the focus on activation.
+    // The subwatershed's curve number: its watershed data screen, the focus in the box.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
     fakes.keys.deliver = [](const std::string& keys) { SendKeys(keys); };
     table.OpenRow(4);
-    QWidget* start = QApplication::focusWidget();
     Settle();
-    QWidget* reached = QApplication::focusWidget();
     DataEntryView* data = host().ViewOf("WSDfrmWatershed");
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->isVisible());
     EXPECT_EQ(session.network.CurrIndex, 2);
     EXPECT_FALSE(table.SubWindow()->isVisible());
-    ASSERT_NE(start, nullptr);
-    ASSERT_NE(reached, nullptr);
-    EXPECT_NE(reached, start);
-    EXPECT_TRUE(data->isAncestorOf(reached));
-    EXPECT_EQ(reached, AfterTabs(start, 2));
-    EXPECT_EQ(fakes.keys.sent, std::vector<std::string>{"{TAB 2}"});
+    EXPECT_EQ(QApplication::focusWidget(), data->Widget("txtCurve"));
+    EXPECT_TRUE(fakes.keys.sent.empty());
     Snap(window.get(), "error-table-field-at-fault");
+}
+
+TEST_F(ErrorTableWindowTest, ARowOfATableIsItsCurrentRowAndNoKeyPressesAButton) {
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ErrorTableWindow& table = *window->ErrorTable();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
+    fakes.keys.deliver = [](const std::string& keys) { SendKeys(keys); };
+
+    // 3013 at row 2, field 3 of the structure data table: its grid, on row 2.
+    ASSERT_EQ(Cell(16, 2), "3013");
+    table.OpenRow(17);
+    Settle();
+    DataEntryView* structure = host().ViewOf("STRfrmStructureTable");
+    ASSERT_NE(structure, nullptr);
+    auto* grid = structure->Widget("grdTable")->findChild<GridCellEditor*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->Grid().row, 2);
+    EXPECT_EQ(fakes.keys.sent, std::vector<std::string>{"{TAB 2}"});
+
+    // 3017 at row 4, field 5: the Tabs to the field and nothing else, so that no Enter on the
+    // way presses a button and leaves the screen.
+    ASSERT_EQ(Cell(20, 2), "3017");
+    fakes.keys.sent.clear();
+    table.OpenRow(21);
+    QWidget* start = QApplication::focusWidget();
+    Settle();
+    QWidget* reached = QApplication::focusWidget();
+    EXPECT_EQ(fakes.keys.sent, std::vector<std::string>{"{TAB 4}"});
+    EXPECT_EQ(host().ActiveForm(), "STRfrmStructureTable");
+    EXPECT_EQ(reached, AfterTabs(start, 4));
+    EXPECT_EQ(host()
+                  .ViewOf("STRfrmStructureTable")
+                  ->Widget("grdTable")
+                  ->findChild<GridCellEditor*>()
+                  ->Grid()
+                  .row,
+              4);
 }
 
 TEST_F(ErrorTableWindowTest, GlobalRowsAndScreensThatAreNotThere) {

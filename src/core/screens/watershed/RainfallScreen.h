@@ -40,6 +40,7 @@ class RainfallScreen : public WatershedScreen {
     int CurrentTab() const { return tabs_.Current(); }
     // The user picks a tab (changes no value).
     void SelectTab(int tab);
+    void RevealControl(const std::string& name) override { tabs_.Reveal(*this, name); }
 
     // The design rainfall texts that the records carry: tab 1 names the design storm.
     bool StandardCase() const { return TabShown(kAuxiliaryTab) && Value("optStandard"); }

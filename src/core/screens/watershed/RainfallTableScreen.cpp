@@ -1,5 +1,7 @@
 #include "screens/watershed/RainfallTableScreen.h"
 
+#include <algorithm>
+
 #include "Session.h"
 #include "files/FileIo.h"
 #include "files/RainTableFile.h"
@@ -282,6 +284,14 @@ void RainfallTableScreen::ImportText() {
     if (content.rowsDropped)
         messages.Warn("Open File",
                       "The file holds more than 60 rows; the rows after row 60 were not loaded.");
+}
+
+bool RainfallTableScreen::CellAtFault(const std::string& grid, int row, int& r, int& c) const {
+    if (grid != "grdTable" || row < 1) return false;
+    const int value = std::min(row, kRows * kColumns) - 1;
+    r = value / kColumns + 1;
+    c = value % kColumns + 1;
+    return true;
 }
 
 }  // namespace korva

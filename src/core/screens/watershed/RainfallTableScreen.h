@@ -53,6 +53,9 @@ class RainfallTableScreen : public WatershedScreen {
     // Writes the screen's raintable file; false (with the reason) when it cannot be written.
     bool SaveRainTable(const std::string& path, std::string* error = nullptr);
 
+    // A message's row is the position of the value at fault, counted row by row.
+    bool CellAtFault(const std::string& grid, int row, int& r, int& c) const override;
+
     GridModel& Table() { return Grid("grdTable"); }
     GridCellEditing editing;
 

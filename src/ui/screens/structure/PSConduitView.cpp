@@ -38,6 +38,40 @@ PSConduitView::PSConduitView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
     AddOption("optBendInPipe", 120, 300, 1900, 300, pipe);
     AddOption("optStraightPipe", 120, 660, 1900, 300, pipe);
     FinishWithButtonRow();
+    // The tab strip comes last, as one Tab stop.
+    SetTabOrder({"txtPrincipalCrest",
+                 "optElevation",
+                 "optInches",
+                 "optAcreFeet",
+                 "txtWeirLength",
+                 "txtEntranceLoss",
+                 "txtHighStage",
+                 "txtLowStage",
+                 "txtOrificeHeight",
+                 "txtElevationOfCrest",
+                 "txtDiameterOfConduitHood",
+                 "txtWeirCoef",
+                 "txtEntranceCoefficient",
+                 "txtOrificeWidth",
+                 "txtNumOfConduit",
+                 "txtLengthOfConduit",
+                 "txtDiameterOfConduit",
+                 "txtManning",
+                 "txtHGL",
+                 "txtWidth",
+                 "txtHorizInToBen",
+                 "txtElevationOfBend",
+                 "txtHorizBenToOut",
+                 "txtElevationOfOutlet",
+                 "txtHeight",
+                 "optBendInPipe",
+                 "optStraightPipe",
+                 "cmdNext",
+                 "cmdPrevious",
+                 "cmdHome",
+                 "cmdHelp",
+                 "tabInlet",
+                 "tabConduit"});
 }
 
 void PSConduitView::PickTab(int tab) {

@@ -14,6 +14,9 @@ SpillwayTypeView::SpillwayTypeView(ScreenHost& host, std::shared_ptr<ScreenModel
         top += 600;
     }
     FinishWithButtonRow();
+    // "No Principal Spillway" comes after the buttons.
+    SetTabOrder({"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood", "cmdNext",
+                 "cmdPrevious", "cmdHome", "cmdHelp", "optNone"});
 }
 
 }  // namespace korva

@@ -55,6 +55,7 @@ CrossSectionView::CrossSectionView(ScreenHost& host, std::shared_ptr<ScreenModel
                               {"Export", [&screen] { screen.Export(); }}},
                              true, [this] { RefreshTable(); });
     Finish();
+    SetTabOrder(WithButtonRow({"chkDetailedOutput", "grdTable"}));
 
     // Each activation lays the table out by the routing method; the screen host activates the
     // model first, so this runs on the table the model has just shaped.

@@ -108,6 +108,8 @@ HydrographTableView::HydrographTableView(ScreenHost& host, std::shared_ptr<Scree
     connect(menuBar_->addAction("&Help"), &QAction::triggered, this, [this] { PressHelp(); });
     AttachMenuBar(this, menuBar_);
     Finish();
+    SetTabOrder(WithButtonRow({"txtTitle", "txtConst", "optConst", "optVariable", "grdTable",
+                               "txtDesired", "cmdConvert", "varTable", "txtQuickRet"}));
 
     // Choosing a time option puts the focus into its increment box.
     connect(static_cast<QRadioButton*>(Widget("optConst")), &QRadioButton::clicked, this, [this] {

@@ -39,6 +39,7 @@ RainfallTableView::RainfallTableView(ScreenHost& host, std::shared_ptr<ScreenMod
                                      {"&Export", [&screen] { screen.ExportText(); }}},
                                     false, [this] { RefreshGrids(); });
     Finish();
+    SetTabOrder(WithButtonRow({"txtID", "txtDuration", "txtTitle", "grdTable"}));
 }
 
 void RainfallTableView::RefreshGrids() {

@@ -50,6 +50,12 @@ RainfallView::RainfallView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
     AddLabel("Label4", 3000, 3720, 720, 255, auxiliary);
 
     FinishWithButtonRow();
+    std::vector<std::string> order =
+        WithButtonRow({"optRainfall", "optRunoff", "txtOneDay", "txtTenDay", "txtHundred", "txtSDH",
+                       "txtFBH", "txtFBHQ47", "txtPMP", "optInches", "optPercentages",
+                       "optStandard", "cmbStandard", "optEnterRainfall", "txtDuration"});
+    order.insert(order.end(), {"tabPrincipal", "tabAuxiliary"});
+    SetTabOrder(order);
     for (const char* name : {"optRainfall", "optRunoff"}) {
         // A choice of rainfall or runoff puts the focus into the one-day box.
         connect(static_cast<QRadioButton*>(Widget(name)), &QRadioButton::clicked, this, [this] {

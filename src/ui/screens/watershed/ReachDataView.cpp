@@ -27,6 +27,9 @@ ReachDataView::ReachDataView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
     AddTextBox("txtBaseFlow", 2640, 270, 1500, 285, frame);
     AddButtonRow();
     Finish();
+    SetTabOrder(WithButtonRow({"cmbRoutingMethod", "txtReachLength", "txtValleyLength",
+                               "optCrossSection", "optCoefficients", "txtXC", "txtM", "txtBankFull",
+                               "txtLowGround", "txtBaseFlow"}));
 }
 
 }  // namespace korva

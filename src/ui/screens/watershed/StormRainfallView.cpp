@@ -22,6 +22,8 @@ StormRainfallView::StormRainfallView(ScreenHost& host, std::shared_ptr<ScreenMod
     FollowRefusals();
     RunOwnStepsOnClose();
     Finish();
+    SetTabOrder(WithButtonRow(
+        {"optStandard", "cmbStandard", "txtAmount", "txtDuration", "optEnterRainfall"}));
 }
 
 }  // namespace korva

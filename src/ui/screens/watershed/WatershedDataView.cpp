@@ -43,6 +43,9 @@ WatershedDataView::WatershedDataView(ScreenHost& host, std::shared_ptr<ScreenMod
     });
 
     FinishWithButtonRow();
+    SetTabOrder(WithButtonRow({"optTime", "cmbClimateZone", "txtTimeOfCon", "optLength",
+                               "txtWSLength", "txtWSSlope", "txtCurve", "txtBaseFlow",
+                               "txtQuickRet", "txtClimatic", "cmdLookUp"}));
 }
 
 void WatershedDataView::LookUp() {

@@ -33,6 +33,14 @@ WatershedInfoView::WatershedInfoView(ScreenHost& host, std::shared_ptr<ScreenMod
     FollowRefusals();
     RunOwnStepsOnClose();
     Finish();
+    std::vector<std::string> order = {"txtWatershedId", "txtDrainage", "optSquareMile", "optAcre",
+                                      "cmbDesignClass"};
+    for (int i = 0; i < WatershedInfoScreen::kCommentLines; ++i)
+        order.push_back(WatershedInfoScreen::CommentName(i));
+    for (const char* name :
+         {"optEnterRainfall", "optEnterHydrograph", "optComputeAC", "optEnterAC"})
+        order.emplace_back(name);
+    SetTabOrder(WithButtonRow(std::move(order)));
 }
 
 bool WatershedInfoView::eventFilter(QObject* watched, QEvent* event) {
