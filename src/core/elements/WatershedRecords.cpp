@@ -478,7 +478,7 @@ bool WatershedReader::Hyd(std::string_view line) {
     int valueLines = 0;
     for (;;) {
         std::string_view next = Next();
-        if (Trim(next).empty()) {
+        if (next.empty()) {
             // The block ends before its ENDTABLE record: what it holds is kept, properly closed.
             block += "ENDTABLE";
             block += LineEnd;
@@ -501,7 +501,7 @@ bool WatershedReader::Hyd(std::string_view line) {
 }
 
 bool WatershedReader::Hydrographs() {
-    for (std::string_view line = Next(); !Trim(line).empty(); line = Next()) {
+    for (std::string_view line = Next(); !line.empty(); line = Next()) {
         const std::string keyword = Keyword(line);
         if (keyword == "WSDATA") {
             WatershedInfoScreen& info = Screen<WatershedInfoScreen>();

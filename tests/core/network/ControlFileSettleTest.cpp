@@ -4,7 +4,9 @@
 // settle mode, with and without the rewrite of every element.
 #include "core/network/NetworkTestSupport.h"
 #include "app/GlobalDataScreen.h"
+#include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
+#include "screens/auxspillway/AuxExitTmpScreen.h"
 #include "support/SettleCheck.h"
 
 namespace korva::test {
@@ -172,6 +174,37 @@ TEST_F(ControlFileSettle, TheHeaderCountsOnlyTheElementsTheSaveKeeps) {
     const std::string saved = Save();
     EXPECT_FALSE(session.network.IsLive(reach));
     EXPECT_EQ(saved.substr(60, 10), "2.5       ");
+}
+
+TEST_F(ControlFileSettle, ARowOfBlanksInATableStaysARow) {
+    // The exit surface table writes a row of blanks for a maintenance code left empty: the
+    // rows after it keep their places through the open, the element's screens, the save, the
+    // control file window's text and an undo.
+    ASSERT_TRUE(OpenFixture("settle/exit-surface-blank-row.KCF"));
+    const std::string rows = "                              0.5       0.4\r\n" + std::string(40, ' ') +
+                             "\r\n                              2         3\r\n";
+    const std::string& text = session.elements.ElementText[1];
+    EXPECT_NE(text.find(rows), std::string::npos);
+    session.network.Select(1);
+    ASSERT_TRUE(LoadElementRecords(session, 1, kStructure));
+    const AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
+    EXPECT_EQ(exit.Text("txtMaintExit"), "");
+    EXPECT_EQ(exit.Text("txtMaintGround"), "");
+    EXPECT_EQ(exit.Text("txtPotExit"), "2");
+    EXPECT_EQ(exit.Text("txtPotGround"), "3");
+    EXPECT_EQ(exit.Text("txtTopExit"), "0.1");
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    EXPECT_NE(Save().find(rows), std::string::npos);
+    EXPECT_EQ(NormaliseRecordBlock(text), text);
+    // Blank lines anywhere else are dropped.
+    EXPECT_EQ(NormaliseRecordBlock("*         A\r\n   \r\nSTRUCTURE S1\r\nENDTABLE\r\n     \r\n"
+                                   "\r\nWSDATA    1\r\n   \r\n"),
+              "*         A\r\nSTRUCTURE S1\r\nENDTABLE\r\nWSDATA    1\r\n");
+    GenerateFile2(session);
+    Undo(session);
+    EXPECT_EQ(Shape(session), "1:S*<0[]S1");
+    EXPECT_NE(session.elements.ElementText[1].find(rows), std::string::npos);
+    ExpectSettles("exit-surface-blank-row.KCF");
 }
 
 }  // namespace
