@@ -95,7 +95,7 @@ std::string RainTableRecords(const std::string& id, const std::string& duration,
                              const std::string& title, const GridModel& grid) {
     std::string r = "RAINTABLE " + LeftJustify(id, 10) + LeftJustify(duration, 10) + LeftJustify(title, 40) + std::string(LineEnd);
     for (int row = 1; row <= 60; ++row) {
-        if (grid.Text(row, 1).empty()) continue;
+        if (!AnyText(grid, row, row, 1, 5)) continue;
         r += std::string(20, ' ');
         for (int c = 1; c <= 5; ++c)
             r += LeftJustify(grid.Text(row, c), 10);

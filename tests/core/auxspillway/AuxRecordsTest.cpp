@@ -327,6 +327,33 @@ TEST_F(AuxSurfaceRecords, TheSurfaceProfileAndTheSurfaceTable) {
     EXPECT_TRUE(Crest().Value("optDirect"));
 }
 
+TEST_F(AuxSurfaceRecords, ValuesBesideAnEmptyFirstCellAreWrittenAndReadBackInPlace) {
+    // A profile triple, a surface row and a coordinate triple whose first station is empty:
+    // what was typed beside it is written, and reads back into the same cells.
+    Direct();
+    Materials();
+    AuxSurfProfileScreen& p = SurfProfile();
+    Point(p.Table(), 1, "0", "1010");
+    Point(p.Table(), 4, "", "1008");
+    Point(p.Table(), 5, "200", "");
+    GridModel& g = Surface().Table();
+    g.SetText(1, 1, "0");
+    g.SetText(2, 3, "4.4");
+    Store_().MaterialCount = 1;
+    Material(1, "CLAY", {{"0", "1010"}, {"", ""}, {"", ""}, {"", "1000"}, {"300", ""}});
+    Store();
+    EXPECT_EQ(Table("ASSPRFL").at(2), Row({"", "1008", "200", "", "", ""}));
+    EXPECT_EQ(Table("ASSURFACE").at(2), Row({"", "", "4.4", "", "", ""}));
+    EXPECT_EQ(Table("ASCOORD").at(2), Row({"", "1000", "300", "", "", std::string(10, ' ')}));
+    EXPECT_EQ(Reopen(), Text());
+    Open();
+    EXPECT_EQ(SurfProfile().Table().Text(2, 4), "1008");
+    EXPECT_EQ(SurfProfile().Table().Text(1, 5), "200");
+    EXPECT_EQ(Surface().Table().Text(2, 3), "4.4");
+    EXPECT_EQ(Store_().Material(1).Elevation[4], "1000");
+    EXPECT_EQ(Store_().Material(1).Station[5], "300");
+}
+
 TEST_F(AuxSurfaceRecords, StabilityRatingLeavesTheTopsoilOutAndTheExistingSurfaceWritesNoProfile) {
     Direct();
     Crest().Select("optStability");
