@@ -243,6 +243,28 @@ TEST_F(AuxTemplateRecords, TheReaderTakesTheOlderKeywordsAndTheShortForms) {
     EXPECT_TRUE(Crest().Value("optStability"));
 }
 
+TEST_F(AuxTemplateRecords, ShortTablesEndAtTheirEndRecordAndTheRecordsAfterThemAreRead) {
+    // An inlet row that announces a second row, and an exit surface table of two rows: the
+    // records that follow are not taken as their rows.
+    Table();
+    Text() = "ASINLET   41        0.0       0.0       25        0.0                 3\r\n"
+             "ENDTABLE\r\n"
+             "ASINLET   41        -10       990\r\n"
+             "ASEXSURF  41                  0.04      0.03\r\n"
+             "                              0.2       0.3\r\n"
+             "ENDTABLE\r\n"
+             "ASEXIT    41        Y         0.5\r\n";
+    Open();
+    EXPECT_EQ(Inlet().Text("txtDis2"), "25");
+    EXPECT_EQ(Inlet().Text("txtDis3"), "");
+    EXPECT_EQ(Inlet().Text("txtStation"), "-10");
+    EXPECT_EQ(Inlet().Text("txtElev"), "990");
+    EXPECT_EQ(Exit().Text("txtVegGround"), "0.3");
+    EXPECT_EQ(Exit().Text("txtMaintExit"), "");
+    EXPECT_TRUE(Exit().Value("chkExit"));
+    EXPECT_EQ(Exit().Text("txtTopsoilDepth"), "0.5");
+}
+
 TEST_F(AuxTemplateRecords, AnASDataRecordSetsTheCrestAndTheExitSlope) {
     Table();
     Text() = "ASDATA    41 150    80                  2                   .01       4\r\n"
