@@ -759,15 +759,35 @@ std::map<std::string, int> RecordCounts(std::string_view text) {
 std::string FirstLostRecord(std::string_view before, std::string_view after) {
     const std::map<std::string, int> kept = RecordCounts(after);
     std::map<std::string, int> seen;
+    std::string lost;
     LineCursor cursor(before);
-    while (!cursor.AtEnd()) {
+    while (!cursor.AtEnd() && lost.empty()) {
         std::string_view line = cursor.Pop();
         if (!CountsAsRecord(line)) continue;
         const std::string keyword = Keyword(line);
         auto k = kept.find(keyword);
-        if (++seen[keyword] > (k == kept.end() ? 0 : k->second)) return std::string(line);
+        if (++seen[keyword] > (k == kept.end() ? 0 : k->second)) lost = line;
     }
-    return {};
+    if (lost.empty()) return lost;
+    // The count tells that a record of the keyword is lost; the one named is the first that
+    // the block no longer holds as it stood (blanks at its end aside), when there is one: the
+    // rows of a table share the empty keyword, and the last of them is seldom the lost one.
+    const std::string keyword = Keyword(lost);
+    std::multiset<std::string> after_;
+    LineCursor a(after);
+    while (!a.AtEnd()) {
+        std::string_view line = a.Pop();
+        if (CountsAsRecord(line) && Keyword(line) == keyword) after_.insert(TrimRight(line));
+    }
+    LineCursor b(before);
+    while (!b.AtEnd()) {
+        std::string_view line = b.Pop();
+        if (!CountsAsRecord(line) || Keyword(line) != keyword) continue;
+        auto match = after_.find(TrimRight(line));
+        if (match == after_.end()) return std::string(line);
+        after_.erase(match);
+    }
+    return lost;
 }
 
 std::string NormaliseRecordBlock(std::string_view text) {

@@ -146,6 +146,20 @@ TEST_F(ControlFileSettle, AFileWhoseElementWouldLoseARecordIsRefusedNamingIt) {
     EXPECT_FALSE(CheckSettles(ReadFixture("settle/record-a-junction-cannot-hold.KCF"), false).opened);
 }
 
+TEST(FirstLostRecord, NamesTheRecordThatIsGoneNotTheLastOfItsKeyword) {
+    const std::string before = "STRUCTURE S1\r\n          1000      0\r\n          1010      5\r\n"
+                               "          1020      9\r\nENDTABLE\r\nCLPROFILE\r\n          0         1045\r\n"
+                               "ENDTABLE\r\n";
+    std::string after = before;
+    after.erase(after.find("          1010"), std::string("          1010      5\r\n").size());
+    EXPECT_EQ(FirstLostRecord(before, after), "          1010      5");
+    // Rows written again with other blanks at their ends still count as kept.
+    std::string padded = before;
+    padded.replace(padded.find("1045"), 4, "1045      ");
+    EXPECT_EQ(FirstLostRecord(before, padded), "");
+    EXPECT_EQ(FirstLostRecord(before, "STRUCTURE S1\r\n"), "          1000      0");
+}
+
 TEST_F(ControlFileSettle, ARaintableKeepsItsDurationWhenTheGoRecordGivesNone) {
     ASSERT_TRUE(OpenFixture("settle/raintable-without-go-duration.KCF"));
     ASSERT_TRUE(StoreElementUnchanged(session, 1));
