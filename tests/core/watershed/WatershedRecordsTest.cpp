@@ -409,15 +409,21 @@ TEST_F(SubwatershedRecords, EnteredHydrographGivesW5TheHydBlockAndGoHyd) {
 }
 
 TEST_F(SubwatershedRecords, ValuesTypedAfterAnEmptyCellKeepTheirPlaces) {
-    // A raintable row whose first cell is empty.
+    // A raintable row whose first cell is empty, and an empty row before the last one: the
+    // rows stand for successive times and keep their places.
     kConfigurations[3].fill(*this);
     Table().Grid("grdTable").SetText(3, 2, "1.2");
+    Table().Grid("grdTable").SetText(5, 1, "1.5");
     Table().StoreJobValues();
     const std::string rain = Store();
-    EXPECT_NE(rain.find(Rec({{21, ""}, {31, "1.2"}}, 70) + "ENDTABLE\r\n"), std::string::npos) << rain;
+    EXPECT_NE(rain.find(Rec({{21, ""}, {31, "1.2"}}, 70) + std::string(70, ' ') + "\r\n" +
+                        Rec({{21, "1.5"}}, 70) + "ENDTABLE\r\n"),
+              std::string::npos)
+        << rain;
     EXPECT_EQ(Reopen(), rain);
     LoadElementRecords(session, kSlot, kSubwatershed);
     EXPECT_EQ(Table().Grid("grdTable").Text(3, 2), "1.2");
+    EXPECT_EQ(Table().Grid("grdTable").Text(5, 1), "1.5");
 
     // Discharges after a line of five empty ones.
     RunType("F", "8");
