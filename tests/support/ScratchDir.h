@@ -20,8 +20,17 @@ public:
         path_ = pattern;
     }
     ~ScratchDir() {
-        // Read-only entries (a project's flag file) are made writable first.
         std::error_code ec;
+        // The program works in its project's folder: a test that made this folder the working
+        // one leaves it before it is removed, so that the next test in the process has one.
+        const std::filesystem::path cwd = std::filesystem::current_path(ec);
+        std::error_code canonical;
+        const std::filesystem::path here = std::filesystem::weakly_canonical(path_, canonical);
+        const std::filesystem::path inside = cwd.lexically_relative(here);
+        if (!ec && !canonical && !inside.empty() && *inside.begin() != "..")
+            std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+        // Read-only entries (a project's flag file) are made writable first.
+        ec.clear();
         for (auto it = std::filesystem::recursive_directory_iterator(
                  path_, std::filesystem::directory_options::skip_permission_denied, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {

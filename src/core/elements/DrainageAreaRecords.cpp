@@ -135,12 +135,11 @@ void DrainageAreaReader::RainTable(std::string_view head, bool onRainfallScreen)
                " has more than 60 rows; the rows after row 60 were not loaded.");
 }
 
-int DrainageAreaReader::HydrographLines(const std::string& number, std::string& text,
-                                        bool blankLineEnds) {
+int DrainageAreaReader::HydrographLines(const std::string& number, std::string& text) {
     int lines = 0;
     for (;;) {
         std::string_view line = next_();
-        if (blankLineEnds ? Trim(line).empty() : line.empty()) {
+        if (line.empty()) {
             // The block ends before its ENDTABLE record: what it holds is kept, properly closed.
             text += "ENDTABLE";
             text += LineEnd;

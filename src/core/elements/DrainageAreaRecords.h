@@ -45,9 +45,9 @@ class DrainageAreaReader {
     // rainfall screen, or on the storm rainfall screen when `onRainfallScreen` is false.
     void RainTable(std::string_view head, bool onRainfallScreen);
     // The lines of a HYD block after its head, each appended to `text` with its line end, up
-    // to ENDTABLE. A block that ends first (at an empty line, or at a blank one when
-    // `blankLineEnds`) is closed with ENDTABLE and reported. Returns the lines before ENDTABLE.
-    int HydrographLines(const std::string& number, std::string& text, bool blankLineEnds);
+    // to ENDTABLE. A block that ends first (at the end of the element's records) is closed
+    // with ENDTABLE and reported. Returns the lines before ENDTABLE.
+    int HydrographLines(const std::string& number, std::string& text);
 
     void Report(const std::string& text);
 

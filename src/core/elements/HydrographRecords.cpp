@@ -21,8 +21,12 @@ std::string HydBlockText(const std::string& number, const std::string& title,
                          const std::string& increment, const GridModel& table) {
     std::string block = "HYD       " + number + std::string(19, ' ') + title + std::string(LineEnd);
     block += std::string(20, ' ') + increment + std::string(LineEnd);
-    for (int r = 1; r <= HydrographTableScreen::kRows - 4; r += 5) {
-        if (Trim(table.Text(r, 1)).empty()) break;
+    // Every line up to the last that holds a value: a discharge typed after an empty one keeps
+    // its place.
+    int last = 0;
+    for (int r = 1; r <= HydrographTableScreen::kRows - 4; r += 5)
+        if (AnyText(table, r, r + 4, 1, 1)) last = r;
+    for (int r = 1; r <= last; r += 5) {
         block += std::string(20, ' ');
         for (int k = 0; k < 5; ++k)
             block += LeftJustify(table.Text(r + k, 1), 10);

@@ -101,8 +101,12 @@ std::string StormRecord(const std::string& duration, const std::string& baseFlow
 std::string RainTableRecords(const std::string& id, const std::string& duration,
                              const std::string& title, const GridModel& grid) {
     std::string r = "RAINTABLE " + LeftJustify(id, 10) + LeftJustify(duration, 10) + LeftJustify(title, 40) + std::string(LineEnd);
-    for (int row = 1; row <= 60; ++row) {
-        if (grid.Text(row, 1).empty()) continue;
+    // Every row up to the last that holds a value: the rows stand for successive times, so an
+    // empty row between two others keeps its place (as a row of blanks).
+    int last = 0;
+    for (int row = 1; row <= 60; ++row)
+        if (AnyText(grid, row, row, 1, 5)) last = row;
+    for (int row = 1; row <= last; ++row) {
         r += std::string(20, ' ');
         for (int c = 1; c <= 5; ++c)
             r += LeftJustify(grid.Text(row, c), 10);

@@ -46,7 +46,7 @@ void BuildReachRecords(Session& session, int slot) {
         block += LineEnd;
         GridModel& g = cross.Table();
         for (int r = 1; r <= CrossSectionScreen::kRows; ++r) {
-            if (Trim(g.Text(r, 1)).empty()) continue;
+            if (!AnyText(g, r, r, 1, muskingum ? 5 : 3)) continue;
             std::string row(20, ' ');
             for (int c = 1; c <= (muskingum ? 5 : 3); ++c)
                 row += F10(g.Text(r, c));

@@ -379,7 +379,7 @@ bool WatershedReader::Hyd(std::string_view line) {
     slots.HydrographSlotNumber[s] = number;
     std::string& block = slots.HydrographSlotText[s];
     block = std::string(line) + std::string(LineEnd);
-    const int valueLines = records_.HydrographLines(number, block, true);
+    const int valueLines = records_.HydrographLines(number, block);
     // The first line after the HYD record holds the time increment.
     if (valueLines - 1 > HydrographTableScreen::kRows / 5)
         records_.Report(
@@ -390,7 +390,7 @@ bool WatershedReader::Hyd(std::string_view line) {
 }
 
 bool WatershedReader::Hydrographs() {
-    for (std::string_view line = Next(); !Trim(line).empty(); line = Next()) {
+    for (std::string_view line = Next(); !line.empty(); line = Next()) {
         const std::string keyword = Keyword(line);
         if (keyword == "WSDATA") {
             WatershedInfoScreen& info = Screen<WatershedInfoScreen>();

@@ -28,6 +28,43 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// Which lines of a text the reading keeps: every line that is not blank, and a line of blanks
+// that stands among the rows of a table (after the table's own record or a row, with only rows
+// up to its "ENDTABLE"). That is a row whose every value is empty, as the exit surface table
+// writes one; dropping it would move the rows after it up by one. Any other blank or empty
+// line is dropped.
+std::vector<bool> KeptLines(const std::vector<std::string_view>& lines) {
+    const std::size_t n = lines.size();
+    std::vector<bool> kept(n, false);
+    // The keyword of the nearest line before each line that has one ("" when none does), and
+    // whether the nearest such line after it is an "ENDTABLE".
+    std::vector<std::string> before(n);
+    std::vector<bool> tableEndsAfter(n, false);
+    std::string last;
+    for (std::size_t i = 0; i < n; ++i) {
+        before[i] = last;
+        const std::string keyword = Keyword(lines[i]);
+        if (!keyword.empty()) last = keyword;
+    }
+    bool ends = false;
+    for (std::size_t i = n; i-- > 0;) {
+        tableEndsAfter[i] = ends;
+        const std::string keyword = Keyword(lines[i]);
+        if (!keyword.empty()) ends = keyword == "ENDTABLE";
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view line = lines[i];
+        if (!IsBlank(line)) {
+            kept[i] = true;
+        } else if (!line.empty() && tableEndsAfter[i]) {
+            const std::string& head = before[i];
+            kept[i] = !head.empty() && head != "ENDTABLE" && head != "SAVMOV" && head != "ADDMOV" &&
+                      !IsCommentKeyword(head);
+        }
+    }
+    return kept;
+}
+
 // Splits file bytes into lines: LF ends a line, a CR just before it is dropped. A last line
 // without a line end counts; an LF at the very end does not start another line.
 std::vector<std::string_view> FileLines(std::string_view bytes) {
@@ -701,15 +738,18 @@ std::string AssembleFile(Session& session, bool removing) {
 
 namespace {
 
-// Records of a block by keyword (rows of a table, which have none, count under ""). The
-// "/*/" lines only mark the element's kind for the reading of the file; a writer need not
-// keep them.
+// Whether a line counts as a record of its block. The "/*/" lines only mark the element's kind
+// for the reading of the file, and a line of blanks holds no value: a writer need not keep
+// either.
+bool CountsAsRecord(std::string_view line) { return !StartsWith(line, "/*/") && !IsBlank(line); }
+
+// Records of a block by keyword (rows of a table, which have none, count under "").
 std::map<std::string, int> RecordCounts(std::string_view text) {
     std::map<std::string, int> counts;
     LineCursor cursor(text);
     while (!cursor.AtEnd()) {
         std::string_view line = cursor.Pop();
-        if (!StartsWith(line, "/*/")) ++counts[Keyword(line)];
+        if (CountsAsRecord(line)) ++counts[Keyword(line)];
     }
     return counts;
 }
@@ -719,24 +759,47 @@ std::map<std::string, int> RecordCounts(std::string_view text) {
 std::string FirstLostRecord(std::string_view before, std::string_view after) {
     const std::map<std::string, int> kept = RecordCounts(after);
     std::map<std::string, int> seen;
+    std::string lost;
     LineCursor cursor(before);
-    while (!cursor.AtEnd()) {
+    while (!cursor.AtEnd() && lost.empty()) {
         std::string_view line = cursor.Pop();
-        if (StartsWith(line, "/*/")) continue;
+        if (!CountsAsRecord(line)) continue;
         const std::string keyword = Keyword(line);
         auto k = kept.find(keyword);
-        if (++seen[keyword] > (k == kept.end() ? 0 : k->second)) return std::string(line);
+        if (++seen[keyword] > (k == kept.end() ? 0 : k->second)) lost = line;
     }
-    return {};
+    if (lost.empty()) return lost;
+    // The count tells that a record of the keyword is lost; the one named is the first that
+    // the block no longer holds as it stood (blanks at its end aside), when there is one: the
+    // rows of a table share the empty keyword, and the last of them is seldom the lost one.
+    const std::string keyword = Keyword(lost);
+    std::multiset<std::string> after_;
+    LineCursor a(after);
+    while (!a.AtEnd()) {
+        std::string_view line = a.Pop();
+        if (CountsAsRecord(line) && Keyword(line) == keyword) after_.insert(TrimRight(line));
+    }
+    LineCursor b(before);
+    while (!b.AtEnd()) {
+        std::string_view line = b.Pop();
+        if (!CountsAsRecord(line) || Keyword(line) != keyword) continue;
+        auto match = after_.find(TrimRight(line));
+        if (match == after_.end()) return std::string(line);
+        after_.erase(match);
+    }
+    return lost;
 }
 
 std::string NormaliseRecordBlock(std::string_view text) {
-    std::string out;
+    std::vector<std::string_view> lines;
     LineCursor cursor(text);
-    while (!cursor.AtEnd()) {
-        std::string_view line = cursor.Pop();
-        if (IsBlank(line)) continue;
-        out.append(line);
+    while (!cursor.AtEnd())
+        lines.push_back(cursor.Pop());
+    const std::vector<bool> kept = KeptLines(lines);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!kept[i]) continue;
+        out.append(lines[i]);
         out.append(LineEnd);
     }
     return out;
@@ -791,9 +854,10 @@ bool ReadControlFileText(Session& session, std::string_view bytes) {
     std::string& text = session.project.ControlFileText;
     text.clear();
     ProgressService& gauge = session.progress();
-    auto keep = [&text](std::string_view line) {
-        if (IsBlank(line)) return;
-        text.append(line);
+    const std::vector<bool> kept = KeptLines(lines);
+    auto keep = [&text, &lines, &kept](std::size_t i) {
+        if (!kept[i]) return;
+        text.append(lines[i]);
         text.append(LineEnd);
     };
 
@@ -810,7 +874,7 @@ bool ReadControlFileText(Session& session, std::string_view bytes) {
         for (std::size_t i = 0; i < first; ++i)
             gauge.Step();
         for (std::size_t i = first; i < lines.size(); ++i)
-            keep(lines[i]);
+            keep(i);
         return true;
     }
     if (headerLine > 0 && endLine > headerLine) {
@@ -826,13 +890,13 @@ bool ReadControlFileText(Session& session, std::string_view bytes) {
         text += LineEnd;
         for (std::size_t i = headerLine; i + 1 < endLine; ++i) {
             gauge.Step();
-            keep(lines[i]);
+            keep(i);
         }
         text += "SAVMOV    2    101  1         STR";
         text += LineEnd;
         for (std::size_t i = endLine - 1; i < lines.size(); ++i) {
             gauge.Step();
-            keep(lines[i]);
+            keep(i);
         }
         return true;
     }
@@ -844,8 +908,9 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
     Parser parser(parsed);
     LineCursor cursor(fileText);
     bool ok = true;
+    // The text ends at its first empty line; a line of blanks is a row of a table.
     std::string line = Trim(cursor.Pop());
-    while (!Trim(line).empty()) {
+    while (!line.empty()) {
         if (!parser.Line(line)) {
             ok = false;
             break;
@@ -857,8 +922,7 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
         // line all the same.
         fileText = std::string(cursor.Rest());
     } else {
-        for (std::string_view skipped = cursor.Pop(); !Trim(skipped).empty();
-             skipped = cursor.Pop()) {
+        for (std::string_view skipped = cursor.Pop(); !skipped.empty(); skipped = cursor.Pop()) {
         }
         fileText = std::string(cursor.Rest());
     }
@@ -966,7 +1030,7 @@ bool SaveControlFile(Session& session, const std::string& path, std::string* err
 bool GenerateUID(Session& session, std::string& fileText) {
     std::vector<std::string> lines;
     LineCursor cursor(fileText);
-    for (std::string_view line = cursor.Pop(); !Trim(line).empty(); line = cursor.Pop())
+    for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop())
         lines.emplace_back(line);
     fileText = std::string(cursor.Rest());
 

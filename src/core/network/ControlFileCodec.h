@@ -23,7 +23,8 @@ class Session;
 inline constexpr std::string_view kSeparatorRecord = "SAVMOV    0    101";
 
 // Reads a control file into session.project.ControlFileText: the lines from the header record
-// on, blank lines dropped, each ended by CR LF. A file of the older layout (no framing
+// on, each ended by CR LF, empty and blank lines dropped but for a line of blanks among the rows
+// of a table (a row whose values are all empty). A file of the older layout (no framing
 // records; header, job records, "ENDJOB") is wrapped as one element in slot 1. Sets up the
 // load progress bar. False, with the reason in `error`, when the file cannot be read or is
 // neither a framed control file nor one of the older layout.
@@ -33,8 +34,8 @@ bool ReadControlFileText(Session& session, std::string_view bytes);
 
 // Rebuilds the whole network from a control-file text: the tree, the element texts and IDs,
 // the header and the global data fields it carries, the run type; lays the network out, frames
-// the view and captions the run entries. The text is consumed up to its first blank line and
-// afterwards holds what followed that line. `pastingElement` is true for Undo and for a pasted
+// the view and captions the run entries. The text is consumed up to its first empty line and
+// afterwards holds what followed that line (a line of blanks is a table row, not an end). `pastingElement` is true for Undo and for a pasted
 // branch (the undo snapshot is kept); opening or making a file passes false (the snapshot is
 // cleared). A text whose framing names a slot that is not a number from 1 to 100, names a slot
 // twice, gives an unknown kind or leaves elements unconnected to the outlet is refused with a
@@ -62,15 +63,17 @@ std::string ControlFileBytes(Session& session);
 // copied element's own closing record) is dropped unless it is an indexed join. On success
 // session.project.ControlFileText holds the renumbered text; when the paste would bring the
 // network above 100 elements it shows the refusal and leaves ControlFileText empty. The text
-// is consumed up to its first blank line.
+// is consumed up to its first empty line.
 bool GenerateUID(Session& session, std::string& fileText);
 
 // The first record of the block `before` that the block `after` no longer holds, counting
-// records by keyword ("" when every record is kept). "/*/" kind markers do not count.
+// records by keyword ("" when every record is kept). "/*/" kind markers and lines of blanks do
+// not count.
 std::string FirstLostRecord(std::string_view before, std::string_view after);
 
-// A record block as it is stored: every non-blank line ended by CR LF, lines that are empty or
-// hold only blanks dropped (a blank line would end the reading of the file at that point).
+// A record block as it is stored: every line ended by CR LF, lines that are empty or hold only
+// blanks dropped as the reading of a file drops them (a line of blanks among the rows of a
+// table stays: it is a row).
 std::string NormaliseRecordBlock(std::string_view text);
 
 }  // namespace korva

@@ -48,7 +48,7 @@ void ExtractBW(Session& session, int /*node*/) {
                                  ? session.elements.ElementText[static_cast<std::size_t>(root)]
                                  : std::string();
     LineCursor cursor(text);
-    for (std::string_view line = cursor.Pop(); !Trim(line).empty(); line = cursor.Pop()) {
+    for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop()) {
         std::string keyword = Keyword(line);
         if (keyword == "BTMWIDTH") {
             TakeValues(line, r.RunBottomWidths, r.RunBottomWidthCount);

@@ -42,6 +42,13 @@ void GridModel::SetText(int r, int c, std::string text) {
     cells_[static_cast<std::size_t>(r * cols_ + c)] = std::move(text);
 }
 
+bool AnyText(const GridModel& grid, int r0, int r1, int c0, int c1) {
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (grid.Text(r, c).find_first_not_of(' ') != std::string::npos) return true;
+    return false;
+}
+
 void ClearFormGrid(GridModel& grid) {
     for (int r = 1; r < grid.Rows(); ++r) {
         for (int c = 1; c < grid.Cols(); ++c) {

@@ -247,7 +247,7 @@ void PlotWindow::Unload() {
 }
 
 bool PlotWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close) {
+    if (event->type() == QEvent::Close && watched == sub_) {
         event->ignore();
         if (session_.project.UnloadingForms) {
             Unload();

@@ -190,7 +190,7 @@ void ErrorTableWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool ErrorTableWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close && !session_.project.UnloadingForms) {
+    if (event->type() == QEvent::Close && watched == sub_ && !session_.project.UnloadingForms) {
         // The close box is the File menu's Exit.
         event->ignore();
         QMetaObject::invokeMethod(this, [this] { main_.UnloadErrorTable(); }, Qt::QueuedConnection);

@@ -281,7 +281,7 @@ void SummaryGraphicsWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool SummaryGraphicsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close && !exiting_ && !session_.project.UnloadingForms) {
+    if (event->type() == QEvent::Close && watched == sub_ && !exiting_ && !session_.project.UnloadingForms) {
         event->ignore();
         QMetaObject::invokeMethod(this, [this] { Exit(); }, Qt::QueuedConnection);
         return true;

@@ -405,7 +405,7 @@ void SummaryTableWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool SummaryTableWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close && !exiting_ && !session_.project.UnloadingForms) {
+    if (event->type() == QEvent::Close && watched == sub_ && !exiting_ && !session_.project.UnloadingForms) {
         event->ignore();
         QMetaObject::invokeMethod(this, [this] { Exit(); }, Qt::QueuedConnection);
         return true;

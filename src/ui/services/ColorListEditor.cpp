@@ -178,7 +178,9 @@ void ColorListEditor::Exit() {
 }
 
 bool ColorListEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close) {
+    // The type first: while the window is being destroyed its children's removal passes here,
+    // and the window must not be looked at as a sub-window then.
+    if (event->type() == QEvent::Close && watched == sub_) {
         // The close box leaves the editor as Exit does, unless the program is unloading it.
         if (!session_.project.UnloadingForms) {
             event->ignore();

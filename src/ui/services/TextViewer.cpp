@@ -294,7 +294,7 @@ void TextViewer::Unload() {
 }
 
 bool TextViewer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close) {
+    if (event->type() == QEvent::Close && watched == sub_) {
         event->ignore();
         Unload();
         return true;

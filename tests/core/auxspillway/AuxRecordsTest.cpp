@@ -243,6 +243,28 @@ TEST_F(AuxTemplateRecords, TheReaderTakesTheOlderKeywordsAndTheShortForms) {
     EXPECT_TRUE(Crest().Value("optStability"));
 }
 
+TEST_F(AuxTemplateRecords, ShortTablesEndAtTheirEndRecordAndTheRecordsAfterThemAreRead) {
+    // An inlet row that announces a second row, and an exit surface table of two rows: the
+    // records that follow are not taken as their rows.
+    Table();
+    Text() = "ASINLET   41        0.0       0.0       25        0.0                 3\r\n"
+             "ENDTABLE\r\n"
+             "ASINLET   41        -10       990\r\n"
+             "ASEXSURF  41                  0.04      0.03\r\n"
+             "                              0.2       0.3\r\n"
+             "ENDTABLE\r\n"
+             "ASEXIT    41        Y         0.5\r\n";
+    Open();
+    EXPECT_EQ(Inlet().Text("txtDis2"), "25");
+    EXPECT_EQ(Inlet().Text("txtDis3"), "");
+    EXPECT_EQ(Inlet().Text("txtStation"), "-10");
+    EXPECT_EQ(Inlet().Text("txtElev"), "990");
+    EXPECT_EQ(Exit().Text("txtVegGround"), "0.3");
+    EXPECT_EQ(Exit().Text("txtMaintExit"), "");
+    EXPECT_TRUE(Exit().Value("chkExit"));
+    EXPECT_EQ(Exit().Text("txtTopsoilDepth"), "0.5");
+}
+
 TEST_F(AuxTemplateRecords, AnASDataRecordSetsTheCrestAndTheExitSlope) {
     Table();
     Text() = "ASDATA    41 150    80                  2                   .01       4\r\n"
@@ -325,6 +347,33 @@ TEST_F(AuxSurfaceRecords, TheSurfaceProfileAndTheSurfaceTable) {
     EXPECT_EQ(SurfProfile().Text("txtUserLabel"), "EXIT PROFILE");
     EXPECT_EQ(Surface().Table().Text(3, 2), "200");
     EXPECT_TRUE(Crest().Value("optDirect"));
+}
+
+TEST_F(AuxSurfaceRecords, ValuesBesideAnEmptyFirstCellAreWrittenAndReadBackInPlace) {
+    // A profile triple, a surface row and a coordinate triple whose first station is empty:
+    // what was typed beside it is written, and reads back into the same cells.
+    Direct();
+    Materials();
+    AuxSurfProfileScreen& p = SurfProfile();
+    Point(p.Table(), 1, "0", "1010");
+    Point(p.Table(), 4, "", "1008");
+    Point(p.Table(), 5, "200", "");
+    GridModel& g = Surface().Table();
+    g.SetText(1, 1, "0");
+    g.SetText(2, 3, "4.4");
+    Store_().MaterialCount = 1;
+    Material(1, "CLAY", {{"0", "1010"}, {"", ""}, {"", ""}, {"", "1000"}, {"300", ""}});
+    Store();
+    EXPECT_EQ(Table("ASSPRFL").at(2), Row({"", "1008", "200", "", "", ""}));
+    EXPECT_EQ(Table("ASSURFACE").at(2), Row({"", "", "4.4", "", "", ""}));
+    EXPECT_EQ(Table("ASCOORD").at(2), Row({"", "1000", "300", "", "", std::string(10, ' ')}));
+    EXPECT_EQ(Reopen(), Text());
+    Open();
+    EXPECT_EQ(SurfProfile().Table().Text(2, 4), "1008");
+    EXPECT_EQ(SurfProfile().Table().Text(1, 5), "200");
+    EXPECT_EQ(Surface().Table().Text(2, 3), "4.4");
+    EXPECT_EQ(Store_().Material(1).Elevation[4], "1000");
+    EXPECT_EQ(Store_().Material(1).Station[5], "300");
 }
 
 TEST_F(AuxSurfaceRecords, StabilityRatingLeavesTheTopsoilOutAndTheExistingSurfaceWritesNoProfile) {

@@ -4,7 +4,9 @@
 // settle mode, with and without the rewrite of every element.
 #include "core/network/NetworkTestSupport.h"
 #include "app/GlobalDataScreen.h"
+#include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
+#include "screens/auxspillway/AuxExitTmpScreen.h"
 #include "support/SettleCheck.h"
 
 namespace korva::test {
@@ -144,6 +146,20 @@ TEST_F(ControlFileSettle, AFileWhoseElementWouldLoseARecordIsRefusedNamingIt) {
     EXPECT_FALSE(CheckSettles(ReadFixture("settle/record-a-junction-cannot-hold.KCF"), false).opened);
 }
 
+TEST(FirstLostRecord, NamesTheRecordThatIsGoneNotTheLastOfItsKeyword) {
+    const std::string before = "STRUCTURE S1\r\n          1000      0\r\n          1010      5\r\n"
+                               "          1020      9\r\nENDTABLE\r\nCLPROFILE\r\n          0         1045\r\n"
+                               "ENDTABLE\r\n";
+    std::string after = before;
+    after.erase(after.find("          1010"), std::string("          1010      5\r\n").size());
+    EXPECT_EQ(FirstLostRecord(before, after), "          1010      5");
+    // Rows written again with other blanks at their ends still count as kept.
+    std::string padded = before;
+    padded.replace(padded.find("1045"), 4, "1045      ");
+    EXPECT_EQ(FirstLostRecord(before, padded), "");
+    EXPECT_EQ(FirstLostRecord(before, "STRUCTURE S1\r\n"), "          1000      0");
+}
+
 TEST_F(ControlFileSettle, ARaintableKeepsItsDurationWhenTheGoRecordGivesNone) {
     ASSERT_TRUE(OpenFixture("settle/raintable-without-go-duration.KCF"));
     ASSERT_TRUE(StoreElementUnchanged(session, 1));
@@ -172,6 +188,37 @@ TEST_F(ControlFileSettle, TheHeaderCountsOnlyTheElementsTheSaveKeeps) {
     const std::string saved = Save();
     EXPECT_FALSE(session.network.IsLive(reach));
     EXPECT_EQ(saved.substr(60, 10), "2.5       ");
+}
+
+TEST_F(ControlFileSettle, ARowOfBlanksInATableStaysARow) {
+    // The exit surface table writes a row of blanks for a maintenance code left empty: the
+    // rows after it keep their places through the open, the element's screens, the save, the
+    // control file window's text and an undo.
+    ASSERT_TRUE(OpenFixture("settle/exit-surface-blank-row.KCF"));
+    const std::string rows = "                              0.5       0.4\r\n" + std::string(40, ' ') +
+                             "\r\n                              2         3\r\n";
+    const std::string& text = session.elements.ElementText[1];
+    EXPECT_NE(text.find(rows), std::string::npos);
+    session.network.Select(1);
+    ASSERT_TRUE(LoadElementRecords(session, 1, kStructure));
+    const AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
+    EXPECT_EQ(exit.Text("txtMaintExit"), "");
+    EXPECT_EQ(exit.Text("txtMaintGround"), "");
+    EXPECT_EQ(exit.Text("txtPotExit"), "2");
+    EXPECT_EQ(exit.Text("txtPotGround"), "3");
+    EXPECT_EQ(exit.Text("txtTopExit"), "0.1");
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    EXPECT_NE(Save().find(rows), std::string::npos);
+    EXPECT_EQ(NormaliseRecordBlock(text), text);
+    // Blank lines anywhere else are dropped.
+    EXPECT_EQ(NormaliseRecordBlock("*         A\r\n   \r\nSTRUCTURE S1\r\nENDTABLE\r\n     \r\n"
+                                   "\r\nWSDATA    1\r\n   \r\n"),
+              "*         A\r\nSTRUCTURE S1\r\nENDTABLE\r\nWSDATA    1\r\n");
+    GenerateFile2(session);
+    Undo(session);
+    EXPECT_EQ(Shape(session), "1:S*<0[]S1");
+    EXPECT_NE(session.elements.ElementText[1].find(rows), std::string::npos);
+    ExpectSettles("exit-surface-blank-row.KCF");
 }
 
 }  // namespace

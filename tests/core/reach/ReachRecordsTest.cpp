@@ -61,17 +61,23 @@ TEST_F(ReachRecordsTest, AttKinCrossSectionRecordsAsLaidOut) {
     g.SetText(3, 1, "102.5");
     g.SetText(3, 2, "350");
     g.SetText(3, 3, "80");
+    g.SetText(4, 2, "400");  // a value beside an empty elevation is kept
     UpdateElementRecords(session, 12, kReach);
     EXPECT_EQ(Text(),
               "*         Main channel below the dam\r\n"
               "XSECTN    12\r\n"
               "                    100.0     0         0         \r\n"
               "                    102.5     350       80        \r\n"
+              "                              400                 \r\n"
               "ENDTABLE\r\n"
               "GO,REACH  1 L  AR1  12        2500                          1.5       \r\n");
     EXPECT_EQ(session.elements.ElementID[12], "R1");
     EXPECT_EQ(session.network.Node(12).tooltip, "Reach : R1");
     EXPECT_FALSE(session.screens.IsLoaded(ReachInfoScreen::kFormName));
+    const std::string first = Text();
+    EXPECT_EQ(Reopened(), first);
+    LoadElementRecords(session, 12, kReach);
+    EXPECT_EQ(Cross().Table().Text(3, 2), "400");
 }
 
 TEST_F(ReachRecordsTest, CoefficientAndOutletForms) {

@@ -203,6 +203,14 @@ TEST_F(StructureReader, AStructureKeepsItsOwnIdWithTheZeroStorageTable) {
     EXPECT_EQ(Table().Text("txtStructureID"), "L7");
     Store();
     EXPECT_EQ(session.elements.ElementID[kSlot], "L7");
+
+    // A file may give an ID longer than the box takes when typed: it is kept whole.
+    Text() = "STRUCTURE DAM-NORTH\r\nENDTABLE\r\n";
+    Open();
+    Store();
+    EXPECT_EQ(session.elements.ElementID[kSlot], "DAM-NORTH");
+    EXPECT_EQ(Reopen().substr(0, 33), "STRUCTURE FALSE     ZERO STOREAGE");
+    EXPECT_EQ(session.elements.ElementID[kSlot], "DAM-NORTH");
 }
 
 TEST_F(StructureReader, AZeroStorageTableIsWrittenFromTheSurfaceTheCrossSectionAndTheValleyFloor) {

@@ -406,7 +406,7 @@ TEST_F(StructureRecords, TemplateTopWidthAndEmptyBoxes) {
     EXPECT_EQ(empty.block, "CROWN     \r\n");
 }
 
-TEST_F(StructureRecords, TheCentreLineProfileWritesEachTripleWhoseFirstDistanceIsGiven) {
+TEST_F(StructureRecords, TheCentreLineProfileWritesEachTripleThatHoldsAValue) {
     Valley().Select("optProfile");
     CenterlineProfileScreen& p = Profile();
     p.SetText("txtAdjust", " -1.5 ");
@@ -415,14 +415,18 @@ TEST_F(StructureRecords, TheCentreLineProfileWritesEachTripleWhoseFirstDistanceI
         g.SetText(1, c, std::to_string(c * 10));
         g.SetText(2, c, std::to_string(1000 + c));
     }
-    g.SetText(2, 7, "999");  // its triple's first distance is empty
+    g.SetText(2, 7, "999");  // its triple's first distance is empty: the values beside it stay
     g.SetText(1, 8, "80");
     Store();
-    EXPECT_EQ(Group("CLPROFILE"),
-              "CLPROFILE           -1.5      DAM CENTERLINE PROFILE\r\n"
-              "          10        1001      20        1002      30        1003\r\n" +
-                  Rec({{11, "40"}, {21, "1004"}, {31, "50"}, {41, "1005"}}, 60) + "ENDTABLE\r\n");
+    EXPECT_EQ(Group("CLPROFILE"), "CLPROFILE           -1.5      DAM CENTERLINE PROFILE\r\n"
+                                          "          10        1001      20        1002      30        1003\r\n" +
+                                              Rec({{11, "40"}, {21, "1004"}, {31, "50"}, {41, "1005"}}, 60) +
+                                              Rec({{21, "999"}, {31, "80"}}, 60) + "ENDTABLE\r\n");
     EXPECT_EQ(Lines("GRAPHICS"), std::vector<std::string>{"GRAPHICS  IE"});
+    EXPECT_EQ(Reopen(), Text());
+    Open();
+    EXPECT_EQ(Profile().Table().Text(2, 7), "999");
+    EXPECT_EQ(Profile().Table().Text(1, 8), "80");
 }
 
 TEST_F(StructureRecords, ThePrifileIsNotWrittenWithTheLowPoint) {

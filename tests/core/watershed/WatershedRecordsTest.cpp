@@ -408,6 +408,37 @@ TEST_F(SubwatershedRecords, EnteredHydrographGivesW5TheHydBlockAndGoHyd) {
     EXPECT_FALSE(session.hydrographs.HydrographSlotNeeded[1]);
 }
 
+TEST_F(SubwatershedRecords, ValuesTypedAfterAnEmptyCellKeepTheirPlaces) {
+    // A raintable row whose first cell is empty, and an empty row before the last one: the
+    // rows stand for successive times and keep their places.
+    kConfigurations[3].fill(*this);
+    Table().Grid("grdTable").SetText(3, 2, "1.2");
+    Table().Grid("grdTable").SetText(5, 1, "1.5");
+    Table().StoreJobValues();
+    const std::string rain = Store();
+    EXPECT_NE(rain.find(Rec({{21, ""}, {31, "1.2"}}, 70) + std::string(70, ' ') + "\r\n" +
+                        Rec({{21, "1.5"}}, 70) + "ENDTABLE\r\n"),
+              std::string::npos)
+        << rain;
+    EXPECT_EQ(Reopen(), rain);
+    LoadElementRecords(session, kSlot, kSubwatershed);
+    EXPECT_EQ(Table().Grid("grdTable").Text(3, 2), "1.2");
+    EXPECT_EQ(Table().Grid("grdTable").Text(5, 1), "1.5");
+
+    // Discharges after a line of five empty ones.
+    RunType("F", "8");
+    Screen<GlobalDataScreen>().Select("optSINGLE");
+    Identity("Q", "2.75");
+    EnterHydrographs();
+    TypeSlot("Storm", "0.5", {"0", "10", "20", "30", "40", "", "", "", "", "", "50", "60"});
+    const std::string hyd = Store();
+    EXPECT_NE(hyd.find(Rec({{21, "0"}, {31, "10"}, {41, "20"}, {51, "30"}, {61, "40"}}, 70) +
+                       std::string(70, ' ') + "\r\n" + Rec({{21, "50"}, {31, "60"}}, 70) + "ENDTABLE\r\n"),
+              std::string::npos)
+        << hyd;
+    EXPECT_EQ(Reopen(), hyd);
+}
+
 TEST_F(SubwatershedRecords, GoToTheSchematicFromTheHydrographTableKeepsWhatItHolds) {
     RunType("F", "8");
     Screen<GlobalDataScreen>().Select("optSINGLE");

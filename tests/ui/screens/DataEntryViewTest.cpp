@@ -55,6 +55,8 @@ protected:
         QMdiSubWindow* sub = window->area()->addSubWindow(view);
         sub->show();
         window->area()->setActiveSubWindow(sub);
+        // On a real display the keyboard focus needs the active window.
+        MakeActive(window.get());
         Settle();
         depth = view->findChild<QLineEdit*>("txtDepth");
         width = view->findChild<QLineEdit*>("txtWidth");
@@ -130,6 +132,7 @@ protected:
         session.elements.ElementText[3] = "*         upstream of the dam\r\n";
         LoadElementRecords(session, 3, kBifurcationPoint);
         host().ShowScreen(JunctionScreen::kFormName);
+        MakeActive(window.get());
         Settle();
         view = host().ViewOf(JunctionScreen::kFormName);
     }

@@ -259,12 +259,15 @@ void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIn
             }
             save.block += End(head);
             for (int q = 1; q <= MaterialStore::kPointsShown; q += 3) {
-                if (m.Station[static_cast<std::size_t>(q)].empty()) continue;
                 std::string values[6];
+                bool any = false;
                 for (int i = 0; i < 3; ++i) {
                     values[2 * i] = m.Station[static_cast<std::size_t>(q + i)];
                     values[2 * i + 1] = m.Elevation[static_cast<std::size_t>(q + i)];
+                    any = any || !Trim(values[2 * i]).empty() || !Trim(values[2 * i + 1]).empty();
                 }
+                // A row for every three points that hold a value, also beside an empty station.
+                if (!any) continue;
                 save.block += End(PointRow(values, false));
             }
             save.block += End("ENDTABLE");

@@ -138,7 +138,7 @@ void AuxProfileAndSurfaceRecords(Session& session, StructureSave& save) {
             save.block += End(kProfileHead + topsoil + profile.Text("txtUserLabel"));
             const GridModel& g = profile.Table();
             for (int c = 3; c < g.Cols(); c += 3) {
-                if (g.Text(1, c - 2).empty()) continue;
+                if (!AnyText(g, 1, 2, c - 2, c)) continue;
                 const std::string values[6] = {g.Text(1, c - 2), g.Text(2, c - 2), g.Text(1, c - 1),
                                                g.Text(2, c - 1), g.Text(1, c),     g.Text(2, c)};
                 save.block += End(PointRow(values, true));
@@ -151,7 +151,7 @@ void AuxProfileAndSurfaceRecords(Session& session, StructureSave& save) {
         save.block += End(kSurfaceHead + LJ(surface.Text("txtEnd")) + surface.Text("txtDiaSurface"));
         const GridModel& g = surface.Table();
         for (int r = 1; r < g.Rows(); ++r) {
-            if (g.Text(r, 1).empty()) continue;
+            if (!AnyText(g, r, r, 1, AuxSurfConditionScreen::kColumns)) continue;
             std::string row(10, ' ');
             for (int c = 1; c < AuxSurfConditionScreen::kColumns; ++c) row += LJ(Trim(g.Text(r, c)));
             save.block += End(row + Trim(g.Text(r, AuxSurfConditionScreen::kColumns)));

@@ -95,6 +95,17 @@ void ExitRecord(Session& session, StructureSave& save, AuxCrestScreen& crest) {
 // ---------------------------------------------------------------------------------------------
 // Reading.
 
+// Takes the next line when it is a table row (no keyword); a record or the end of the block is
+// left for the reader's loop.
+bool TakeRow(LineCursor& lines, int& taken, std::string& row) {
+    LineCursor peek = lines;
+    const std::string_view next = peek.Pop();
+    if (next.empty() || !Keyword(next).empty()) return false;
+    row = std::string(lines.Pop());
+    ++taken;
+    return true;
+}
+
 void ReadInSurf(Session& session, std::string_view line) {
     AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
     if (Reaches(line, 31)) in.SetText("txtInlet", Field(line, 31, 40));
@@ -115,16 +126,14 @@ void ReadInlet(Session& session, std::string_view line, LineCursor& lines, AuxSp
     };
     if (seen.InletRecordCount == 0) {
         fill(line, "txtDis2", 41);
-        if (Reaches(line, 71) && Field(line, 71, 71) == "3") {
-            const std::string second(lines.Pop());
-            ++taken;
+        std::string second;
+        if (Reaches(line, 71) && Field(line, 71, 71) == "3" && TakeRow(lines, taken, second)) {
             fill(second, "txtDis3", 21);
             fill(second, "txtDep3", 31);
             fill(second, "txtDis4", 41);
             fill(second, "txtDep4", 51);
-            if (Reaches(second, 71) && Field(second, 71, 71) == "5") {
-                const std::string third(lines.Pop());
-                ++taken;
+            std::string third;
+            if (Reaches(second, 71) && Field(second, 71, 71) == "5" && TakeRow(lines, taken, third)) {
                 fill(third, "txtDis5", 21);
                 fill(third, "txtDep5", 31);
             }
@@ -172,9 +181,10 @@ void ReadExSurf(Session& session, std::string_view line, LineCursor& lines, int&
     const char* rows[][2] = {
         {"txtVegExit", "txtVegGround"}, {"txtMaintExit", "txtMaintGround"}, {"txtPotExit", "txtPotGround"},
         {"txtTopExit", nullptr}};
+    // Four rows follow the head; a shorter table ends at its ENDTABLE or the next record.
     for (const auto& row : rows) {
-        const std::string record(lines.Pop());
-        ++taken;
+        std::string record;
+        if (!TakeRow(lines, taken, record)) break;
         fill(record, row[0], 31);
         if (row[1]) fill(record, row[1], 41);
     }

@@ -357,7 +357,7 @@ bool StructureReader::Hyd(std::string_view head) {
         info.SetText("txtDrainage", Field(head, 21, 30));
     std::string& text = session_.hydrographs.HydrographSlotText[static_cast<std::size_t>(slot)];
     text = std::string(head) + std::string(LineEnd);
-    records_.HydrographLines(number, text, false);
+    records_.HydrographLines(number, text);
     table.LoadHydroData();
     return true;
 }
@@ -370,10 +370,11 @@ void StructureReader::Structure(std::string_view head) {
     int row = 1;
     bool dropped = false;
     if (zeroStorage) {
-        // The table that stands in for a table never entered: the structure keeps its own ID,
-        // and the writer computes the table again from the screens.
+        // The table that stands in for a table never entered: the structure keeps its own ID
+        // whole (a file may give one longer than the box takes when typed), and the writer
+        // computes the table again from the screens.
         const std::string& id = session_.elements.ElementID[static_cast<std::size_t>(session_.network.CurrIndex)];
-        table.SetText("txtStructureID", id.substr(0, 5));
+        table.SetText("txtStructureID", id);
         table.zeroStorage.read = true;
         table.zeroStorage.id = table.Text("txtStructureID");
     } else {

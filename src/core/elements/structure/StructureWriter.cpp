@@ -429,7 +429,7 @@ void EmbankmentGroup(Session& session, StructureSave& save) {
         save.block += End("CLPROFILE " + kBlank10 + LJ(Trim(p.Text("txtAdjust"))) + p.Text("txtTitle"));
         const GridModel& g = p.Table();
         for (int c = 3; c <= g.Cols() - 1; c += 3) {
-            if (g.Text(1, c - 2).empty()) continue;
+            if (!AnyText(g, 1, 2, c - 2, c)) continue;
             save.block += End(kBlank10 + LJ(g.Text(1, c - 2)) + LJ(g.Text(2, c - 2)) + LJ(g.Text(1, c - 1)) +
                               LJ(g.Text(2, c - 1)) + LJ(g.Text(1, c)) + g.Text(2, c));
         }
