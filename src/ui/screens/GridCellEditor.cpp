@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "Session.h"
 #include "platform/QtServices.h"
@@ -96,7 +97,8 @@ GridCellEditor::GridCellEditor(ScreenModel& screen, const std::string& gridName,
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(DataEntryView::Px(255));
     verticalHeader()->setMinimumSectionSize(DataEntryView::Px(200));
-    horizontalHeader()->setFixedHeight(DataEntryView::Px(300));
+    headingHeight_ = DataEntryView::Px(300);
+    horizontalHeader()->setFixedHeight(headingHeight_);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -124,24 +126,89 @@ void GridCellEditor::resizeEvent(QResizeEvent* event) {
 
 void GridCellEditor::FitColumns() {
     const int cols = adapter_->columnCount();
+    std::vector<int> w(static_cast<std::size_t>(std::max(cols, 0)));
     int fixedTotal = 0;
     int valueTotal = 0;
     for (int c = 0; c < cols; ++c) {
-        int w = c < static_cast<int>(widths_.size()) && widths_[static_cast<std::size_t>(c)] > 0
-                    ? widths_[static_cast<std::size_t>(c)]
-                    : columnWidth(c);
-        (c < grid_.FixedCols() ? fixedTotal : valueTotal) += w;
+        const auto i = static_cast<std::size_t>(c);
+        w[i] = i < widths_.size() && widths_[i] > 0 ? widths_[i] : columnWidth(c);
+        (c < grid_.FixedCols() ? fixedTotal : valueTotal) += w[i];
     }
     const int available = viewport()->width() - fixedTotal;
-    const double scale = !sideways_ && valueTotal > available && valueTotal > 0
-                             ? static_cast<double>(available) / valueTotal
-                             : 1.0;
+    if (!sideways_ && valueTotal > available && valueTotal > 0)
+        for (int c = grid_.FixedCols(); c < cols; ++c) {
+            int& width = w[static_cast<std::size_t>(c)];
+            width = static_cast<int>(width * (static_cast<double>(available) / valueTotal));
+        }
+    // A column too narrow for a word of its heading is widened; the others give up their room
+    // beyond their own headings' needs, as far as they have it, when the table cannot grow.
+    std::vector<int> least(w.size(), 0);
+    int deficit = 0;
     for (int c = 0; c < cols; ++c) {
-        int w = c < static_cast<int>(widths_.size()) && widths_[static_cast<std::size_t>(c)] > 0
-                    ? widths_[static_cast<std::size_t>(c)]
-                    : columnWidth(c);
-        setColumnWidth(c, c < grid_.FixedCols() ? w : static_cast<int>(w * scale));
+        const auto i = static_cast<std::size_t>(c);
+        least[i] = HeadingWordWidth(c);
+        if (w[i] < least[i]) {
+            deficit += least[i] - w[i];
+            w[i] = least[i];
+        }
     }
+    int slack = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) slack += std::max(w[i] - least[i], 0);
+    if (!sideways_ && deficit > 0 && slack > 0) {
+        const int give = std::min(deficit, slack);
+        int given = 0;
+        for (std::size_t i = 0; i < w.size() && given < give; ++i) {
+            const int room = std::max(w[i] - least[i], 0);
+            const int part = std::min(room, (room * give + slack - 1) / slack);
+            const int take = std::min(part, give - given);
+            w[i] -= take;
+            given += take;
+        }
+    }
+    for (int c = 0; c < cols; ++c) setColumnWidth(c, w[static_cast<std::size_t>(c)]);
+    fittedHeadings_ = HeadingTexts();
+    const int height = std::max(headingHeight_, HeadingHeight());
+    if (horizontalHeader()->height() != height) {
+        horizontalHeader()->setFixedHeight(height);
+        updateGeometries();
+    }
+}
+
+QString GridCellEditor::HeadingTexts() const {
+    QStringList texts;
+    for (int c = 0; c < adapter_->columnCount(); ++c)
+        texts << adapter_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    return texts.join(QChar(0));
+}
+
+int GridCellEditor::HeadingWordWidth(int col) const {
+    const QString text = adapter_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QFontMetrics metrics(horizontalHeader()->font());
+    int widest = 0;
+    for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    if (widest == 0) return 0;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    return widest + 2 * margin + 2;
+}
+
+int GridCellEditor::HeadingHeight() const {
+    const QHeaderView* header = horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int lines = 0;
+    for (int c = 0; c < adapter_->columnCount(); ++c) {
+        const QString text = adapter_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty()) continue;
+        const QRect room(0, 0, std::max(header->sectionSize(c) - 2 * margin, 1), 10000);
+        lines = std::max(lines, metrics.boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, text).height());
+    }
+    return lines == 0 ? 0 : lines + 2 * margin + 2;
+}
+
+void GridCellEditor::SetHeadingHeightTwips(int twips) {
+    headingHeight_ = DataEntryView::Px(twips);
+    FitColumns();
 }
 
 void GridCellEditor::SetScrollsSideways(bool sideways) {
@@ -152,7 +219,7 @@ void GridCellEditor::SetScrollsSideways(bool sideways) {
 
 void GridCellEditor::Refresh() {
     syncing_ = true;
-    if (adapter_->RefreshAll()) FitColumns();
+    if (adapter_->RefreshAll() || HeadingTexts() != fittedHeadings_) FitColumns();
     const int fixedRows = grid_.FixedRows();
     auto valid = [this](int r, int c) {
         return r >= grid_.FixedRows() && r < grid_.Rows() && c >= grid_.FixedCols() &&

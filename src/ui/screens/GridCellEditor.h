@@ -95,6 +95,9 @@ class GridCellEditor : public QTableView {
     void Run(GridCommand command);
     // The columns keep their set widths and the table scrolls sideways (a grid of many columns).
     void SetScrollsSideways(bool sideways);
+    // The lowest height of the heading row, in twips; it grows to the lines its headings wrap
+    // to.
+    void SetHeadingHeightTwips(int twips);
 
   signals:
     // Enter ended the entry: the screen moves the focus to its Next button.
@@ -113,8 +116,15 @@ class GridCellEditor : public QTableView {
   private:
     void SyncSelectionToGrid();
     // The columns take their set widths, narrowed where the table is too narrow for them, so
-    // that the table never scrolls sideways.
+    // that the table never scrolls sideways; a column is never narrower than the longest word
+    // of its heading, the others giving up what it needs. The heading row then takes the
+    // height of the lines its headings wrap to.
     void FitColumns();
+    // The width a column's heading needs for its longest word, margins included (0 for none).
+    int HeadingWordWidth(int col) const;
+    // The height the heading row needs for the headings at their columns' widths.
+    int HeadingHeight() const;
+    QString HeadingTexts() const;
 
     ScreenModel& screen_;
     std::string gridName_;
@@ -124,6 +134,9 @@ class GridCellEditor : public QTableView {
     bool syncing_ = false;
     std::vector<int> widths_;
     bool sideways_ = false;
+    int headingHeight_ = 0;
+    // The headings the columns were last fitted to.
+    QString fittedHeadings_;
 };
 
 // Puts a grid editor into the frame that a view bound to the grid's control name: the editor

@@ -1,7 +1,6 @@
 #include "screens/auxspillway/AuxSurfConditionView.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 
 #include "screens/GridCellEditor.h"
 #include "screens/auxspillway/AuxSurfConditionScreen.h"
@@ -21,8 +20,7 @@ AuxSurfConditionView::AuxSurfConditionView(ScreenHost& host, std::shared_ptr<Scr
     QGroupBox* grid = AddFrame("grdTable", 240, 240, 7090, 3135, table);
     table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
     // The headings run over two lines.
-    table_->horizontalHeader()->setMinimumHeight(Px(700));
-    QMetaObject::invokeMethod(table_, "updateGeometries");
+    table_->SetHeadingHeightTwips(700);
     AddButtonRow();
     FollowRefusals();
 

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -64,7 +63,7 @@ StructureTableView::StructureTableView(ScreenHost& host, std::shared_ptr<ScreenM
     QGroupBox* frame = AddFrame("Frame1", 238, 960, 7455, 3855);
     QGroupBox* grid = AddFrame("grdTable", 250, 240, 6940, 3495, frame);
     table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
-    table_->horizontalHeader()->setFixedHeight(Px(480));
+    table_->SetHeadingHeightTwips(480);
     AddButtonRow();
     FollowRefusals();
 

@@ -1,7 +1,6 @@
 #include "screens/watershed/CrossSectionView.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,7 +37,7 @@ CrossSectionView::CrossSectionView(ScreenHost& host, std::shared_ptr<ScreenModel
     QGroupBox* grid = AddFrame("grdTable", 240, 600, 7215, 4320);
     table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
     // The headings take two lines: the quantity and its unit.
-    table_->horizontalHeader()->setFixedHeight(Px(450));
+    table_->SetHeadingHeightTwips(450);
 
     AddButtonRow();
 
