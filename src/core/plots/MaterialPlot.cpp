@@ -10,9 +10,19 @@ namespace korva {
 
 namespace {
 
-constexpr PlotFont kLegendFont{8, false};
 constexpr PlotFont kLegendHeadingFont{8, true};
 constexpr int kGridPoints = 21;
+
+// The small legend box: at least 0.19 of the picture wide, its right edge at 0.99, 0.01 clear
+// of the graph's frame. Its rows are a picture 0.19 * 190 / 120 wide on a scale 120 wide,
+// whose text starts at 10.
+constexpr PictureArea kLegendBox{0.8, 0.12, 0.99, 0.72};
+constexpr double kLegendRowsWidth = 0.19 * 190.0 / 120.0;
+constexpr double kLegendTextStart = kLegendRowsWidth * 10 / 120;
+constexpr double kLegendTextPad = 0.01;
+constexpr double kLegendGap = 0.8 - 1.2 / 1.52;
+// The box never takes more than this of the picture, however long the descriptions are.
+constexpr double kLegendMostWidth = 0.6;
 
 }  // namespace
 
@@ -128,26 +138,42 @@ std::string MaterialPlot::LegendText(int n) const {
     return " " + m.description + " (" + m.headcutIndex.substr(0, 5) + ")";
 }
 
+PictureArea MaterialPlot::LegendBox() const {
+    PictureArea box = kLegendBox;
+    const double wide = std::min(kLegendTextStart + legendTextWidth + kLegendTextPad, kLegendMostWidth);
+    box.left = std::min(box.left, box.right - wide);
+    return box;
+}
+
+void MaterialPlot::AdjustStyle(PlotStyle& style) const {
+    // The frame's right side lies at (1 + left) / (1 + left + right) of the picture's width.
+    const double frameRight = LegendBox().left - kLegendGap;
+    const double inner = 1 + style.margins.left;
+    style.margins.right = std::max(style.margins.right, inner / frameRight - inner);
+}
+
 void MaterialPlot::DrawLabel(SceneBuilder& picture, const PlotFrame& frame) {
     const int ink = frame.Color(kColorForeground);
     DrawStandardAxisTitles(picture, "Station Feet", "Elevation (ft)", ink, picture.Font());
 
     // The small legend: a bordered box at (800, 120), 190 by 600 of the picture's 1000 by
-    // 1000, whose rows are a picture of their own reaching past its right edge.
+    // 1000 (wider to the left for long rows), whose rows are a picture of their own reaching
+    // past its right edge.
     const double count = static_cast<double>(materials.size());
-    const PictureArea border{0.8, 0.12, 0.99, 0.72};
+    const PictureArea border = LegendBox();
     picture.SetArea(border, {});
     picture.SetScale({0, 0, 120, 600});
     picture.SetColor(frame.Color(kColorBackground));
     picture.FilledBox(0, 0, 120, 600);
     picture.SetColor(ink);
     picture.Box(0, 0, 120, 600);
-    const PictureArea rows{0.8, 0.12, 0.8 + 0.19 * 190.0 / 120.0, 0.12 + (50 * count + 25) / 1000};
+    const PictureArea rows{border.left, border.top, border.left + kLegendRowsWidth,
+                           border.top + (50 * count + 25) / 1000};
     picture.SetArea(rows, border);
     picture.SetScale({0, 0, 120, 5 * count + 11});
     picture.SetFont(kLegendHeadingFont);
     picture.Text(12, 1, " Legend");
-    picture.SetFont(kLegendFont);
+    picture.SetFont(kMaterialLegendFont);
     for (int n = 0; n < static_cast<int>(materials.size()); ++n) {
         const double top = 8 + 5.0 * n;
         picture.SetColor(frame.Color(MaterialColorEntry(n)));
@@ -165,7 +191,7 @@ void MaterialPlot::DrawLegendPage(PlotScene& scene, const ColorList& colors) con
     const int ink = colors.Color(kColorForeground);
     DrawPlotTitle(page, "Legend", ink, PlotFont{12, true}, 6.5);
     page.SetScale({0, 0, 120, 125});
-    page.SetFont(kLegendFont);
+    page.SetFont(kMaterialLegendFont);
     for (int n = 0; n < static_cast<int>(materials.size()); ++n) {
         const double x = 23.0 * (n / 20);
         const double top = 12 + 5.0 * (n % 20);

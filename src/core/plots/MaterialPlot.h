@@ -60,7 +60,19 @@ class MaterialPlot : public PlotSource {
     void DrawLegendPage(PlotScene& scene, const ColorList& colors) const;
     // A legend row's text: " description (first five characters of the head-cut index)".
     std::string LegendText(int n) const;
+
+    // The widest legend row's text as a fraction of the picture's width, measured by the window
+    // in `kMaterialLegendFont`. The small legend box widens to the left to hold it whole, and
+    // the plot gives up that room, so that the box never lies over the graph.
+    double legendTextWidth = 0;
+    // The small legend box on the picture (fractions of its width and height).
+    PictureArea LegendBox() const;
+    // Narrows the graph to leave room for a widened legend box.
+    void AdjustStyle(PlotStyle& style) const override;
 };
+
+// The font of the legend rows.
+inline constexpr PlotFont kMaterialLegendFont{8, false};
 
 // The colour-list entry of material n (0-based): entries 11 to 20.
 int MaterialColorEntry(int n);

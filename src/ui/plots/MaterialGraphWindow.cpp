@@ -1,11 +1,14 @@
 #include "plots/MaterialGraphWindow.h"
 
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QVBoxLayout>
 
 #include "Session.h"
 #include "app/MainWindow.h"
 #include "app/ScreenHost.h"
+#include "plots/PlotCanvas.h"
+#include "platform/QtServices.h"
 
 namespace korva {
 
@@ -64,13 +67,23 @@ void MaterialGraphWindow::DrawLegendPage() {
     legend_->SetScene(page);
 }
 
+void MaterialGraphWindow::MeasureLegend() {
+    const QFontMetricsF metrics(FontOf(kMaterialLegendFont));
+    double widest = 0;
+    for (int n = 0; n < static_cast<int>(plot_.materials.size()); ++n)
+        widest = std::max(widest, metrics.horizontalAdvance(BytesToQ(plot_.LegendText(n))));
+    plot_.legendTextWidth = widest / std::max(1, Canvas()->width());
+}
+
 void MaterialGraphWindow::Redraw() {
+    MeasureLegend();
     PlotWindow::Redraw();
     DrawLegendPage();
 }
 
 void MaterialGraphWindow::Resized() {
     DrawLegendPage();
+    MeasureLegend();
     if (plot_.dataLoaded) PlotWindow::Redraw();
 }
 

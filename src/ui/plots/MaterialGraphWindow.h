@@ -44,6 +44,8 @@ class MaterialGraphWindow : public PlotWindow {
 
   private:
     void DrawLegendPage();
+    // Tells the plot how wide its legend rows are on the picture.
+    void MeasureLegend();
 
     MaterialPlot plot_;
     PlotCanvas* legend_ = nullptr;

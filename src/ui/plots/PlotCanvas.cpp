@@ -34,14 +34,6 @@ Qt::PenStyle PenStyleOf(LineStyle style) {
     return Qt::SolidLine;
 }
 
-QFont FontOf(const PlotFont& font) {
-    QFont f("MS Sans Serif");
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(std::max(1, static_cast<int>(font.points * kPixelsPerPoint + 0.5)));
-    f.setBold(font.bold);
-    return f;
-}
-
 QRectF AreaRect(const PictureArea& area, const QSizeF& size) {
     return QRectF(QPointF(area.left * size.width(), area.top * size.height()),
                   QPointF(area.right * size.width(), area.bottom * size.height()))
@@ -71,6 +63,14 @@ ViewTool ViewToolOf(PlotCursor cursor) {
 }
 
 }  // namespace
+
+QFont FontOf(const PlotFont& font) {
+    QFont f("MS Sans Serif");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(std::max(1, static_cast<int>(font.points * kPixelsPerPoint + 0.5)));
+    f.setBold(font.bold);
+    return f;
+}
 
 QPointF ScenePixel(const PictureScale& scale, const PictureArea& area, double x, double y,
                    const QSizeF& size) {

@@ -15,6 +15,8 @@ class QLineEdit;
 
 namespace korva {
 
+// The screen font of a scene's font.
+QFont FontOf(const PlotFont& font);
 // Paints a scene into the box (0, 0)-(size) of a painter, in screen pixels of that size.
 void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size);
 // A scene rendered into an image of a size, as the picture keeps it.

@@ -471,6 +471,33 @@ TEST_F(MaterialGraph, PaintsEachMaterialDownToTheNextWithALegend) {
     EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
+TEST_F(MaterialGraph, TheLegendBoxWidensForLongDescriptionsAndKeepsClearOfTheGraph) {
+    Store({Material("WEATHERED1", "12345.678", {{"0", "100"}, {"200", "99"}}),
+           Material("CLAYEYSAND", "0.8", {{"0", "95"}, {"200", "94"}})});
+    ASSERT_TRUE(Plots().PlotMaterials());
+    MaterialGraphWindow* w = Plots().Materials();
+    ASSERT_NE(w, nullptr);
+    for (int width : {520, 900}) {
+        SCOPED_TRACE(width);
+        w->resize(width, 400);
+        Settle();
+        const QImage& image = w->Canvas()->Image();
+        const PictureArea box = w->Plot().LegendBox();
+        const int left = static_cast<int>(box.left * image.width());
+        const int right = static_cast<int>(box.right * image.width());
+        const int top = static_cast<int>(box.top * image.height()) + 2;
+        const int bottom = static_cast<int>(box.bottom * image.height()) - 2;
+        // The graph's frame ends left of the box, whose left side is drawn.
+        EXPECT_LT(Data(*w, w->Engine().view.xmax, w->Engine().view.ymax).x(), left);
+        EXPECT_TRUE(ColorNear(image, QPointF(left, (top + bottom) / 2.0), Entry(session, kColorForeground), 1));
+        // No row's text runs into the box's right side: the columns just inside it are clear.
+        const QColor paper = Entry(session, kColorBackground);
+        for (int y = top; y < bottom; ++y)
+            for (int x = right - 4; x < right - 1; ++x)
+                ASSERT_EQ(QColor(image.pixel(x, y)), paper) << x << "," << y;
+    }
+}
+
 TEST_F(MaterialGraph, CrossingBoundariesAreReportedAndShownCloseUp) {
     Store({Material("SAND", "1", {{"0", "100"}, {"100", "90"}}),
            Material("SILT", "2", {{"0", "92"}, {"100", "97"}})});
