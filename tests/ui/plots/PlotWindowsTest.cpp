@@ -477,11 +477,13 @@ TEST_F(MaterialGraph, TheLegendBoxWidensForLongDescriptionsAndKeepsClearOfTheGra
     ASSERT_TRUE(Plots().PlotMaterials());
     MaterialGraphWindow* w = Plots().Materials();
     ASSERT_NE(w, nullptr);
+    window->resize(1200, 900);
     for (int width : {520, 900}) {
         SCOPED_TRACE(width);
-        w->resize(width, 400);
+        w->SubWindow()->resize(width, 420);
         Settle();
         const QImage& image = w->Canvas()->Image();
+        ASSERT_GT(image.width(), width * 9 / 10);
         const PictureArea box = w->Plot().LegendBox();
         const int left = static_cast<int>(box.left * image.width());
         const int right = static_cast<int>(box.right * image.width());
