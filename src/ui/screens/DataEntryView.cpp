@@ -26,6 +26,24 @@ namespace {
 // A menu or button caption with "&" as the access-key mark, as Qt shows it.
 QString Caption(const std::string& caption) { return ToQ(caption); }
 
+// A check box's or option's caption broken into lines at its spaces where it is too wide for
+// one line and the button is high enough for more; as it stands otherwise.
+QString FittedCaption(const QAbstractButton& button, const std::string& caption) {
+    const QString text = Caption(caption);
+    const QFontMetrics metrics(button.font());
+    const int room = button.width() - button.iconSize().width() - 12;
+    if (room <= 0 || metrics.horizontalAdvance(text) <= room || button.height() < 2 * metrics.lineSpacing())
+        return text;
+    QStringList lines;
+    for (const QString& word : text.split(' ')) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + ' ' + word) <= room)
+            lines.back() += ' ' + word;
+        else
+            lines << word;
+    }
+    return lines.join('\n');
+}
+
 }  // namespace
 
 DataEntryView::DataEntryView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
@@ -223,7 +241,8 @@ void DataEntryView::Render() {
             case ControlKind::Option:
             case ControlKind::CheckBox:
                 if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                    if (button->text() != Caption(c->caption)) button->setText(Caption(c->caption));
+                    const QString caption = FittedCaption(*button, c->caption);
+                    if (button->text() != caption) button->setText(caption);
                     if (button->isChecked() != c->value) button->setChecked(c->value);
                 }
                 break;

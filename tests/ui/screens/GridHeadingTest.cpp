@@ -1,6 +1,7 @@
 // The headings of every grid of the data-entry screens, as they are shown: each word of a
 // heading within its column, its lines within the heading row, and the table's first row whole
 // below the heading row when the screen opens.
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -69,6 +70,13 @@ TEST_F(GridHeadingTest, AuxiliarySpillwayScreens) {
     host().ViewOf("STRfrmAuxSurfProfile")->PressNext();
     Settle();
     ExpectHeadingsFit("STRfrmAuxSurfCondition");
+    // The check box beside the table is two lines high: its caption wraps to them, whole.
+    auto* maintenance = qobject_cast<QAbstractButton*>(host().ViewOf("STRfrmAuxSurfCondition")->Widget("MaintenanceCheck"));
+    ASSERT_NE(maintenance, nullptr);
+    EXPECT_EQ(maintenance->text().split('\n').join(' '), "Use Maintenance Code for Integrity");
+    const QRect caption = QFontMetrics(maintenance->font()).boundingRect(QRect(0, 0, 10000, 10000), 0, maintenance->text());
+    EXPECT_LE(caption.width() + maintenance->iconSize().width() + 8, maintenance->width());
+    EXPECT_LE(caption.height(), maintenance->height());
     ExpectHeadingsFit("STRfrmMaterial");
 }
 
