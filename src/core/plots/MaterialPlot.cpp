@@ -140,7 +140,8 @@ std::string MaterialPlot::LegendText(int n) const {
 
 PictureArea MaterialPlot::LegendBox() const {
     PictureArea box = kLegendBox;
-    const double wide = std::min(kLegendTextStart + legendTextWidth + kLegendTextPad, kLegendMostWidth);
+    const double wide =
+        std::min(kLegendTextStart + legendTextWidth + kLegendTextPad, kLegendMostWidth);
     box.left = std::min(box.left, box.right - wide);
     return box;
 }

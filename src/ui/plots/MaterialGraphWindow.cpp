@@ -7,8 +7,8 @@
 #include "Session.h"
 #include "app/MainWindow.h"
 #include "app/ScreenHost.h"
-#include "plots/PlotCanvas.h"
 #include "platform/QtServices.h"
+#include "plots/PlotCanvas.h"
 
 namespace korva {
 

@@ -491,7 +491,8 @@ TEST_F(MaterialGraph, TheLegendBoxWidensForLongDescriptionsAndKeepsClearOfTheGra
         const int bottom = static_cast<int>(box.bottom * image.height()) - 2;
         // The graph's frame ends left of the box, whose left side is drawn.
         EXPECT_LT(Data(*w, w->Engine().view.xmax, w->Engine().view.ymax).x(), left);
-        EXPECT_TRUE(ColorNear(image, QPointF(left, (top + bottom) / 2.0), Entry(session, kColorForeground), 1));
+        EXPECT_TRUE(ColorNear(image, QPointF(left, (top + bottom) / 2.0),
+                              Entry(session, kColorForeground), 1));
         // No row's text runs into the box's right side: the columns just inside it are clear.
         const QColor paper = Entry(session, kColorBackground);
         for (int y = top; y < bottom; ++y)

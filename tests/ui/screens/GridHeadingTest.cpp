@@ -14,7 +14,7 @@ namespace korva::test {
 namespace {
 
 class GridHeadingTest : public StructureWalk {
-protected:
+  protected:
     void Open(const std::string& file, const std::string& folder, int slot) {
         OpenFixture(file, folder);
         session.network.Select(slot);
@@ -35,13 +35,15 @@ protected:
         const QFontMetrics metrics(header->font());
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int c = 0; c < header->count(); ++c) {
-            const QString text = grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            const QString text =
+                grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
             const int width = header->sectionSize(c);
             for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
                 EXPECT_LE(metrics.horizontalAdvance(word) + 2 * margin, width)
                     << "\"" << word.toStdString() << "\" of column " << c;
-            const QRect lines = metrics.boundingRect(QRect(0, 0, std::max(width - 2 * margin, 1), 10000),
-                                                     Qt::TextWordWrap | Qt::AlignCenter, text);
+            const QRect lines =
+                metrics.boundingRect(QRect(0, 0, std::max(width - 2 * margin, 1), 10000),
+                                     Qt::TextWordWrap | Qt::AlignCenter, text);
             EXPECT_LE(lines.height(), header->height()) << "\"" << text.toStdString() << "\"";
         }
         EXPECT_GE(grid->viewport()->geometry().top(), header->geometry().bottom());
@@ -59,7 +61,12 @@ TEST_F(GridHeadingTest, StructureScreens) {
     host().ShowScreen("STRfrmPoolData");
     Settle();
     ExpectHeadingsFit("STRfrmStructureTable");
-    EXPECT_EQ(host().ViewOf("STRfrmStructureTable")->Widget("grdTable")->findChild<GridCellEditor*>()->model()->columnCount(),
+    EXPECT_EQ(host()
+                  .ViewOf("STRfrmStructureTable")
+                  ->Widget("grdTable")
+                  ->findChild<GridCellEditor*>()
+                  ->model()
+                  ->columnCount(),
               6);
 }
 
@@ -71,10 +78,12 @@ TEST_F(GridHeadingTest, AuxiliarySpillwayScreens) {
     Settle();
     ExpectHeadingsFit("STRfrmAuxSurfCondition");
     // The check box beside the table is two lines high: its caption wraps to them, whole.
-    auto* maintenance = qobject_cast<QAbstractButton*>(host().ViewOf("STRfrmAuxSurfCondition")->Widget("MaintenanceCheck"));
+    auto* maintenance = qobject_cast<QAbstractButton*>(
+        host().ViewOf("STRfrmAuxSurfCondition")->Widget("MaintenanceCheck"));
     ASSERT_NE(maintenance, nullptr);
     EXPECT_EQ(maintenance->text().split('\n').join(' '), "Use Maintenance Code for Integrity");
-    const QRect caption = QFontMetrics(maintenance->font()).boundingRect(QRect(0, 0, 10000, 10000), 0, maintenance->text());
+    const QRect caption = QFontMetrics(maintenance->font())
+                              .boundingRect(QRect(0, 0, 10000, 10000), 0, maintenance->text());
     EXPECT_LE(caption.width() + maintenance->iconSize().width() + 8, maintenance->width());
     EXPECT_LE(caption.height(), maintenance->height());
     ExpectHeadingsFit("STRfrmMaterial");
