@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -64,6 +65,22 @@ protected:
         QString dir = qEnvironmentVariable("KORVA_SCREENSHOT_DIR");
         if (dir.isEmpty() || !widget) return;
         widget->grab().save(dir + "/" + name + ".png");
+    }
+
+    // Every shown push button of a screen holds its whole caption, and no two of them overlap.
+    static void ExpectButtonsShowTheirCaptions(const QWidget& view) {
+        std::vector<const QPushButton*> shown;
+        for (const QPushButton* b : view.findChildren<QPushButton*>())
+            if (b->isVisibleTo(&view)) shown.push_back(b);
+        for (const QPushButton* b : shown) {
+            const int caption = b->fontMetrics().horizontalAdvance(b->text().remove('&'));
+            EXPECT_GE(b->width(), caption + 8) << b->objectName().toStdString() << " \"" << b->text().toStdString() << '"';
+            for (const QPushButton* other : shown)
+                if (other != b && other->parentWidget() == b->parentWidget()) {
+                    EXPECT_FALSE(b->geometry().intersects(other->geometry()))
+                        << b->objectName().toStdString() << " on " << other->objectName().toStdString();
+                }
+        }
     }
 
     FakeServices fakes;

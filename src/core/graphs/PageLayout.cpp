@@ -84,15 +84,19 @@ struct Layout {
                 Text(Space::Data, {view.xmax + 7 * u, y + 3 * v}, row.text, row.ink);
             }
         } else if (page.legend == LegendKind::Boxes) {
-            // Rows of an upward sheet (DeltaY + 1.1) / 1.46 x 100 high, from 85-90 down by 5.
+            // Rows of an upward sheet (DeltaY + 1.1) / 1.46 x 100 high, from 85-90 down by 5. The
+            // swatch spans 87 to 89; the name stands a little right of it, as text placed at the
+            // swatch's edge would start on the colour.
             const double height = (page.deltaY + 1.1) * 100.0 / 1.46;
             auto down = [height](double up) { return (height - up) / height * 100.0; };
+            constexpr double kSwatchRight = 89;
+            constexpr double kNameGap = 0.6;
             for (std::size_t i = 0; i < page.legendRows.size(); ++i) {
                 const double bottom = 85.0 - 5.0 * static_cast<double>(i);
                 const double top = bottom + 5.0;
                 const LegendRow& row = page.legendRows[i];
-                SheetBox({87, down(top)}, {89, down(bottom)}, row.ink);
-                Text(Space::Sheet, {89, down((bottom + top) / 2 + 1.5)}, row.text, row.ink);
+                SheetBox({87, down(top)}, {kSwatchRight, down(bottom)}, row.ink);
+                Text(Space::Sheet, {kSwatchRight + kNameGap, down((bottom + top) / 2 + 1.5)}, row.text, row.ink);
             }
         }
         for (const CrestMark& m : page.crestMarks) {

@@ -139,7 +139,9 @@ void DrawPlotTicks(SceneBuilder& picture, const PlotView& v, const PictureScale&
     for (double y : TickValues(v.ymin, v.ymax, intervalY)) {
         const double row = v.ymin + v.ymax - y;
         picture.Line(v.xmin - w / 100, row, v.xmin + w / 100, row);
+        picture.SetTextRole(TextRole::VerticalTick);
         picture.Text(v.xmin - w / 8, row - h / 50, TickNumber(mirrored ? v.ymin + v.ymax - y : y));
+        picture.SetTextRole(TextRole::Plain);
     }
     for (double x : TickValues(v.xmin, v.xmax, intervalX)) {
         picture.Line(x, v.ymax - h / 100, x, v.ymax + h / 100);
@@ -167,11 +169,13 @@ void DrawStandardAxisTitles(SceneBuilder& picture, const std::string& xTitle,
         top = 4;
         step = 80 / (n + 1);
     }
+    picture.SetTextRole(TextRole::VerticalTitle);
     for (std::size_t i = 0; i < head.size(); ++i)
         picture.Text(3, top + step * static_cast<double>(i), Trim(head.substr(i, 1)));
     const std::string rest = Trim(yTitle.substr(head.size()));
     const double restWidth = static_cast<double>(yTitle.size() - head.size());
     picture.Text(3 - restWidth / 10, top + step * (n + 0.7), rest);
+    picture.SetTextRole(TextRole::Plain);
 }
 
 void DrawStackedAxisTitles(SceneBuilder& picture, const std::string& xTitle,
@@ -183,10 +187,12 @@ void DrawStackedAxisTitles(SceneBuilder& picture, const std::string& xTitle,
     picture.SetFont(font);
     picture.Text(at.xTitleX, at.xTitleY, xTitle);
     const std::size_t head = std::min<std::size_t>(9, yTitle.size());
+    picture.SetTextRole(TextRole::VerticalTitle);
     for (std::size_t i = 0; i < head; ++i)
         picture.Text(at.letterX, at.letterTop + at.letterStep * static_cast<double>(i),
                      Trim(yTitle.substr(i, 1)));
     if (yTitle.size() > head) picture.Text(at.restX, at.restY, Trim(yTitle.substr(head)));
+    picture.SetTextRole(TextRole::Plain);
 }
 
 void DrawTableAxisTitles(SceneBuilder& picture, const std::string& xTitle,

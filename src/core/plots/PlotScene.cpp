@@ -20,6 +20,7 @@ SceneItem SceneBuilder::Item(SceneItem::Kind kind) const {
     item.style = style_;
     item.width = width_;
     item.font = font_;
+    item.role = role_;
     return item;
 }
 

@@ -47,6 +47,9 @@ struct PlotFont {
 // Where a text stands against its point: left edge or centre; top or foot.
 enum class TextAlign { Left, Center };
 enum class TextBaseline { Top, Bottom };
+// What a text is to the painter, which knows the texts' sizes: the vertical axis's title keeps
+// clear of that axis's tick numbers.
+enum class TextRole { Plain, VerticalTitle, VerticalTick };
 
 struct SceneItem {
     enum class Kind { Line, Box, FilledBox, Text };
@@ -63,6 +66,7 @@ struct SceneItem {
     PlotFont font;
     TextAlign align = TextAlign::Left;
     TextBaseline baseline = TextBaseline::Top;
+    TextRole role = TextRole::Plain;
 };
 
 struct PlotScene {
@@ -96,6 +100,7 @@ class SceneBuilder {
     void SetWidth(int width) { width_ = width; }
     void SetFont(const PlotFont& font) { font_ = font; }
     const PlotFont& Font() const { return font_; }
+    void SetTextRole(TextRole role) { role_ = role; }
 
     void Line(double x1, double y1, double x2, double y2);
     void Box(double x1, double y1, double x2, double y2);
@@ -118,6 +123,7 @@ class SceneBuilder {
     LineStyle style_ = LineStyle::Solid;
     int width_ = 1;
     PlotFont font_;
+    TextRole role_ = TextRole::Plain;
 };
 
 }  // namespace korva

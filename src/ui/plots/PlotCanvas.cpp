@@ -79,7 +79,41 @@ QPointF ScenePixel(const PictureScale& scale, const PictureArea& area, double x,
     return {fx * size.width(), fy * size.height()};
 }
 
+QRectF SceneTextBox(const SceneItem& item, const QSizeF& size) {
+    const QFontMetricsF metrics(FontOf(item.font));
+    const QPointF a = ScenePixel(item.scale, item.area, item.x1, item.y1, size);
+    const double width = metrics.horizontalAdvance(BytesToQ(item.text));
+    const double left = item.align == TextAlign::Center ? a.x() - width / 2 : a.x();
+    const double top = item.baseline == TextBaseline::Top ? a.y() : a.y() - metrics.height();
+    return QRectF(left, top, width, metrics.height());
+}
+
+double VerticalTitleShift(const PlotScene& scene, const QSizeF& size) {
+    // The title's places were chosen for a narrower font: at a small picture a wider "(ft)"
+    // would run into the tick numbers. The whole title moves left to keep a gap, as far as the
+    // picture's edge allows.
+    constexpr double kGap = 6;
+    double ticksLeft = size.width();
+    double titleLeft = size.width();
+    double titleRight = 0;
+    bool title = false;
+    for (const SceneItem& item : scene.items) {
+        if (item.kind != SceneItem::Kind::Text || item.role == TextRole::Plain || !item.scale.Valid()) continue;
+        const QRectF box = SceneTextBox(item, size);
+        if (item.role == TextRole::VerticalTick) {
+            ticksLeft = std::min(ticksLeft, box.left());
+        } else {
+            title = true;
+            titleLeft = std::min(titleLeft, box.left());
+            titleRight = std::max(titleRight, box.right());
+        }
+    }
+    if (!title) return 0;
+    return std::clamp(titleRight + kGap - ticksLeft, 0.0, std::max(titleLeft - 1, 0.0));
+}
+
 void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size) {
+    const double titleShift = VerticalTitleShift(scene, size);
     painter.save();
     painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
     painter.fillRect(QRectF(QPointF(0, 0), size), ColorOf(scene.background));
@@ -120,6 +154,7 @@ void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size) {
                 const QString text = BytesToQ(item.text);
                 double x = a.x();
                 if (item.align == TextAlign::Center) x -= metrics.horizontalAdvance(text) / 2;
+                if (item.role == TextRole::VerticalTitle) x -= titleShift;
                 const double y = item.baseline == TextBaseline::Top ? a.y() + metrics.ascent()
                                                                     : a.y() - metrics.descent();
                 painter.setFont(font);

@@ -19,6 +19,10 @@ namespace korva {
 QFont FontOf(const PlotFont& font);
 // Paints a scene into the box (0, 0)-(size) of a painter, in screen pixels of that size.
 void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size);
+// The box a text item of a scene takes in a picture of a size, before any move to keep a gap.
+QRectF SceneTextBox(const SceneItem& item, const QSizeF& size);
+// How far left the vertical axis's title is drawn so that it keeps clear of the tick numbers.
+double VerticalTitleShift(const PlotScene& scene, const QSizeF& size);
 // A scene rendered into an image of a size, as the picture keeps it.
 QImage RenderScene(const PlotScene& scene, const QSize& size);
 // The pixel of a user point of an item's scale and area in a picture of a size.

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -98,10 +99,23 @@ void ErrorTableWindow::FitColumns() {
 }
 
 void ErrorTableWindow::FitRow(int r, int height) {
-    // The message column decides the height; a row is never lower than its other cells need,
-    // so that an element's name is never cut.
-    grid_->resizeRowToContents(r);
-    grid_->setRowHeight(r, std::max(height, grid_->rowHeight(r)));
+    // The message column decides the height; a row is never lower than any of its cells needs
+    // for its text wrapped at the column's width, so that neither an element's name nor a
+    // screen's is cut. Every column counts, also one scrolled out of view (the table's own
+    // fitting looks only at the columns in view).
+    QStyleOptionViewItem option;
+    option.initFrom(grid_->viewport());
+    option.font = grid_->font();
+    option.features = QStyleOptionViewItem::WrapText;
+    int cells = 0;
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+        const QModelIndex index = grid_->model()->index(r, c);
+        // A height is needed for the delegate to wrap at the width.
+        option.rect = QRect(0, 0, grid_->columnWidth(c), std::max(grid_->rowHeight(r), 1));
+        cells = std::max(cells, grid_->itemDelegateForIndex(index)->sizeHint(option, index).height());
+    }
+    const int gridLine = grid_->showGrid() ? 1 : 0;
+    grid_->setRowHeight(r, std::max(height, cells + gridLine));
 }
 
 void ErrorTableWindow::Refresh() {

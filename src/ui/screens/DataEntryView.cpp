@@ -44,6 +44,27 @@ QString FittedCaption(const QAbstractButton& button, const std::string& caption)
     return lines.join('\n');
 }
 
+// The width a button was given on its form, before any widening for its caption.
+constexpr const char* kLaidOutWidth = "laidOutWidth";
+
+// A button is never narrower than its caption with a small margin on each side: the forms'
+// widths were chosen for a narrower font, so a long caption ("Previous Material") would be cut.
+// It widens about its own centre, within its parent, and its neighbours keep their places; a
+// screen that moves its buttons moves them as they are.
+void FitButtonToCaption(QPushButton& button) {
+    const QVariant laidOut = button.property(kLaidOutWidth);
+    if (!laidOut.isValid()) return;
+    const QFontMetrics metrics(button.font());
+    int need = 0;
+    for (const QString& line : button.text().remove('&').split('\n'))
+        need = std::max(need, metrics.horizontalAdvance(line) + 12);
+    const int room = button.parentWidget() ? button.parentWidget()->width() : button.width();
+    const int width = std::min(std::max(need, laidOut.toInt()), std::max(room, laidOut.toInt()));
+    if (width == button.width()) return;
+    const int left = std::clamp(button.geometry().center().x() - (width - 1) / 2, 0, std::max(room - width, 0));
+    button.setGeometry(left, button.y(), width, button.height());
+}
+
 }  // namespace
 
 DataEntryView::DataEntryView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
@@ -163,6 +184,7 @@ QGroupBox* DataEntryView::AddFrame(const std::string& name, int x, int y, int w,
 QPushButton* DataEntryView::AddButton(const std::string& name, int x, int y, int w, int h, QWidget* parent) {
     auto* button = new QPushButton(parent ? parent : this);
     button->setGeometry(Px(x), Px(y), Px(w), Px(h));
+    button->setProperty(kLaidOutWidth, button->width());
     button->setAutoDefault(false);
     Bind(name, button);
     return button;
@@ -281,6 +303,8 @@ void DataEntryView::Render() {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(title);
     }
     AfterRender();
+    for (auto& [name, widget] : widgets_)
+        if (auto* button = qobject_cast<QPushButton*>(widget)) FitButtonToCaption(*button);
     rendering_ = false;
 }
 

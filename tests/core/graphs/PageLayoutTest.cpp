@@ -85,7 +85,13 @@ TEST_F(PageLayoutTest, MaterialPagesLegendValleyFloorAndBarrier) {
     const DrawItem* sandstone = FindText(items, "sandstone ");
     ASSERT_TRUE(sandstone);
     EXPECT_EQ(sandstone->space, Space::Sheet);
-    EXPECT_EQ(sandstone->points[0], (Point{89, 100 - 84}));  // row 2 of the upward legend: 80-85
+    // Row 2 of the upward legend: 80-85. The swatch ends at 89; the name starts a gap of 0.6
+    // past it so that its first letter does not stand on the colour.
+    EXPECT_EQ(sandstone->points[0], (Point{89.6, 100 - 84}));
+    for (const DrawItem& i : items)
+        if (i.kind == Kind::Box) {
+            EXPECT_GT(sandstone->points[0].x, std::max(i.points[0].x, i.points[1].x));
+        }
     const DrawItem* floor = FindText(items, "VALLEY FLOOR");
     ASSERT_TRUE(floor);
     EXPECT_NEAR(floor->points[0].y, 1000 + 0.066 * 60, 1e-9);

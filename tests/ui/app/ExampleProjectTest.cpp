@@ -45,6 +45,7 @@ protected:
                 break;
             }
             forms.push_back(form);
+            ExpectButtonsShowTheirCaptions(*view);
             auto* next = qobject_cast<QPushButton*>(view->Widget("cmdNext"));
             if (!next) {
                 ADD_FAILURE() << form << " has no Next button";

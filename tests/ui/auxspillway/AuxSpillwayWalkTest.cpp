@@ -47,6 +47,7 @@ class AuxWalk : public StructureWalk {
             if (!forms.empty() && forms.back() == form) break;
             forms.push_back(form);
             Snapshot(form, shots + "-" + QString::number(forms.size()) + "-" + QString::fromStdString(form));
+            ExpectButtonsShowTheirCaptions(*host().ViewOf(form));
             Press(button);
         }
         return forms;
@@ -167,6 +168,7 @@ TEST_F(AuxWalk, TheDirectCoordinatesShowWhatTheStructureWasStoredWith) {
     Press("cmdNext");
     ASSERT_EQ(host().ActiveForm(), "STRfrmMaterial");
     Snapshot("STRfrmMaterial", "aux-materials-1");
+    ExpectButtonsShowTheirCaptions(*host().ViewOf("STRfrmMaterial"));  // "Previous Material" whole
     EXPECT_EQ(TextOf("STRfrmMaterial", "lblNo"), "1");
     EXPECT_EQ(TextOf("STRfrmMaterial", "txtDescript"), "CLAY LOAM");
     EXPECT_TRUE(host().ViewOf("STRfrmMaterial")->Widget("txtPercent")->isVisible());

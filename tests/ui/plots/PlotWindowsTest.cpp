@@ -9,6 +9,7 @@
 #include "network/SchematicWindow.h"
 #include "plots/HydrographWindow.h"
 #include "plots/MaterialGraphWindow.h"
+#include "plots/PlotCanvas.h"
 #include "plots/PlotWindows.h"
 #include "plots/SeriesGraphWindows.h"
 #include "plots/TablePlotWindow.h"
@@ -59,6 +60,32 @@ class PlotWindowsTest : public UiFixture {
         EXPECT_TRUE(ColorNear(image, Data(w, v.xmin, v.ymin), Entry(session, kColorForeground)));
         EXPECT_TRUE(ColorNear(image, Data(w, v.xmax, v.ymax), Entry(session, kColorForeground)));
         EXPECT_EQ(QColor(image.pixel(2, image.height() / 2)), Entry(session, kColorBackground));
+        ExpectVerticalTitleClearOfTicks(w);
+    }
+    // No ink of the vertical axis's title within a few pixels left of the tick numbers (a wide
+    // "(ft)" under the letters ran into "1015").
+    void ExpectVerticalTitleClearOfTicks(PlotWindow& w) {
+        const QImage& image = w.Canvas()->Image();
+        const QSizeF size = image.size();
+        double ticksLeft = size.width();
+        double top = size.height();
+        double bottom = 0;
+        for (const SceneItem& item : w.Canvas()->Scene().items) {
+            if (item.kind != SceneItem::Kind::Text) continue;
+            const QRectF box = SceneTextBox(item, size);
+            if (item.role == TextRole::VerticalTick) ticksLeft = std::min(ticksLeft, box.left());
+            if (item.role == TextRole::VerticalTitle) {
+                top = std::min(top, box.top());
+                bottom = std::max(bottom, box.bottom());
+            }
+        }
+        if (top >= bottom) return;  // no vertical title
+        const QColor paper = Entry(session, kColorBackground);
+        int touching = 0;
+        for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y)
+            for (int x = static_cast<int>(ticksLeft) - 4; x < static_cast<int>(ticksLeft); ++x)
+                if (image.valid(x, y) && QColor(image.pixel(x, y)) != paper) ++touching;
+        EXPECT_EQ(touching, 0) << "title ink within 4 pixels of the tick numbers at " << ticksLeft;
     }
     void Click(DataEntryView* view, const char* button) {
         auto* b = qobject_cast<QPushButton*>(view->Widget(button));

@@ -67,6 +67,33 @@ TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFaul
     Snap(window.get(), "error-table-field-at-fault");
 }
 
+TEST_F(ErrorTableWindowTest, EveryCellsWrappedTextFitsItsRow) {
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ErrorTableWindow& table = *window->ErrorTable();
+    QTableWidget* grid = table.Grid();
+    ASSERT_EQ(Cell(16, 4), "Structure Data Table");  // three lines in its column
+    window->resize(1100, 760);
+    // At the size of the window on a real display and after the user narrows it, until the
+    // screen names lie out of view.
+    for (const QSize size : {QSize(1000, 560), QSize(700, 400), QSize(300, 400)}) {
+        SCOPED_TRACE(size.width());
+        table.SubWindow()->resize(size);
+        Settle();
+        const QFontMetrics metrics(grid->font());
+        grid->scrollToItem(grid->item(16, 4), QAbstractItemView::PositionAtTop);
+        Settle();
+        Snap(window.get(), QString("error-table-row-17-at-%1").arg(size.width()));
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const int width = grid->columnWidth(c) - 8;  // the cell's text margins
+                const QRect text = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, Cell(r, c));
+                EXPECT_LE(text.height(), grid->rowHeight(r)) << "row " << r + 1 << " column " << c + 1;
+            }
+    }
+}
+
 TEST_F(ErrorTableWindowTest, ARowOfATableIsItsCurrentRowAndNoKeyPressesAButton) {
     HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
     home.Action("mnuCheckFile")->trigger();

@@ -141,6 +141,7 @@ TEST_F(StructureWalk, PicturesOfEveryStructureScreen) {
         ASSERT_EQ(host().ActiveForm(), form);
         EXPECT_TRUE(host().ViewOf(form)->isVisible());
         Snap(host().ViewOf(form)->parentWidget(), QString("screen-") + form);
+        ExpectButtonsShowTheirCaptions(*host().ViewOf(form));
     }
     const char* types[] = {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"};
     for (const char* type : types) {
@@ -154,6 +155,7 @@ TEST_F(StructureWalk, PicturesOfEveryStructureScreen) {
         Settle();
         EXPECT_TRUE(view->Widget("txtNumOfConduit")->isVisible()) << type;
         Snap(view->parentWidget(), QString("conduit-") + type + "-conduit");
+        ExpectButtonsShowTheirCaptions(*view);
         qobject_cast<QAbstractButton*>(view->Widget("tabInlet"))->click();
         Settle();
     }
