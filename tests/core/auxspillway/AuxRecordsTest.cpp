@@ -172,6 +172,38 @@ TEST_F(AuxTemplateRecords, TheAnalysisTieInAndSideSlopeStayWhenTheExitTemplateWa
     EXPECT_TRUE(Lines("ASEXIT").empty());
 }
 
+TEST_F(AuxTemplateRecords, TemplateScreensOnlyLookedAtAddNoRecordsAndBlankRecordsReadStay) {
+    Table();
+    Crest().Select("optStabIntegrity");
+    Cross().SetText("txtSide", "3");
+    Store();
+    const std::string first = AuxPart();
+    // Walking past the inlet and exit templates with Next, typing nothing.
+    Open();
+    Inlet().Activate();
+    Exit().Activate();
+    Store();
+    EXPECT_EQ(AuxPart(), first);
+    EXPECT_TRUE(Lines("ASINSURF").empty());
+    EXPECT_TRUE(Lines("ASEXIT").empty());
+    // One value typed on each: both groups are written, and read back they stay.
+    Open();
+    Fill(Inlet(), {{"txtDis2", "40"}});
+    Exit().Click("chkExit");
+    const std::string typed = Store();
+    EXPECT_EQ(Lines("ASINLET").size(), 1u);
+    EXPECT_EQ(Lines("ASEXIT").at(0), "ASEXIT    41        Y         ");
+    EXPECT_EQ(Reopen(), typed);
+    // Template records without a value, as a block may hold them, are kept whole.
+    Open();
+    Inlet().SetText("txtDis2", "");
+    Exit().Click("chkExit");
+    const std::string blank = Store();
+    EXPECT_EQ(Lines("ASINLET").size(), 1u);
+    EXPECT_EQ(Lines("ASEXIT").at(0), "ASEXIT    41        N         ");
+    EXPECT_EQ(Reopen(), blank);
+}
+
 TEST_F(AuxTemplateRecords, TheChosenAnalysisDoesNotChangeWhenTheStructureIsOpenedAgain) {
     // A new structure starts without analysis; the user chooses one and leaves.
     Open();
