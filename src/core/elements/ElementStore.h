@@ -181,6 +181,8 @@ struct StructureEditState {
     // back even when the screen holds nothing.
     bool inletTemplateRead = false;
     bool exitTemplateRead = false;
+    // The block held a material table: it is written back even when it holds nothing.
+    bool materialTableRead = false;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -192,6 +194,7 @@ struct StructureEditState {
         readStopped = false;
         inletTemplateRead = false;
         exitTemplateRead = false;
+        materialTableRead = false;
     }
 };
 

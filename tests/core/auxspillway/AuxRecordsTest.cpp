@@ -447,7 +447,8 @@ TEST_F(AuxSurfaceRecords, TheMaterialTableHeadNamesBothFills) {
         const char* general;
         const char* head;
     };
-    const Case cases[] = {{"optNone", "optNone", "ASMATERIAL"},
+    // Without a fill or a material nothing was entered: no table.
+    const Case cases[] = {{"optNone", "optNone", ""},
                           {"optNone", "optIn", "ASMATERIAL          4"},
                           {"optNone", "optExternal", "ASMATERIAL          12"},
                           {"optIn", "optNone", "ASMATERIAL3"},
@@ -463,8 +464,8 @@ TEST_F(AuxSurfaceRecords, TheMaterialTableHeadNamesBothFills) {
         Fills().SetText(TopAndGenScreen::NumberBox(0), "3");
         Fills().SetText(TopAndGenScreen::NumberBox(1), "4");
         Store();
-        ASSERT_FALSE(Lines("ASMATERIAL").empty());
-        EXPECT_EQ(Lines("ASMATERIAL")[0], c.head);
+        const std::vector<std::string> heads = Lines("ASMATERIAL");
+        EXPECT_EQ(heads.empty() ? std::string() : heads[0], c.head);
         Open();
         EXPECT_TRUE(Fills().Value(TopAndGenScreen::Name(c.topsoil, 0)));
         EXPECT_TRUE(Fills().Value(TopAndGenScreen::Name(c.general, 1)));
@@ -526,6 +527,22 @@ TEST_F(AuxSurfaceRecords, ABarrierStationWithoutMaterialsReadsBackAsABarrierStat
     EXPECT_FALSE(session.flags.MaterialLoaded);
     EXPECT_EQ(Crest().Text("txtBarrier"), "275");
     EXPECT_EQ(Store(), block);
+    // The materials and fill screens walked past: their empty material 1 adds no table.
+    Open();
+    Materials().Activate();
+    Fills().Activate();
+    EXPECT_EQ(Store_().MaterialCount, 1);
+    Store();
+    EXPECT_TRUE(Lines("ASMATERIAL").empty());
+    EXPECT_EQ(Table("ASCOORD"),
+              (std::vector<std::string>{"ASCOORD   1                   N         275                           Y",
+                                        "ENDTABLE"}));
+    // A material 1 without a value that the block holds, with its table, stays.
+    const std::string empty = "ASMATERIAL\r\n" + Row({"1", "", "", "", "", ""}) +
+                              "\r\nENDTABLE\r\nASCOORD    1                  N         275                           Y\r\n";
+    Text().replace(Text().find("ASCOORD"), 73, empty);
+    const std::string held = Text();
+    EXPECT_EQ(Reopen(), held);
 }
 
 TEST_F(AuxSurfaceRecords, MaterialRowsAlwaysComeWithTheirHeadAndEnd) {
