@@ -181,8 +181,9 @@ struct StructureEditState {
     // back even when the screen holds nothing.
     bool inletTemplateRead = false;
     bool exitTemplateRead = false;
-    // The block held a material table: it is written back even when it holds nothing.
-    bool materialTableRead = false;
+    // The block held a material table or a material's coordinate table: they are written back
+    // even when they hold nothing.
+    bool materialsRead = false;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -194,7 +195,7 @@ struct StructureEditState {
         readStopped = false;
         inletTemplateRead = false;
         exitTemplateRead = false;
-        materialTableRead = false;
+        materialsRead = false;
     }
 };
 

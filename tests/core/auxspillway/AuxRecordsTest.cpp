@@ -543,6 +543,10 @@ TEST_F(AuxSurfaceRecords, ABarrierStationWithoutMaterialsReadsBackAsABarrierStat
     Text().replace(Text().find("ASCOORD"), 73, empty);
     const std::string held = Text();
     EXPECT_EQ(Reopen(), held);
+    // So does a material's coordinate table without its material table.
+    Text().erase(Text().find("ASMATERIAL"), empty.find("ASCOORD"));
+    Reopen();
+    EXPECT_EQ(Lines("ASCOORD"), (std::vector<std::string>{"ASCOORD    1                  N         275                           Y"}));
 }
 
 TEST_F(AuxSurfaceRecords, MaterialRowsAlwaysComeWithTheirHeadAndEnd) {

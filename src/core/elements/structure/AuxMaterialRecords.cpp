@@ -67,7 +67,7 @@ void ReadErodibility(const std::string& field, bool& percent, std::string& text)
 }
 
 void ReadMaterialTable(Session& session, std::string_view head, LineCursor& lines, int& taken) {
-    session.structure.materialTableRead = true;
+    session.structure.materialsRead = true;
     session.screens.Get<AuxMaterialScreen>();
     TopAndGenScreen& fills = session.screens.Get<TopAndGenScreen>();
     ReadFillChoice(fills, 0, head);
@@ -147,6 +147,7 @@ void ReadCoordinateTable(Session& session, std::string_view head, LineCursor& li
         SkipTable(lines, taken);
         return;
     }
+    session.structure.materialsRead = true;
     session.screens.Get<AuxMaterialScreen>();
     MaterialStore& store = session.materials;
     const int number = Reaches(head, 11) ? MaterialNumber(head) : store.MaterialCount;
@@ -336,7 +337,7 @@ void AuxMaterialRecords(Session& session, StructureSave& save) {
     // analyses that use it; "Stability (Precomputed Rating)" has none.
     const bool analysed = letterL || (!CrestOption(session, "optStability") && !CrestOption(session, "optPrecomput") &&
                                       !CrestOption(session, "optNoAnalysis"));
-    const bool entered = session.structure.materialTableRead || MaterialsHoldEntry(session);
+    const bool entered = session.structure.materialsRead || MaterialsHoldEntry(session);
     if (analysed && entered && (session.flags.MaterialLoaded || session.flags.TopAndGenLoaded))
         MaterialTable(session, save);
     CoordinateTables(session, save, stabilityAndIntegrity, entered);
