@@ -177,6 +177,13 @@ struct StructureEditState {
     std::string keptAuxRecords;
     // The reader stopped at a record it cannot take: storing the structure keeps its text.
     bool readStopped = false;
+    // The block held records of the inlet template or of the exit template: they are written
+    // back even when the screen holds nothing.
+    bool inletTemplateRead = false;
+    bool exitTemplateRead = false;
+    // The block held a material table or a material's coordinate table: they are written back
+    // even when they hold nothing.
+    bool materialsRead = false;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -186,6 +193,9 @@ struct StructureEditState {
     void StartElement() {
         keptAuxRecords.clear();
         readStopped = false;
+        inletTemplateRead = false;
+        exitTemplateRead = false;
+        materialsRead = false;
     }
 };
 

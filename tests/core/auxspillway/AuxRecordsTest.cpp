@@ -172,6 +172,38 @@ TEST_F(AuxTemplateRecords, TheAnalysisTieInAndSideSlopeStayWhenTheExitTemplateWa
     EXPECT_TRUE(Lines("ASEXIT").empty());
 }
 
+TEST_F(AuxTemplateRecords, TemplateScreensOnlyLookedAtAddNoRecordsAndBlankRecordsReadStay) {
+    Table();
+    Crest().Select("optStabIntegrity");
+    Cross().SetText("txtSide", "3");
+    Store();
+    const std::string first = AuxPart();
+    // Walking past the inlet and exit templates with Next, typing nothing.
+    Open();
+    Inlet().Activate();
+    Exit().Activate();
+    Store();
+    EXPECT_EQ(AuxPart(), first);
+    EXPECT_TRUE(Lines("ASINSURF").empty());
+    EXPECT_TRUE(Lines("ASEXIT").empty());
+    // One value typed on each: both groups are written, and read back they stay.
+    Open();
+    Fill(Inlet(), {{"txtDis2", "40"}});
+    Exit().Click("chkExit");
+    const std::string typed = Store();
+    EXPECT_EQ(Lines("ASINLET").size(), 1u);
+    EXPECT_EQ(Lines("ASEXIT").at(0), "ASEXIT    41        Y         ");
+    EXPECT_EQ(Reopen(), typed);
+    // Template records without a value, as a block may hold them, are kept whole.
+    Open();
+    Inlet().SetText("txtDis2", "");
+    Exit().Click("chkExit");
+    const std::string blank = Store();
+    EXPECT_EQ(Lines("ASINLET").size(), 1u);
+    EXPECT_EQ(Lines("ASEXIT").at(0), "ASEXIT    41        N         ");
+    EXPECT_EQ(Reopen(), blank);
+}
+
 TEST_F(AuxTemplateRecords, TheChosenAnalysisDoesNotChangeWhenTheStructureIsOpenedAgain) {
     // A new structure starts without analysis; the user chooses one and leaves.
     Open();
@@ -415,7 +447,8 @@ TEST_F(AuxSurfaceRecords, TheMaterialTableHeadNamesBothFills) {
         const char* general;
         const char* head;
     };
-    const Case cases[] = {{"optNone", "optNone", "ASMATERIAL"},
+    // Without a fill or a material nothing was entered: no table.
+    const Case cases[] = {{"optNone", "optNone", ""},
                           {"optNone", "optIn", "ASMATERIAL          4"},
                           {"optNone", "optExternal", "ASMATERIAL          12"},
                           {"optIn", "optNone", "ASMATERIAL3"},
@@ -431,8 +464,8 @@ TEST_F(AuxSurfaceRecords, TheMaterialTableHeadNamesBothFills) {
         Fills().SetText(TopAndGenScreen::NumberBox(0), "3");
         Fills().SetText(TopAndGenScreen::NumberBox(1), "4");
         Store();
-        ASSERT_FALSE(Lines("ASMATERIAL").empty());
-        EXPECT_EQ(Lines("ASMATERIAL")[0], c.head);
+        const std::vector<std::string> heads = Lines("ASMATERIAL");
+        EXPECT_EQ(heads.empty() ? std::string() : heads[0], c.head);
         Open();
         EXPECT_TRUE(Fills().Value(TopAndGenScreen::Name(c.topsoil, 0)));
         EXPECT_TRUE(Fills().Value(TopAndGenScreen::Name(c.general, 1)));
@@ -494,6 +527,26 @@ TEST_F(AuxSurfaceRecords, ABarrierStationWithoutMaterialsReadsBackAsABarrierStat
     EXPECT_FALSE(session.flags.MaterialLoaded);
     EXPECT_EQ(Crest().Text("txtBarrier"), "275");
     EXPECT_EQ(Store(), block);
+    // The materials and fill screens walked past: their empty material 1 adds no table.
+    Open();
+    Materials().Activate();
+    Fills().Activate();
+    EXPECT_EQ(Store_().MaterialCount, 1);
+    Store();
+    EXPECT_TRUE(Lines("ASMATERIAL").empty());
+    EXPECT_EQ(Table("ASCOORD"),
+              (std::vector<std::string>{"ASCOORD   1                   N         275                           Y",
+                                        "ENDTABLE"}));
+    // A material 1 without a value that the block holds, with its table, stays.
+    const std::string empty = "ASMATERIAL\r\n" + Row({"1", "", "", "", "", ""}) +
+                              "\r\nENDTABLE\r\nASCOORD    1                  N         275                           Y\r\n";
+    Text().replace(Text().find("ASCOORD"), 73, empty);
+    const std::string held = Text();
+    EXPECT_EQ(Reopen(), held);
+    // So does a material's coordinate table without its material table.
+    Text().erase(Text().find("ASMATERIAL"), empty.find("ASCOORD"));
+    Reopen();
+    EXPECT_EQ(Lines("ASCOORD"), (std::vector<std::string>{"ASCOORD    1                  N         275                           Y"}));
 }
 
 TEST_F(AuxSurfaceRecords, MaterialRowsAlwaysComeWithTheirHeadAndEnd) {

@@ -67,6 +67,7 @@ void ReadErodibility(const std::string& field, bool& percent, std::string& text)
 }
 
 void ReadMaterialTable(Session& session, std::string_view head, LineCursor& lines, int& taken) {
+    session.structure.materialsRead = true;
     session.screens.Get<AuxMaterialScreen>();
     TopAndGenScreen& fills = session.screens.Get<TopAndGenScreen>();
     ReadFillChoice(fills, 0, head);
@@ -146,6 +147,7 @@ void ReadCoordinateTable(Session& session, std::string_view head, LineCursor& li
         SkipTable(lines, taken);
         return;
     }
+    session.structure.materialsRead = true;
     session.screens.Get<AuxMaterialScreen>();
     MaterialStore& store = session.materials;
     const int number = Reaches(head, 11) ? MaterialNumber(head) : store.MaterialCount;
@@ -230,16 +232,37 @@ void MaterialTable(Session& session, StructureSave& save) {
     save.block += End("ENDTABLE");
 }
 
+// Whether the materials and fills hold anything entered. The materials screen starts an element
+// without materials with an empty material 1: shown and left, it adds no material table.
+bool MaterialsHoldEntry(Session& session) {
+    const MaterialStore& store = session.materials;
+    for (int k = 1; k <= store.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k) {
+        const MaterialRecord& m = store.Material(k);
+        for (const std::string* text : {&m.Description, &m.PlasticityIndex, &m.DryDensity, &m.HeadcutIndex,
+                                        &m.PercentClay, &m.DetachmentRate, &m.RepresentativeDiameter})
+            if (!Trim(*text).empty()) return true;
+        for (int q = 1; q <= MaterialRecord::kPoints; ++q)
+            if (!Trim(m.Station[static_cast<std::size_t>(q)]).empty() ||
+                !Trim(m.Elevation[static_cast<std::size_t>(q)]).empty())
+                return true;
+    }
+    if (!session.flags.TopAndGenLoaded) return false;
+    TopAndGenScreen& fills = session.screens.Get<TopAndGenScreen>();
+    for (int i = 0; i < 2; ++i)
+        if (!FillEntry(fills, i).empty()) return true;
+    return false;
+}
+
 std::string BarrierPart(const std::string& station) {
     return std::string(9, ' ') + LJ(station) + std::string(20, ' ') + "Y";
 }
 
-void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIntegrity) {
+void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIntegrity, bool entered) {
     const MaterialStore& store = session.materials;
     const bool letterL = session.job.RunTypeLetter == "L";
     ScreenModel& crest = CrestScreen(session);
     const bool crestBarrier = crest.Value("chkBarrier");
-    if (session.flags.MaterialLoaded && (letterL || stabilityAndIntegrity) && store.MaterialCount > 0) {
+    if (entered && session.flags.MaterialLoaded && (letterL || stabilityAndIntegrity) && store.MaterialCount > 0) {
         for (int k = 1; k <= store.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k) {
             const MaterialRecord& m = store.Material(k);
             std::string head = "ASCOORD   " + LJ(" " + std::to_string(k));
@@ -314,8 +337,10 @@ void AuxMaterialRecords(Session& session, StructureSave& save) {
     // analyses that use it; "Stability (Precomputed Rating)" has none.
     const bool analysed = letterL || (!CrestOption(session, "optStability") && !CrestOption(session, "optPrecomput") &&
                                       !CrestOption(session, "optNoAnalysis"));
-    if (analysed && (session.flags.MaterialLoaded || session.flags.TopAndGenLoaded)) MaterialTable(session, save);
-    CoordinateTables(session, save, stabilityAndIntegrity);
+    const bool entered = session.structure.materialsRead || MaterialsHoldEntry(session);
+    if (analysed && entered && (session.flags.MaterialLoaded || session.flags.TopAndGenLoaded))
+        MaterialTable(session, save);
+    CoordinateTables(session, save, stabilityAndIntegrity, entered);
 }
 
 }  // namespace korva

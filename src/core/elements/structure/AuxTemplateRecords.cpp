@@ -21,6 +21,17 @@ std::string LJ(const std::string& text, std::size_t n = 10) { return LeftJustify
 std::string End(const std::string& record) { return record + std::string(LineEnd); }
 bool Blank(const std::string& text) { return Trim(text).empty(); }
 
+// Whether a template screen holds anything entered: a screen that was only looked at adds no
+// records of literals and zeros to a structure that had none. The maintenance check box
+// stands for the job's maintenance code, which the job record carries.
+bool HoldsEntry(const ScreenModel& screen) {
+    for (const Control& c : screen.Controls()) {
+        if (c.kind == ControlKind::TextBox && !Blank(c.text)) return true;
+        if (c.kind == ControlKind::CheckBox && c.value && c.name != "MaintenanceCheck") return true;
+    }
+    return false;
+}
+
 void InletGroup(Session& session, StructureSave& save, const std::string& tableFlag) {
     AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
     auto t = [&in](const char* box) -> const std::string& { return in.Text(box); };
@@ -107,6 +118,7 @@ bool TakeRow(LineCursor& lines, int& taken, std::string& row) {
 }
 
 void ReadInSurf(Session& session, std::string_view line) {
+    session.structure.inletTemplateRead = true;
     AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
     if (Reaches(line, 31)) in.SetText("txtInlet", Field(line, 31, 40));
     if (Reaches(line, 41)) in.SetText("txtNatural", Field(line, 41, 50));
@@ -120,6 +132,7 @@ void ReadInSurf(Session& session, std::string_view line) {
 
 void ReadInlet(Session& session, std::string_view line, LineCursor& lines, AuxSpillwaySeen& seen, int& taken) {
     seen.InletTemplateSeen = true;
+    session.structure.inletTemplateRead = true;
     AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
     auto fill = [&in](std::string_view record, const char* box, int column) {
         if (Reaches(record, column)) in.SetText(box, Field(record, column, column + 9));
@@ -146,6 +159,7 @@ void ReadInlet(Session& session, std::string_view line, LineCursor& lines, AuxSp
 }
 
 void ReadExit(Session& session, std::string_view line) {
+    session.structure.exitTemplateRead = true;
     AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
     exit.SetCheck("chkExit", Field(line, 21, 30) == "Y");
     if (Reaches(line, 31)) exit.SetText("txtTopsoilDepth", Field(line, 31, 40));
@@ -172,6 +186,7 @@ void ReadExit(Session& session, std::string_view line) {
 }
 
 void ReadExSurf(Session& session, std::string_view line, LineCursor& lines, int& taken) {
+    session.structure.exitTemplateRead = true;
     AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
     auto fill = [&exit](std::string_view record, const char* box, int column) {
         if (Reaches(record, column)) exit.SetText(box, Field(record, column, column + 9));
@@ -198,10 +213,15 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
     std::string tableFlag;
     if (flags.OutputOptionLoaded && session.screens.Get<OutputOptionScreen>().Value("chkTable")) tableFlag.assign(1, '1');
     const bool precomputed = crest.Value("optPrecomput");
-    if (flags.AuxInTemplateLoaded && !precomputed) InletGroup(session, save, tableFlag);
-    if ((crest.Value("optStabIntegrity") || crest.Value("optStability")) && flags.AuxExitTmpLoaded)
-        ExitSurfaceGroup(session, save);
-    if (flags.AuxExitTmpLoaded && !precomputed) ExitRecord(session, save, crest);
+    const StructureEditState& state = session.structure;
+    const bool inlet = flags.AuxInTemplateLoaded &&
+                       (state.inletTemplateRead || !tableFlag.empty() ||
+                        HoldsEntry(session.screens.Get<AuxInTemplateScreen>()));
+    const bool exit = flags.AuxExitTmpLoaded &&
+                      (state.exitTemplateRead || HoldsEntry(session.screens.Get<AuxExitTmpScreen>()));
+    if (inlet && !precomputed) InletGroup(session, save, tableFlag);
+    if ((crest.Value("optStabIntegrity") || crest.Value("optStability")) && exit) ExitSurfaceGroup(session, save);
+    if (exit && !precomputed) ExitRecord(session, save, crest);
 }
 
 bool IsAuxTemplateKeyword(const std::string& keyword) {
