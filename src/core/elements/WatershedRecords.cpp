@@ -36,7 +36,9 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
 
     WsDataValues v;
     v.climateZone = job.ClimateZone;
-    v.designClass = job.DesignClass.empty() ? info.designClassRead : job.DesignClass;
+    // The class the element was read with stays; the job's (its root structure's, once that
+    // was opened) is only for a subwatershed that has none of its own yet.
+    v.designClass = info.designClassRead.empty() ? job.DesignClass : info.designClassRead;
     v.watershedId = info.Text("txtWatershedId");
     v.position = position;
     v.unit = info.Value("optSquareMile") ? "" : info.Value("optAcre") ? "AC" : "";
