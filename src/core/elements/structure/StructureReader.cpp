@@ -84,6 +84,7 @@ void StructureReader::Opening() {
     session_.structure.StartElement();
     session_.materials.StartElement();
     ResetHydrographSlots(session_.hydrographs);
+    session_.tableFacts = StructureTableFacts{};
     ClearJobRecordValues(job);
     job.ClimateZone.clear();
     job.DesignClass.clear();
