@@ -188,6 +188,21 @@ TEST_F(StructureReader, ThePoolDataOfOneStructureNeverReachesTheNextElement) {
     EXPECT_EQ(RoundTrip(stored), stored);
 }
 
+// Under the run types whose pool data carries no spillway code, a record without one stands for
+// the principal spillway of the table (or none): opened and stored again, it stays.
+TEST_F(StructureReader, PoolDataWithoutACodeStaysUnderTheRunTypesThatWriteNone) {
+    for (const char* letter : {"B", "C"}) {
+        RunType(letter, "3");
+        const std::string stored =
+            RoundTrip("POOLDATA  ELEV      951.0     955.0     952.0               950.0     N\r\n"
+                      "GO,DESIGN NL        TYPE2     24                            951.0\r\n");
+        EXPECT_NE(stored.find("POOLDATA  ELEV      951.0     955.0     952.0               950.0"),
+                  std::string::npos)
+            << letter << "\n" << stored;
+        EXPECT_EQ(RoundTrip(stored), stored) << letter;
+    }
+}
+
 TEST_F(StructureReader, TableRowsPastTheGridAreReportedAndTheReadingGoesOn) {
     std::string block = "STRUCTURE S         \r\n";
     for (int r = 1; r <= 25; ++r) block += Rec({{21, std::to_string(1000 + r)}}, 70);
