@@ -10,6 +10,9 @@
 //     subwatershed upstream, which every save removes) is missing after the second open or comes
 //     back with another kind, or its ID changes after the first save, or a record of it is
 //     missing, or the saved file gains an element: the file does not settle.
+// With the rewrite, the first cycle runs once more with the elements taken in the opposite
+// order: what one element leaves in the session must not reach the next, so both orders save
+// the same bytes.
 // Used by the round-trip test and by the fuzz target, so it needs no test framework.
 #pragma once
 
@@ -51,10 +54,13 @@ inline ElementSnapshot SnapshotElements(const Session& session) {
 }
 
 // Every element whose kind has a reader and a writer is opened through its reader and stored
-// through its writer. Returns how many were; `byKind`, when given, counts them by kind.
-inline int RewriteEveryElement(Session& session, std::array<int, 5>* byKind = nullptr) {
+// through its writer, by slot (last slot first when `backwards`). Returns how many were;
+// `byKind`, when given, counts them by kind.
+inline int RewriteEveryElement(Session& session, std::array<int, 5>* byKind = nullptr,
+                               bool backwards = false) {
     int rewritten = 0;
-    for (int slot = 1; slot <= kMaxElements; ++slot) {
+    for (int i = 1; i <= kMaxElements; ++i) {
+        const int slot = backwards ? kMaxElements + 1 - i : i;
         const int kind = session.network.KindOf(slot);
         if (!StoreElementUnchanged(session, slot)) continue;
         ++rewritten;
@@ -74,7 +80,7 @@ struct SettleCycle {
 };
 
 // Opens the bytes in a fresh session, rewrites when asked and saves.
-inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite) {
+inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite, bool backwards = false) {
     SettleCycle cycle;
     FakeServices fakes;
     Session session(fakes.Get());
@@ -89,7 +95,7 @@ inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite) {
     }
     cycle.opened = true;
     cycle.opened_elements = SnapshotElements(session);
-    if (rewrite) cycle.rewritten = RewriteEveryElement(session);
+    if (rewrite) cycle.rewritten = RewriteEveryElement(session, nullptr, backwards);
     cycle.saved = ControlFileBytes(session);
     cycle.saved_elements = SnapshotElements(session);
     cycle.messages = fakes.messages.shown;
@@ -136,6 +142,14 @@ inline SettleResult CheckSettles(std::string_view bytes, bool rewrite) {
     result.messages = first.messages;
     result.rewritten = first.rewritten;
     if (!first.opened) return result;
+    if (rewrite) {
+        const SettleCycle backwards = RunSettleCycle(bytes, rewrite, true);
+        if (backwards.saved != first.saved) {
+            result.problem = "the elements rewritten last slot first save other bytes, at " +
+                             FirstDifferentLine(first.saved, backwards.saved);
+            return result;
+        }
+    }
     SettleCycle second = RunSettleCycle(first.saved, rewrite);
     result.rewritten += second.rewritten;
     if (!second.opened) {

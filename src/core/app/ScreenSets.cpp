@@ -112,7 +112,7 @@ void CloseCurrentFile(Session& session) {
     ClearJobRecordValues(job);
     session.project.ControlFileText.clear();
     session.elements.Clear();
-    session.tableFacts.PSDischargeInTable = false;
+    session.tableFacts = StructureTableFacts{};
     session.materials.MaterialCount = 1;
     session.network.Clear();
 }

@@ -22,6 +22,17 @@ namespace {
 
 constexpr const char* kPoolData = "STRfrmPoolData";
 
+// The design class of the job. With a structure at the outlet, the one its stored WSDATA record
+// holds, so that it does not depend on which element was opened last; else the job's own.
+std::string JobDesignClass(const Session& session) {
+    const int root = session.network.RootIndex;
+    if (session.network.KindOf(root) != kStructure) return session.job.DesignClass;
+    LineCursor cursor(session.elements.ElementText[static_cast<std::size_t>(root)]);
+    for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop())
+        if (Keyword(line) == "WSDATA") return TrimRight(Columns(line, 12, 13));
+    return {};
+}
+
 double Number(const std::string& text) {
     return LeadingNumber(text);
 }
@@ -36,7 +47,9 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
 
     WsDataValues v;
     v.climateZone = job.ClimateZone;
-    v.designClass = job.DesignClass.empty() ? info.designClassRead : job.DesignClass;
+    // The class the element was read with stays; the job's is only for a subwatershed that has
+    // none of its own yet.
+    v.designClass = info.designClassRead.empty() ? JobDesignClass(session) : info.designClassRead;
     v.watershedId = info.Text("txtWatershedId");
     v.position = position;
     v.unit = info.Value("optSquareMile") ? "" : info.Value("optAcre") ? "AC" : "";

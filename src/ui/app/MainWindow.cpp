@@ -111,7 +111,7 @@ MainWindow::~MainWindow() {
 QAction* MainWindow::Action(const QString& name) const { return findChild<QAction*>(name); }
 
 void MainWindow::BuildMenus() {
-    auto add = [this](QMenu* menu, const char* name, const QString& caption) {
+    auto add = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(name);
         return a;

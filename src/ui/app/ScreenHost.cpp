@@ -13,7 +13,7 @@ namespace korva {
 
 ScreenHost::ScreenHost(Session& session, QMdiArea* area) : session_(session), area_(area) {
     session_.screens.AddObserver(this);
-    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
         if (!sub) return;
         if (auto* view = qobject_cast<DataEntryView*>(sub->widget())) view->OnActivated();
     });

@@ -172,6 +172,37 @@ TEST_F(StructureReader, HydrographsGoToTheirSlotsAndNeverReachTheNextElement) {
     EXPECT_EQ(session.job.DesignClass, "");
 }
 
+// The principal-spillway crest that one structure's pool data gave is not written into the pool
+// data of a structure opened after it that has none.
+TEST_F(StructureReader, ThePoolDataOfOneStructureNeverReachesTheNextElement) {
+    const std::string table = "                    1180      0         0                   0\r\n"
+                              "                    1190      12        20                  60\r\n"
+                              "ENDTABLE\r\n";
+    const std::string go = "GO,DESIGN LN        TYPE2                                   1188\r\n";
+    RoundTrip("STRUCTURE 301       UPPER DAM\r\n" + table +
+              "POOLDATA  ELEV      1185      1258      1186                1180      N\r\n" + go);
+    const std::string stored = RoundTrip("STRUCTURE 201       LOWER DAM\r\n" + table + go);
+    const std::size_t pool = stored.find("POOLDATA");
+    ASSERT_NE(pool, std::string::npos) << stored;
+    EXPECT_EQ(stored.substr(pool, stored.find('\r', pool) - pool).find("1258"), std::string::npos) << stored;
+    EXPECT_EQ(RoundTrip(stored), stored);
+}
+
+// Under the run types whose pool data carries no spillway code, a record without one stands for
+// the principal spillway of the table (or none): opened and stored again, it stays.
+TEST_F(StructureReader, PoolDataWithoutACodeStaysUnderTheRunTypesThatWriteNone) {
+    for (const char* letter : {"B", "C"}) {
+        RunType(letter, "3");
+        const std::string stored =
+            RoundTrip("POOLDATA  ELEV      951.0     955.0     952.0               950.0     N\r\n"
+                      "GO,DESIGN NL        TYPE2     24                            951.0\r\n");
+        EXPECT_NE(stored.find("POOLDATA  ELEV      951.0     955.0     952.0               950.0"),
+                  std::string::npos)
+            << letter << "\n" << stored;
+        EXPECT_EQ(RoundTrip(stored), stored) << letter;
+    }
+}
+
 TEST_F(StructureReader, TableRowsPastTheGridAreReportedAndTheReadingGoesOn) {
     std::string block = "STRUCTURE S         \r\n";
     for (int r = 1; r <= 25; ++r) block += Rec({{21, std::to_string(1000 + r)}}, 70);

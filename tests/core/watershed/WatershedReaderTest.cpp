@@ -137,11 +137,16 @@ TEST_F(SubwatershedReader, APercentageRecordWithoutPmpRainfallDividesByNothing) 
               std::string::npos);
 }
 
-TEST_F(SubwatershedReader, TheDesignClassOfTheRecordStaysWhileTheJobHasNone) {
-    const std::string wsdata =
-        Rec({{1, "WSDATA"}, {11, "2B"}, {14, "DC1"}, {21, "70"}, {31, "2"}}, 60);
-    Read(wsdata + Rec({{1, "GO,DESIGN"}}, 60));
-    EXPECT_EQ(Store().substr(0, wsdata.size()), wsdata);
+// Whatever class the job has (a structure opened before this element leaves its own there),
+// the subwatershed's record keeps its class.
+TEST_F(SubwatershedReader, TheDesignClassOfTheRecordStaysWhateverTheJobHas) {
+    for (const char* jobClass : {"", "C", "A1"}) {
+        session.job.DesignClass = jobClass;
+        const std::string wsdata =
+            Rec({{1, "WSDATA"}, {11, "2B"}, {14, "DC1"}, {21, "70"}, {31, "2"}}, 60);
+        Read(wsdata + Rec({{1, "GO,DESIGN"}}, 60));
+        EXPECT_EQ(Store().substr(0, wsdata.size()), wsdata) << jobClass;
+    }
 }
 
 TEST_F(SubwatershedReader, HydrographNumbersChooseTheirSlots) {

@@ -84,6 +84,7 @@ void StructureReader::Opening() {
     session_.structure.StartElement();
     session_.materials.StartElement();
     ResetHydrographSlots(session_.hydrographs);
+    session_.tableFacts = StructureTableFacts{};
     ClearJobRecordValues(job);
     job.ClimateZone.clear();
     job.DesignClass.clear();
@@ -458,7 +459,10 @@ void StructureReader::PoolData(std::string_view line) {
         Screen<PSConduitScreen>().SetText(box, Field(line, 31, 40));
         return;
     }
-    if (spillwayCode_ == "N") facts.PSDischargeInTable = true;
+    // The run types that write no code leave it blank where the others write "N": the table gives
+    // the principal-spillway discharges, or there is no principal spillway.
+    const bool noCode = !letter.empty() && InSet(letter, "BCH") && Trim(spillwayCode_).empty();
+    if (spillwayCode_ == "N" || noCode) facts.PSDischargeInTable = true;
     if (spillwayCode_ == "NH") {
         Screen<SpillwayTypeScreen>().Select("optNone");
         // The crest of a structure without principal spillway is the first auxiliary-spillway
