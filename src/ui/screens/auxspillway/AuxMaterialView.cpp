@@ -47,12 +47,7 @@ AuxMaterialView::AuxMaterialView(ScreenHost& host, std::shared_ptr<ScreenModel> 
     MaterialButton("cmdAddMaterial", 3240, &AuxMaterialScreen::AddMaterial);
     MaterialButton("cmdInsertMaterial", 4800, &AuxMaterialScreen::InsertMaterial);
     MaterialButton("cmdDeleteMaterial", 6360, &AuxMaterialScreen::DeleteMaterial);
-    AddButtonRow();
-    FollowRefusals();
-
-    AddGridScreenMenus(table_, ShiftItems("&Insert Column", "&Delete Column"));
-    Finish();
-    RefreshGrids();
+    FinishGridScreen(table_, ShiftItems("&Insert Column", "&Delete Column"));
 }
 
 AuxMaterialScreen& AuxMaterialView::Materials() { return static_cast<AuxMaterialScreen&>(Model()); }

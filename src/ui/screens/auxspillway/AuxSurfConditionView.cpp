@@ -21,12 +21,7 @@ AuxSurfConditionView::AuxSurfConditionView(ScreenHost& host, std::shared_ptr<Scr
     table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
     // The headings run over two lines.
     table_->SetHeadingHeightTwips(700);
-    AddButtonRow();
-    FollowRefusals();
-
-    AddGridScreenMenus(table_, ShiftItems("&Insert Row", "Delete &Row"));
-    Finish();
-    RefreshGrids();
+    FinishGridScreen(table_, ShiftItems("&Insert Row", "Delete &Row"));
 }
 
 void AuxSurfConditionView::RefreshGrids() {

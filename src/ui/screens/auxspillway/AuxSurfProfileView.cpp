@@ -26,12 +26,7 @@ AuxSurfProfileView::AuxSurfProfileView(ScreenHost& host, std::shared_ptr<ScreenM
     QGroupBox* barrier = AddFrame("Frame3", 120, 4200, 7575, 735);
     AddCheckBox("chkBarrier", 720, 280, 1815, 255, barrier);
     AddTextBox("txtBarrier", 2760, 250, 1335, 285, barrier);
-    AddButtonRow();
-    FollowRefusals();
-
-    AddGridScreenMenus(table_, ShiftItems("&Insert Column", "&Delete Column"));
-    Finish();
-    RefreshGrids();
+    FinishGridScreen(table_, ShiftItems("&Insert Column", "&Delete Column"));
 }
 
 void AuxSurfProfileView::RefreshGrids() {

@@ -22,12 +22,7 @@ CenterlineProfileView::CenterlineProfileView(ScreenHost& host, std::shared_ptr<S
     table_ = PlaceGridBeforeNext(this, grid, screen, "grdTable", screen.editing);
     // The profile runs across: one column per point, scrolled sideways.
     table_->SetScrollsSideways(true);
-    AddButtonRow();
-    FollowRefusals();
-
-    AddGridScreenMenus(table_, ShiftItems("&Insert Column", "De&lete Column"));
-    Finish();
-    RefreshGrids();
+    FinishGridScreen(table_, ShiftItems("&Insert Column", "De&lete Column"));
 }
 
 void CenterlineProfileView::RefreshGrids() {

@@ -37,6 +37,15 @@ class WatershedView : public DataEntryView {
     // The menus of a grid screen whose File menu has only Exit (Previous): File, Edit (the
     // clipboard items, then `shiftItems`, on `grid`) and Help, put at the top of the view.
     void AddGridScreenMenus(GridCellEditor* grid, const std::vector<GridMenuItem>& shiftItems);
+    // The last steps of such a grid screen view's constructor: the button row, the refusals
+    // followed, its menus, Finish and the grids drawn.
+    void FinishGridScreen(GridCellEditor* grid, const std::vector<GridMenuItem>& shiftItems) {
+        AddButtonRow();
+        FollowRefusals();
+        AddGridScreenMenus(grid, shiftItems);
+        Finish();
+        RefreshGrids();
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
