@@ -129,6 +129,50 @@ TEST_F(TorvexTest, TheOutputsHaveTheLayoutsTheirReadersFix) {
     EXPECT_TRUE(fs::exists(In("plan/O002.TOU")));
 }
 
+// Two creeks, each with its channel, join above a dam that also takes a third creek: every
+// element's hydrograph file and listing section show its own area, or the area above it.
+TEST_F(TorvexTest, EachElementShowsTheAreaThatDrainsToIt) {
+    ASSERT_TRUE(BuildFile(session, Copy("torvex/network.KCF", "net.kcf")));
+    const std::string listing = ReadFileBytes(In("net.out")).value_or("");
+    struct Case {
+        const char* slot;
+        const char* kind;
+        const char* id;
+        const char* own;
+        const char* above;
+    };
+    for (const Case& c :
+         {Case{"5", "SUBWATERSHED", "W1", "1.10", "1.10"},
+          Case{"6", "SUBWATERSHED", "W2", "0.80", "0.80"},
+          Case{"7", "SUBWATERSHED", "W3", "2.30", "2.30"}, Case{"3", "REACH", "R1", "0.00", "1.10"},
+          Case{"4", "REACH", "R2", "0.00", "0.80"}, Case{"2", "JUNCTION", "J1", "0.00", "1.90"},
+          Case{"1", "STRUCTURE", "S1", "0.40", "4.60"}}) {
+        SCOPED_TRACE(c.id);
+        const std::vector<std::string> phy = Lines(std::string("net/H00") + c.slot + ".PHY");
+        ASSERT_GE(phy.size(), 2u);
+        EXPECT_EQ(phy[0], std::string(" HYDROGRAPHS OF ELEMENT ") + c.slot + " " + c.id);
+        EXPECT_EQ(Field(phy[1], 1, 10), std::string(c.above) + "0");
+        const std::size_t section = listing.find(std::string(" ELEMENT   ") + c.slot + "   " +
+                                                 c.kind + "  " + c.id + "\r\n");
+        ASSERT_NE(section, std::string::npos);
+        const std::string areas = SplitLines(listing.substr(section))[1];
+        EXPECT_EQ(Field(areas, 30, 39), c.own);
+        EXPECT_EQ(Field(areas, 54, 63), c.above);
+    }
+    // The summary's drainage area is the dam's, and the area above the dam excludes its own.
+    const std::vector<std::string> dis = Lines("net.dis");
+    EXPECT_EQ(dis[2], "4.60");
+    EXPECT_EQ(dis[44], "4.20");
+    // Each channel carries only its own creek: the south channel's inflow peak is its creek's.
+    auto peaks = [&listing](const std::string& id) {
+        const std::size_t at = listing.find("  " + id + "\r\n");
+        const std::size_t line = listing.find("PEAK INFLOW", at);
+        return listing.substr(line, listing.find('\r', line) - line).substr(26);
+    };
+    EXPECT_EQ(peaks("R2"), peaks("W2"));
+    EXPECT_EQ(peaks("R1"), peaks("W1"));
+}
+
 TEST_F(TorvexTest, EachFailureSwitch) {
     const std::string plan = Copy("build/single/input/single.KCF", "plan.kcf");
     // Nothing outside the project may change.
