@@ -60,6 +60,12 @@ Hydrograph Travel(const Hydrograph& in, double length) {
     return out;
 }
 
+// The element's own rainfall of a storm where its records give one, else the job's.
+double ElementRain(const Element& e, int storm, double job) {
+    const double own[kStorms] = {e.pshRain, e.sdhRain, e.fbhRain, e.hundredRain};
+    return own[storm] > 0 ? own[storm] : job;
+}
+
 }  // namespace
 
 double Hydrograph::Peak() const { return q.empty() ? 0.0 : *std::max_element(q.begin(), q.end()); }
@@ -211,7 +217,8 @@ void Simulate(const ControlInput& input, const std::map<std::string, double>& co
         }
         result.cumulativeArea = area;
         for (int k = 0; k < kStorms; ++k) {
-            const Hydrograph own = Runoff(e.area, e.curveNumber, e.concentration, rain[k]);
+            const Hydrograph own =
+                Runoff(e.area, e.curveNumber, e.concentration, ElementRain(e, k, rain[k]));
             result.inflow[k] = Add(above[k], own);
             switch (e.kind) {
                 case Kind::Subwatershed:

@@ -165,12 +165,37 @@ TEST_F(TorvexTest, EachElementShowsTheAreaThatDrainsToIt) {
     EXPECT_EQ(dis[44], "4.20");
     // Each channel carries only its own creek: the south channel's inflow peak is its creek's.
     auto peaks = [&listing](const std::string& id) {
-        const std::size_t at = listing.find("  " + id + "\r\n");
+        // The element's section, behind the input echo.
+        const std::size_t at = listing.find("  " + id + "\r\n", listing.find("\r\n ELEMENT "));
         const std::size_t line = listing.find("PEAK INFLOW", at);
         return listing.substr(line, listing.find('\r', line) - line).substr(26);
     };
     EXPECT_EQ(peaks("R2"), peaks("W2"));
     EXPECT_EQ(peaks("R1"), peaks("W1"));
+}
+
+// A subwatershed's runoff comes from its own rainfall: a wetter north creek changes its own
+// peaks and those below it, not the other creeks'.
+TEST_F(TorvexTest, ASubwatershedRunsOffItsOwnRainfall) {
+    std::string text =
+        ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/torvex/network.KCF").value_or("");
+    std::ofstream(In("dry.kcf"), std::ios::binary) << text;
+    const std::string rain = "PDIRECT             4.0       7.0       6.2       14.5      9.0";
+    text.replace(text.find(rain), rain.size(),
+                 "PDIRECT             5.0       9.0       8.0       18.0      9.0");
+    std::ofstream(In("wet.kcf"), std::ios::binary) << text;
+    ASSERT_TRUE(BuildFile(session, In("dry.kcf")));
+    ASSERT_TRUE(BuildFile(session, In("wet.kcf")));
+    auto peaks = [this](const std::string& run, const std::string& id) {
+        const std::string listing = ReadFileBytes(In(run + ".out")).value_or("");
+        const std::size_t at = listing.find("  " + id + "\r\n", listing.find("\r\n ELEMENT "));
+        const std::size_t line = listing.find("PEAK INFLOW", at);
+        return listing.substr(line, listing.find('\r', line) - line);
+    };
+    for (const char* id : {"W1", "R1", "J1", "S1"})
+        EXPECT_NE(peaks("dry", id), peaks("wet", id)) << id;
+    for (const char* id : {"W2", "R2", "W3"})
+        EXPECT_EQ(peaks("dry", id), peaks("wet", id)) << id;
 }
 
 TEST_F(TorvexTest, EachFailureSwitch) {
