@@ -182,6 +182,24 @@ ControlInput ReadControlInput(const std::string& text) {
     Element open;
     bool inside = false;
     bool framed = false;
+    // The network's shape: every closing record (and every join that closes a bifurcation
+    // point) takes the elements left pending off the stack as the ones that drain into it: the
+    // element closed just before it, and one more for every plain join. A separator, in front
+    // of every later branch, keeps the earlier branch on the stack until their parent closes.
+    constexpr int kSeparator = -1;
+    std::vector<int> stack;
+    std::size_t pending = 0;
+    auto close = [&](Element& element) {
+        for (std::size_t i = 0; i < pending && !stack.empty(); ++i) {
+            const int entry = stack.back();
+            stack.pop_back();
+            if (entry != kSeparator)
+                element.upstream.insert(element.upstream.begin(), static_cast<std::size_t>(entry));
+        }
+        stack.push_back(static_cast<int>(input.elements.size()));
+        input.elements.push_back(element);
+        pending = 1;
+    };
     for (const std::string& line : lines) {
         input.echo.push_back(line);
         const std::string key = Field(line, 1, 10);
@@ -195,21 +213,28 @@ ControlInput ReadControlInput(const std::string& text) {
         }
         if (key == "ENDJOB") break;
         const std::string opening = Trim(std::string_view(line).substr(0, std::min<std::size_t>(13, line.size())));
-        if (opening == "SAVMOV    101" || opening == "SAVMOV    31") {
+        if (StartsWith(line, "SAVMOV    0")) {
+            stack.push_back(kSeparator);
+            framed = true;
+        } else if (opening == "SAVMOV    101" || opening == "SAVMOV    31") {
             open = Element{};
             inside = framed = true;
         } else if (key == "SAVMOV" && !Field(line, 21, 30).empty()) {
             open.slot = static_cast<int>(Number(line, 21, 30, 0));
             open.id = Field(line, 41, 80);
             ReadElementValues(open);
-            input.elements.push_back(open);
+            close(open);
             inside = false;
             framed = true;
-        } else if (key == "ADDMOV" && !Field(line, 11, 20).empty()) {
+        } else if (key == "ADDMOV" && Field(line, 11, 20).empty()) {
+            ++pending;
+            framed = true;
+        } else if (key == "ADDMOV") {
             Element junction;
             junction.slot = static_cast<int>(Number(line, 11, 20, 0));
             junction.id = Field(line, 31, 40);
-            input.elements.push_back(junction);
+            ++pending;
+            close(junction);
             framed = true;
         } else if (inside || !framed) {
             open.records.push_back(line);

@@ -40,6 +40,9 @@ struct Element {
     std::string id;
     Kind kind = Kind::Junction;
     std::vector<std::string> records;
+    // The elements that drain into this one: indices into ControlInput::elements, each of them
+    // closed before this one.
+    std::vector<std::size_t> upstream;
 
     // Drainage area of its own (square miles), curve number, time of concentration (hours).
     double area = 0;
@@ -92,7 +95,8 @@ struct ControlInput {
     char runDigit = ' ';
     // Every line of the file up to and including ENDJOB, as read.
     std::vector<std::string> echo;
-    // The elements in the order they are closed.
+    // The elements in the order they are closed, each with the elements that drain into it as
+    // the framing records give them.
     std::vector<Element> elements;
 };
 

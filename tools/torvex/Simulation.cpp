@@ -60,6 +60,12 @@ Hydrograph Travel(const Hydrograph& in, double length) {
     return out;
 }
 
+// The element's own rainfall of a storm where its records give one, else the job's.
+double ElementRain(const Element& e, int storm, double job) {
+    const double own[kStorms] = {e.pshRain, e.sdhRain, e.fbhRain, e.hundredRain};
+    return own[storm] > 0 ? own[storm] : job;
+}
+
 }  // namespace
 
 double Hydrograph::Peak() const { return q.empty() ? 0.0 : *std::max_element(q.begin(), q.end()); }
@@ -195,39 +201,39 @@ void Simulate(const ControlInput& input, const std::map<std::string, double>& co
     for (int k = 0; k < kStorms; ++k) sim.rain[k] = rain[k];
     sim.coefficients = coefficients;
 
-    Hydrograph pending[kStorms];
-    for (Hydrograph& h : pending) h.q.assign(kPoints, 0.0);
-    double area = 0;
     for (const Element& e : input.elements) {
         ElementResult result;
         result.element = &e;
-        area += e.area;
+        // What drains into the element: its upstream elements' outflows and areas.
+        Hydrograph above[kStorms];
+        for (Hydrograph& h : above)
+            h.q.assign(kPoints, 0.0);
+        double area = e.area;
+        for (std::size_t index : e.upstream) {
+            const ElementResult& up = sim.results[index];
+            area += up.cumulativeArea;
+            for (int k = 0; k < kStorms; ++k)
+                above[k] = Add(above[k], up.outflow[k]);
+        }
         result.cumulativeArea = area;
         for (int k = 0; k < kStorms; ++k) {
-            const Hydrograph own = Runoff(e.area, e.curveNumber, e.concentration, rain[k]);
+            const Hydrograph own =
+                Runoff(e.area, e.curveNumber, e.concentration, ElementRain(e, k, rain[k]));
+            result.inflow[k] = Add(above[k], own);
             switch (e.kind) {
                 case Kind::Subwatershed:
-                    result.inflow[k] = own;
-                    result.outflow[k] = own;
-                    pending[k] = Add(pending[k], own);
-                    break;
                 case Kind::Junction:
-                    result.inflow[k] = pending[k];
-                    result.outflow[k] = pending[k];
+                    result.outflow[k] = result.inflow[k];
                     break;
                 case Kind::Reach:
-                    result.inflow[k] = Add(pending[k], own);
                     result.outflow[k] = Travel(result.inflow[k], e.reachLength);
-                    pending[k] = result.outflow[k];
                     break;
                 case Kind::Structure: {
-                    result.inflow[k] = Add(pending[k], own);
                     Reservoir reservoir(e, coefficients);
                     const double start = e.startElevation > reservoir.floor ? e.startElevation : reservoir.psCrest;
                     result.routing[k] = Route(reservoir, result.inflow[k], start);
                     result.routed = true;
                     result.outflow[k] = result.routing[k].outflow;
-                    pending[k] = result.outflow[k];
                     break;
                 }
             }

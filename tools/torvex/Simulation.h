@@ -1,7 +1,7 @@
 // The stand-in's arithmetic: runoff hydrographs from drainage area, curve number, time of
 // concentration and rainfall; a reservoir from the structure table, the principal-spillway
 // conduits and the auxiliary-spillway crest and bottom width; level-pool routing; and the
-// network taken as a chain in the order its elements are closed. Simple and deterministic, so
+// network as its framing records shape it, upstream first. Simple and deterministic, so
 // that every input value shows in the results; it is not the real numerical method.
 #pragma once
 
@@ -65,6 +65,8 @@ Routed Route(const Reservoir& reservoir, const Hydrograph& inflow, double startE
 
 struct ElementResult {
     const Element* element = nullptr;
+    // Drainage area above the element's outlet (square miles): its own area and that of every
+    // element upstream of it.
     double cumulativeArea = 0;
     Hydrograph inflow[kStorms];
     Hydrograph outflow[kStorms];
@@ -84,8 +86,8 @@ struct Simulation {
     std::map<std::string, double> coefficients;
 };
 
-// Runs the network: each element's inflow is its own runoff plus everything closed before it
-// that no element has taken yet.
+// Runs the network upstream first: each element's inflow is its own runoff plus the outflows of
+// the elements that drain into it, and its area its own plus theirs.
 void Simulate(const ControlInput& input, const std::map<std::string, double>& coefficients, Simulation& sim);
 
 }  // namespace torvex

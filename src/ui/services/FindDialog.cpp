@@ -72,7 +72,9 @@ FindDialog::FindDialog(Session& session, QPlainTextEdit* viewerText, QWidget* ow
     text_->setEditable(true);
     text_->setInsertPolicy(QComboBox::NoInsert);
     text_->setGeometry(Px(540), Px(480), Px(5055), Px(315));
-    text_->lineEdit()->installEventFilter(this);
+    // Typed keys reach the combo box, which has the focus and hands them on to its line edit
+    // itself: a filter on the line edit would never see them.
+    text_->installEventFilter(this);
     label->setBuddy(text_);
 
     whole_ = new QCheckBox(this);
@@ -176,9 +178,19 @@ bool FindDialog::event(QEvent* event) {
 }
 
 bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text_->lineEdit() && event->type() == QEvent::KeyRelease && !syncing_) {
-        search_->KeyReleased(text_->currentText().toLatin1().toStdString());
-        next_->setEnabled(search_->findNextEnabled);
+    if (watched == text_ && !syncing_) {
+        if (event->type() == QEvent::KeyRelease) {
+            search_->KeyReleased(text_->currentText().toLatin1().toStdString());
+            next_->setEnabled(search_->findNextEnabled);
+        } else if (event->type() == QEvent::KeyPress) {
+            // Enter presses the default button, Find Next, when it is enabled; the combo box
+            // would otherwise take it and a plain window passes it to no button.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (next_->isEnabled()) next_->click();
+                return true;
+            }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -129,6 +129,75 @@ TEST_F(TorvexTest, TheOutputsHaveTheLayoutsTheirReadersFix) {
     EXPECT_TRUE(fs::exists(In("plan/O002.TOU")));
 }
 
+// Two creeks, each with its channel, join above a dam that also takes a third creek: every
+// element's hydrograph file and listing section show its own area, or the area above it.
+TEST_F(TorvexTest, EachElementShowsTheAreaThatDrainsToIt) {
+    ASSERT_TRUE(BuildFile(session, Copy("torvex/network.KCF", "net.kcf")));
+    const std::string listing = ReadFileBytes(In("net.out")).value_or("");
+    struct Case {
+        const char* slot;
+        const char* kind;
+        const char* id;
+        const char* own;
+        const char* above;
+    };
+    for (const Case& c :
+         {Case{"5", "SUBWATERSHED", "W1", "1.10", "1.10"},
+          Case{"6", "SUBWATERSHED", "W2", "0.80", "0.80"},
+          Case{"7", "SUBWATERSHED", "W3", "2.30", "2.30"}, Case{"3", "REACH", "R1", "0.00", "1.10"},
+          Case{"4", "REACH", "R2", "0.00", "0.80"}, Case{"2", "JUNCTION", "J1", "0.00", "1.90"},
+          Case{"1", "STRUCTURE", "S1", "0.40", "4.60"}}) {
+        SCOPED_TRACE(c.id);
+        const std::vector<std::string> phy = Lines(std::string("net/H00") + c.slot + ".PHY");
+        ASSERT_GE(phy.size(), 2u);
+        EXPECT_EQ(phy[0], std::string(" HYDROGRAPHS OF ELEMENT ") + c.slot + " " + c.id);
+        EXPECT_EQ(Field(phy[1], 1, 10), std::string(c.above) + "0");
+        const std::size_t section = listing.find(std::string(" ELEMENT   ") + c.slot + "   " +
+                                                 c.kind + "  " + c.id + "\r\n");
+        ASSERT_NE(section, std::string::npos);
+        const std::string areas = SplitLines(listing.substr(section))[1];
+        EXPECT_EQ(Field(areas, 30, 39), c.own);
+        EXPECT_EQ(Field(areas, 54, 63), c.above);
+    }
+    // The summary's drainage area is the dam's, and the area above the dam excludes its own.
+    const std::vector<std::string> dis = Lines("net.dis");
+    EXPECT_EQ(dis[2], "4.60");
+    EXPECT_EQ(dis[44], "4.20");
+    // Each channel carries only its own creek: the south channel's inflow peak is its creek's.
+    auto peaks = [&listing](const std::string& id) {
+        // The element's section, behind the input echo.
+        const std::size_t at = listing.find("  " + id + "\r\n", listing.find("\r\n ELEMENT "));
+        const std::size_t line = listing.find("PEAK INFLOW", at);
+        return listing.substr(line, listing.find('\r', line) - line).substr(26);
+    };
+    EXPECT_EQ(peaks("R2"), peaks("W2"));
+    EXPECT_EQ(peaks("R1"), peaks("W1"));
+}
+
+// A subwatershed's runoff comes from its own rainfall: a wetter north creek changes its own
+// peaks and those below it, not the other creeks'.
+TEST_F(TorvexTest, ASubwatershedRunsOffItsOwnRainfall) {
+    std::string text =
+        ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/torvex/network.KCF").value_or("");
+    std::ofstream(In("dry.kcf"), std::ios::binary) << text;
+    const std::string rain = "PDIRECT             4.0       7.0       6.2       14.5      9.0";
+    text.replace(text.find(rain), rain.size(),
+                 "PDIRECT             5.0       9.0       8.0       18.0      9.0");
+    std::ofstream(In("wet.kcf"), std::ios::binary) << text;
+    ASSERT_TRUE(BuildFile(session, In("dry.kcf")));
+    ASSERT_TRUE(BuildFile(session, In("wet.kcf")));
+    auto peaks = [this](const std::string& run, const std::string& id) {
+        const std::string listing = ReadFileBytes(In(run + ".out")).value_or("");
+        const std::size_t at = listing.find("  " + id + "\r\n", listing.find("\r\n ELEMENT "));
+        const std::size_t line = listing.find("PEAK INFLOW", at);
+        return listing.substr(line, listing.find('\r', line) - line);
+    };
+    for (const char* id : {"W1", "R1", "J1", "S1"})
+        EXPECT_NE(peaks("dry", id), peaks("wet", id)) << id;
+    for (const char* id : {"W2", "R2", "W3"})
+        EXPECT_EQ(peaks("dry", id), peaks("wet", id)) << id;
+}
+
 TEST_F(TorvexTest, EachFailureSwitch) {
     const std::string plan = Copy("build/single/input/single.KCF", "plan.kcf");
     // Nothing outside the project may change.

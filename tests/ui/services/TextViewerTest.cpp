@@ -158,6 +158,46 @@ TEST_F(Viewer, FindSelectsEachHitInTheViewer) {
     EXPECT_EQ(viewer.Find()->FindWhat()->count(), 20);
 }
 
+// Keys go where the window system sends them: to the widget that has the focus, which for an
+// editable combo box is the combo box itself, not its line edit.
+TEST_F(Viewer, TypedKeysEnableFindNextAndEnterFindsTheText) {
+    Open(listing);
+    TextViewer& viewer = *window->services().Viewer();
+    viewer.ShowFind();
+    FindDialog* find = viewer.Find();
+    MakeActive(find);
+    Settle();
+    ASSERT_EQ(Focused(), find->FindWhat());
+    EXPECT_FALSE(find->FindNextButton()->isEnabled());
+
+    Type(Focused(), "LINE 2");
+    EXPECT_EQ(find->FindWhat()->currentText(), "LINE 2");
+    EXPECT_TRUE(find->FindNextButton()->isEnabled());
+
+    // Enter runs Find Next and leaves the focus in the dialog for the next one.
+    const QString whole = Text()->toPlainText();
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(Text()->textCursor().selectionStart(), whole.indexOf("LINE 2"));
+    EXPECT_EQ(Text()->textCursor().selectedText(), "LINE 2");
+    EXPECT_EQ(Focused(), find->FindWhat());
+    QTest::keyClick(Focused(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Text()->textCursor().selectionStart(),
+              whole.indexOf("LINE 2", whole.indexOf("LINE 2") + 1));
+    // The text searched joined the list once.
+    EXPECT_EQ(find->FindWhat()->count(), 21);
+    EXPECT_EQ(find->FindWhat()->itemText(20), "LINE 2");
+
+    // Erasing the text disables Find Next again, and Enter then does nothing.
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(Focused(), Qt::Key_Backspace);
+    EXPECT_EQ(find->FindWhat()->currentText(), "");
+    EXPECT_FALSE(find->FindNextButton()->isEnabled());
+    const int before = Text()->textCursor().selectionStart();
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(Text()->textCursor().selectionStart(), before);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST_F(Viewer, CopySaveSelectedAndTheSettingsMenu) {
     TextViewer& viewer = Open(listing);
     QAction* copy = viewer.Action("mnuEditItem1");
@@ -260,7 +300,8 @@ namespace {
 
 TEST(ServiceHelp, TheEditorTheFindDialogAndTheColourListHaveTheirPages) {
     QtHelpService help(KORVA_INSTALL_DIR);
-    for (const char* topic : {"html\\korv544y.htm", "html\\korv87ji.htm", "html\\update_colors.htm"}) {
+    for (const char* topic :
+         {"html\\korv544y.htm", "html\\korv87ji.htm", "html\\update_colors.htm"}) {
         QString page = QString::fromStdString(topic).replace('\\', '/');
         EXPECT_TRUE(QString::fromStdString(help.PageFor(topic)).endsWith(page)) << topic;
     }
