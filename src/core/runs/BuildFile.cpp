@@ -1,5 +1,6 @@
 #include "runs/BuildFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
@@ -86,7 +87,7 @@ bool IsLetterFolderName(const std::string& name) {
 // (a, b, ...), which go when nothing else is left in them; the files of the alternatives whose
 // letters `kept` holds stay (the letters compared without regard to case). Links are left
 // alone; the entries are listed before anything is removed.
-void ClearRunFolder(const std::string& folder, const std::string& kept = {}) {
+void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::string& kept = {}) {
     auto isKept = [&kept](const std::string& name) {
         if (name.empty()) return false;
         const bool alternativeFile = name.size() == 1 || (name.size() > 2 && name[1] == '.');
@@ -104,7 +105,7 @@ void ClearRunFolder(const std::string& folder, const std::string& kept = {}) {
         if (fs::is_regular_file(status) && IsRunFolderFile(name)) doomed.push_back(it->path());
         if (fs::is_directory(status) && IsLetterFolderName(name)) letterFolders.push_back(it->path());
     }
-    for (const fs::path& path : doomed) fs::remove(path, ec);
+    for (const fs::path& path : doomed) files.Remove(path.string());
     for (const fs::path& sub : letterFolders) {
         std::vector<fs::path> elementFiles;
         for (fs::directory_iterator it(sub, ec), end; !ec && it != end; it.increment(ec)) {
@@ -114,18 +115,16 @@ void ClearRunFolder(const std::string& folder, const std::string& kept = {}) {
                 (IsElementHydrographName(name) || IsElementListingName(name)))
                 elementFiles.push_back(it->path());
         }
-        for (const fs::path& path : elementFiles) fs::remove(path, ec);
-        std::error_code kept;
-        fs::remove(sub, kept);  // only when nothing else is in it
+        for (const fs::path& path : elementFiles) files.Remove(path.string());
+        files.Remove(sub.string());  // only when nothing else is in it
     }
 }
 
 // Removes every file of the name, whatever the case of its letters.
-void RemoveAnyCase(const std::string& path) {
-    std::error_code ec;
+void RemoveAnyCase(ProjectFiles& files, const std::string& path) {
     for (int guard = 0; guard < 8; ++guard) {
         auto found = ResolveNoCase(path);
-        if (!found || IsLink(*found) || !fs::remove(*found, ec)) return;
+        if (!found || IsLink(*found) || !files.Remove(*found)) return;
     }
 }
 
@@ -156,21 +155,63 @@ std::string SimulatorNote(const Session& session, const SimulatorRun& run) {
     return {};
 }
 
+// A run that cannot be counted: its summary values go, so that neither this build nor a later
+// loading of the summary takes it for a good run, and the store lets go of a row of its name
+// that an earlier build left.
+void DiscardRun(Session& session, ProjectFiles& files, const std::string& controlFile, const std::string& rowName,
+                BuildListener* listener) {
+    RemoveAnyCase(files, RunOutputPath(controlFile, "dis"));
+    auto& rows = session.runs.summary.rows;
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&rowName](const SummaryRun& r) { return EqualsNoCase(r.name, rowName); });
+    if (row == rows.end()) return;
+    rows.erase(row);
+    if (listener) listener->RunDropped();
+}
+
+// The rewrites the run type asks for; why one could not write its file, or "".
+std::string RewriteOutputs(ProjectFiles& files, const std::string& controlFile, const OutletValues& outlet) {
+    std::string error;
+    if (outlet.auxSpillwayOnly) error = StripFalseStructureOutput(files, controlFile);
+    if (error.empty() && outlet.singleEvent) error = MarkSingleEventSummary(files, controlFile);
+    return error;
+}
+
+// A rewrite could not write its file: the message, and the run's filed files and summary
+// values go.
+void RewriteFailed(Session& session, ProjectFiles& files, const SimulatorRun& run, const std::string& controlFile,
+                   const std::string& rowName, const std::string& error, BuildListener* listener) {
+    session.messages().Warn("Error Message", "Parse Output File Error: " + error);
+    for (const std::string& path : run.filed) files.Remove(path);
+    DiscardRun(session, files, controlFile, rowName, listener);
+}
+
 // One run and what follows it up to the summary row; false when the run left no summary values
-// (after the message).
-bool RunAndAddRow(Session& session, const std::string& controlFile, const std::string& rowName,
+// or its filing failed (after the message).
+bool RunAndAddRow(Session& session, ProjectFiles& files, const std::string& controlFile, const std::string& rowName,
                   const std::string& shownName, const OutletValues& outlet, bool rewritesBeforeRow,
-                  BuildListener* listener) {
-    const SimulatorRun run = RunSimulator(session, controlFile);
-    if (!run.error.empty()) throw Failure(run.error);
+                  BuildListener* listener, SimulatorRun& run) {
+    run = RunSimulator(session, files, controlFile);
+    if (!run.error.empty()) {
+        DiscardRun(session, files, controlFile, rowName, listener);
+        throw Failure(run.error);
+    }
+    if (run.writeFailed) {
+        DiscardRun(session, files, controlFile, rowName, listener);
+        return false;
+    }
     if (rewritesBeforeRow) {
-        if (outlet.auxSpillwayOnly) StripFalseStructureOutput(controlFile);
-        if (outlet.singleEvent) MarkSingleEventSummary(controlFile);
+        const std::string error = RewriteOutputs(files, controlFile, outlet);
+        if (!error.empty()) {
+            RewriteFailed(session, files, run, controlFile, rowName, error, listener);
+            return false;
+        }
     }
     const std::string dis = FindRunOutput(controlFile, "dis");
     if (run.outcome.exitCode < 0 || !FileExistsNoCase(dis)) {
         session.messages().Warn("Error Message",
                                 "Unable to build the summary file for " + shownName + "." + SimulatorNote(session, run));
+        DiscardRun(session, files, controlFile, rowName, listener);
         return false;
     }
     const int row = AddSummaryRow(session.runs.summary, dis, rowName);
@@ -179,14 +220,14 @@ bool RunAndAddRow(Session& session, const std::string& controlFile, const std::s
     return true;
 }
 
-void CopyDataFile(const std::string& source, const std::string& target) {
+void CopyDataFile(ProjectFiles& files, const std::string& source, const std::string& target) {
     auto bytes = ReadFileBytes(source);
     std::string error;
-    if (!bytes || !WriteFileAtomic(target, *bytes, &error))
+    if (!bytes || !files.Write(target, *bytes, &error))
         throw Failure("the simulator's data file cannot be copied to " + target + ". " + error);
 }
 
-bool BuildChecked(Session& session, const std::string& path, BuildListener* listener) {
+bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path, BuildListener* listener) {
     const std::string base = StripExtension(FileNamePart(path));
     auto bytes = ReadFileBytes(path);
     if (!bytes) throw Failure("the file cannot be read.");
@@ -202,23 +243,25 @@ bool BuildChecked(Session& session, const std::string& path, BuildListener* list
     if (IsLink(folder) || (fs::exists(fs::symlink_status(folder, ec)) && !IsRealFolder(folder)))
         throw Failure("\"" + folder + "\" is in the way of the run's folder.");
 
+    SimulatorRun run;
     if (outlet.HasAlternatives()) {
         const int crests = outlet.CrestCount();
         const int widths = outlet.WidthCount();
         ProgressStrip strip(session, crests * widths);
-        DeleteRunOutputs(session, base);
+        DeleteRunOutputs(session, files, base);
         if (!IsRealFolder(folder) && !fs::create_directory(folder, ec))
             throw Failure("the folder " + folder + " cannot be made: " + ec.message());
-        CopyDataFile(*dataFile, JoinPath(folder, kSimulatorDataFile));
+        CopyDataFile(files, *dataFile, JoinPath(folder, kSimulatorDataFile));
         const std::string folderName = FileNamePart(folder);
         for (int i = 1; i <= crests; ++i) {
             for (int j = 1; j <= widths; ++j) {
                 const std::string letter(1, AlternativeLetter(outlet, i, j));
                 const std::string alternative = JoinPath(folder, letter + ".kcf");
                 std::string error;
-                if (!WriteFileAtomic(alternative, AlternativeText(lines, outlet, i, j), &error))
+                if (!files.Write(alternative, AlternativeText(lines, outlet, i, j), &error))
                     throw Failure("the alternative " + alternative + " cannot be written. " + error);
-                if (!RunAndAddRow(session, alternative, folderName + "\\" + letter, letter, outlet, true, listener))
+                if (!RunAndAddRow(session, files, alternative, folderName + "\\" + letter, letter, outlet, true, listener,
+                                  run))
                     return false;
                 strip.RunDone((i - 1) * widths + j);
             }
@@ -226,17 +269,20 @@ bool BuildChecked(Session& session, const std::string& path, BuildListener* list
     } else {
         ProgressStrip strip(session, 1);
         if (IsRealFolder(folder) && !SameFolder(folder, session.project.ProjectDir)) {
-            ClearRunFolder(folder);
-            fs::remove(folder, ec);  // only when nothing else is in it
+            ClearRunFolder(files, folder);
+            files.Remove(folder);  // only when nothing else is in it
         }
-        RemoveAnyCase(RunOutputPath(path, "dis"));
+        RemoveAnyCase(files, RunOutputPath(path, "dis"));
         const std::string besideFile = JoinPath(ParentDirectory(path), kSimulatorDataFile);
         const bool copied = !ResolveNoCase(besideFile);
-        if (copied) CopyDataFile(*dataFile, besideFile);
-        if (!RunAndAddRow(session, path, base, base, outlet, false, listener)) return false;
-        if (copied) fs::remove(besideFile, ec);
-        if (outlet.auxSpillwayOnly) StripFalseStructureOutput(path);
-        if (outlet.singleEvent) MarkSingleEventSummary(path);
+        if (copied) CopyDataFile(files, *dataFile, besideFile);
+        if (!RunAndAddRow(session, files, path, base, base, outlet, false, listener, run)) return false;
+        if (copied) files.Remove(besideFile);
+        const std::string error = RewriteOutputs(files, path, outlet);
+        if (!error.empty()) {
+            RewriteFailed(session, files, run, path, base, error, listener);
+            return false;
+        }
         strip.RunDone(1);
     }
 
@@ -363,15 +409,25 @@ bool BuildFile(Session& session, const std::string& controlFile, BuildListener* 
         session.messages().Warn("Warning", "First, you must import the file into the current KORVA project directory.");
         return false;
     }
+    ProjectFiles files(session.project.ProjectDir);
+    bool built = false;
     try {
-        return BuildChecked(session, controlFile, listener);
+        built = BuildChecked(session, files, controlFile, listener);
     } catch (const std::exception& failure) {
         session.messages().Warn("Error Message", "Unable to build " + name + ": " + failure.what());
-        return false;
     }
+    ReportLeftAlone(session, files);
+    return built;
 }
 
 void DeleteRunOutputs(Session& session, const std::string& name, const std::vector<std::string>& keptRuns) {
+    ProjectFiles files(session.project.ProjectDir);
+    DeleteRunOutputs(session, files, name, keptRuns);
+    ReportLeftAlone(session, files);
+}
+
+void DeleteRunOutputs(Session& session, ProjectFiles& files, const std::string& name,
+                      const std::vector<std::string>& keptRuns) {
     if (!IsValidRunName(name)) return;
     std::string folder = session.project.ProjectDir;
     std::string base = name;
@@ -389,7 +445,7 @@ void DeleteRunOutputs(Session& session, const std::string& name, const std::vect
             IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false))
             doomed.push_back(it->path());
     }
-    for (const fs::path& path : doomed) fs::remove(path, ec);
+    for (const fs::path& path : doomed) files.Remove(path.string());
     // The letters of the kept alternatives of this run's folder.
     std::string keptLetters;
     for (const std::string& kept : keptRuns) {
@@ -399,7 +455,7 @@ void DeleteRunOutputs(Session& session, const std::string& name, const std::vect
     }
     const std::string runFolder = JoinPath(folder, base);
     if (IsRealFolder(runFolder) && !SameFolder(runFolder, session.project.ProjectDir))
-        ClearRunFolder(runFolder, keptLetters);
+        ClearRunFolder(files, runFolder, keptLetters);
 }
 
 std::string ExtensionOf(std::string_view name) {
