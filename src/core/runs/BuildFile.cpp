@@ -105,6 +105,8 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
         if (fs::is_regular_file(status) && IsRunFolderFile(name)) doomed.push_back(it->path());
         if (fs::is_directory(status) && IsLetterFolderName(name)) letterFolders.push_back(it->path());
     }
+    // In name order, so that what is left alone is named in an order the user can follow.
+    std::sort(doomed.begin(), doomed.end());
     for (const fs::path& path : doomed) files.Remove(path.string());
     for (const fs::path& sub : letterFolders) {
         std::vector<fs::path> elementFiles;
@@ -115,6 +117,7 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
                 (IsElementHydrographName(name) || IsElementListingName(name)))
                 elementFiles.push_back(it->path());
         }
+        std::sort(elementFiles.begin(), elementFiles.end());
         for (const fs::path& path : elementFiles) files.Remove(path.string());
         files.Remove(sub.string());  // only when nothing else is in it
     }
@@ -445,6 +448,7 @@ void DeleteRunOutputs(Session& session, ProjectFiles& files, const std::string& 
             IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false))
             doomed.push_back(it->path());
     }
+    std::sort(doomed.begin(), doomed.end());
     for (const fs::path& path : doomed) files.Remove(path.string());
     // The letters of the kept alternatives of this run's folder.
     std::string keptLetters;
