@@ -288,6 +288,38 @@ TEST_F(BuildFileTest, DeletingRunOutputsRemovesOnlyWhatRunsProduce) {
     EXPECT_TRUE(Exists("proj/SUMMARY.IDE"));
 }
 
+TEST_F(BuildFileTest, ARunNeverWritesThroughALinkOutOfTheProject) {
+    WriteDam("plan.kcf", DamFile("1010", "40"));
+    const std::vector<std::string> outputs = {"out", "dis", "dhy", "drg", "dem", "dg1", "dg5", "dg6"};
+    std::vector<std::string> theirs;
+    for (const std::string& extension : outputs) theirs.push_back("plan." + extension);
+    theirs.insert(theirs.end(), {"H001.PHY", "O001.TOU", "plan.dsp"});
+    for (const std::string& file : theirs) Write("outside/" + file, "theirs");
+    for (std::size_t k = 0; k + 3 < theirs.size(); ++k)
+        std::filesystem::create_symlink(P("outside/" + theirs[k]), In(theirs[k]));
+    std::filesystem::create_symlink(P("outside/H001.PHY"), In("H001.PHY"));
+    std::filesystem::create_directory(In("plan"));
+    std::filesystem::create_symlink(P("outside/O001.TOU"), In("plan/O001.TOU"));
+    std::filesystem::create_hard_link(P("outside/plan.dsp"), In("plan.dsp"));
+    // A simulator that writes all its outputs, following whatever stands at their names.
+    SimulateWith({2, 1});
+    auto simulate = fakes.processes.run;
+    fakes.processes.run = [simulate](const ProcessRequest& r) {
+        for (const char* extension : {"dhy", "drg", "dem", "dg1", "dg5", "dg6", "dsp"})
+            std::ofstream(RunOutputPath(r.arguments[0], extension), std::ios::binary) << "ours";
+        return simulate(r);
+    };
+    ASSERT_TRUE(BuildFile(session, In("plan.kcf")));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    for (const std::string& file : theirs) EXPECT_EQ(Read("outside/" + file), "theirs") << file;
+    for (const char* file : {"plan.out", "plan.dhy", "plan.dg6", "plan/H001.PHY", "plan/O001.TOU", "plan.dsp"})
+        EXPECT_FALSE(std::filesystem::is_symlink(In(file))) << file;
+    EXPECT_EQ(Read("proj/plan.dg6"), "ours");
+    EXPECT_EQ(Read("proj/plan/H001.PHY"), "H\r\n");
+    ASSERT_EQ(Store().SummaryRowCount(), 1);
+    EXPECT_EQ(Store().rows[0].name, "plan");
+}
+
 TEST_F(BuildFileTest, RebuildAllGoesOnAfterAFailedFile) {
     std::vector<std::string> twice = DamFile("1010", "40");
     twice.insert(twice.begin() + 13, "BTMWIDTH  FEET      70");

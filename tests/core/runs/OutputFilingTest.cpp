@@ -201,5 +201,22 @@ TEST_F(OutputFilingTest, ARunWithANegativeExitCodeFilesNothing) {
     EXPECT_EQ(Read("proj/plan"), "a file");
 }
 
+TEST_F(OutputFilingTest, ARunWhoseNamesLeadOutOfTheProjectDoesNotStart) {
+    Write("outside/x.kcf", Crlf({"KORVA", "ENDJOB"}));
+    std::filesystem::create_directory_symlink(P("outside"), In("lnk"));
+    const std::string leadsOut = "the link " + In("lnk") + " leads to " +
+                                 std::filesystem::canonical(P("outside")).string() + ", outside the project folder";
+    EXPECT_EQ(ClearRunOutputNames(files, In("lnk/x.kcf")), "the run would write " + In("lnk/x.out") + ", but " + leadsOut + ".");
+    // A link of the run's names out there is not even removed.
+    Write("far.dis", "theirs");
+    std::filesystem::create_symlink(P("far.dis"), P("outside/x.dis"));
+    SimulateWith({1});
+    const SimulatorRun run = RunSimulator(session, files, In("lnk/x.kcf"));
+    EXPECT_EQ(run.error, In("lnk/x.dis") + ": " + leadsOut + ".");
+    EXPECT_TRUE(fakes.processes.requests.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(P("outside/x.dis")));
+    EXPECT_EQ(Read("far.dis"), "theirs");
+}
+
 }  // namespace
 }  // namespace korva
