@@ -159,16 +159,21 @@ std::string SimulatorNote(const Session& session, const SimulatorRun& run) {
 }
 
 // A run that cannot be counted: its summary values go, so that neither this build nor a later
-// loading of the summary takes it for a good run, and the store lets go of a row of its name
-// that an earlier build left.
-void DiscardRun(Session& session, ProjectFiles& files, const std::string& controlFile, const std::string& rowName,
-                BuildListener* listener) {
+// loading of the summary takes it for a good run.
+void DiscardRun(ProjectFiles& files, const std::string& controlFile) {
     RemoveAnyCase(files, RunOutputPath(controlFile, "dis"));
+}
+
+// After a failed build the store lets go of the runs whose summary values are gone (the build
+// removed them before it ran, or took them back), so that no window shows them as results.
+void DropRunsWithoutValues(Session& session, BuildListener* listener) {
     auto& rows = session.runs.summary.rows;
-    const auto row =
-        std::find_if(rows.begin(), rows.end(), [&rowName](const SummaryRun& r) { return EqualsNoCase(r.name, rowName); });
-    if (row == rows.end()) return;
-    rows.erase(row);
+    const auto gone = std::remove_if(rows.begin(), rows.end(), [&session](const SummaryRun& run) {
+        const std::string dis = RunFilePath(session.project.ProjectDir, run.name, "dis");
+        return dis.empty() || !FileExistsNoCase(dis);
+    });
+    if (gone == rows.end()) return;
+    rows.erase(gone, rows.end());
     if (listener) listener->RunDropped();
 }
 
@@ -183,10 +188,10 @@ std::string RewriteOutputs(ProjectFiles& files, const std::string& controlFile, 
 // A rewrite could not write its file: the message, and the run's filed files and summary
 // values go.
 void RewriteFailed(Session& session, ProjectFiles& files, const SimulatorRun& run, const std::string& controlFile,
-                   const std::string& rowName, const std::string& error, BuildListener* listener) {
+                   const std::string& error) {
     session.messages().Warn("Error Message", "Parse Output File Error: " + error);
     for (const std::string& path : run.filed) files.Remove(path);
-    DiscardRun(session, files, controlFile, rowName, listener);
+    DiscardRun(files, controlFile);
 }
 
 // One run and what follows it up to the summary row; false when the run left no summary values
@@ -196,17 +201,17 @@ bool RunAndAddRow(Session& session, ProjectFiles& files, const std::string& cont
                   BuildListener* listener, SimulatorRun& run) {
     run = RunSimulator(session, files, controlFile);
     if (!run.error.empty()) {
-        DiscardRun(session, files, controlFile, rowName, listener);
+        DiscardRun(files, controlFile);
         throw Failure(run.error);
     }
     if (run.writeFailed) {
-        DiscardRun(session, files, controlFile, rowName, listener);
+        DiscardRun(files, controlFile);
         return false;
     }
     if (rewritesBeforeRow) {
         const std::string error = RewriteOutputs(files, controlFile, outlet);
         if (!error.empty()) {
-            RewriteFailed(session, files, run, controlFile, rowName, error, listener);
+            RewriteFailed(session, files, run, controlFile, error);
             return false;
         }
     }
@@ -214,7 +219,7 @@ bool RunAndAddRow(Session& session, ProjectFiles& files, const std::string& cont
     if (run.outcome.exitCode < 0 || !FileExistsNoCase(dis)) {
         session.messages().Warn("Error Message",
                                 "Unable to build the summary file for " + shownName + "." + SimulatorNote(session, run));
-        DiscardRun(session, files, controlFile, rowName, listener);
+        DiscardRun(files, controlFile);
         return false;
     }
     const int row = AddSummaryRow(session.runs.summary, dis, rowName);
@@ -283,7 +288,7 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
         if (copied) files.Remove(besideFile);
         const std::string error = RewriteOutputs(files, path, outlet);
         if (!error.empty()) {
-            RewriteFailed(session, files, run, path, base, error, listener);
+            RewriteFailed(session, files, run, path, error);
             return false;
         }
         strip.RunDone(1);
@@ -419,6 +424,7 @@ bool BuildFile(Session& session, const std::string& controlFile, BuildListener* 
     } catch (const std::exception& failure) {
         session.messages().Warn("Error Message", "Unable to build " + name + ": " + failure.what());
     }
+    if (!built) DropRunsWithoutValues(session, listener);
     ReportLeftAlone(session, files);
     return built;
 }
