@@ -49,7 +49,7 @@ TEST_F(FileIoTest, SiblingFilesAreFoundWithoutRegardToCase) {
 
 // A project folder with a link "lnk" to a folder outside it, and a file there.
 class ProjectFilesTest : public FileIoTest {
-protected:
+  protected:
     ProjectFilesTest() {
         fs::create_directories(project / "sub");
         fs::create_directories(outside);
@@ -58,15 +58,17 @@ protected:
         fs::create_directory_symlink(project / "sub", project / "inner");
     }
     std::string In(const std::string& rel) const { return (project / rel).string(); }
-    std::string Outside() const { return ReadFileBytes((outside / "a.out").string()).value_or("<missing>"); }
+    std::string Outside() const {
+        return ReadFileBytes((outside / "a.out").string()).value_or("<missing>");
+    }
 
     fs::path project = dir / "proj";
     fs::path outside = dir / "elsewhere";
 };
 
 TEST_F(ProjectFilesTest, APathLiesInsideOnlyWhenEveryLinkOnTheWayStaysInside) {
-    const std::string leadsOut =
-        "the link " + In("lnk") + " leads to " + fs::canonical(outside).string() + ", outside the project folder";
+    const std::string leadsOut = "the link " + In("lnk") + " leads to " +
+                                 fs::canonical(outside).string() + ", outside the project folder";
     struct Case {
         std::string path;
         std::string reason;
@@ -80,7 +82,8 @@ TEST_F(ProjectFilesTest, APathLiesInsideOnlyWhenEveryLinkOnTheWayStaysInside) {
         {In("sub/../../elsewhere/a.out"), "it is not in the project folder " + project.string()},
         {project.string(), "it is not in the project folder " + project.string()},
     };
-    for (const Case& c : cases) EXPECT_EQ(OutsideReason(project.string(), c.path), c.reason) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(OutsideReason(project.string(), c.path), c.reason) << c.path;
     EXPECT_EQ(OutsideReason("", In("plan.out")), "no project folder is open");
 }
 
@@ -97,7 +100,8 @@ TEST_F(ProjectFilesTest, NothingOutsideIsRemovedMovedOrWrittenAndEachRefusalIsNa
                              fs::canonical(outside).string() + ", outside the project folder";
     EXPECT_EQ(error, note);
     EXPECT_EQ(files.LeftAlone(), std::vector<std::string>{note});  // named once
-    EXPECT_EQ(files.LeftAloneText(), "These files lie outside the project folder and were left alone:\r\n" + note);
+    EXPECT_EQ(files.LeftAloneText(),
+              "These files lie outside the project folder and were left alone:\r\n" + note);
 
     // Inside, the same calls act; removing the link removes the link only.
     EXPECT_TRUE(files.Move(In("mine.out"), In("sub/mine.out")));
@@ -139,9 +143,11 @@ TEST_F(FileIoTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
     EXPECT_EQ(ReadFileBytes(path), "old values");
     EXPECT_TRUE(WriteFileAtomic(path, "after"));  // the fault ends with its scope
     std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.txt", "plan.dis"}));  // no temporary file left
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"a.txt", "b.txt", "plan.dis"}));  // no temporary file left
 }
 
 TEST(TemporaryFiles, OnlyTheProgramsOwnNamesAreKnownAsTemporary) {
@@ -161,25 +167,29 @@ TEST(TemporaryFiles, OnlyTheProgramsOwnNamesAreKnownAsTemporary) {
         {"plan.KCF.tmp1234567", ""},
         {"plan.KCF.tmpx1", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(TemporaryFileTarget(c.name).value_or(""), c.target) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(TemporaryFileTarget(c.name).value_or(""), c.target) << c.name;
 }
 
 TEST_F(FileIoTest, StaleTemporaryFilesGoAndEverythingElseStays) {
-    for (const char* name : {"plan.KCF", "plan.KCF.tmp904211", "plan.KCF.korvatmp000001", "other.kcf.korvatmp000002",
-                             "SUMMARY.IDE.tmp5", "notes.txt.tmp5"})
+    for (const char* name : {"plan.KCF", "plan.KCF.tmp904211", "plan.KCF.korvatmp000001",
+                             "other.kcf.korvatmp000002", "SUMMARY.IDE.tmp5", "notes.txt.tmp5"})
         std::ofstream(dir / name) << "x";
     fs::create_symlink(dir / "plan.KCF", dir / "link.kcf.korvatmp000003");
     auto names = [this] {
         std::vector<std::string> found;
-        for (auto& e : fs::directory_iterator(dir)) found.push_back(e.path().filename().string());
+        for (auto& e : fs::directory_iterator(dir))
+            found.push_back(e.path().filename().string());
         std::sort(found.begin(), found.end());
         return found;
     };
     RemoveStaleTemporaryFiles(dir.string(), "PLAN.kcf");
-    EXPECT_EQ(names(), (std::vector<std::string>{"SUMMARY.IDE.tmp5", "link.kcf.korvatmp000003", "notes.txt.tmp5",
-                                                 "other.kcf.korvatmp000002", "plan.KCF"}));
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"SUMMARY.IDE.tmp5", "link.kcf.korvatmp000003",
+                                        "notes.txt.tmp5", "other.kcf.korvatmp000002", "plan.KCF"}));
     RemoveStaleTemporaryFiles(dir.string());
-    EXPECT_EQ(names(), (std::vector<std::string>{"link.kcf.korvatmp000003", "notes.txt.tmp5", "plan.KCF"}));
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"link.kcf.korvatmp000003", "notes.txt.tmp5", "plan.KCF"}));
 }
 
 }  // namespace

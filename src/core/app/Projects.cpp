@@ -176,12 +176,14 @@ namespace {
 bool EmptyFolder(ProjectFiles& files, const fs::path& folder) {
     std::error_code ec;
     std::vector<fs::path> entries;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(it->path());
     bool ok = !ec;
     for (const fs::path& entry : entries) {
         const fs::file_status s = fs::symlink_status(entry, ec);
         if (!ec && fs::is_directory(s)) ok = EmptyFolder(files, entry) && ok;
-        if (!ec && fs::is_regular_file(s)) fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add, ec);
+        if (!ec && fs::is_regular_file(s))
+            fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add, ec);
         ok = files.Remove(entry.string()) && ok;
     }
     return ok;

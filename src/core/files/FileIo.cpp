@@ -48,7 +48,9 @@ bool NamedFault(const std::string& name) {
     return fault && !fault->failingName.empty() && EqualsNoCase(name, fault->failingName);
 }
 
-std::string Reason(int code) { return std::error_code(code, std::generic_category()).message(); }
+std::string Reason(int code) {
+    return std::error_code(code, std::generic_category()).message();
+}
 
 std::string TemporaryName(const std::string& target) {
     static std::random_device device;
@@ -58,7 +60,8 @@ std::string TemporaryName(const std::string& target) {
 }
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // True when `path` is `folder` or lies below it; both are absolute and clean.
@@ -157,7 +160,8 @@ std::optional<std::string> TemporaryFileTarget(const std::string& name) {
     const std::string_view digits = std::string_view(name).substr(old + 4);
     if (digits.size() > kTemporaryDigits || !AllDigits(digits)) return std::nullopt;
     const std::string target = name.substr(0, old);
-    const bool controlFile = target.size() > 4 && EqualsNoCase(target.substr(target.size() - 4), ".kcf");
+    const bool controlFile =
+        target.size() > 4 && EqualsNoCase(target.substr(target.size() - 4), ".kcf");
     if (controlFile || EqualsNoCase(target, "SUMMARY.IDE")) return target;
     return std::nullopt;
 }
@@ -171,7 +175,8 @@ void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& tar
         const auto of = TemporaryFileTarget(it->path().filename().string());
         if (of && (target.empty() || EqualsNoCase(*of, target))) stale.push_back(it->path());
     }
-    for (const fs::path& path : stale) fs::remove(path, ec);
+    for (const fs::path& path : stale)
+        fs::remove(path, ec);
 }
 
 std::optional<std::string> ResolveNoCase(const std::string& path) {
@@ -216,7 +221,8 @@ std::string OutsideReason(const std::string& root, const std::string& path) {
     std::error_code ec;
     const fs::path rootClean = fs::path(CleanAbsolutePath(root));
     const fs::path rootReal = fs::weakly_canonical(rootClean, ec);
-    if (ec) return "the project folder " + rootClean.string() + " cannot be resolved: " + ec.message();
+    if (ec)
+        return "the project folder " + rootClean.string() + " cannot be resolved: " + ec.message();
     const fs::path entry = fs::path(CleanAbsolutePath(path));
     const fs::path parentReal = fs::weakly_canonical(entry.parent_path(), ec);
     if (ec) return "its folder cannot be resolved: " + ec.message();
@@ -227,10 +233,12 @@ std::string OutsideReason(const std::string& root, const std::string& path) {
     for (const fs::path& part : entry.parent_path()) {
         prefix /= part;
         std::error_code ignored;
-        if (!Within(prefix, rootClean) || !fs::is_symlink(fs::symlink_status(prefix, ignored))) continue;
+        if (!Within(prefix, rootClean) || !fs::is_symlink(fs::symlink_status(prefix, ignored)))
+            continue;
         const fs::path leadsTo = fs::weakly_canonical(prefix, ignored);
         if (!ignored && !Within(leadsTo, rootReal))
-            return "the link " + prefix.string() + " leads to " + leadsTo.string() + ", outside the project folder";
+            return "the link " + prefix.string() + " leads to " + leadsTo.string() +
+                   ", outside the project folder";
     }
     return "it is not in the project folder " + rootClean.string();
 }
@@ -241,7 +249,8 @@ bool ProjectFiles::Allowed(const std::string& path, std::string* error) {
     const std::string reason = OutsideReason(root_, path);
     if (reason.empty()) return true;
     const std::string note = path + ": " + reason;
-    if (std::find(leftAlone_.begin(), leftAlone_.end(), note) == leftAlone_.end()) leftAlone_.push_back(note);
+    if (std::find(leftAlone_.begin(), leftAlone_.end(), note) == leftAlone_.end())
+        leftAlone_.push_back(note);
     if (error) *error = note;
     return false;
 }
@@ -255,7 +264,8 @@ bool ProjectFiles::Remove(const std::string& path) {
 bool ProjectFiles::Move(const std::string& from, const std::string& to, std::string* error) {
     if (!Allowed(from, error) || !Allowed(to, error)) return false;
     std::error_code ec;
-    if (NamedFault(fs::path(to).filename().string())) ec = std::error_code(ENOSPC, std::generic_category());
+    if (NamedFault(fs::path(to).filename().string()))
+        ec = std::error_code(ENOSPC, std::generic_category());
     if (!ec) fs::rename(from, to, ec);
     if (ec) {
         if (error) *error = "Unable to move " + from + " to " + to + ": " + ec.message();
@@ -272,8 +282,10 @@ std::string ProjectFiles::LeftAloneText() const {
     if (leftAlone_.empty()) return {};
     constexpr std::size_t kNamed = 12;
     std::string text = "These files lie outside the project folder and were left alone:";
-    for (std::size_t k = 0; k < leftAlone_.size() && k < kNamed; ++k) text += "\r\n" + leftAlone_[k];
-    if (leftAlone_.size() > kNamed) text += "\r\n... and " + std::to_string(leftAlone_.size() - kNamed) + " more.";
+    for (std::size_t k = 0; k < leftAlone_.size() && k < kNamed; ++k)
+        text += "\r\n" + leftAlone_[k];
+    if (leftAlone_.size() > kNamed)
+        text += "\r\n... and " + std::to_string(leftAlone_.size() - kNamed) + " more.";
     return text;
 }
 
@@ -281,6 +293,8 @@ DiskFault::DiskFault(std::size_t bytesLeft, std::string failingName) {
     DiskFaultInForce() = Fault{bytesLeft, std::move(failingName)};
 }
 
-DiskFault::~DiskFault() { DiskFaultInForce().reset(); }
+DiskFault::~DiskFault() {
+    DiskFaultInForce().reset();
+}
 
 }  // namespace korva

@@ -62,7 +62,7 @@ std::string OutsideReason(const std::string& root, const std::string& path);
 // not lie inside the folder (`OutsideReason`); the refused paths are kept with their reasons,
 // for the message that names them.
 class ProjectFiles {
-public:
+  public:
     explicit ProjectFiles(std::string root);
 
     const std::string& Root() const { return root_; }
@@ -80,7 +80,7 @@ public:
     // The message that names them; "" when nothing was left alone.
     std::string LeftAloneText() const;
 
-private:
+  private:
     bool Allowed(const std::string& path, std::string* error);
 
     std::string root_;
@@ -91,7 +91,7 @@ private:
 // left on device" once `bytesLeft` more bytes have been written in all, and every write or move
 // to a file named `failingName` (without regard to case) fails at once. Ends with its scope.
 class DiskFault {
-public:
+  public:
     DiskFault(std::size_t bytesLeft, std::string failingName = {});
     ~DiskFault();
     DiskFault(const DiskFault&) = delete;

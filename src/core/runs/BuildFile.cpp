@@ -107,7 +107,8 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
     }
     // In name order, so that what is left alone is named in an order the user can follow.
     std::sort(doomed.begin(), doomed.end());
-    for (const fs::path& path : doomed) files.Remove(path.string());
+    for (const fs::path& path : doomed)
+        files.Remove(path.string());
     for (const fs::path& sub : letterFolders) {
         std::vector<fs::path> elementFiles;
         for (fs::directory_iterator it(sub, ec), end; !ec && it != end; it.increment(ec)) {
@@ -118,7 +119,8 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
                 elementFiles.push_back(it->path());
         }
         std::sort(elementFiles.begin(), elementFiles.end());
-        for (const fs::path& path : elementFiles) files.Remove(path.string());
+        for (const fs::path& path : elementFiles)
+            files.Remove(path.string());
         files.Remove(sub.string());  // only when nothing else is in it
     }
 }
@@ -178,7 +180,8 @@ void DropRunsWithoutValues(Session& session, BuildListener* listener) {
 }
 
 // The rewrites the run type asks for; why one could not write its file, or "".
-std::string RewriteOutputs(ProjectFiles& files, const std::string& controlFile, const OutletValues& outlet) {
+std::string RewriteOutputs(ProjectFiles& files, const std::string& controlFile,
+                           const OutletValues& outlet) {
     std::string error;
     if (outlet.auxSpillwayOnly) error = StripFalseStructureOutput(files, controlFile);
     if (error.empty() && outlet.singleEvent) error = MarkSingleEventSummary(files, controlFile);
@@ -187,18 +190,20 @@ std::string RewriteOutputs(ProjectFiles& files, const std::string& controlFile, 
 
 // A rewrite could not write its file: the message, and the run's filed files and summary
 // values go.
-void RewriteFailed(Session& session, ProjectFiles& files, const SimulatorRun& run, const std::string& controlFile,
-                   const std::string& error) {
+void RewriteFailed(Session& session, ProjectFiles& files, const SimulatorRun& run,
+                   const std::string& controlFile, const std::string& error) {
     session.messages().Warn("Error Message", "Parse Output File Error: " + error);
-    for (const std::string& path : run.filed) files.Remove(path);
+    for (const std::string& path : run.filed)
+        files.Remove(path);
     DiscardRun(files, controlFile);
 }
 
 // One run and what follows it up to the summary row; false when the run left no summary values
 // or its filing failed (after the message).
-bool RunAndAddRow(Session& session, ProjectFiles& files, const std::string& controlFile, const std::string& rowName,
-                  const std::string& shownName, const OutletValues& outlet, bool rewritesBeforeRow,
-                  BuildListener* listener, SimulatorRun& run) {
+bool RunAndAddRow(Session& session, ProjectFiles& files, const std::string& controlFile,
+                  const std::string& rowName, const std::string& shownName,
+                  const OutletValues& outlet, bool rewritesBeforeRow, BuildListener* listener,
+                  SimulatorRun& run) {
     run = RunSimulator(session, files, controlFile);
     if (!run.error.empty()) {
         DiscardRun(files, controlFile);
@@ -235,7 +240,8 @@ void CopyDataFile(ProjectFiles& files, const std::string& source, const std::str
         throw Failure("the simulator's data file cannot be copied to " + target + ". " + error);
 }
 
-bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path, BuildListener* listener) {
+bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path,
+                  BuildListener* listener) {
     const std::string base = StripExtension(FileNamePart(path));
     auto bytes = ReadFileBytes(path);
     if (!bytes) throw Failure("the file cannot be read.");
@@ -268,8 +274,8 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
                 std::string error;
                 if (!files.Write(alternative, AlternativeText(lines, outlet, i, j), &error))
                     throw Failure("the alternative " + alternative + " cannot be written. " + error);
-                if (!RunAndAddRow(session, files, alternative, folderName + "\\" + letter, letter, outlet, true, listener,
-                                  run))
+                if (!RunAndAddRow(session, files, alternative, folderName + "\\" + letter, letter,
+                                  outlet, true, listener, run))
                     return false;
                 strip.RunDone((i - 1) * widths + j);
             }
@@ -284,7 +290,8 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
         const std::string besideFile = JoinPath(ParentDirectory(path), kSimulatorDataFile);
         const bool copied = !ResolveNoCase(besideFile);
         if (copied) CopyDataFile(files, *dataFile, besideFile);
-        if (!RunAndAddRow(session, files, path, base, base, outlet, false, listener, run)) return false;
+        if (!RunAndAddRow(session, files, path, base, base, outlet, false, listener, run))
+            return false;
         if (copied) files.Remove(besideFile);
         const std::string error = RewriteOutputs(files, path, outlet);
         if (!error.empty()) {
@@ -455,7 +462,8 @@ void DeleteRunOutputs(Session& session, ProjectFiles& files, const std::string& 
             doomed.push_back(it->path());
     }
     std::sort(doomed.begin(), doomed.end());
-    for (const fs::path& path : doomed) files.Remove(path.string());
+    for (const fs::path& path : doomed)
+        files.Remove(path.string());
     // The letters of the kept alternatives of this run's folder.
     std::string keptLetters;
     for (const std::string& kept : keptRuns) {

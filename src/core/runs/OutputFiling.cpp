@@ -49,7 +49,8 @@ std::map<std::string, fs::file_time_type> FilesIn(const std::string& folder, Tes
 // A summary-values file rewritten line by line; nothing is written when the file has no
 // line or the rewrite gives up (returns false). Returns why the file could not be written.
 template <typename Rewrite>
-std::string RewriteSummaryValues(ProjectFiles& files, const std::string& controlFile, Rewrite rewrite) {
+std::string RewriteSummaryValues(ProjectFiles& files, const std::string& controlFile,
+                                 Rewrite rewrite) {
     const std::string path = FindRunOutput(controlFile, "dis");
     auto bytes = ReadFileBytes(path);
     if (!bytes) return {};
@@ -63,7 +64,9 @@ std::string RewriteSummaryValues(ProjectFiles& files, const std::string& control
 // True for a name the simulator writes beside the control file of base name `base`: the base
 // name, "." and one of the output extensions, in any case.
 bool IsSimulatorOutputName(const std::string& name, const std::string& base) {
-    if (name.size() <= base.size() + 1 || !EqualsNoCase(name.substr(0, base.size() + 1), base + ".")) return false;
+    if (name.size() <= base.size() + 1 ||
+        !EqualsNoCase(name.substr(0, base.size() + 1), base + "."))
+        return false;
     const std::string extension = name.substr(base.size() + 1);
     for (const std::string& e : RunOutputExtensions())
         if (EqualsNoCase(extension, e)) return true;
@@ -89,25 +92,30 @@ std::string ClearRunOutputNames(ProjectFiles& files, const std::string& controlF
     std::error_code ec;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if ((IsSimulatorOutputName(name, base) || IsElementHydrographName(name)) && WritesElsewhere(*it))
+        if ((IsSimulatorOutputName(name, base) || IsElementHydrographName(name)) &&
+            WritesElsewhere(*it))
             doomed.push_back(it->path());
     }
     std::error_code ignored;
     if (fs::is_directory(fs::symlink_status(folder, ignored))) {
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
-            if ((IsElementHydrographName(name) || IsElementListingName(name)) && WritesElsewhere(*it))
+            if ((IsElementHydrographName(name) || IsElementListingName(name)) &&
+                WritesElsewhere(*it))
                 doomed.push_back(it->path());
         }
     }
     for (const fs::path& path : doomed) {
         if (files.Remove(path.string())) continue;
         const std::string outside = OutsideReason(files.Root(), path.string());
-        return outside.empty() ? "the link " + path.string() + " cannot be removed, so the run would write through it."
+        return outside.empty() ? path.string() +
+                                     " cannot be removed, and the run would write through it "
+                                     "into another file."
                                : path.string() + ": " + outside + ".";
     }
     // With the links gone every name lies where its folder lies.
-    for (const std::string& name : {RunOutputPath(controlFile, "out"), JoinPath(folder, ElementListingName(1))}) {
+    for (const std::string& name :
+         {RunOutputPath(controlFile, "out"), JoinPath(folder, ElementListingName(1))}) {
         const std::string outside = OutsideReason(files.Root(), name);
         if (!outside.empty()) return "the run would write " + name + ", but " + outside + ".";
     }
@@ -149,7 +157,8 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
     // What this run filed goes again when filing fails, so that no half of it is taken for a
     // run's results.
     auto undo = [&run, &files] {
-        for (const std::string& path : run.filed) files.Remove(path);
+        for (const std::string& path : run.filed)
+            files.Remove(path);
         run.filed.clear();
     };
     const auto after = FilesIn(directory, [](const std::string& n) { return IsElementHydrographName(n); });
@@ -166,7 +175,8 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
         run.filed.push_back(target);
     }
     const SplitListing split = SplitOutputFile(session, controlFile, folder);
-    for (const std::string& piece : split.pieces) run.filed.push_back(JoinPath(folder, piece));
+    for (const std::string& piece : split.pieces)
+        run.filed.push_back(JoinPath(folder, piece));
     if (split.writeFailed) {
         run.writeFailed = true;
         undo();
@@ -174,7 +184,8 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
     return run;
 }
 
-SplitListing SplitOutputFile(Session& session, const std::string& controlFile, const std::string& folder) {
+SplitListing SplitOutputFile(Session& session, const std::string& controlFile,
+                             const std::string& folder) {
     SplitListing result;
     if (Trim(controlFile).empty()) return result;
     ProjectFiles files(session.project.ProjectDir);
@@ -191,7 +202,8 @@ SplitListing SplitOutputFile(Session& session, const std::string& controlFile, c
             const std::string name = ElementListingName(slot);
             std::string error;
             if (!files.Write(JoinPath(folder, name), text, &error)) {
-                for (const std::string& written : result.pieces) files.Remove(JoinPath(folder, written));
+                for (const std::string& written : result.pieces)
+                    files.Remove(JoinPath(folder, written));
                 result.pieces.clear();
                 result.writeFailed = true;
                 report(error);
@@ -374,24 +386,27 @@ std::string StripFalseStructureOutput(ProjectFiles& files, const std::string& co
     std::string unwritten;
     if (falseStructure && !files.Write(listing, JoinLines(kept), &unwritten)) return unwritten;
 
-    return RewriteSummaryValues(files, controlFile, [removedWarnings](std::vector<std::string>& values) {
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            const std::size_t line = k + 1;
-            if (line == 2 || (line >= 4 && line <= 30)) values[k] = " N/A";
-        }
-        if (removedWarnings > 0 && values.size() >= 46) {
-            double errors = 0;
-            if (!TryParseDouble(values[45], errors)) return false;
-            values[45] = std::to_string(std::max(0, static_cast<int>(std::nearbyint(errors)) - removedWarnings));
-        }
-        return true;
-    });
+    return RewriteSummaryValues(
+        files, controlFile, [removedWarnings](std::vector<std::string>& values) {
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                const std::size_t line = k + 1;
+                if (line == 2 || (line >= 4 && line <= 30)) values[k] = " N/A";
+            }
+            if (removedWarnings > 0 && values.size() >= 46) {
+                double errors = 0;
+                if (!TryParseDouble(values[45], errors)) return false;
+                values[45] = std::to_string(
+                    std::max(0, static_cast<int>(std::nearbyint(errors)) - removedWarnings));
+            }
+            return true;
+        });
 }
 
 std::string MarkSingleEventSummary(ProjectFiles& files, const std::string& controlFile) {
     if (Trim(controlFile).empty()) return {};
     return RewriteSummaryValues(files, controlFile, [](std::vector<std::string>& values) {
-        for (std::size_t k = 14; k <= 15 && k < values.size(); ++k) values[k] = " N/A";
+        for (std::size_t k = 14; k <= 15 && k < values.size(); ++k)
+            values[k] = " N/A";
         return true;
     });
 }

@@ -56,7 +56,8 @@ struct SplitListing {
 // The last element's piece (the outlet's) starts with the whole input echo. A failure shows
 // "Parse Output File Error: " and its reason; after a listing that cannot be read or cut the
 // pieces cut so far are kept, after a piece that cannot be written none is.
-SplitListing SplitOutputFile(Session& session, const std::string& controlFile, const std::string& folder);
+SplitListing SplitOutputFile(Session& session, const std::string& controlFile,
+                             const std::string& folder);
 
 // Appends the lines of the source file to the target file. False when either cannot be used.
 bool AppendFile(const std::string& target, const std::string& source);

@@ -64,7 +64,7 @@ public:
     void SummaryReloaded() override;
     void RunDropped() override;
 
-private:
+  private:
     MainWindow& main_;
     Session& session_;
     QPointer<SummaryTableWindow> table_;

@@ -96,7 +96,8 @@ TEST_F(ProjectsTest, OpeningRemovesWhatASaveCutShortLeftBehind) {
     test::FakeServices fakes;
     Session s(fakes.Get());
     ASSERT_TRUE(CreateProjectDirectory(P("Proj")));
-    for (const char* name : {"plan.KCF", "plan.KCF.tmp904211", "SUMMARY.IDE.korvatmp000001", "notes.txt.tmp1"})
+    for (const char* name :
+         {"plan.KCF", "plan.KCF.tmp904211", "SUMMARY.IDE.korvatmp000001", "notes.txt.tmp1"})
         std::ofstream(P(std::string("Proj/") + name)) << "x";
     ASSERT_TRUE(OpenProjectDirectory(s, P("Proj")));
     EXPECT_FALSE(fs::exists(P("Proj/plan.KCF.tmp904211")));

@@ -53,7 +53,8 @@ TEST_F(OutputFilingTest, AJunctionOfSeveralBranchesGetsAPieceOfItsOwn) {
     const std::string join = "ADDMOV    4                   J4                                      4";
     Write("proj/plan.out", Crlf({" 80-80 LIST OF INPUT", Opening(), "A", "WSDATA 2", Closing(2), join, Opening(),
                                  "WSDATA 6", Closing(6), "ENDJOB", "two", "HYDOUT 2", "four", "HYDOUT 4", "six"}));
-    EXPECT_EQ(SplitOutputFile(session, plan, In("")).pieces, (std::vector<std::string>{"O002.TOU", "O004.TOU", "O006.TOU"}));
+    EXPECT_EQ(SplitOutputFile(session, plan, In("")).pieces,
+              (std::vector<std::string>{"O002.TOU", "O004.TOU", "O006.TOU"}));
     EXPECT_EQ(Read("proj/O004.TOU"), Crlf({"", kDashes, " ** CONTROL FILE SEGMENT LIST **", "    HYDROGRAPH JUNCTION POINT",
                                            join, "", kDashes, "four", "HYDOUT 4"}));
 }
@@ -205,8 +206,10 @@ TEST_F(OutputFilingTest, ARunWhoseNamesLeadOutOfTheProjectDoesNotStart) {
     Write("outside/x.kcf", Crlf({"KORVA", "ENDJOB"}));
     std::filesystem::create_directory_symlink(P("outside"), In("lnk"));
     const std::string leadsOut = "the link " + In("lnk") + " leads to " +
-                                 std::filesystem::canonical(P("outside")).string() + ", outside the project folder";
-    EXPECT_EQ(ClearRunOutputNames(files, In("lnk/x.kcf")), "the run would write " + In("lnk/x.out") + ", but " + leadsOut + ".");
+                                 std::filesystem::canonical(P("outside")).string() +
+                                 ", outside the project folder";
+    EXPECT_EQ(ClearRunOutputNames(files, In("lnk/x.kcf")),
+              "the run would write " + In("lnk/x.out") + ", but " + leadsOut + ".");
     // A link of the run's names out there is not even removed.
     Write("far.dis", "theirs");
     std::filesystem::create_symlink(P("far.dis"), P("outside/x.dis"));

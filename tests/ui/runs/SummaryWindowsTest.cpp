@@ -241,7 +241,8 @@ TEST_F(SummaryWindowsTest, DeleteAllLeavesFilesOutsideTheProjectAndNamesThem) {
     // "lnk" leads out of the project; SUMMARY.IDE names the run "lnk\a" beside a run of its own.
     const std::filesystem::path outside = scratch.Path() / "outside";
     std::filesystem::create_directories(outside / "a");
-    for (const char* file : {"a.out", "a.dis", "a.dg6", "a/H001.PHY", "a/a.kcf"}) Write((outside / file).string(), "theirs");
+    for (const char* file : {"a.out", "a.dis", "a.dg6", "a/H001.PHY", "a/a.kcf"})
+        Write((outside / file).string(), "theirs");
     std::filesystem::create_directory_symlink(outside, In("lnk"));
     Write(In("one.dis"), "one\r\n");
     Write(In("one.out"), "listing\r\n");
@@ -260,8 +261,8 @@ TEST_F(SummaryWindowsTest, DeleteAllLeavesFilesOutsideTheProjectAndNamesThem) {
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
     EXPECT_EQ(fakes.messages.shown[1].title, "Warning");
     const std::string& text = fakes.messages.shown[1].text;
-    EXPECT_EQ(text.rfind("These files lie outside the project folder and were left alone:\r\n" + In("lnk/a.dg6") +
-                             ": the link " + In("lnk") + " leads to ",
+    EXPECT_EQ(text.rfind("These files lie outside the project folder and were left alone:\r\n" +
+                             In("lnk/a.dg6") + ": the link " + In("lnk") + " leads to ",
                          0),
               0u);
     for (const char* file : {"a.out", "a.dis", "a/H001.PHY", "a/a.kcf"})
@@ -270,7 +271,8 @@ TEST_F(SummaryWindowsTest, DeleteAllLeavesFilesOutsideTheProjectAndNamesThem) {
 
 TEST_F(SummaryWindowsTest, ARebuildCutShortByAFullDiskTakesTheRunOutOfTheOpenTable) {
     window->resize(1100, 760);
-    HomeScreen& home = OpenFixture(std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF", "single.KCF");
+    HomeScreen& home = OpenFixture(
+        std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF", "single.KCF");
     home.Action("mnuBuildFile")->trigger();
     Settle();
     SummaryTableWindow* table = Summaries().Table();
@@ -288,8 +290,9 @@ TEST_F(SummaryWindowsTest, ARebuildCutShortByAFullDiskTakesTheRunOutOfTheOpenTab
         Settle();
     }
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0].text,
-              "Parse Output File Error: Unable to write " + In("single/" + piece) + ": No space left on device");
+    EXPECT_EQ(fakes.messages.shown[0].text, "Parse Output File Error: Unable to write " +
+                                                In("single/" + piece) +
+                                                ": No space left on device");
     EXPECT_EQ(Store().SummaryRowCount(), 0);
     EXPECT_EQ(table->Grid()->rowCount(), 1);
     EXPECT_EQ(table->Grid()->rowHeight(0), 1);  // the placeholder line
