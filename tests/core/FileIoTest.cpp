@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -44,6 +45,151 @@ TEST_F(FileIoTest, SiblingFilesAreFoundWithoutRegardToCase) {
     EXPECT_TRUE(FileExistsNoCase((dir / "Run1.Err").string()));
     EXPECT_FALSE(FileExistsNoCase((dir / "run2.err").string()));
     EXPECT_FALSE(ReadFileBytes((dir / "nothing").string()).has_value());
+}
+
+// A project folder with a link "lnk" to a folder outside it, and a file there.
+class ProjectFilesTest : public FileIoTest {
+  protected:
+    ProjectFilesTest() {
+        fs::create_directories(project / "sub");
+        fs::create_directories(outside);
+        std::ofstream(outside / "a.out") << "theirs";
+        fs::create_directory_symlink(outside, project / "lnk");
+        fs::create_directory_symlink(project / "sub", project / "inner");
+    }
+    std::string In(const std::string& rel) const { return (project / rel).string(); }
+    std::string Outside() const {
+        return ReadFileBytes((outside / "a.out").string()).value_or("<missing>");
+    }
+
+    fs::path project = dir / "proj";
+    fs::path outside = dir / "elsewhere";
+};
+
+TEST_F(ProjectFilesTest, APathLiesInsideOnlyWhenEveryLinkOnTheWayStaysInside) {
+    const std::string leadsOut = "the link " + In("lnk") + " leads to " +
+                                 fs::canonical(outside).string() + ", outside the project folder";
+    struct Case {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {In("plan.out"), ""},
+        {In("sub/a/H001.PHY"), ""},
+        {In("inner/x.dis"), ""},  // a link that stays inside
+        {In("lnk"), ""},          // the link itself is the project's entry
+        {In("lnk/a.out"), leadsOut},
+        {In("lnk/a/H001.PHY"), leadsOut},
+        {In("sub/../../elsewhere/a.out"), "it is not in the project folder " + project.string()},
+        {project.string(), "it is not in the project folder " + project.string()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OutsideReason(project.string(), c.path), c.reason) << c.path;
+    EXPECT_EQ(OutsideReason("", In("plan.out")), "no project folder is open");
+}
+
+TEST_F(ProjectFilesTest, NothingOutsideIsRemovedMovedOrWrittenAndEachRefusalIsNamed) {
+    ProjectFiles files(project.string());
+    std::ofstream(In("mine.out")) << "mine";
+    EXPECT_FALSE(files.Remove(In("lnk/a.out")));
+    EXPECT_FALSE(files.Move(In("mine.out"), In("lnk/a.out")));
+    std::string error;
+    EXPECT_FALSE(files.Write(In("lnk/a.out"), "ours", &error));
+    EXPECT_EQ(Outside(), "theirs");
+    EXPECT_EQ(ReadFileBytes(In("mine.out")), "mine");
+    const std::string note = In("lnk/a.out") + ": the link " + In("lnk") + " leads to " +
+                             fs::canonical(outside).string() + ", outside the project folder";
+    EXPECT_EQ(error, note);
+    EXPECT_EQ(files.LeftAlone(), std::vector<std::string>{note});  // named once
+    EXPECT_EQ(files.LeftAloneText(),
+              "These files lie outside the project folder and were left alone:\r\n" + note);
+
+    // Inside, the same calls act; removing the link removes the link only.
+    EXPECT_TRUE(files.Move(In("mine.out"), In("sub/mine.out")));
+    EXPECT_TRUE(files.Write(In("sub/mine.out"), "new"));
+    EXPECT_EQ(ReadFileBytes(In("sub/mine.out")), "new");
+    EXPECT_TRUE(files.Remove(In("sub/mine.out")));
+    EXPECT_TRUE(files.Remove(In("lnk")));
+    EXPECT_EQ(Outside(), "theirs");
+    EXPECT_FALSE(files.Remove(In("missing.out")));
+    EXPECT_EQ(files.LeftAlone().size(), 1u);
+    ProjectFiles quiet(project.string());
+    EXPECT_EQ(quiet.LeftAloneText(), "");
+}
+
+TEST_F(ProjectFilesTest, AnAtomicWriteReplacesALinkAndNeverWritesThroughIt) {
+    fs::create_symlink(outside / "a.out", project / "plan.out");
+    ASSERT_TRUE(WriteFileAtomic(In("plan.out"), "ours"));
+    EXPECT_FALSE(fs::is_symlink(project / "plan.out"));
+    EXPECT_EQ(ReadFileBytes(In("plan.out")), "ours");
+    EXPECT_EQ(Outside(), "theirs");
+}
+
+TEST_F(FileIoTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
+    const std::string path = (dir / "plan.dis").string();
+    ASSERT_TRUE(WriteFileAtomic(path, "old values"));
+    std::string error;
+    {
+        DiskFault full(4);
+        EXPECT_TRUE(WriteFileAtomic((dir / "a.txt").string(), "abc"));
+        EXPECT_FALSE(WriteFileAtomic(path, "new values", &error));  // one byte left
+    }
+    EXPECT_EQ(error, "Unable to write " + path + ": No space left on device");
+    EXPECT_EQ(ReadFileBytes(path), "old values");
+    {
+        DiskFault named(static_cast<std::size_t>(-1), "PLAN.DIS");
+        EXPECT_FALSE(WriteFileAtomic(path, "", &error));
+        EXPECT_TRUE(WriteFileAtomic((dir / "b.txt").string(), "any size"));
+    }
+    EXPECT_EQ(ReadFileBytes(path), "old values");
+    EXPECT_TRUE(WriteFileAtomic(path, "after"));  // the fault ends with its scope
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"a.txt", "b.txt", "plan.dis"}));  // no temporary file left
+}
+
+TEST(TemporaryFiles, OnlyTheProgramsOwnNamesAreKnownAsTemporary) {
+    struct Case {
+        const char* name;
+        const char* target;  // "" for a name that is no temporary file
+    } cases[] = {
+        {"plan.KCF.korvatmp042117", "plan.KCF"},
+        {"O001.TOU.korvatmp000000", "O001.TOU"},
+        {"plan.KCF.korvatmp42117", ""},  // six digits, always
+        {"plan.KCF.korvatmp0421170", ""},
+        {".korvatmp123456", ""},
+        {"plan.KCF.tmp42117", "plan.KCF"},  // the form earlier versions left
+        {"SUMMARY.IDE.tmp7", "SUMMARY.IDE"},
+        {"notes.txt.tmp123", ""},  // a user's file, not ours
+        {"plan.KCF.tmp", ""},
+        {"plan.KCF.tmp1234567", ""},
+        {"plan.KCF.tmpx1", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TemporaryFileTarget(c.name).value_or(""), c.target) << c.name;
+}
+
+TEST_F(FileIoTest, StaleTemporaryFilesGoAndEverythingElseStays) {
+    for (const char* name : {"plan.KCF", "plan.KCF.tmp904211", "plan.KCF.korvatmp000001",
+                             "other.kcf.korvatmp000002", "SUMMARY.IDE.tmp5", "notes.txt.tmp5"})
+        std::ofstream(dir / name) << "x";
+    fs::create_symlink(dir / "plan.KCF", dir / "link.kcf.korvatmp000003");
+    auto names = [this] {
+        std::vector<std::string> found;
+        for (auto& e : fs::directory_iterator(dir))
+            found.push_back(e.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    RemoveStaleTemporaryFiles(dir.string(), "PLAN.kcf");
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"SUMMARY.IDE.tmp5", "link.kcf.korvatmp000003",
+                                        "notes.txt.tmp5", "other.kcf.korvatmp000002", "plan.KCF"}));
+    RemoveStaleTemporaryFiles(dir.string());
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"link.kcf.korvatmp000003", "notes.txt.tmp5", "plan.KCF"}));
 }
 
 }  // namespace

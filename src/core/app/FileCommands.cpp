@@ -138,6 +138,7 @@ bool ReadControlFileInto(Session& session, const std::string& path) {
     ProjectState& p = session.project;
     const std::string before = p.ControlFileText;
     std::string error;
+    RemoveStaleTemporaryFiles(FolderOf(path), FileNamePart(path));
     if (!LoadControlFileText(session, path, &error)) {
         p.ControlFileText = before;
         session.messages().Warn("Error Message", error.empty() ? "File Open Error" : error);
@@ -219,14 +220,15 @@ void ImportControlFiles(Session& session, const std::vector<std::string>& source
             text += lines.Pop();
             text += LineEnd;
         }
+        ProjectFiles files(project);
         if (replacing) {
             // The old file's run outputs go with it; files that only share its name up to the
             // first dot stay.
             for (const std::string& output : RunOutputFiles(project, existing->substr(existing->find_last_of("/\\") + 1)))
-                fs::remove(output, ec);
+                files.Remove(output);
         }
         const std::string target = existing ? *existing : destination;
-        if (!WriteFileAtomic(target, text)) {
+        if (!files.Write(target, text)) {
             session.messages().Warn("Error Message", "File Import Error");
             return;
         }

@@ -81,6 +81,8 @@ bool OpenProjectDirectory(Session& session, const std::string& dir) {
     }
     session.project.ProjectDir = CleanAbsolutePath(WithoutTrailingSeparator(dir));
     session.project.DataChanged = false;
+    // What a save cut short left behind is of no use to anyone.
+    RemoveStaleTemporaryFiles(session.project.ProjectDir);
     return true;
 }
 
@@ -141,9 +143,10 @@ bool CreateProjectDirectory(const std::string& path, std::string* error) {
         if (error) *error = "Cannot create the KORVA project directory!";
         return false;
     }
-    if (!WriteFileAtomic(JoinPath(path, "SUMMARY.IDE"), NewSummaryFileText(), error)) return false;
+    ProjectFiles files(path);
+    if (!files.Write(JoinPath(path, "SUMMARY.IDE"), NewSummaryFileText(), error)) return false;
     std::string flag = JoinPath(path, kFlagFileName);
-    if (!WriteFileAtomic(flag, FlagFileText(), error)) return false;
+    if (!files.Write(flag, FlagFileText(), error)) return false;
     // Read-only like the original flag file; the file system here has no hidden attribute.
     fs::permissions(flag, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove, ec);
@@ -167,6 +170,27 @@ std::string DeleteProjectRefusal(const std::string& dir) {
     return {};
 }
 
+namespace {
+
+// Empties a folder of the tree below `files`' root, folders before the folder that holds them.
+bool EmptyFolder(ProjectFiles& files, const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(it->path());
+    bool ok = !ec;
+    for (const fs::path& entry : entries) {
+        const fs::file_status s = fs::symlink_status(entry, ec);
+        if (!ec && fs::is_directory(s)) ok = EmptyFolder(files, entry) && ok;
+        if (!ec && fs::is_regular_file(s))
+            fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add, ec);
+        ok = files.Remove(entry.string()) && ok;
+    }
+    return ok;
+}
+
+}  // namespace
+
 bool DeleteDirectoryTree(const std::string& path, std::string* error) {
     std::error_code ec;
     fs::path root(path);
@@ -176,20 +200,11 @@ bool DeleteDirectoryTree(const std::string& path, std::string* error) {
         return false;
     }
     bool ok = true;
+    // A link is removed as a link; a folder is emptied first, and nothing is removed that does
+    // not lie inside it.
     if (fs::is_directory(status)) {
-        std::vector<fs::path> entries;
-        for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
-        if (ec) ok = false;
-        for (const fs::path& entry : entries) {
-            fs::file_status s = fs::symlink_status(entry, ec);
-            if (!ec && fs::is_directory(s) && !fs::is_symlink(s)) {
-                ok = DeleteDirectoryTree(entry.string(), error) && ok;
-            } else {
-                if (!fs::is_symlink(s))
-                    fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add, ec);
-                ok = fs::remove(entry, ec) && !ec && ok;
-            }
-        }
+        ProjectFiles files(path);
+        ok = EmptyFolder(files, root);
     }
     fs::remove(root, ec);
     if (ec) ok = false;

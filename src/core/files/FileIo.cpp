@@ -1,5 +1,10 @@
 #include "files/FileIo.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -11,6 +16,84 @@
 namespace fs = std::filesystem;
 
 namespace korva {
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".korvatmp";
+constexpr std::size_t kTemporaryDigits = 6;
+
+// The full disk of a test, when one is in force.
+struct Fault {
+    std::size_t bytesLeft = 0;
+    std::string failingName;
+};
+std::optional<Fault>& DiskFaultInForce() {
+    static std::optional<Fault> fault;
+    return fault;
+}
+
+// How many of `size` bytes the disk takes for the file `name`; fewer than `size` means the disk
+// is full. Without a fault in force it takes them all.
+std::size_t DiskTakes(const std::string& name, std::size_t size) {
+    auto& fault = DiskFaultInForce();
+    if (!fault) return size;
+    if (!fault->failingName.empty() && EqualsNoCase(name, fault->failingName)) return 0;
+    const std::size_t taken = std::min(size, fault->bytesLeft);
+    fault->bytesLeft -= taken;
+    return taken;
+}
+
+bool NamedFault(const std::string& name) {
+    auto& fault = DiskFaultInForce();
+    return fault && !fault->failingName.empty() && EqualsNoCase(name, fault->failingName);
+}
+
+std::string Reason(int code) {
+    return std::error_code(code, std::generic_category()).message();
+}
+
+std::string TemporaryName(const std::string& target) {
+    static std::random_device device;
+    std::string digits = std::to_string(device() % 1000000);
+    digits.insert(0, kTemporaryDigits - digits.size(), '0');
+    return target + std::string(kTemporaryMark) + digits;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// True when `path` is `folder` or lies below it; both are absolute and clean.
+bool Within(const fs::path& path, const fs::path& folder) {
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// Writes all of the bytes to the open file; the error number on failure, 0 on success.
+int WriteAll(int fd, const std::string& name, const std::string& bytes) {
+    const std::size_t taken = DiskTakes(name, bytes.size());
+    std::size_t done = 0;
+    while (done < taken) {
+        const ssize_t n = ::write(fd, bytes.data() + done, taken - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return taken < bytes.size() ? ENOSPC : 0;
+}
+
+// Flushes a folder's entries (a rename in it) to the disk; a file system that cannot is left be.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
     std::error_code ec;
@@ -24,36 +107,76 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
-    fs::path target(path);
+    const fs::path target(path);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::random_device rd;
-    fs::path temp = folder / (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            if (error) *error = "Unable to create " + temp.string();
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = "Unable to write " + temp.string();
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
+    const std::string name = target.filename().string();
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "Unable to write " + path + ": " + why;
+        return false;
+    };
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = folder / TemporaryName(name);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
     }
+    if (fd < 0) return fail(Reason(errno));
+    // The bytes reach the disk before the name changes: a crash leaves the old file or the new
+    // one, never a short one.
+    int code = WriteAll(fd, name, bytes);
+    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
     std::error_code ec;
+    if (code != 0) {
+        fs::remove(temp, ec);
+        return fail(Reason(code));
+    }
+    if (NamedFault(name)) {
+        fs::remove(temp, ec);
+        return fail(Reason(ENOSPC));
+    }
     fs::rename(temp, target, ec);
     if (ec) {
-        if (error) *error = "Unable to replace " + path + ": " + ec.message();
-        std::error_code ec2;
-        fs::remove(temp, ec2);
-        return false;
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return fail(ec.message());
     }
+    SyncFolder(folder);
     return true;
+}
+
+std::optional<std::string> TemporaryFileTarget(const std::string& name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark != std::string::npos && mark > 0) {
+        const std::string_view digits = std::string_view(name).substr(mark + kTemporaryMark.size());
+        if (digits.size() == kTemporaryDigits && AllDigits(digits)) return name.substr(0, mark);
+    }
+    // The earlier form: the target, ".tmp" and up to six digits, written beside control files
+    // and the summary file.
+    const std::size_t old = name.rfind(".tmp");
+    if (old == std::string::npos || old == 0) return std::nullopt;
+    const std::string_view digits = std::string_view(name).substr(old + 4);
+    if (digits.size() > kTemporaryDigits || !AllDigits(digits)) return std::nullopt;
+    const std::string target = name.substr(0, old);
+    const bool controlFile =
+        target.size() > 4 && EqualsNoCase(target.substr(target.size() - 4), ".kcf");
+    if (controlFile || EqualsNoCase(target, "SUMMARY.IDE")) return target;
+    return std::nullopt;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& target) {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (!fs::is_regular_file(it->symlink_status(ignored))) continue;
+        const auto of = TemporaryFileTarget(it->path().filename().string());
+        if (of && (target.empty() || EqualsNoCase(*of, target))) stale.push_back(it->path());
+    }
+    for (const fs::path& path : stale)
+        fs::remove(path, ec);
 }
 
 std::optional<std::string> ResolveNoCase(const std::string& path) {
@@ -91,6 +214,87 @@ std::string CleanAbsolutePath(const std::string& path) {
     std::string clean = (ec ? fs::path(path) : absolute).lexically_normal().string();
     while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
     return clean;
+}
+
+std::string OutsideReason(const std::string& root, const std::string& path) {
+    if (root.empty()) return "no project folder is open";
+    std::error_code ec;
+    const fs::path rootClean = fs::path(CleanAbsolutePath(root));
+    const fs::path rootReal = fs::weakly_canonical(rootClean, ec);
+    if (ec)
+        return "the project folder " + rootClean.string() + " cannot be resolved: " + ec.message();
+    const fs::path entry = fs::path(CleanAbsolutePath(path));
+    const fs::path parentReal = fs::weakly_canonical(entry.parent_path(), ec);
+    if (ec) return "its folder cannot be resolved: " + ec.message();
+    const fs::path real = parentReal / entry.filename();
+    if (Within(real, rootReal) && real != rootReal) return {};
+    // Name the link that leads out, when one does.
+    fs::path prefix;
+    for (const fs::path& part : entry.parent_path()) {
+        prefix /= part;
+        std::error_code ignored;
+        if (!Within(prefix, rootClean) || !fs::is_symlink(fs::symlink_status(prefix, ignored)))
+            continue;
+        const fs::path leadsTo = fs::weakly_canonical(prefix, ignored);
+        if (!ignored && !Within(leadsTo, rootReal))
+            return "the link " + prefix.string() + " leads to " + leadsTo.string() +
+                   ", outside the project folder";
+    }
+    return "it is not in the project folder " + rootClean.string();
+}
+
+ProjectFiles::ProjectFiles(std::string root) : root_(std::move(root)) {}
+
+bool ProjectFiles::Allowed(const std::string& path, std::string* error) {
+    const std::string reason = OutsideReason(root_, path);
+    if (reason.empty()) return true;
+    const std::string note = path + ": " + reason;
+    if (std::find(leftAlone_.begin(), leftAlone_.end(), note) == leftAlone_.end())
+        leftAlone_.push_back(note);
+    if (error) *error = note;
+    return false;
+}
+
+bool ProjectFiles::Remove(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec)) || !Allowed(path, nullptr)) return false;
+    return fs::remove(path, ec) && !ec;
+}
+
+bool ProjectFiles::Move(const std::string& from, const std::string& to, std::string* error) {
+    if (!Allowed(from, error) || !Allowed(to, error)) return false;
+    std::error_code ec;
+    if (NamedFault(fs::path(to).filename().string()))
+        ec = std::error_code(ENOSPC, std::generic_category());
+    if (!ec) fs::rename(from, to, ec);
+    if (ec) {
+        if (error) *error = "Unable to move " + from + " to " + to + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool ProjectFiles::Write(const std::string& path, const std::string& bytes, std::string* error) {
+    return Allowed(path, error) && WriteFileAtomic(path, bytes, error);
+}
+
+std::string ProjectFiles::LeftAloneText() const {
+    if (leftAlone_.empty()) return {};
+    constexpr std::size_t kNamed = 12;
+    std::string text = "These files lie outside the project folder and were left alone:";
+    for (std::size_t k = 0; k < leftAlone_.size() && k < kNamed; ++k)
+        text += "\r\n" + leftAlone_[k];
+    if (leftAlone_.size() > kNamed)
+        text += "\r\n... and " + std::to_string(leftAlone_.size() - kNamed) + " more.";
+    return text;
+}
+
+DiskFault::DiskFault(std::size_t bytesLeft, std::string failingName) {
+    DiskFaultInForce() = Fault{bytesLeft, std::move(failingName)};
+}
+
+DiskFault::~DiskFault() {
+    DiskFaultInForce().reset();
 }
 
 }  // namespace korva

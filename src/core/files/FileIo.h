@@ -1,21 +1,41 @@
 // File reading and writing for the whole program.
 //
-// Files are written through a temporary file beside the target that is renamed over it, so a
-// failed write never leaves half a file. Sibling files are found without regard to case, as
-// the program's files were named on a case-insensitive file system.
+// Files are written through a temporary file beside the target ("NAME.korvatmpNNNNNN"), which is
+// flushed to the disk and then renamed over the target, so a failed write or a program killed
+// half-way never leaves half a file under the target's name. The temporary files a killed
+// program leaves are recognised by their names and removed when their folder is opened again.
+// Sibling files are found without regard to case, as the program's files were named on a
+// case-insensitive file system.
+//
+// The files of a project are changed through `ProjectFiles`: every delete, move and overwrite is
+// checked to lie inside the project folder once every link on the way is followed, and what
+// lies outside is left alone and named to the user.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korva {
 
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
-// Writes the bytes to a temporary file beside `path` and renames it over `path`. Returns false
-// (and leaves any old file as it was) when anything fails; `error` then says why.
+// Writes the bytes to a temporary file beside `path`, flushes it to the disk and renames it over
+// `path`. Returns false (and leaves any old file as it was, and no temporary file) when
+// anything fails; `error` then names the file and says why. A link at `path` is replaced, never
+// written through.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// The name of the file a temporary file of the program stands for ("plan.KCF" for
+// "plan.KCF.korvatmp042117"), or nothing for any other name. The form that earlier versions
+// wrote ("plan.KCF.tmp42117") is recognised for control files and SUMMARY.IDE only.
+std::optional<std::string> TemporaryFileTarget(const std::string& name);
+
+// Removes the temporary files that a save cut short left in a folder: all of them, or only
+// those of the file named `target` (without regard to case) when one is given. Links are left.
+void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& target = {});
 
 // The path of an existing file or folder whose name equals the last component of `path`
 // without regard to case, in the folder of `path`; the path itself when it exists as given;
@@ -32,5 +52,50 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // doubled separators and "." and ".." steps resolved, no trailing separator (the root keeps
 // its own). Two spellings of one folder give the same text.
 std::string CleanAbsolutePath(const std::string& path);
+
+// Why the entry at `path` does not lie inside the folder `root`, or "" when it does. Every link
+// on the way to the entry is followed; the entry itself is not, since removing or replacing a
+// link acts on the link and never on what it points to. The root itself is not inside.
+std::string OutsideReason(const std::string& root, const std::string& path);
+
+// Deletes, moves and overwrites within one folder (the project). Each refuses a path that does
+// not lie inside the folder (`OutsideReason`); the refused paths are kept with their reasons,
+// for the message that names them.
+class ProjectFiles {
+  public:
+    explicit ProjectFiles(std::string root);
+
+    const std::string& Root() const { return root_; }
+
+    // Removes a file, a link (the link itself) or an empty folder. False when nothing was
+    // removed: the entry is missing, outside or cannot be removed.
+    bool Remove(const std::string& path);
+    // Renames `from` to `to`, replacing a file there.
+    bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);
+    // `WriteFileAtomic` for a path inside the folder.
+    bool Write(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+    // The paths left alone because they lie outside, each with its reason, in the order met.
+    const std::vector<std::string>& LeftAlone() const { return leftAlone_; }
+    // The message that names them; "" when nothing was left alone.
+    std::string LeftAloneText() const;
+
+  private:
+    bool Allowed(const std::string& path, std::string* error);
+
+    std::string root_;
+    std::vector<std::string> leftAlone_;
+};
+
+// A full disk, for tests: while one is in force, writes through this layer fail with "No space
+// left on device" once `bytesLeft` more bytes have been written in all, and every write or move
+// to a file named `failingName` (without regard to case) fails at once. Ends with its scope.
+class DiskFault {
+  public:
+    DiskFault(std::size_t bytesLeft, std::string failingName = {});
+    ~DiskFault();
+    DiskFault(const DiskFault&) = delete;
+    DiskFault& operator=(const DiskFault&) = delete;
+};
 
 }  // namespace korva

@@ -1,5 +1,6 @@
 #include "runs/BuildFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
@@ -86,7 +87,7 @@ bool IsLetterFolderName(const std::string& name) {
 // (a, b, ...), which go when nothing else is left in them; the files of the alternatives whose
 // letters `kept` holds stay (the letters compared without regard to case). Links are left
 // alone; the entries are listed before anything is removed.
-void ClearRunFolder(const std::string& folder, const std::string& kept = {}) {
+void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::string& kept = {}) {
     auto isKept = [&kept](const std::string& name) {
         if (name.empty()) return false;
         const bool alternativeFile = name.size() == 1 || (name.size() > 2 && name[1] == '.');
@@ -104,7 +105,10 @@ void ClearRunFolder(const std::string& folder, const std::string& kept = {}) {
         if (fs::is_regular_file(status) && IsRunFolderFile(name)) doomed.push_back(it->path());
         if (fs::is_directory(status) && IsLetterFolderName(name)) letterFolders.push_back(it->path());
     }
-    for (const fs::path& path : doomed) fs::remove(path, ec);
+    // In name order, so that what is left alone is named in an order the user can follow.
+    std::sort(doomed.begin(), doomed.end());
+    for (const fs::path& path : doomed)
+        files.Remove(path.string());
     for (const fs::path& sub : letterFolders) {
         std::vector<fs::path> elementFiles;
         for (fs::directory_iterator it(sub, ec), end; !ec && it != end; it.increment(ec)) {
@@ -114,18 +118,18 @@ void ClearRunFolder(const std::string& folder, const std::string& kept = {}) {
                 (IsElementHydrographName(name) || IsElementListingName(name)))
                 elementFiles.push_back(it->path());
         }
-        for (const fs::path& path : elementFiles) fs::remove(path, ec);
-        std::error_code kept;
-        fs::remove(sub, kept);  // only when nothing else is in it
+        std::sort(elementFiles.begin(), elementFiles.end());
+        for (const fs::path& path : elementFiles)
+            files.Remove(path.string());
+        files.Remove(sub.string());  // only when nothing else is in it
     }
 }
 
 // Removes every file of the name, whatever the case of its letters.
-void RemoveAnyCase(const std::string& path) {
-    std::error_code ec;
+void RemoveAnyCase(ProjectFiles& files, const std::string& path) {
     for (int guard = 0; guard < 8; ++guard) {
         auto found = ResolveNoCase(path);
-        if (!found || IsLink(*found) || !fs::remove(*found, ec)) return;
+        if (!found || IsLink(*found) || !files.Remove(*found)) return;
     }
 }
 
@@ -156,21 +160,71 @@ std::string SimulatorNote(const Session& session, const SimulatorRun& run) {
     return {};
 }
 
+// A run that cannot be counted: its summary values go, so that neither this build nor a later
+// loading of the summary takes it for a good run.
+void DiscardRun(ProjectFiles& files, const std::string& controlFile) {
+    RemoveAnyCase(files, RunOutputPath(controlFile, "dis"));
+}
+
+// After a failed build the store lets go of the runs whose summary values are gone (the build
+// removed them before it ran, or took them back), so that no window shows them as results.
+void DropRunsWithoutValues(Session& session, BuildListener* listener) {
+    auto& rows = session.runs.summary.rows;
+    const auto gone = std::remove_if(rows.begin(), rows.end(), [&session](const SummaryRun& run) {
+        const std::string dis = RunFilePath(session.project.ProjectDir, run.name, "dis");
+        return dis.empty() || !FileExistsNoCase(dis);
+    });
+    if (gone == rows.end()) return;
+    rows.erase(gone, rows.end());
+    if (listener) listener->RunDropped();
+}
+
+// The rewrites the run type asks for; why one could not write its file, or "".
+std::string RewriteOutputs(ProjectFiles& files, const std::string& controlFile,
+                           const OutletValues& outlet) {
+    std::string error;
+    if (outlet.auxSpillwayOnly) error = StripFalseStructureOutput(files, controlFile);
+    if (error.empty() && outlet.singleEvent) error = MarkSingleEventSummary(files, controlFile);
+    return error;
+}
+
+// A rewrite could not write its file: the message, and the run's filed files and summary
+// values go.
+void RewriteFailed(Session& session, ProjectFiles& files, const SimulatorRun& run,
+                   const std::string& controlFile, const std::string& error) {
+    session.messages().Warn("Error Message", "Parse Output File Error: " + error);
+    for (const std::string& path : run.filed)
+        files.Remove(path);
+    DiscardRun(files, controlFile);
+}
+
 // One run and what follows it up to the summary row; false when the run left no summary values
-// (after the message).
-bool RunAndAddRow(Session& session, const std::string& controlFile, const std::string& rowName,
-                  const std::string& shownName, const OutletValues& outlet, bool rewritesBeforeRow,
-                  BuildListener* listener) {
-    const SimulatorRun run = RunSimulator(session, controlFile);
-    if (!run.error.empty()) throw Failure(run.error);
+// or its filing failed (after the message).
+bool RunAndAddRow(Session& session, ProjectFiles& files, const std::string& controlFile,
+                  const std::string& rowName, const std::string& shownName,
+                  const OutletValues& outlet, bool rewritesBeforeRow, BuildListener* listener,
+                  SimulatorRun& run) {
+    run = RunSimulator(session, files, controlFile);
+    if (!run.error.empty()) {
+        DiscardRun(files, controlFile);
+        throw Failure(run.error);
+    }
+    if (run.writeFailed) {
+        DiscardRun(files, controlFile);
+        return false;
+    }
     if (rewritesBeforeRow) {
-        if (outlet.auxSpillwayOnly) StripFalseStructureOutput(controlFile);
-        if (outlet.singleEvent) MarkSingleEventSummary(controlFile);
+        const std::string error = RewriteOutputs(files, controlFile, outlet);
+        if (!error.empty()) {
+            RewriteFailed(session, files, run, controlFile, error);
+            return false;
+        }
     }
     const std::string dis = FindRunOutput(controlFile, "dis");
     if (run.outcome.exitCode < 0 || !FileExistsNoCase(dis)) {
         session.messages().Warn("Error Message",
                                 "Unable to build the summary file for " + shownName + "." + SimulatorNote(session, run));
+        DiscardRun(files, controlFile);
         return false;
     }
     const int row = AddSummaryRow(session.runs.summary, dis, rowName);
@@ -179,14 +233,15 @@ bool RunAndAddRow(Session& session, const std::string& controlFile, const std::s
     return true;
 }
 
-void CopyDataFile(const std::string& source, const std::string& target) {
+void CopyDataFile(ProjectFiles& files, const std::string& source, const std::string& target) {
     auto bytes = ReadFileBytes(source);
     std::string error;
-    if (!bytes || !WriteFileAtomic(target, *bytes, &error))
+    if (!bytes || !files.Write(target, *bytes, &error))
         throw Failure("the simulator's data file cannot be copied to " + target + ". " + error);
 }
 
-bool BuildChecked(Session& session, const std::string& path, BuildListener* listener) {
+bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path,
+                  BuildListener* listener) {
     const std::string base = StripExtension(FileNamePart(path));
     auto bytes = ReadFileBytes(path);
     if (!bytes) throw Failure("the file cannot be read.");
@@ -202,23 +257,25 @@ bool BuildChecked(Session& session, const std::string& path, BuildListener* list
     if (IsLink(folder) || (fs::exists(fs::symlink_status(folder, ec)) && !IsRealFolder(folder)))
         throw Failure("\"" + folder + "\" is in the way of the run's folder.");
 
+    SimulatorRun run;
     if (outlet.HasAlternatives()) {
         const int crests = outlet.CrestCount();
         const int widths = outlet.WidthCount();
         ProgressStrip strip(session, crests * widths);
-        DeleteRunOutputs(session, base);
+        DeleteRunOutputs(session, files, base);
         if (!IsRealFolder(folder) && !fs::create_directory(folder, ec))
             throw Failure("the folder " + folder + " cannot be made: " + ec.message());
-        CopyDataFile(*dataFile, JoinPath(folder, kSimulatorDataFile));
+        CopyDataFile(files, *dataFile, JoinPath(folder, kSimulatorDataFile));
         const std::string folderName = FileNamePart(folder);
         for (int i = 1; i <= crests; ++i) {
             for (int j = 1; j <= widths; ++j) {
                 const std::string letter(1, AlternativeLetter(outlet, i, j));
                 const std::string alternative = JoinPath(folder, letter + ".kcf");
                 std::string error;
-                if (!WriteFileAtomic(alternative, AlternativeText(lines, outlet, i, j), &error))
+                if (!files.Write(alternative, AlternativeText(lines, outlet, i, j), &error))
                     throw Failure("the alternative " + alternative + " cannot be written. " + error);
-                if (!RunAndAddRow(session, alternative, folderName + "\\" + letter, letter, outlet, true, listener))
+                if (!RunAndAddRow(session, files, alternative, folderName + "\\" + letter, letter,
+                                  outlet, true, listener, run))
                     return false;
                 strip.RunDone((i - 1) * widths + j);
             }
@@ -226,17 +283,21 @@ bool BuildChecked(Session& session, const std::string& path, BuildListener* list
     } else {
         ProgressStrip strip(session, 1);
         if (IsRealFolder(folder) && !SameFolder(folder, session.project.ProjectDir)) {
-            ClearRunFolder(folder);
-            fs::remove(folder, ec);  // only when nothing else is in it
+            ClearRunFolder(files, folder);
+            files.Remove(folder);  // only when nothing else is in it
         }
-        RemoveAnyCase(RunOutputPath(path, "dis"));
+        RemoveAnyCase(files, RunOutputPath(path, "dis"));
         const std::string besideFile = JoinPath(ParentDirectory(path), kSimulatorDataFile);
         const bool copied = !ResolveNoCase(besideFile);
-        if (copied) CopyDataFile(*dataFile, besideFile);
-        if (!RunAndAddRow(session, path, base, base, outlet, false, listener)) return false;
-        if (copied) fs::remove(besideFile, ec);
-        if (outlet.auxSpillwayOnly) StripFalseStructureOutput(path);
-        if (outlet.singleEvent) MarkSingleEventSummary(path);
+        if (copied) CopyDataFile(files, *dataFile, besideFile);
+        if (!RunAndAddRow(session, files, path, base, base, outlet, false, listener, run))
+            return false;
+        if (copied) files.Remove(besideFile);
+        const std::string error = RewriteOutputs(files, path, outlet);
+        if (!error.empty()) {
+            RewriteFailed(session, files, run, path, error);
+            return false;
+        }
         strip.RunDone(1);
     }
 
@@ -363,15 +424,26 @@ bool BuildFile(Session& session, const std::string& controlFile, BuildListener* 
         session.messages().Warn("Warning", "First, you must import the file into the current KORVA project directory.");
         return false;
     }
+    ProjectFiles files(session.project.ProjectDir);
+    bool built = false;
     try {
-        return BuildChecked(session, controlFile, listener);
+        built = BuildChecked(session, files, controlFile, listener);
     } catch (const std::exception& failure) {
         session.messages().Warn("Error Message", "Unable to build " + name + ": " + failure.what());
-        return false;
     }
+    if (!built) DropRunsWithoutValues(session, listener);
+    ReportLeftAlone(session, files);
+    return built;
 }
 
 void DeleteRunOutputs(Session& session, const std::string& name, const std::vector<std::string>& keptRuns) {
+    ProjectFiles files(session.project.ProjectDir);
+    DeleteRunOutputs(session, files, name, keptRuns);
+    ReportLeftAlone(session, files);
+}
+
+void DeleteRunOutputs(Session& session, ProjectFiles& files, const std::string& name,
+                      const std::vector<std::string>& keptRuns) {
     if (!IsValidRunName(name)) return;
     std::string folder = session.project.ProjectDir;
     std::string base = name;
@@ -389,7 +461,9 @@ void DeleteRunOutputs(Session& session, const std::string& name, const std::vect
             IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false))
             doomed.push_back(it->path());
     }
-    for (const fs::path& path : doomed) fs::remove(path, ec);
+    std::sort(doomed.begin(), doomed.end());
+    for (const fs::path& path : doomed)
+        files.Remove(path.string());
     // The letters of the kept alternatives of this run's folder.
     std::string keptLetters;
     for (const std::string& kept : keptRuns) {
@@ -399,7 +473,7 @@ void DeleteRunOutputs(Session& session, const std::string& name, const std::vect
     }
     const std::string runFolder = JoinPath(folder, base);
     if (IsRealFolder(runFolder) && !SameFolder(runFolder, session.project.ProjectDir))
-        ClearRunFolder(runFolder, keptLetters);
+        ClearRunFolder(files, runFolder, keptLetters);
 }
 
 std::string ExtensionOf(std::string_view name) {

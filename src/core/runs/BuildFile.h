@@ -11,6 +11,7 @@
 
 namespace korva {
 
+class ProjectFiles;
 class Session;
 
 // The outlet of a control file as the build reads it.
@@ -60,19 +61,29 @@ public:
     virtual void RunAdded(int /*row*/) {}
     // SUMMARY.IDE was rewritten and the store reloaded.
     virtual void SummaryReloaded() {}
+    // A run failed, and the store let go of the row an earlier build had left of it.
+    virtual void RunDropped() {}
 };
 
-// Builds the control file: true when every run left its summary-values file. A file outside
-// the project directory, a second ASCREST or BTMWIDTH record at the outlet, a missing ASFILE,
-// a file that cannot be read or written and a run without summary values are each reported.
+// Builds the control file: true when every run left its summary-values file and was filed
+// whole. A file outside the project directory, a second ASCREST or BTMWIDTH record at the
+// outlet, a missing ASFILE, a file that cannot be read or written, a name a run writes that
+// leads out of the project, a run without summary values and a failed write of the filing are
+// each reported; a run that failed leaves no summary values and no row in the store. Files
+// left alone because they lie outside the project are named after the build.
 bool BuildFile(Session& session, const std::string& controlFile, BuildListener* listener = nullptr);
 
 // Removes the outputs of a run named by a control file's base name (or an alternative's
 // name): its 17 simulator outputs beside the control file, and in the folder of the same name
 // the files that runs put there (per-element files, alternatives' control files and outputs,
-// the ASFILE copy). Nothing else is touched, links are not followed and no folder is removed.
-// The files of the alternatives named in `keptRuns` ("name\x") stay in that folder.
+// the ASFILE copy). Nothing else is touched, links are not followed and no folder is removed;
+// a file that lies outside the project (through a link on the way to it) is left alone and
+// named to the user. The files of the alternatives named in `keptRuns` ("name\x") stay in that
+// folder.
 void DeleteRunOutputs(Session& session, const std::string& name, const std::vector<std::string>& keptRuns = {});
+// The same through the caller's `files`, which keep what was left alone for one message.
+void DeleteRunOutputs(Session& session, ProjectFiles& files, const std::string& name,
+                      const std::vector<std::string>& keptRuns = {});
 
 // The text after a file name's first "."; "" when it has none.
 std::string ExtensionOf(std::string_view name);

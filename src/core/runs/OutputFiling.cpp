@@ -47,21 +47,85 @@ std::map<std::string, fs::file_time_type> FilesIn(const std::string& folder, Tes
 }
 
 // A summary-values file rewritten line by line; nothing is written when the file has no
-// line or the rewrite gives up (returns false).
+// line or the rewrite gives up (returns false). Returns why the file could not be written.
 template <typename Rewrite>
-void RewriteSummaryValues(const std::string& controlFile, Rewrite rewrite) {
+std::string RewriteSummaryValues(ProjectFiles& files, const std::string& controlFile,
+                                 Rewrite rewrite) {
     const std::string path = FindRunOutput(controlFile, "dis");
     auto bytes = ReadFileBytes(path);
-    if (!bytes) return;
+    if (!bytes) return {};
     std::vector<std::string> lines = SplitLines(*bytes);
-    if (lines.empty() || !rewrite(lines)) return;
-    WriteFileAtomic(path, JoinLines(lines));
+    if (lines.empty() || !rewrite(lines)) return {};
+    std::string error;
+    if (!files.Write(path, JoinLines(lines), &error)) return error;
+    return {};
+}
+
+// True for a name the simulator writes beside the control file of base name `base`: the base
+// name, "." and one of the output extensions, in any case.
+bool IsSimulatorOutputName(const std::string& name, const std::string& base) {
+    if (name.size() <= base.size() + 1 ||
+        !EqualsNoCase(name.substr(0, base.size() + 1), base + "."))
+        return false;
+    const std::string extension = name.substr(base.size() + 1);
+    for (const std::string& e : RunOutputExtensions())
+        if (EqualsNoCase(extension, e)) return true;
+    return false;
+}
+
+// A symbolic link, or a file that shares its contents with another name: writing it would
+// change a file somewhere else.
+bool WritesElsewhere(const fs::directory_entry& entry) {
+    std::error_code ec;
+    const fs::file_status status = entry.symlink_status(ec);
+    if (fs::is_symlink(status)) return true;
+    return fs::is_regular_file(status) && fs::hard_link_count(entry.path(), ec) > 1 && !ec;
 }
 
 }  // namespace
 
-SimulatorRun RunSimulator(Session& session, const std::string& controlFile) {
+std::string ClearRunOutputNames(ProjectFiles& files, const std::string& controlFile) {
+    const std::string directory = ParentDirectory(controlFile);
+    const std::string folder = RunOutputFolder(controlFile);
+    const std::string base = FileNamePart(folder);
+    std::vector<fs::path> doomed;
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if ((IsSimulatorOutputName(name, base) || IsElementHydrographName(name)) &&
+            WritesElsewhere(*it))
+            doomed.push_back(it->path());
+    }
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(folder, ignored))) {
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if ((IsElementHydrographName(name) || IsElementListingName(name)) &&
+                WritesElsewhere(*it))
+                doomed.push_back(it->path());
+        }
+    }
+    for (const fs::path& path : doomed) {
+        if (files.Remove(path.string())) continue;
+        const std::string outside = OutsideReason(files.Root(), path.string());
+        return outside.empty() ? path.string() +
+                                     " cannot be removed, and the run would write through it "
+                                     "into another file."
+                               : path.string() + ": " + outside + ".";
+    }
+    // With the links gone every name lies where its folder lies.
+    for (const std::string& name :
+         {RunOutputPath(controlFile, "out"), JoinPath(folder, ElementListingName(1))}) {
+        const std::string outside = OutsideReason(files.Root(), name);
+        if (!outside.empty()) return "the run would write " + name + ", but " + outside + ".";
+    }
+    return {};
+}
+
+SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::string& controlFile) {
     SimulatorRun run;
+    run.error = ClearRunOutputNames(files, controlFile);
+    if (!run.error.empty()) return run;
     const std::string directory = ParentDirectory(controlFile);
     // The hydrograph files beside the control file before the run: only the ones this run
     // writes or rewrites are filed.
@@ -80,7 +144,7 @@ SimulatorRun RunSimulator(Session& session, const std::string& controlFile) {
         for (const auto& [name, time] : FilesIn(folder, [](const std::string& n) {
                  return IsElementHydrographName(n) || IsElementListingName(n);
              }))
-            fs::remove(JoinPath(folder, name), ec);
+            files.Remove(JoinPath(folder, name));
     } else if (fs::exists(status)) {
         run.error = "\"" + folder + "\" is not a folder, so the run's element files cannot be filed there.";
         return run;
@@ -90,35 +154,68 @@ SimulatorRun RunSimulator(Session& session, const std::string& controlFile) {
     }
     session.runs.RunDirectory = directory;
 
+    // What this run filed goes again when filing fails, so that no half of it is taken for a
+    // run's results.
+    auto undo = [&run, &files] {
+        for (const std::string& path : run.filed)
+            files.Remove(path);
+        run.filed.clear();
+    };
     const auto after = FilesIn(directory, [](const std::string& n) { return IsElementHydrographName(n); });
     for (const auto& [name, time] : after) {
         auto old = before.find(name);
         if (old != before.end() && old->second == time) continue;
-        std::error_code moved;
-        fs::rename(JoinPath(directory, name), JoinPath(folder, name), moved);
-        if (moved && run.error.empty())
-            run.error = "Unable to move " + name + " into \"" + folder + "\": " + moved.message();
+        const std::string target = JoinPath(folder, name);
+        std::string error;
+        if (!files.Move(JoinPath(directory, name), target, &error)) {
+            run.error = error;
+            undo();
+            return run;
+        }
+        run.filed.push_back(target);
     }
-    SplitOutputFile(session, controlFile, folder);
+    const SplitListing split = SplitOutputFile(session, controlFile, folder);
+    for (const std::string& piece : split.pieces)
+        run.filed.push_back(JoinPath(folder, piece));
+    if (split.writeFailed) {
+        run.writeFailed = true;
+        undo();
+    }
     return run;
 }
 
-std::vector<std::string> SplitOutputFile(Session& session, const std::string& controlFile, const std::string& folder) {
-    std::vector<std::string> written;
-    if (Trim(controlFile).empty()) return written;
+SplitListing SplitOutputFile(Session& session, const std::string& controlFile,
+                             const std::string& folder) {
+    SplitListing result;
+    if (Trim(controlFile).empty()) return result;
+    ProjectFiles files(session.project.ProjectDir);
     // The pieces by slot, and the slots in the order their pieces were made.
     std::map<int, std::string> pieces;
     std::vector<int> order;
+    auto report = [&session](const std::string& reason) {
+        session.messages().Warn("Error Message", "Parse Output File Error: " + reason);
+    };
+    // Writes the pieces; a piece that cannot be written takes the others with it, so that no
+    // element is left without its piece while the rest look complete.
     auto writePieces = [&] {
         for (const auto& [slot, text] : pieces) {
             const std::string name = ElementListingName(slot);
-            if (WriteFileAtomic(JoinPath(folder, name), text)) written.push_back(name);
+            std::string error;
+            if (!files.Write(JoinPath(folder, name), text, &error)) {
+                for (const std::string& written : result.pieces)
+                    files.Remove(JoinPath(folder, written));
+                result.pieces.clear();
+                result.writeFailed = true;
+                report(error);
+                return;
+            }
+            result.pieces.push_back(name);
         }
     };
     auto fail = [&](const std::string& reason) {
-        session.messages().Warn("Error Message", "Parse Output File Error: " + reason);
+        report(reason);
         writePieces();
-        return written;
+        return result;
     };
     auto slotOf = [](const std::string& text, int& slot) {
         double value = 0;
@@ -195,7 +292,7 @@ std::vector<std::string> SplitOutputFile(Session& session, const std::string& co
         }
     }
     writePieces();
-    return written;
+    return result;
 }
 
 bool AppendFile(const std::string& target, const std::string& source) {
@@ -205,11 +302,11 @@ bool AppendFile(const std::string& target, const std::string& source) {
     return WriteFileAtomic(target, *to + JoinLines(SplitLines(*from)));
 }
 
-void StripFalseStructureOutput(const std::string& controlFile) {
-    if (Trim(controlFile).empty()) return;
+std::string StripFalseStructureOutput(ProjectFiles& files, const std::string& controlFile) {
+    if (Trim(controlFile).empty()) return {};
     const std::string listing = FindRunOutput(controlFile, "out");
     auto bytes = ReadFileBytes(listing);
-    if (!bytes) return;
+    if (!bytes) return {};
     const std::vector<std::string> lines = SplitLines(*bytes);
     std::vector<std::string> kept;
     int state = 0;
@@ -286,26 +383,30 @@ void StripFalseStructureOutput(const std::string& controlFile) {
         falseStructure = false;
         removedWarnings = 0;
     }
-    if (falseStructure && !WriteFileAtomic(listing, JoinLines(kept))) return;
+    std::string unwritten;
+    if (falseStructure && !files.Write(listing, JoinLines(kept), &unwritten)) return unwritten;
 
-    RewriteSummaryValues(controlFile, [removedWarnings](std::vector<std::string>& values) {
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            const std::size_t line = k + 1;
-            if (line == 2 || (line >= 4 && line <= 30)) values[k] = " N/A";
-        }
-        if (removedWarnings > 0 && values.size() >= 46) {
-            double errors = 0;
-            if (!TryParseDouble(values[45], errors)) return false;
-            values[45] = std::to_string(std::max(0, static_cast<int>(std::nearbyint(errors)) - removedWarnings));
-        }
-        return true;
-    });
+    return RewriteSummaryValues(
+        files, controlFile, [removedWarnings](std::vector<std::string>& values) {
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                const std::size_t line = k + 1;
+                if (line == 2 || (line >= 4 && line <= 30)) values[k] = " N/A";
+            }
+            if (removedWarnings > 0 && values.size() >= 46) {
+                double errors = 0;
+                if (!TryParseDouble(values[45], errors)) return false;
+                values[45] = std::to_string(
+                    std::max(0, static_cast<int>(std::nearbyint(errors)) - removedWarnings));
+            }
+            return true;
+        });
 }
 
-void MarkSingleEventSummary(const std::string& controlFile) {
-    if (Trim(controlFile).empty()) return;
-    RewriteSummaryValues(controlFile, [](std::vector<std::string>& values) {
-        for (std::size_t k = 14; k <= 15 && k < values.size(); ++k) values[k] = " N/A";
+std::string MarkSingleEventSummary(ProjectFiles& files, const std::string& controlFile) {
+    if (Trim(controlFile).empty()) return {};
+    return RewriteSummaryValues(files, controlFile, [](std::vector<std::string>& values) {
+        for (std::size_t k = 14; k <= 15 && k < values.size(); ++k)
+            values[k] = " N/A";
         return true;
     });
 }

@@ -29,13 +29,16 @@ bool OfferSave(Session& session, const char* text, const std::function<void()>& 
     return true;
 }
 
-// Every file of the name, whatever the case of its letters, is removed.
-void RemoveMessageFile(const std::string& path) {
-    std::error_code ec;
+// Every file of the name, whatever the case of its letters, is removed; a link of the name goes
+// too (the link, never what it points to), so that the checker writes a file of its own and
+// never through the link.
+void RemoveMessageFile(Session& session, const std::string& path) {
+    ProjectFiles files(session.project.ProjectDir);
     for (int guard = 0; guard < 8; ++guard) {
         auto found = ResolveNoCase(path);
-        if (!found || fs::is_symlink(fs::symlink_status(*found, ec)) || !fs::remove(*found, ec)) return;
+        if (!found || !files.Remove(*found)) break;
     }
+    ReportLeftAlone(session, files);
 }
 
 // The last lines of the checker's console, enough to say why it stopped.
@@ -64,7 +67,7 @@ CheckOutcome CheckFile(Session& session, const std::function<void()>& saveAs) {
         return CheckOutcome::Stopped;
     }
     const std::string messageFile = MessageFilePath(file);
-    RemoveMessageFile(messageFile);
+    RemoveMessageFile(session, messageFile);
     const ProcessOutcome checker = RunChecker(session, file);
     const int n = CountCheckerMessages(messageFile);
     if (n > 0) return CheckOutcome::ErrorTable;

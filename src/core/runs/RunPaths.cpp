@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Session.h"
 #include "files/FileIo.h"
 #include "text/PathText.h"
 #include "text/RecordText.h"
@@ -76,6 +77,11 @@ std::vector<std::string> RunOutputFiles(const std::string& folder, const std::st
         if (output) found.push_back(it->path().string());
     }
     return found;
+}
+
+void ReportLeftAlone(Session& session, const ProjectFiles& files) {
+    const std::string text = files.LeftAloneText();
+    if (!text.empty()) session.messages().Warn("Warning", text);
 }
 
 }  // namespace korva

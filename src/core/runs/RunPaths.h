@@ -9,6 +9,9 @@
 
 namespace korva {
 
+class ProjectFiles;
+class Session;
+
 // The extensions of the simulator's outputs of one control file ("out", "dis", ...).
 const std::vector<std::string>& RunOutputExtensions();
 
@@ -46,5 +49,9 @@ bool ControlFileInProject(const std::string& projectDir, const std::string& cont
 // compared without regard to case. Other files that only share the name up to the first dot
 // (plan.v2.kcf beside plan.kcf) are not among them.
 std::vector<std::string> RunOutputFiles(const std::string& folder, const std::string& controlFileName);
+
+// Tells the user which files a command left alone because they lie outside the project, and
+// why (nothing when it left none).
+void ReportLeftAlone(Session& session, const ProjectFiles& files);
 
 }  // namespace korva

@@ -187,7 +187,8 @@ bool SaveSummary(Session& session, const std::string& path) {
         text += '"' + run.name + '"';
         text += LineEnd;
     }
-    const bool written = WriteFileAtomic(path, text);
+    ProjectFiles files(session.project.ProjectDir);
+    const bool written = files.Write(path, text);
     session.settings().Set("SummaryFields", "summaryOrder", store.SummaryOrderSetting);
     return written;
 }

@@ -6,6 +6,7 @@
 #include "Session.h"
 #include "files/FileIo.h"
 #include "runs/BuildFile.h"
+#include "runs/RunPaths.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -99,15 +100,17 @@ void DeleteSummaryRuns(Session& session, std::vector<int> rows) {
         const std::string& name = store.rows[static_cast<std::size_t>(r)].name;
         (std::binary_search(rows.begin(), rows.end(), r) ? doomed : kept).push_back(name);
     }
+    ProjectFiles files(session.project.ProjectDir);
     for (const std::string& name : doomed) {
         // A name that a kept row holds too is the same run: its outputs stay with that row.
         const bool stillShown =
             std::any_of(kept.begin(), kept.end(), [&name](const std::string& k) { return EqualsNoCase(k, name); });
-        if (!stillShown && !Trim(name).empty()) DeleteRunOutputs(session, name, kept);
+        if (!stillShown && !Trim(name).empty()) DeleteRunOutputs(session, files, name, kept);
     }
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) store.rows.erase(store.rows.begin() + *it);
     const std::string path = JoinPath(session.project.ProjectDir, kSummaryFileName);
     SaveSummary(session, ResolveNoCase(path).value_or(path));
+    ReportLeftAlone(session, files);
 }
 
 void DeleteAllSummaryRuns(Session& session) {

@@ -147,4 +147,9 @@ void SummaryWindows::SummaryReloaded() {
     }
 }
 
+void SummaryWindows::RunDropped() {
+    if (graphics_) graphics_->RedrawMe();
+    if (table_) table_->ModifyTable(-1);
+}
+
 }  // namespace korva

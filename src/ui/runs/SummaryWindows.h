@@ -57,12 +57,14 @@ public:
     // The Windows menus of the open summary windows.
     void RefreshWindowsMenus();
 
-    // BuildListener: an open table shows each new run; after the store is reloaded the table
-    // is brought up to date and the summary graphics are drawn again.
+    // BuildListener: an open table shows each new run; after the store is reloaded, or a failed
+    // run's row left it, the table is brought up to date and the summary graphics are drawn
+    // again.
     void RunAdded(int row) override;
     void SummaryReloaded() override;
+    void RunDropped() override;
 
-private:
+  private:
     MainWindow& main_;
     Session& session_;
     QPointer<SummaryTableWindow> table_;

@@ -92,6 +92,19 @@ TEST_F(ProjectsTest, OpeningNeedsTheFlagFileOnly) {
     EXPECT_EQ(DeleteProjectRefusal(P("Odd")), "This is not a valid project directory!");
 }
 
+TEST_F(ProjectsTest, OpeningRemovesWhatASaveCutShortLeftBehind) {
+    test::FakeServices fakes;
+    Session s(fakes.Get());
+    ASSERT_TRUE(CreateProjectDirectory(P("Proj")));
+    for (const char* name :
+         {"plan.KCF", "plan.KCF.tmp904211", "SUMMARY.IDE.korvatmp000001", "notes.txt.tmp1"})
+        std::ofstream(P(std::string("Proj/") + name)) << "x";
+    ASSERT_TRUE(OpenProjectDirectory(s, P("Proj")));
+    EXPECT_FALSE(fs::exists(P("Proj/plan.KCF.tmp904211")));
+    EXPECT_FALSE(fs::exists(P("Proj/SUMMARY.IDE.korvatmp000001")));
+    EXPECT_TRUE(fs::exists(P("Proj/plan.KCF")) && fs::exists(P("Proj/notes.txt.tmp1")));
+}
+
 TEST_F(ProjectsTest, DeleteRefusesAnythingButARealProjectDirectory) {
     ASSERT_TRUE(CreateProjectDirectory(P("Real")));
     std::ofstream(P("file.txt")) << "x";

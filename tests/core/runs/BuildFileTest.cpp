@@ -288,6 +288,124 @@ TEST_F(BuildFileTest, DeletingRunOutputsRemovesOnlyWhatRunsProduce) {
     EXPECT_TRUE(Exists("proj/SUMMARY.IDE"));
 }
 
+TEST_F(BuildFileTest, ARunNeverWritesThroughALinkOutOfTheProject) {
+    WriteDam("plan.kcf", DamFile("1010", "40"));
+    const std::vector<std::string> outputs = {"out", "dis", "dhy", "drg",
+                                              "dem", "dg1", "dg5", "dg6"};
+    std::vector<std::string> theirs;
+    for (const std::string& extension : outputs)
+        theirs.push_back("plan." + extension);
+    theirs.insert(theirs.end(), {"H001.PHY", "O001.TOU", "plan.dsp"});
+    for (const std::string& file : theirs)
+        Write("outside/" + file, "theirs");
+    for (std::size_t k = 0; k + 3 < theirs.size(); ++k)
+        std::filesystem::create_symlink(P("outside/" + theirs[k]), In(theirs[k]));
+    std::filesystem::create_symlink(P("outside/H001.PHY"), In("H001.PHY"));
+    std::filesystem::create_directory(In("plan"));
+    std::filesystem::create_symlink(P("outside/O001.TOU"), In("plan/O001.TOU"));
+    std::filesystem::create_hard_link(P("outside/plan.dsp"), In("plan.dsp"));
+    // A simulator that writes all its outputs, following whatever stands at their names.
+    SimulateWith({2, 1});
+    auto simulate = fakes.processes.run;
+    fakes.processes.run = [simulate](const ProcessRequest& r) {
+        for (const char* extension : {"dhy", "drg", "dem", "dg1", "dg5", "dg6", "dsp"})
+            std::ofstream(RunOutputPath(r.arguments[0], extension), std::ios::binary) << "ours";
+        return simulate(r);
+    };
+    ASSERT_TRUE(BuildFile(session, In("plan.kcf")));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    for (const std::string& file : theirs)
+        EXPECT_EQ(Read("outside/" + file), "theirs") << file;
+    for (const char* file :
+         {"plan.out", "plan.dhy", "plan.dg6", "plan/H001.PHY", "plan/O001.TOU", "plan.dsp"})
+        EXPECT_FALSE(std::filesystem::is_symlink(In(file))) << file;
+    EXPECT_EQ(Read("proj/plan.dg6"), "ours");
+    EXPECT_EQ(Read("proj/plan/H001.PHY"), "H\r\n");
+    ASSERT_EQ(Store().SummaryRowCount(), 1);
+    EXPECT_EQ(Store().rows[0].name, "plan");
+}
+
+// The element files in a run's output folder.
+std::vector<std::string> ElementFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return names;
+}
+
+TEST_F(BuildFileTest, AFullDiskWhileFilingLeavesNoRunRecordedAsGood) {
+    const std::string full = ": No space left on device";
+    struct Case {
+        std::string
+            runType;  // column 71 of the header: "F" single event, "L" auxiliary spillway only
+        std::string failing;
+        std::string message;
+    } cases[] = {
+        {"B", "O001.TOU", "Parse Output File Error: Unable to write " + In("plan/O001.TOU") + full},
+        {"B", "O002.TOU", "Parse Output File Error: Unable to write " + In("plan/O002.TOU") + full},
+        {"F", "plan.dis", "Parse Output File Error: Unable to write " + In("plan.dis") + full},
+        {"L", "plan.dis", "Parse Output File Error: Unable to write " + In("plan.dis") + full},
+        {"B", "H001.PHY",
+         "Unable to build plan.kcf: Unable to move " + In("H001.PHY") + " to " +
+             In("plan/H001.PHY") + full},
+    };
+    SimulateWith({2, 1});
+    for (const Case& c : cases) {
+        WriteDam("plan.kcf", DamFile("1010", "40", c.runType));
+        ASSERT_TRUE(BuildFile(session, In("plan.kcf"))) << c.failing;  // a good run first
+        ASSERT_EQ(SplitLines(Read("proj/SUMMARY.IDE")).back(), "\"plan\"");
+        fakes.messages.shown.clear();
+        {
+            DiskFault disk(static_cast<std::size_t>(-1), c.failing);
+            EXPECT_FALSE(BuildFile(session, In("plan.kcf"))) << c.failing;
+        }
+        ASSERT_EQ(fakes.messages.shown.size(), 1u) << c.failing;
+        EXPECT_EQ(fakes.messages.shown[0].title, "Error Message");
+        EXPECT_EQ(fakes.messages.shown[0].text, c.message);
+        // Nothing of the run is left to be taken for its results.
+        EXPECT_EQ(Store().SummaryRowCount(), 0) << c.failing;
+        EXPECT_FALSE(Exists("proj/plan.dis")) << c.failing;
+        EXPECT_EQ(ElementFiles(In("plan")), std::vector<std::string>{}) << c.failing;
+        LoadSummary(session);
+        EXPECT_EQ(Store().SummaryRowCount(), 0);
+        std::vector<std::string> fields = {"47"};
+        for (int k = 0; k < 47; ++k)
+            fields.push_back(std::to_string(k));
+        EXPECT_EQ(Read("proj/SUMMARY.IDE"), Crlf(fields))
+            << c.failing;  // the run is gone from it too
+    }
+}
+
+TEST_F(BuildFileTest, ADiskThatFillsInTheSecondAlternativeEndsTheBuildThere) {
+    WriteDam("dam1.kcf", DamFile("1010", "40        60        80"));
+    SimulateWith({2, 1});
+    ASSERT_TRUE(BuildFile(session, In("dam1.kcf")));
+    // Room for the data file, alternative a with its pieces and the file of b, and a little more.
+    std::size_t room = 10;
+    for (const char* file :
+         {"dam1/ASFILE", "dam1/a.kcf", "dam1/a/O001.TOU", "dam1/a/O002.TOU", "dam1/b.kcf"})
+        room += Read(std::string("proj/") + file).size();
+    fakes.processes.requests.clear();
+    {
+        DiskFault disk(room);
+        EXPECT_FALSE(BuildFile(session, In("dam1.kcf")));
+    }
+    EXPECT_EQ(fakes.processes.requests.size(), 2u);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Parse Output File Error: Unable to write " +
+                                                In("dam1/b/O001.TOU") +
+                                                ": No space left on device");
+    EXPECT_EQ(ElementFiles(In("dam1/b")), std::vector<std::string>{});
+    EXPECT_FALSE(Exists("proj/dam1/b.dis"));
+    EXPECT_TRUE(Exists("proj/dam1/a/O002.TOU"));
+    LoadSummary(session);
+    ASSERT_EQ(Store().SummaryRowCount(), 1);
+    EXPECT_EQ(Store().rows[0].name, "dam1\\a");
+    EXPECT_EQ(SplitLines(Read("proj/SUMMARY.IDE")).back(), "\"dam1\\a\"");
+}
+
 TEST_F(BuildFileTest, RebuildAllGoesOnAfterAFailedFile) {
     std::vector<std::string> twice = DamFile("1010", "40");
     twice.insert(twice.begin() + 13, "BTMWIDTH  FEET      70");

@@ -22,6 +22,7 @@ class OutputFilingTest : public test::ProjectTest {
 protected:
     std::string Piece(int slot) { return Read("proj/plan/" + ElementListingName(slot)); }
     std::string plan = In("plan.KCF");
+    ProjectFiles files{project};
 };
 
 TEST_F(OutputFilingTest, TheListingIsCutIntoOnePiecePerElement) {
@@ -36,7 +37,7 @@ TEST_F(OutputFilingTest, TheListingIsCutIntoOnePiecePerElement) {
     listing.insert(listing.end(), results.begin(), results.end());
     Write("proj/plan.out", Crlf(listing));
     std::filesystem::create_directory(In("plan"));
-    const auto written = SplitOutputFile(session, plan, In("plan"));
+    const auto written = SplitOutputFile(session, plan, In("plan")).pieces;
     EXPECT_EQ(written, (std::vector<std::string>{"O001.TOU", "O003.TOU", "O005.TOU"}));
     // Lines of 5 characters or fewer stay out of the pieces; trailing blanks go.
     EXPECT_EQ(Piece(3), Segment({Opening(), "WSDATA    1", Closing(3)}) + Crlf({"first", "HYDOUT    3"}));
@@ -52,7 +53,8 @@ TEST_F(OutputFilingTest, AJunctionOfSeveralBranchesGetsAPieceOfItsOwn) {
     const std::string join = "ADDMOV    4                   J4                                      4";
     Write("proj/plan.out", Crlf({" 80-80 LIST OF INPUT", Opening(), "A", "WSDATA 2", Closing(2), join, Opening(),
                                  "WSDATA 6", Closing(6), "ENDJOB", "two", "HYDOUT 2", "four", "HYDOUT 4", "six"}));
-    EXPECT_EQ(SplitOutputFile(session, plan, In("")), (std::vector<std::string>{"O002.TOU", "O004.TOU", "O006.TOU"}));
+    EXPECT_EQ(SplitOutputFile(session, plan, In("")).pieces,
+              (std::vector<std::string>{"O002.TOU", "O004.TOU", "O006.TOU"}));
     EXPECT_EQ(Read("proj/O004.TOU"), Crlf({"", kDashes, " ** CONTROL FILE SEGMENT LIST **", "    HYDROGRAPH JUNCTION POINT",
                                            join, "", kDashes, "four", "HYDOUT 4"}));
 }
@@ -73,13 +75,13 @@ TEST_F(OutputFilingTest, ShortResultsAndAnUnfinishedEcho) {
 TEST_F(OutputFilingTest, AFailureIsReportedAndThePiecesCutSoFarStay) {
     Write("proj/plan.out", Crlf({Opening(), "WSDATA 2", Closing(2), Opening(), "WSDATA x",
                                  "SAVMOV    2    101  x", "ENDJOB"}));
-    EXPECT_EQ(SplitOutputFile(session, plan, In("")), std::vector<std::string>{"O002.TOU"});
+    EXPECT_EQ(SplitOutputFile(session, plan, In("")).pieces, std::vector<std::string>{"O002.TOU"});
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].title, "Error Message");
     EXPECT_EQ(fakes.messages.shown[0].text.rfind("Parse Output File Error: ", 0), 0u);
     fakes.messages.shown.clear();
     std::filesystem::remove(In("plan.out"));
-    EXPECT_TRUE(SplitOutputFile(session, plan, In("")).empty());
+    EXPECT_TRUE(SplitOutputFile(session, plan, In("")).pieces.empty());
     EXPECT_EQ(fakes.messages.shown.size(), 1u);
 }
 
@@ -109,7 +111,7 @@ std::vector<std::string> SummaryLines(const std::string& errors) {
 TEST_F(OutputFilingTest, TheFalseStructuresResultsAreTakenOut) {
     Write("proj/plan.out", Crlf(FalseStructureListing()));
     Write("proj/plan.dis", Crlf(SummaryLines("5")));
-    StripFalseStructureOutput(plan);
+    StripFalseStructureOutput(files, plan);
     EXPECT_EQ(Read("proj/plan.out"),
               Crlf({"HEADER", "   80-80 LIST OF INPUT", "STRUCTURE FALSE     ZERO STOREAGE", "ENDJOB", "kept before",
                     "  USER ENTERED AUXILIARY SPILLWAY OUTFLOW", "  AUXILIARY SPILLWAY ANALYSIS ONLY", " ",
@@ -122,7 +124,7 @@ TEST_F(OutputFilingTest, TheFalseStructuresResultsAreTakenOut) {
 
     Write("proj/plan.out", Crlf(FalseStructureListing()));
     Write("proj/plan.dis", Crlf(SummaryLines("2")));
-    StripFalseStructureOutput(plan);
+    StripFalseStructureOutput(files, plan);
     EXPECT_NE(Read("proj/plan.dis").find("\r\n0\r\nv47\r\n"), std::string::npos);  // never below 0
 }
 
@@ -132,7 +134,7 @@ TEST_F(OutputFilingTest, WithoutAFalseStructureOrWithAnErrorTheListingStays) {
     for (const std::vector<std::string>& listing : {plain, FalseStructureListing(" ***** ERROR - STOP")}) {
         Write("proj/plan.out", Crlf(listing));
         Write("proj/plan.dis", Crlf(SummaryLines("5")));
-        StripFalseStructureOutput(plan);
+        StripFalseStructureOutput(files, plan);
         EXPECT_EQ(Read("proj/plan.out"), Crlf(listing));
         const std::string values = Read("proj/plan.dis");
         EXPECT_EQ(values.substr(0, 10), "v1\r\n N/A\r\n");  // the summary is marked all the same
@@ -150,15 +152,15 @@ TEST_F(OutputFilingTest, AppendingAFileKeepsItsLines) {
 
 TEST_F(OutputFilingTest, ASingleEventRunHasNoTopOfDam) {
     Write("proj/plan.dis", Crlf(SummaryLines("0")));
-    MarkSingleEventSummary(plan);
+    MarkSingleEventSummary(files, plan);
     std::vector<std::string> expected = SummaryLines("0");
     expected[14] = expected[15] = " N/A";
     EXPECT_EQ(Read("proj/plan.dis"), Crlf(expected));
     Write("proj/plan.dis", "");
-    MarkSingleEventSummary(plan);
+    MarkSingleEventSummary(files, plan);
     EXPECT_EQ(Read("proj/plan.dis"), "");
     std::filesystem::remove(In("plan.dis"));
-    MarkSingleEventSummary(plan);
+    MarkSingleEventSummary(files, plan);
     EXPECT_FALSE(Exists("proj/plan.dis"));
 }
 
@@ -169,7 +171,7 @@ TEST_F(OutputFilingTest, ARunFilesOnlyWhatItWrote) {
     Write("proj/plan/O007.TOU", "old");
     Write("proj/plan/notes.txt", "mine");
     SimulateWith({1});
-    const SimulatorRun run = RunSimulator(session, plan);
+    const SimulatorRun run = RunSimulator(session, files, plan);
     ASSERT_EQ(fakes.processes.requests.size(), 1u);
     const ProcessRequest& request = fakes.processes.requests[0];
     EXPECT_EQ(request.program, session.runs.SimulatorProgram);
@@ -190,14 +192,33 @@ TEST_F(OutputFilingTest, ARunWithANegativeExitCodeFilesNothing) {
     Write("proj/plan.KCF", Crlf({"KORVA", "ENDJOB"}));
     Write("proj/plan/H007.PHY", "old");
     SimulateWith({1}, -1);
-    EXPECT_EQ(RunSimulator(session, plan).outcome.exitCode, -1);
+    EXPECT_EQ(RunSimulator(session, files, plan).outcome.exitCode, -1);
     EXPECT_EQ(Read("proj/plan/H007.PHY"), "old");
     // A file in the way of the output folder is reported.
     std::filesystem::remove_all(In("plan"));
     Write("proj/plan", "a file");
     SimulateWith({1});
-    EXPECT_FALSE(RunSimulator(session, plan).error.empty());
+    EXPECT_FALSE(RunSimulator(session, files, plan).error.empty());
     EXPECT_EQ(Read("proj/plan"), "a file");
+}
+
+TEST_F(OutputFilingTest, ARunWhoseNamesLeadOutOfTheProjectDoesNotStart) {
+    Write("outside/x.kcf", Crlf({"KORVA", "ENDJOB"}));
+    std::filesystem::create_directory_symlink(P("outside"), In("lnk"));
+    const std::string leadsOut = "the link " + In("lnk") + " leads to " +
+                                 std::filesystem::canonical(P("outside")).string() +
+                                 ", outside the project folder";
+    EXPECT_EQ(ClearRunOutputNames(files, In("lnk/x.kcf")),
+              "the run would write " + In("lnk/x.out") + ", but " + leadsOut + ".");
+    // A link of the run's names out there is not even removed.
+    Write("far.dis", "theirs");
+    std::filesystem::create_symlink(P("far.dis"), P("outside/x.dis"));
+    SimulateWith({1});
+    const SimulatorRun run = RunSimulator(session, files, In("lnk/x.kcf"));
+    EXPECT_EQ(run.error, In("lnk/x.dis") + ": " + leadsOut + ".");
+    EXPECT_TRUE(fakes.processes.requests.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(P("outside/x.dis")));
+    EXPECT_EQ(Read("far.dis"), "theirs");
 }
 
 }  // namespace

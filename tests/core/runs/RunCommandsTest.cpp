@@ -55,6 +55,16 @@ TEST_F(CheckFileTest, OutcomesByTheMessagesFound) {
     EXPECT_EQ(CheckFile(session, nullptr), CheckOutcome::ErrorTable);
 }
 
+TEST_F(CheckFileTest, TheCheckerNeverWritesThroughALinkedMessageFile) {
+    Write("outside.err", "theirs");
+    std::filesystem::create_symlink(P("outside.err"), In("plan.err"));
+    CheckerWrites(&none);
+    EXPECT_EQ(CheckFile(session, nullptr), CheckOutcome::Home);
+    EXPECT_EQ(Read("outside.err"), "theirs");
+    EXPECT_FALSE(std::filesystem::is_symlink(In("plan.err")));
+    EXPECT_EQ(Read("proj/plan.err"), none);
+}
+
 TEST_F(CheckFileTest, AnOldMessageFileIsDeletedAndTheCheckersConsoleShown) {
     Write("proj/plan.ERR", errors);  // from an earlier check, in another case
     CheckerWrites(nullptr);

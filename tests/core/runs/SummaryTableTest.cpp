@@ -190,5 +190,40 @@ TEST_F(SummaryRunsTest, ARunListedTwiceKeepsItsFilesWhileOneLineStays) {
     EXPECT_EQ(Read("proj/SUMMARY.IDE"), Crlf({"0"}));
 }
 
+TEST_F(SummaryRunsTest, DeleteAllNeverReachesThroughALinkOutOfTheProject) {
+    // A crafted project: "lnk" is a link to a folder outside it, and SUMMARY.IDE names the run
+    // "lnk\a", whose outputs would be that folder's files.
+    const std::vector<std::string> theirs = {"a.out",      "a.dis",      "a.dhy",  "a.drg",
+                                             "a.dem",      "a.dg1",      "a.dg5",  "a.dg6",
+                                             "a/H001.PHY", "a/O001.TOU", "a/a.kcf"};
+    for (const std::string& file : theirs)
+        Write("outside/" + file, "theirs");
+    std::filesystem::create_directory_symlink(P("outside"), In("lnk"));
+    MakeRun("plan");
+    Store().rows.clear();
+    Write("proj/SUMMARY.IDE", Crlf({"1", "0", "\"lnk\\a\"", "\"plan\""}));
+    ASSERT_TRUE(LoadSummary(session));
+    ASSERT_EQ(Names(), (std::vector<std::string>{"lnk\\a", "plan"}));
+
+    DeleteAllSummaryRuns(session);
+    for (const std::string& file : theirs)
+        EXPECT_EQ(Read("outside/" + file), "theirs") << file;
+    EXPECT_FALSE(Exists("proj/plan.dis") || Exists("proj/plan.out") ||
+                 Exists("proj/plan/H001.PHY"));
+    EXPECT_TRUE(Exists("proj/lnk"));
+    EXPECT_EQ(Store().SummaryRowCount(), 0);
+    EXPECT_EQ(Read("proj/SUMMARY.IDE"), Crlf({"1", "0"}));
+    std::string text = "These files lie outside the project folder and were left alone:";
+    const std::string why = ": the link " + In("lnk") + " leads to " +
+                            std::filesystem::canonical(P("outside")).string() +
+                            ", outside the project folder";
+    for (const char* file : {"a.dem", "a.dg1", "a.dg5", "a.dg6", "a.dhy", "a.dis", "a.drg", "a.out",
+                             "a/H001.PHY", "a/O001.TOU", "a/a.kcf"})
+        text += "\r\n" + In(std::string("lnk/") + file) + why;
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "Warning");
+    EXPECT_EQ(fakes.messages.shown[0].text, text);
+}
+
 }  // namespace
 }  // namespace korva

@@ -237,6 +237,68 @@ TEST_F(SummaryWindowsTest, AfterABuildTheTableFollowsTheReloadedStoreSoThatDelet
     EXPECT_FALSE(Exists(In("three.out")));
 }
 
+TEST_F(SummaryWindowsTest, DeleteAllLeavesFilesOutsideTheProjectAndNamesThem) {
+    // "lnk" leads out of the project; SUMMARY.IDE names the run "lnk\a" beside a run of its own.
+    const std::filesystem::path outside = scratch.Path() / "outside";
+    std::filesystem::create_directories(outside / "a");
+    for (const char* file : {"a.out", "a.dis", "a.dg6", "a/H001.PHY", "a/a.kcf"})
+        Write((outside / file).string(), "theirs");
+    std::filesystem::create_directory_symlink(outside, In("lnk"));
+    Write(In("one.dis"), "one\r\n");
+    Write(In("one.out"), "listing\r\n");
+    Write(In("SUMMARY.IDE"), "1\r\n0\r\n\"lnk\\a\"\r\n\"one\"\r\n");
+    ASSERT_TRUE(window->OpenProject(project));
+    SummaryTableWindow& table = Summaries().ShowTable();
+    ASSERT_EQ(table.Grid()->rowCount(), 2);
+    fakes.messages.answers = {MessageAnswer::Yes};
+    table.Button("cmdDelAll")->click();
+    Settle();
+    for (const char* file : {"a.out", "a.dis", "a.dg6", "a/H001.PHY", "a/a.kcf"})
+        EXPECT_EQ(Read((outside / file).string()), "theirs") << file;
+    EXPECT_FALSE(Exists(In("one.dis")) || Exists(In("one.out")));
+    EXPECT_EQ(Store().SummaryRowCount(), 0);
+    EXPECT_EQ(Read(In("SUMMARY.IDE")), "1\r\n0\r\n");
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[1].title, "Warning");
+    const std::string& text = fakes.messages.shown[1].text;
+    EXPECT_EQ(text.rfind("These files lie outside the project folder and were left alone:\r\n" +
+                             In("lnk/a.dg6") + ": the link " + In("lnk") + " leads to ",
+                         0),
+              0u);
+    for (const char* file : {"a.out", "a.dis", "a/H001.PHY", "a/a.kcf"})
+        EXPECT_NE(text.find(In(std::string("lnk/") + file) + ": "), std::string::npos) << file;
+}
+
+TEST_F(SummaryWindowsTest, ARebuildCutShortByAFullDiskTakesTheRunOutOfTheOpenTable) {
+    window->resize(1100, 760);
+    HomeScreen& home = OpenFixture(
+        std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF", "single.KCF");
+    home.Action("mnuBuildFile")->trigger();
+    Settle();
+    SummaryTableWindow* table = Summaries().Table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->Grid()->rowCount(), 1);
+    ASSERT_EQ(table->Grid()->verticalHeaderItem(0)->text(), "single");
+    std::string piece;
+    for (const auto& entry : std::filesystem::directory_iterator(In("single")))
+        if (entry.path().extension() == ".TOU") piece = entry.path().filename().string();
+    ASSERT_FALSE(piece.empty());
+    fakes.messages.shown.clear();
+    {
+        DiskFault full(static_cast<std::size_t>(-1), piece);
+        home.Action("mnuBuildFile")->trigger();
+        Settle();
+    }
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Parse Output File Error: Unable to write " +
+                                                In("single/" + piece) +
+                                                ": No space left on device");
+    EXPECT_EQ(Store().SummaryRowCount(), 0);
+    EXPECT_EQ(table->Grid()->rowCount(), 1);
+    EXPECT_EQ(table->Grid()->rowHeight(0), 1);  // the placeholder line
+    EXPECT_FALSE(Exists(In("single.dis")));
+}
+
 TEST_F(SummaryWindowsTest, ALowWindowKeepsTheGridAtItsMinimumAndTheButtonsBelowIt) {
     ASSERT_TRUE(window->OpenProject(project));
     SummaryTableWindow& table = Summaries().ShowTable();
