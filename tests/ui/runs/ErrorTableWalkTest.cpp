@@ -79,6 +79,10 @@ class ErrorTableWalkTest : public ProjectWindowTest {
                          std::to_string(c.field) + " row " + std::to_string(c.row) + " code " +
                          std::to_string(c.code));
             DoubleClick(table, static_cast<int>(i) + 1);
+            Snap(window.get(), QString("error-table-walk-%1-field-%2-row-%3")
+                                   .arg(c.screen)
+                                   .arg(c.field)
+                                   .arg(c.row));
             ExpectFocus(c.form, c.control, c.gridRow, c.gridCol);
             if (c.material > 0) {
                 // The material is shown, its boundary too.
