@@ -173,22 +173,18 @@ int ErrorRowHeight(std::size_t messageLength, int messageColumnWidthTwips) {
            225;
 }
 
-std::vector<std::string> FieldAtFault(const std::string& form, int field) {
-    for (const ScreenFields& screen : FieldTable()) {
-        if (form != screen.form) continue;
-        if (field < 1 || field > static_cast<int>(screen.fields.size())) return {};
-        const auto& names = screen.fields[static_cast<std::size_t>(field - 1)];
-        return {names.begin(), names.end()};
+FieldPlace FieldPlaceOf(ScreenModel& screen, const CheckerField& fault) {
+    FieldPlace place = screen.FieldAtFault(fault);
+    if (!place.controls.empty()) return place;
+    const std::string form = screen.FormName();
+    for (const ScreenFields& fields : FieldTable()) {
+        if (form != fields.form) continue;
+        if (fault.field < 1 || fault.field > static_cast<int>(fields.fields.size())) return {};
+        const auto& names = fields.fields[static_cast<std::size_t>(fault.field - 1)];
+        place.controls.assign(names.begin(), names.end());
+        return place;
     }
     return {};
-}
-
-int FieldTabs(int field) {
-    return std::max(field - 1, 0);
-}
-
-std::string TabKeys(int tabs) {
-    return tabs > 0 ? "{TAB " + std::to_string(tabs) + "}" : std::string();
 }
 
 ErrorRowAction ErrorRowDoubleClick(const ErrorTableModel& table, int r) {
@@ -199,8 +195,7 @@ ErrorRowAction ErrorRowDoubleClick(const ErrorTableModel& table, int r) {
         action.kind = ErrorRowAction::Kind::OpenElement;
         action.element = row.element;
         action.form = ScreenForm(CheckerScreenItem(row.screen));
-        action.row = row.row;
-        action.field = row.field;
+        action.fault = {row.code, row.screen, row.row, row.field};
         return action;
     }
     action.kind = ErrorRowAction::Kind::GlobalMessage;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/ScreenModel.h"
+
 namespace korva {
 
 class Session;
@@ -58,30 +60,21 @@ std::array<int, kErrorTableColumns> ErrorTableColumnWidths(int windowWidthTwips)
 // message column's width.
 int ErrorRowHeight(std::size_t messageLength, int messageColumnWidthTwips);
 
-// The Tab keys that move the focus from a screen's first field to the field at fault: field
-// 1 needs none. A message's row is not walked with keys (an Enter on the way would press
-// whatever button the Tabs reached): it names the row of the grid the walk ends on.
-int FieldTabs(int field);
-// Tab keys as one key string for the keystroke sender ("{TAB 2}"; "" for none).
-std::string TabKeys(int tabs);
-
-// The controls that the checker means by a field number on the watershed, rainfall,
-// hydrograph and reach screens, whose fields are not the Tab stops counted from the field
-// that has the focus when the screen opens (several lie on tab pages, or show only for some
-// run types): the candidates in order, the first that can take the focus being meant. None
-// for another screen or a field that names no control.
-std::vector<std::string> FieldAtFault(const std::string& form, int field);
+// Where the field of a message lies on the screen it names: the screen's own map of the
+// checker's fields (ScreenModel::FieldAtFault), or for the watershed, rainfall, hydrograph and
+// reach screens the table of the controls their fields are (several lie on tab pages, or show
+// only for some run types). No control for a field that neither places.
+FieldPlace FieldPlaceOf(ScreenModel& screen, const CheckerField& fault);
 
 // What a double click on data row r (1-based) does.
 struct ErrorRowAction {
     enum class Kind { None, OpenElement, GlobalMessage };
     Kind kind = Kind::None;
     // OpenElement: the slot to make current and open; the form of the row's screen ("" when
-    // the screen code names no screen); the row and field at fault.
+    // the screen code names no screen); the message's field at fault.
     int element = 0;
     std::string form;
-    int row = 0;
-    int field = 0;
+    CheckerField fault;
     // GlobalMessage: the text of the box (title "Global Error").
     std::string text;
 };

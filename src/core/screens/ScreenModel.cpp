@@ -347,4 +347,13 @@ bool ScreenModel::CellAtFault(const std::string& grid, int row, int& r, int& c) 
     return true;
 }
 
+FieldPlace ScreenModel::GridCell(const std::string& grid, int row, int col) const {
+    FieldPlace place{{grid}};
+    const GridModel* g = FindGrid(grid);
+    if (!g || g->Rows() <= g->FixedRows() || g->Cols() <= g->FixedCols()) return place;
+    place.gridRow = std::clamp(g->FixedRows() - 1 + row, g->FixedRows(), g->Rows() - 1);
+    place.gridCol = std::clamp(g->FixedCols() - 1 + col, g->FixedCols(), g->Cols() - 1);
+    return place;
+}
+
 }  // namespace korva

@@ -81,6 +81,24 @@ struct LeaveOutcome {
     bool failed() const { return !message.empty(); }
 };
 
+// A message of the checker about a field of a screen, as the message file gives it: the code,
+// the checker's screen number, the row (from 1) and the field number.
+struct CheckerField {
+    int code = 0;
+    int screen = 0;
+    int row = 0;
+    int field = 0;
+};
+
+// Where the field of such a message lies on a screen: the controls that may hold it in order
+// (the first that can take the focus, once its page is in front, is meant) and, for a grid,
+// the cell (grid row and column, the fixed ones counted; 0 leaves it to CellAtFault).
+struct FieldPlace {
+    std::vector<std::string> controls;
+    int gridRow = 0;
+    int gridCol = 0;
+};
+
 class ScreenModel {
 public:
     explicit ScreenModel(Session& session) : session_(session) {}
@@ -168,6 +186,10 @@ public:
     // data column, the last row for a row beyond it; false when the screen has no such grid or
     // the row names none.
     virtual bool CellAtFault(const std::string& grid, int row, int& r, int& c) const;
+    // Where the field of a checker message lies on this screen; no control for a field that the
+    // screen does not place. A screen may bring forward what shows the message's row (the
+    // material of a material row) and changes no value.
+    virtual FieldPlace FieldAtFault(const CheckerField& /*fault*/) { return {}; }
 
     bool enterPressed = false;
 
@@ -208,6 +230,9 @@ protected:
     std::string CommentLineChanged(const std::string& name);
 
     void MarkChanged();
+    // The place of the cell of grid `grid` at data row `row` and data column `col` (from 1), or
+    // the nearest data cell when the grid has no such cell.
+    FieldPlace GridCell(const std::string& grid, int row, int col) const;
     // Where a click moves the focus: an OnClick that asks for a move sets it; the user's click
     // returns it (a program's selection moves no focus).
     std::string clickFocus;

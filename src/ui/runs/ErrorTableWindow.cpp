@@ -183,19 +183,13 @@ void ErrorTableWindow::OpenRow(int r) {
 
 void ErrorTableWindow::WalkToField(const ErrorRowAction& action) {
     DataEntryView* view = main_.host().ViewOf(action.form);
-    const std::vector<std::string> candidates = FieldAtFault(action.form, action.field);
-    if (view && !candidates.empty()) {
-        // Straight to the field: Tabs could not reach a field of another tab page, and every
-        // box they passed would run its check and could lose a refused value.
-        const std::string target = view->PrepareFieldAtFault(candidates, action.row);
-        if (!target.empty()) view->FocusControl(target);
-        return;
-    }
-    // The screen's fields are its Tab stops counted from the field that has the focus; the
-    // row is a row of its table.
-    if (view) (void)view->PrepareFieldAtFault({"grdTable"}, action.row);
-    const std::string keys = TabKeys(FieldTabs(action.field));
-    if (!keys.empty()) session_.keys().SendKeys(keys);
+    if (!view) return;
+    // Straight to the field, never with keys: Tabs could not reach a field of another tab page,
+    // every box they passed would run its check and could lose a refused value, and an Enter
+    // could press a button. A field the screen does not place leaves the focus where the
+    // screen put it.
+    const std::string target = view->PrepareFieldAtFault(FieldPlaceOf(view->Model(), action.fault), action.fault.row);
+    if (!target.empty()) view->FocusControl(target);
 }
 
 void ErrorTableWindow::resizeEvent(QResizeEvent* event) {

@@ -40,7 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Sends the focus from the field that has it on the shown screen to the field at fault.
+    // Puts the focus on the field at fault of the shown screen.
     void WalkToField(const ErrorRowAction& action);
     void BuildTable();
     void FitColumns();

@@ -333,18 +333,21 @@ void DataEntryView::SetTabOrder(const std::vector<std::string>& names) {
     }
 }
 
-std::string DataEntryView::PrepareFieldAtFault(const std::vector<std::string>& candidates,
-                                               int row) {
+std::string DataEntryView::PrepareFieldAtFault(const FieldPlace& place, int row) {
     if (detached_) return {};
-    for (const std::string& name : candidates) {
+    // The screen may show other values now (a material brought forward): its tables are drawn
+    // afresh.
+    for (GridCellEditor* grid : findChildren<GridCellEditor*>()) grid->Refresh();
+    for (const std::string& name : place.controls) {
         model_->RevealControl(name);
         Render();
         QWidget* w = Widget(name);
         if (!w || !w->isVisible() || !w->isEnabled() || !model_->CanFocus(name)) continue;
-        int r = 0;
-        int c = 0;
-        if (auto* grid = w->findChild<GridCellEditor*>();
-            grid && model_->CellAtFault(name, row, r, c)) {
+        auto* grid = w->findChild<GridCellEditor*>();
+        if (!grid) return name;
+        int r = place.gridRow;
+        int c = place.gridCol;
+        if (r > 0 || model_->CellAtFault(name, row, r, c)) {
             GridModel& cells = grid->Grid();
             cells.row = cells.rowSel = r;
             cells.col = cells.colSel = c;

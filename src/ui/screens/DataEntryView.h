@@ -52,10 +52,11 @@ public:
     // The screen's tab order: the named controls in the order Tab visits them (a control that
     // cannot take the focus at the moment is passed by).
     void SetTabOrder(const std::vector<std::string>& names);
-    // Readies the way to a field at fault: the first of the candidates that can take the
-    // focus once its tab page is in front; for a grid, the cell that the message's row names
-    // becomes current. Returns that control, "" when none can take the focus.
-    std::string PrepareFieldAtFault(const std::vector<std::string>& candidates, int row);
+    // Readies the way to a field at fault: the first of the place's controls that can take the
+    // focus once its tab page is in front; for a grid, the place's cell (or else the cell that
+    // the message's row names) becomes current. Returns that control, "" when none can take
+    // the focus.
+    std::string PrepareFieldAtFault(const FieldPlace& place, int row);
 
     // The model was unloaded: the view no longer touches the session.
     void Detach() { detached_ = true; }

@@ -158,14 +158,6 @@ TEST_F(ErrorTableTest, NoMessageAndUnreadableFiles) {
     }
 }
 
-TEST(ErrorTableKeys, TheKeysWalkToTheFieldAndNeverPressEnter) {
-    EXPECT_EQ(FieldTabs(3), 2);
-    EXPECT_EQ(FieldTabs(1), 0);
-    EXPECT_EQ(FieldTabs(0), 0);
-    EXPECT_EQ(TabKeys(FieldTabs(5)), "{TAB 4}");
-    EXPECT_EQ(TabKeys(0), "");
-}
-
 TEST_F(ErrorTableTest, WhereADoubleClickLeads) {
     Write("proj/plan.err", Crlf({"    5", Message(3170, 0, 1), Message(3003, 2, 4, 1, 3), Message(2051, 0, 1),
                                  Message(3209, 2, 4), Message(3001, 3)}));
@@ -178,8 +170,10 @@ TEST_F(ErrorTableTest, WhereADoubleClickLeads) {
     EXPECT_EQ(open.kind, ErrorRowAction::Kind::OpenElement);
     EXPECT_EQ(open.element, 2);
     EXPECT_EQ(open.form, "WSDfrmWatershed");
-    EXPECT_EQ(open.row, 1);
-    EXPECT_EQ(open.field, 3);
+    EXPECT_EQ(open.fault.code, 3003);
+    EXPECT_EQ(open.fault.screen, 4);
+    EXPECT_EQ(open.fault.row, 1);
+    EXPECT_EQ(open.fault.field, 3);
     EXPECT_EQ(ErrorRowDoubleClick(t, 3).text,
               "Save or Import the control file to update the KORVA Date Field before checking this warning/error.");
     EXPECT_EQ(ErrorRowDoubleClick(t, 4).kind, ErrorRowAction::Kind::GlobalMessage);  // 3209

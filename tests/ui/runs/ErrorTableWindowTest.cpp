@@ -16,12 +16,6 @@ protected:
         const QTableWidgetItem* item = window->ErrorTable()->Grid()->item(row, column);
         return item ? item->text() : QString();
     }
-    // Where `count` Tab keys typed at `from` lead.
-    QWidget* AfterTabs(QWidget* from, int count) {
-        from->setFocus(Qt::OtherFocusReason);
-        for (int i = 0; i < count; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        return QApplication::focusWidget();
-    }
 };
 
 TEST_F(ErrorTableWindowTest, CheckFileOpensTheTableAndADoubleClickTheFieldAtFault) {
@@ -94,7 +88,7 @@ TEST_F(ErrorTableWindowTest, EveryCellsWrappedTextFitsItsRow) {
     }
 }
 
-TEST_F(ErrorTableWindowTest, ARowOfATableIsItsCurrentRowAndNoKeyPressesAButton) {
+TEST_F(ErrorTableWindowTest, AFieldOfATableIsItsCellAndNoKeyIsSent) {
     HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
     home.Action("mnuCheckFile")->trigger();
     Settle();
@@ -103,7 +97,7 @@ TEST_F(ErrorTableWindowTest, ARowOfATableIsItsCurrentRowAndNoKeyPressesAButton) 
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
     fakes.keys.deliver = [](const std::string& keys) { SendKeys(keys); };
 
-    // 3013 at row 2, field 3 of the structure data table: its grid, on row 2.
+    // 3013 at row 2, field 3 of the structure data table: the elevation of row 2.
     ASSERT_EQ(Cell(16, 2), "3013");
     table.OpenRow(17);
     Settle();
@@ -113,26 +107,20 @@ TEST_F(ErrorTableWindowTest, ARowOfATableIsItsCurrentRowAndNoKeyPressesAButton) 
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), grid);
     EXPECT_EQ(grid->Grid().row, 2);
-    EXPECT_EQ(fakes.keys.sent, std::vector<std::string>{"{TAB 2}"});
+    EXPECT_EQ(grid->Grid().col, 1);
 
-    // 3017 at row 4, field 5: the Tabs to the field and nothing else, so that no Enter on the
-    // way presses a button and leaves the screen.
+    // 3017 at row 4, field 5: the PS discharge of row 4, which the screen shows as its third
+    // column. No key is sent, so that no Enter on the way presses a button and leaves the
+    // screen.
     ASSERT_EQ(Cell(20, 2), "3017");
-    fakes.keys.sent.clear();
     table.OpenRow(21);
-    QWidget* start = QApplication::focusWidget();
     Settle();
-    QWidget* reached = QApplication::focusWidget();
-    EXPECT_EQ(fakes.keys.sent, std::vector<std::string>{"{TAB 4}"});
     EXPECT_EQ(host().ActiveForm(), "STRfrmStructureTable");
-    EXPECT_EQ(reached, AfterTabs(start, 4));
-    EXPECT_EQ(host()
-                  .ViewOf("STRfrmStructureTable")
-                  ->Widget("grdTable")
-                  ->findChild<GridCellEditor*>()
-                  ->Grid()
-                  .row,
-              4);
+    grid = host().ViewOf("STRfrmStructureTable")->Widget("grdTable")->findChild<GridCellEditor*>();
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->Grid().row, 4);
+    EXPECT_EQ(grid->Grid().col, 3);
+    EXPECT_TRUE(fakes.keys.sent.empty());
 }
 
 TEST_F(ErrorTableWindowTest, GlobalRowsAndScreensThatAreNotThere) {

@@ -27,6 +27,9 @@ class AuxCrestScreen : public AuxChainScreen {
     explicit AuxCrestScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
+    FieldPlace FieldAtFault(const CheckerField& fault) override;
+    void RevealControl(const std::string& name) override;
     std::string Caption() const override { return "Auxiliary Spillway (AS) Crest"; }
     int GoToNumber() const override { return 2; }
     std::string HelpTopic() const override;

@@ -15,6 +15,8 @@ class AuxLengthScreen : public AuxChainScreen {
     explicit AuxLengthScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
+    FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string Caption() const override { return "Auxiliary Spillway Length"; }
     int GoToNumber() const override { return 6; }
     std::string HelpTopic() const override { return "html/shel7xwo.htm"; }

@@ -20,6 +20,8 @@ class AuxSurfProfileScreen : public AuxChainScreen {
     explicit AuxSurfProfileScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
+    FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string Caption() const override { return "Auxiliary Spillway Surface Profile"; }
     int GoToNumber() const override { return 9; }
     std::string HelpTopic() const override { return "html/shel00o5.htm"; }

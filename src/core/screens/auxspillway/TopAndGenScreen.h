@@ -19,6 +19,9 @@ class TopAndGenScreen : public AuxChainScreen {
     explicit TopAndGenScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
+    FieldPlace FieldAtFault(const CheckerField& fault) override;
+    void RevealControl(const std::string& name) override;
     std::string Caption() const override { return "Topsoil Fill and General Fill"; }
     int GoToNumber() const override { return 28; }
     std::string HelpTopic() const override { return "html/shel29kc.htm"; }

@@ -21,6 +21,9 @@ class PSConduitScreen : public StructureScreen {
     explicit PSConduitScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
+    FieldPlace FieldAtFault(const CheckerField& fault) override;
+    void RevealControl(const std::string& name) override;
     std::string Caption() const override { return caption_; }
     int GoToNumber() const override { return 17; }
     std::string HelpTopic() const override;

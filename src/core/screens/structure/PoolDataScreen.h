@@ -16,6 +16,8 @@ class PoolDataScreen : public StructureScreen {
     explicit PoolDataScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
+    FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string Caption() const override { return "Pool Data"; }
     int GoToNumber() const override { return 15; }
     std::string HelpTopic() const override { return "html/shel6uht.htm"; }

@@ -23,6 +23,8 @@ class StructureTableScreen : public StructureScreen {
     explicit StructureTableScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
+    FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string Caption() const override { return "Structure Data Table"; }
     int GoToNumber() const override { return 27; }
     std::string HelpTopic() const override { return "html/shel30z2.htm"; }

@@ -16,6 +16,8 @@ class ValleyElevScreen : public StructureScreen {
     explicit ValleyElevScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
+    FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string Caption() const override { return "Valley Elevations"; }
     int GoToNumber() const override { return 29; }
     std::string HelpTopic() const override { return "html/shel1wz2.htm"; }
