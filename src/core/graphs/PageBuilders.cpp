@@ -17,8 +17,12 @@ namespace {
 
 using Step = PageStep;
 
-// The extents of the points of some curves; nothing when they span no width or no height.
+// The extents of the points of some curves; nothing when they span no width or no height, or
+// when they are more curves or longer ones than a page draws.
 std::optional<PlotRect> ExtentsOf(const std::vector<const std::vector<Point>*>& curves) {
+    if (curves.size() > kPageCurves) return std::nullopt;
+    for (const std::vector<Point>* points : curves)
+        if (points->size() > kPagePoints) return std::nullopt;
     bool any = false;
     PlotRect r;
     for (const std::vector<Point>* points : curves) {
@@ -241,7 +245,7 @@ std::optional<GraphPage> SpillwayPage(int graph, const RunGraphFiles& files, Gra
     if (erosion) {
         eroded = ReadErosionCurves(files.erosion);
         // The erosion file's first lines name the run at the page's foot.
-        if (files.erosion && files.erosion->size() >= 3)
+        if (eroded.headed)
             for (std::size_t i = 0; i < 3; ++i) header[i] = eroded.header[i];
     }
     GraphPage page = PageFrame(graph, kSpillwayPage, run, header, table ? 1.82 : 0.36);
