@@ -78,12 +78,12 @@ constexpr std::size_t kTail = 10;
 
 }  // namespace
 
-LineReader::LineReader(const FileText& file) {
-    if (const std::string* text = file.Text()) {
+LineReader::LineReader(const FileText& file, bool lastTen) : file_(file), lastTen_(lastTen) {
+    if (const std::string* text = file_.Text()) {
         data_ = *text;
         return;
     }
-    stream_ = std::make_unique<std::ifstream>(file.Path(), std::ios::binary);
+    stream_ = std::make_unique<std::ifstream>(file_.Path(), std::ios::binary);
     if (!*stream_) stream_.reset();
 }
 
@@ -133,7 +133,7 @@ const std::string* LineReader::Next() {
         line_.resize(length);
     } else {
         line_.resize(kLineHead);
-        line_.append(tail.substr(tail.size() > kTail ? tail.size() - kTail : 0));
+        if (lastTen_) line_.append(tail.substr(tail.size() > kTail ? tail.size() - kTail : 0));
     }
     return &line_;
 }

@@ -63,10 +63,10 @@ inline constexpr std::size_t kLineHead = 1024;
 
 // The lines of a file, read one after the other: split at LF, a CR before the LF dropped; a
 // last line without a line end counts, a line end at the very end adds no empty line. A file
-// that can no longer be opened has no lines.
+// that can no longer be opened has no lines. Without `lastTen` a long line keeps its head only.
 class LineReader {
 public:
-    explicit LineReader(const FileText& file);
+    explicit LineReader(const FileText& file, bool lastTen = true);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -78,6 +78,8 @@ public:
 private:
     bool Fill();
 
+    FileText file_;
+    bool lastTen_ = true;
     std::unique_ptr<std::ifstream> stream_;
     std::string chunk_;
     std::string_view data_;
