@@ -146,7 +146,6 @@ void ReadControlValues(const RunGraphFiles& files, GraphRun& run) {
         if (texts.auxBottomWidth) run.auxBottomWidth = *texts.auxBottomWidth;
     }
     if (auto barrier = ReadBarrierStation(files.control)) run.barrier = *barrier;
-    if (auto depth = ReadTopsoilDepth(files.control)) run.topsoilDepth = *depth;
 }
 
 std::optional<BarrierMark> Barrier(const GraphRun& run, const HeaderTexts& header, const std::vector<Point>& curve,
@@ -231,6 +230,10 @@ std::optional<GraphPage> SpillwayPage(int graph, const RunGraphFiles& files, Gra
     const SpillwayCurves s = ReadSpillwayCurves(files.geology, files.profile);
     if (s.topsoilStart) run.topsoilStart = *s.topsoilStart;
     if (s.topsoilEnd) run.topsoilEnd = *s.topsoilEnd;
+    // Only the profile page reads the topsoil depth, whether it has data or not; the erosion
+    // page draws the line with the depth of the profile page's last drawing.
+    if (graph == 3)
+        if (auto depth = ReadTopsoilDepth(files.control)) run.topsoilDepth = *depth;
     std::vector<const std::vector<Point>*> all;
     for (const GraphCurve& c : s.materials.curves) all.push_back(&c.points);
     const auto extents = ExtentsOf(all);

@@ -160,8 +160,10 @@ TEST_F(PagesTest, AnEmbankmentFileWithoutItsTag) {
     EXPECT_FALSE(Build(12));
 }
 
-TEST_F(PagesTest, TheErosionPageReadsItsOwnTopsoilDepthAndShowsTheTable) {
-    // A window that has not drawn the profile page yet draws the topsoil line on the erosion page.
+TEST_F(PagesTest, TheErosionPageTakesTheTopsoilDepthTheProfilePageReadAndShowsTheTable) {
+    // Until the profile page has been drawn the erosion page has no topsoil depth, and no line.
+    EXPECT_TRUE(Page(2).topsoil.empty());
+    Page(3);
     const GraphPage erosion = Page(2);
     ASSERT_EQ(erosion.topsoil.size(), 2u);
     EXPECT_EQ(erosion.topsoil.front().front(), (Point{100, 1022 - 1.5}));
@@ -172,6 +174,12 @@ TEST_F(PagesTest, TheErosionPageReadsItsOwnTopsoilDepthAndShowsTheTable) {
     EXPECT_EQ(erosion.erosionBarrier->lowerEnd, 1000);
     EXPECT_EQ(erosion.erosionBarrier->offsets.size(), 5u);
     EXPECT_EQ(erosion.deltaY, 0.36);
+
+    // Then with the depth of that drawing: a profile page drawn from a control file without a
+    // depth takes the line away again.
+    files.control = LinesOf("CONTROL FILE WITHOUT ANY SPILLWAY RECORD\n");
+    Page(3);
+    EXPECT_TRUE(Page(2).topsoil.empty());
 
     run.materialTableShown = true;
     run.materialRows = {MaterialRow{"CLAY LOAM", "12", "105", "0.8", "25", "", "0.4"}};
