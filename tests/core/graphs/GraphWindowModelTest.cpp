@@ -76,6 +76,11 @@ TEST(GraphWindowModelTest, TheFirstPageFollowsTheFilesThere) {
     fresh.Open(control, 1);
     EXPECT_FALSE(fresh.Offered(2) || fresh.Offered(3));
     EXPECT_TRUE(fresh.Offered(8));
+    // No summary values: every title carries the error mark.
+    std::filesystem::remove(dir / "graphs.dis");
+    model.Open(control, 1);
+    EXPECT_EQ(model.Run().errorCount, 1);
+    EXPECT_TRUE(model.Page(1)->errorTitle);
     // Without any page with data the page on show stays; without runs nothing stays.
     for (const char* e : {"dg1", "dhy", "drg", "dem"}) std::filesystem::remove(dir / (std::string("graphs.") + e));
     model.Open(control, 1);
@@ -84,11 +89,6 @@ TEST(GraphWindowModelTest, TheFirstPageFollowsTheFilesThere) {
     model.Open(control, 0);
     EXPECT_FALSE(model.Offered(1));
     EXPECT_EQ(model.Current(), 2);
-    // No summary values: every title carries the error mark.
-    std::filesystem::remove(dir / "graphs.dis");
-    model.Open(control, 1);
-    EXPECT_EQ(model.Run().errorCount, 1);
-    EXPECT_TRUE(model.Page(1)->errorTitle);
 }
 
 TEST(GraphWindowModelTest, OpeningAnotherRunReadsEverythingAfresh) {
