@@ -69,14 +69,15 @@ std::string Point(double x, double y) {
     return line;
 }
 
-// Thirteen material lines of 5000 points, as much as a page draws.
+// Thirteen material lines of 5000 points, as much as a page draws, each crossing its
+// neighbours, which the ordering from the top down cannot settle.
 std::string Materials() {
     std::string text = " CREEK   BOUNDARIES\r\nCREEK    S1\r\n  BOUNDARIES VALLEY FLOOR 900.00\r\n  13\r\n";
     for (int c = 0; c < 13; ++c) {
         char count[24];
         std::snprintf(count, sizeof count, "5000 M%-9d\r\n", c);
         text += count;
-        for (int i = 0; i < 5000; ++i) text += Point(i, 1000 - 5 * c + (i % 3));
+        for (int i = 0; i < 5000; ++i) text += Point(i, 1000 - 2 * c + 3 * ((i + c) % 7));
     }
     return text;
 }
@@ -95,6 +96,15 @@ std::string CurveSetRun() {
         const std::string c = RunOf("curves");
         // After the thirteen lines a block far too long, then a million lines more.
         WriteFile(fs::path(c).replace_extension("dg1"), Materials() + "30000 SPILL\r\n", Point(1, 2));
+        return c;
+    }();
+    return control;
+}
+
+std::string MaterialsAtTheLimitsRun() {
+    static const std::string control = [] {
+        const std::string c = RunOf("materials");
+        std::ofstream(fs::path(c).replace_extension("dg1"), std::ios::binary) << Materials();
         return c;
     }();
     return control;
@@ -234,6 +244,13 @@ void BM_OnePass(benchmark::State& state) {
 void BM_CurveSetFile(benchmark::State& state) {
     InChild(state, [] { (void)CurveSetRun(); }, [] { OpenGraphs(CurveSetRun()); });
 }
+void BM_MaterialLinesAtTheLimits(benchmark::State& state) {
+    InChild(state, [] { (void)MaterialsAtTheLimitsRun(); }, [] {
+        korva::graphs::GraphWindowModel model;
+        model.Open(MaterialsAtTheLimitsRun(), 1);
+        if (!model.Page(8)) std::abort();  // drawn, lines ordered
+    });
+}
 void BM_HydrographFile(benchmark::State& state) {
     InChild(state, [] { (void)HydrographRun(); }, [] { OpenGraphs(HydrographRun()); });
 }
@@ -268,6 +285,7 @@ void BM_ElementHydrographFile(benchmark::State& state) {
 
 BENCHMARK(BM_OnePass)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurveSetFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaterialLinesAtTheLimits)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HydrographFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RatingFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmbankmentFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -277,6 +295,7 @@ BENCHMARK(BM_SummaryFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMill
 BENCHMARK(BM_ElementHydrographFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 KORVA_RATIO("oversized/curve-set-file", BM_OnePass, BM_CurveSetFile);
+KORVA_RATIO("oversized/material-lines-at-the-limits", BM_OnePass, BM_MaterialLinesAtTheLimits);
 KORVA_RATIO("oversized/hydrograph-file", BM_OnePass, BM_HydrographFile);
 KORVA_RATIO("oversized/rating-file", BM_OnePass, BM_RatingFile);
 KORVA_RATIO("oversized/embankment-file", BM_OnePass, BM_EmbankmentFile);
