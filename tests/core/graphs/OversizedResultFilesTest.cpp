@@ -108,7 +108,8 @@ TEST_F(OversizedFilesTest, APageDrawsThirteenCurvesOfFiveThousandPointsAtMost) {
     // A hydrograph block of 5001 rows is read whole, and is one point too long to draw.
     auto hydrographs = [](int rows) {
         std::string block;
-        for (int i = 0; i < rows; ++i) block += "5 " + std::to_string(i) + ".000      1" + std::to_string(i % 7) + ".00\n";
+        for (int i = 0; i < rows; ++i)
+            block += "5 " + std::to_string(i) + ".000      1" + std::to_string(i % 7) + ".00\n";
         const std::string count = "   " + std::to_string(rows) + "\n";
         return " CREEK   HYD\n STR S1\n3   1 1008.00\n" + count + block + "3   2 1008.00\n" + count + block;
     };
