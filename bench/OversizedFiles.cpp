@@ -33,16 +33,18 @@ constexpr std::size_t kSize = 100u << 20;
 
 // The folder of the generated files, removed when the program ends.
 const fs::path& Folder() {
-    static const fs::path folder = [] {
+    // Never destroyed, so that the removal at the end still finds it.
+    static const fs::path* folder = [] {
         std::string pattern = (fs::temp_directory_path() / "korva-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
+        auto* path = new fs::path(pattern);
         std::atexit([] {
             std::error_code ec;
             fs::remove_all(Folder(), ec);
         });
-        return fs::path(pattern);
+        return path;
     }();
-    return folder;
+    return *folder;
 }
 
 // Writes `head`, then `line` over and over up to 100 MB, then `tail`.
@@ -134,7 +136,8 @@ std::string RatingRun() {
 std::string EmbankmentRun() {
     static const std::string control = [] {
         const std::string c = RunOf("embankment");
-        WriteFile(fs::path(c).replace_extension("dem"), " CREEK    KORVEMBK\r\n", "1 2 3 4 5 6\r\n");
+        // The tag, then lines the search for the profile's points passes over.
+        WriteFile(fs::path(c).replace_extension("dem"), "CREEK    KORVEMBK\r\n", "1 2 3 4 5 6\r\n");
         return c;
     }();
     return control;
@@ -169,8 +172,8 @@ std::string SummaryProject() {
         const fs::path d = Folder() / "summary";
         fs::create_directories(d);
         std::ofstream(d / "one.dis", std::ios::binary) << "1\r\n";
-        WriteFile(d / "SUMMARY.IDE", "47\r\n0\r\n1\r\n2\r\n\"one\"\r\n", "\"gone-run-of-an-old-project\"\r\n",
-                  "\"one\"\r\n");
+        // Runs long gone, and the one run that exists at the end.
+        WriteFile(d / "SUMMARY.IDE", "3\r\n0\r\n1\r\n2\r\n", "\"gone-run-of-an-old-project\"\r\n", "\"one\"\r\n");
         return d.string();
     }();
     return dir;
@@ -192,11 +195,12 @@ void OpenGraphs(const std::string& control) {
     (void)model.Page(model.Current());
 }
 
+// The summary store of a project; it must hold the one run whose values exist.
 void LoadSummaryOf(const std::string& projectDir) {
     korva::test::FakeServices fakes;
     korva::Session session(fakes.Get());
     session.project.ProjectDir = projectDir;
-    korva::LoadSummary(session);
+    if (!korva::LoadSummary(session) || session.runs.summary.SummaryRowCount() != 1) std::abort();
 }
 
 // Runs `work` in a child process: its seconds and its peak memory in MB.
