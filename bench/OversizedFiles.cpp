@@ -167,16 +167,15 @@ std::string ValuesRun() {
     return control;
 }
 
+// The summary store drops the runs that are gone and rewrites the file: it is written anew
+// before every opening.
 std::string SummaryProject() {
-    static const std::string dir = [] {
-        const fs::path d = Folder() / "summary";
-        fs::create_directories(d);
-        std::ofstream(d / "one.dis", std::ios::binary) << "1\r\n";
-        // Runs long gone, and the one run that exists at the end.
-        WriteFile(d / "SUMMARY.IDE", "3\r\n0\r\n1\r\n2\r\n", "\"gone-run-of-an-old-project\"\r\n", "\"one\"\r\n");
-        return d.string();
-    }();
-    return dir;
+    const fs::path d = Folder() / "summary";
+    fs::create_directories(d);
+    std::ofstream(d / "one.dis", std::ios::binary) << "1\r\n";
+    // Runs long gone, and the one run that exists at the end.
+    WriteFile(d / "SUMMARY.IDE", "3\r\n0\r\n1\r\n2\r\n", "\"gone-run-of-an-old-project\"\r\n", "\"one\"\r\n");
+    return d.string();
 }
 
 std::string ElementHydrographFile() {
@@ -205,8 +204,10 @@ void LoadSummaryOf(const std::string& projectDir) {
 
 // Runs `work` in a child process: its seconds and its peak memory in MB.
 void InChild(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& work) {
-    prepare();
     for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
         int pipeEnds[2];
         if (::pipe(pipeEnds) != 0) std::abort();
         const pid_t child = ::fork();
@@ -274,7 +275,8 @@ void BM_SummaryValuesFile(benchmark::State& state) {
     });
 }
 void BM_SummaryFile(benchmark::State& state) {
-    InChild(state, [] { (void)SummaryProject(); }, [] { LoadSummaryOf(SummaryProject()); });
+    static std::string project;
+    InChild(state, [] { project = SummaryProject(); }, [] { LoadSummaryOf(project); });
 }
 void BM_ElementHydrographFile(benchmark::State& state) {
     InChild(state, [] { (void)ElementHydrographFile(); }, [] {
