@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     messages.SetParent(&window);
     files.SetParent(&window);
     pickers.SetParent(&window);
+    korva::ConnectProgramEnd(window);
     window.show();
     if (!window.StartUp(argc > 1 ? argv[1] : "")) return 0;
     return app.exec();

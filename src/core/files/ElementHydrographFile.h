@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "graphs/ResultText.h"
+
 namespace korva {
 
 struct ElementHydrograph {
@@ -21,6 +23,8 @@ struct ElementHydrograph {
     // discharges; the sum itself when the area is not positive (no depth can be given then).
     double runoff = 0;
     bool runoffIsDepth = false;
+    // The file ended inside the discharges: no runoff is given.
+    bool cut = false;
 };
 
 struct ElementHydrographFile {
@@ -31,11 +35,17 @@ struct ElementHydrographFile {
     std::array<ElementHydrograph, 3> hydrographs;
 };
 
-// Reads the text of a file whole. False, with `error` saying what is wrong and where, for a
-// file that ends before a line it needs or inside a hydrograph's discharges, a drainage area
-// or point count that is not a number, or a hydrograph of more than kMaxPoints points; `out`
-// is then left as it was. A discharge or time that is not a number counts 0.
-bool ParseElementHydrographFile(const std::string& text, ElementHydrographFile& out,
-                                std::string& error);
+// Reads an element hydrograph file. False, with `error` saying what is wrong and where, for a
+// file that ends before a line it needs (the drainage area, a count line, a time line or a
+// filler line), a point count beyond 16 bits or a hydrograph of more than kMaxPoints points;
+// `out` is then left as it was. A drainage area or a point count that is not a number (an
+// empty count line included), or a file that ends inside a hydrograph's discharges, stops the
+// reading there: `out` holds what was read, the hydrograph cut short keeps the discharges read
+// and gives no runoff, the hydrographs after it are empty, and `stopped` says why. A discharge
+// or time that is not a number counts 0.
+bool ParseElementHydrographFile(const graphs::FileText& file, ElementHydrographFile& out, std::string& error,
+                                std::string* stopped = nullptr);
+bool ParseElementHydrographFile(const std::string& text, ElementHydrographFile& out, std::string& error,
+                                std::string* stopped = nullptr);
 
 }  // namespace korva

@@ -16,6 +16,7 @@ bool ReadBlock(LineReader& in, const std::string& countLine, Elevation field, bo
     if (!count) return false;
     if (named) curve.name = Field(countLine, 5, 15);
     for (int i = 0; i < *count; ++i) {
+        if (curve.points.size() == kStoredPoints) return false;
         const std::string* line = in.Next();
         if (!line) return false;
         const std::string y = field == Elevation::LastTen
@@ -42,15 +43,17 @@ bool ReadHeader(LineReader& in, HeaderTexts& header, std::size_t count) {
 
 // Reads blocks up to the end of the file. The loop line at `countAt` (counted from 0, the lines
 // inside blocks not counted; -1 for none) holds the number of blocks, which is not needed: the
-// blocks read are the curves. True when the whole file was read.
-bool ReadBlocks(LineReader& in, Elevation field, bool named, int countAt, std::vector<GraphCurve>& curves,
-                double& largest) {
+// blocks read are the curves, at most `room` of them: a further block ends the reading. True
+// when the whole file was read.
+bool ReadBlocks(LineReader& in, Elevation field, bool named, int countAt, std::size_t room,
+                std::vector<GraphCurve>& curves, double& largest) {
     for (int loopLine = 0; !in.AtEnd(); ++loopLine) {
         const std::string* line = in.Next();
         if (loopLine == countAt) {
             if (!TolerantCount(Columns(*line, 1, 4))) return false;
             continue;
         }
+        if (curves.size() == room) return false;
         curves.emplace_back();
         if (!ReadBlock(in, *line, field, named, curves.back(), largest)) return false;
     }
@@ -64,8 +67,10 @@ CurveSet ReadCurveSet(const FileLines& file, bool named, int countAt) {
     if (!file) return out;
     LineReader in(*file);
     if (!ReadHeader(in, out.header, 3)) return out;
+    out.headed = true;
     double largest = 0;
-    if (ReadBlocks(in, Elevation::LastTen, named, countAt, out.curves, largest)) out.header[3] = SingleText(largest);
+    if (ReadBlocks(in, Elevation::LastTen, named, countAt, kStoredCurves, out.curves, largest))
+        out.header[3] = SingleText(largest);
     return out;
 }
 
@@ -78,9 +83,11 @@ SpillwayCurves ReadSpillwayCurves(const FileLines& materials, const FileLines& p
     if (!materials) return out;
     LineReader in(*materials);
     if (!ReadHeader(in, out.materials.header, 4)) return out;
+    out.materials.headed = true;
     if (!TolerantCount(Columns(out.materials.header[3], 1, 4))) return out;
     double largest = 0;
-    if (!ReadBlocks(in, Elevation::Columns15To24, true, -1, out.materials.curves, largest)) return out;
+    if (!ReadBlocks(in, Elevation::Columns15To24, true, -1, kStoredCurves, out.materials.curves, largest))
+        return out;
     out.materials.header[3] = SingleText(largest);
 
     if (!profile) return out;
@@ -92,7 +99,8 @@ SpillwayCurves ReadSpillwayCurves(const FileLines& materials, const FileLines& p
     if (!dg5.Next()) return out;
     std::vector<GraphCurve> curves;
     double ignored = 0;
-    ReadBlocks(dg5, Elevation::Columns15To24, false, -1, curves, ignored);
+    // The profile file's curves follow the materials in the store.
+    ReadBlocks(dg5, Elevation::Columns15To24, false, -1, kStoredCurves - out.materials.curves.size(), curves, ignored);
     if (curves.size() >= 1) out.surface = curves[0];
     if (curves.size() >= 2) out.profile = curves[1];
     return out;

@@ -8,7 +8,8 @@
 // header lines and the number of materials on line 4; the profile file two lines, the topsoil
 // stations on line 3 (columns 6-15 and 33-42) and a fourth line; the erosion file three header
 // lines, the blocks of the profile and the eroded surface, the number of further blocks and
-// those blocks. A file cut short keeps the curves and points read up to the cut.
+// those blocks. A file cut short keeps the curves and points read up to the cut; reading stops
+// at the store's limits (21 curves in all, 5001 points in a curve), whatever follows.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,7 @@ namespace korva::graphs {
 struct CurveSet {
     std::vector<GraphCurve> curves;
     HeaderTexts header;
+    bool headed = false;  // the file's header lines were read
 };
 
 // The material boundaries, one curve per block read, named by the file.

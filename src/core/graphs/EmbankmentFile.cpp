@@ -13,8 +13,24 @@ bool StartsWithDigit(const std::string& line) { return !line.empty() && line[0] 
 
 }  // namespace
 
+namespace {
+
+// The first `count` lines of a file, or fewer when it ends before.
+std::vector<std::string> FirstLines(const FileLines& file, std::size_t count) {
+    std::vector<std::string> lines;
+    if (!file) return lines;
+    LineReader in(*file);
+    while (lines.size() < count)
+        if (const std::string* line = in.Next()) lines.push_back(*line);
+        else break;
+    return lines;
+}
+
+}  // namespace
+
 bool HasEmbankmentTag(const FileLines& embankment) {
-    return embankment && !embankment->empty() && Columns(embankment->front(), 10, 17) == "KORVEMBK";
+    const std::vector<std::string> first = FirstLines(embankment, 1);
+    return !first.empty() && Columns(first.front(), 10, 17) == "KORVEMBK";
 }
 
 std::vector<Point> ReadEmbankmentPoints(const FileLines& embankment) {
@@ -32,6 +48,8 @@ std::vector<Point> ReadEmbankmentPoints(const FileLines& embankment) {
     std::vector<Point> points;
     const std::string start = line->substr(0, 3);
     for (;;) {
+        // Points past the store's last end the reading; the profile is then too long to draw.
+        if (points.size() == kStoredPoints) break;
         const auto x = Single(TolerantAt(*line, 3, 13));
         const auto y = Single(TolerantAt(*line, 14, 22));
         if (!x || !y) return {};
@@ -85,7 +103,8 @@ std::optional<EmbankmentProfile> ReadEmbankmentProfile(const FileLines& embankme
 
 std::optional<EmbankmentSection> ComputeEmbankmentSection(const FileLines& embankment) {
     if (!HasEmbankmentTag(embankment)) return std::nullopt;
-    const std::vector<std::string>& lines = *embankment;
+    // Four lines, the template records and at most ten berm lines on either side.
+    const std::vector<std::string> lines = FirstLines(embankment, 6 + 20);
     if (lines.size() < 6) return std::nullopt;
     EmbankmentSection out;
     for (std::size_t i = 0; i < 4; ++i) out.header[i] = lines[i];

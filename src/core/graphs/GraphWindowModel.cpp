@@ -42,12 +42,19 @@ OpeningPass RunOpeningPass(const RunGraphFiles& files, GraphRun& run) {
 }
 
 void GraphWindowModel::Open(const std::string& controlFile, int summaryRowCount) {
-    const bool shown = run_.materialTableShown;
-    run_ = GraphRun{};
-    run_.materialTableShown = shown;
-    run_.controlFile = controlFile;
-    offered_ = {};
-    current_ = 2;
+    // Without runs in the summary table nothing of the run shown before stays either.
+    const bool again = opened_ && controlFile == run_.controlFile && summaryRowCount > 0;
+    opened_ = true;
+    sameRun_ = again;
+    if (!again) {
+        // Another run: nothing of the one shown before stays.
+        const bool shown = run_.materialTableShown;
+        run_ = GraphRun{};
+        run_.materialTableShown = shown;
+        run_.controlFile = controlFile;
+        offered_ = {};
+        current_ = 2;
+    }
     if (summaryRowCount == 0) {
         caption_ = GraphWindowCaption("", true);
         return;

@@ -28,9 +28,14 @@ OpeningPass RunOpeningPass(const RunGraphFiles& files, GraphRun& run);
 class GraphWindowModel {
 public:
     // Shows the run of a control file. Without runs in the summary table the window is
-    // untitled and offers nothing. The run type and its tab captions, the error count, the
-    // material table and the offered pages come from this run alone.
+    // untitled and offers nothing. The run type and its tab captions, the error count and the
+    // material table are read afresh. Opening the run shown again (after a build or a
+    // deletion) never withdraws a page: the pages offered before stay offered, the page on
+    // show stays when no page has data, and the texts kept from earlier drawings stay; another
+    // run starts from nothing.
     void Open(const std::string& controlFile, int summaryRowCount);
+    // True when the last Open showed the run shown before.
+    bool SameRun() const { return sameRun_; }
 
     const std::string& Caption() const { return caption_; }
     std::string TabCaptionOf(int graph) const { return TabCaption(graph, run_.runType); }
@@ -53,6 +58,8 @@ private:
     std::string caption_ = GraphWindowCaption("", true);
     std::array<bool, kGraphCount + 1> offered_{};
     int current_ = 2;
+    bool opened_ = false;
+    bool sameRun_ = false;
 };
 
 // The erosion picture's height: the page's height, and while the table is shown that height

@@ -42,6 +42,8 @@ bool ReadBlock(LineReader& in, GraphCurve& discharge, GraphCurve* auxiliary) {
     if (auxiliary) auxiliary->points.clear();
     if (!count) return false;
     for (int i = 0; i < *count; ++i) {
+        // Rows past the store's last point end the reading.
+        if (discharge.points.size() == kStoredPoints) return false;
         line = in.Next();
         if (!line) return false;
         const auto time = SingleAt(*line, 3, 13);
@@ -77,11 +79,11 @@ std::optional<HydrographPage> ReadHydrographPage(int graph, const FileLines& hyd
     if (!codes || !hydrographs) return std::nullopt;
     LineReader in(*hydrographs);
     HydrographPage page;
-    const std::string* first = in.Next();
-    const std::string* second = first ? in.Next() : nullptr;
-    if (!second) return std::nullopt;
-    page.header[0] = *first;
-    page.header[1] = *second;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string* line = in.Next();
+        if (!line) return std::nullopt;
+        page.header[i] = *line;
+    }
 
     std::vector<GraphCurve> curves(4);
     if (codes->namesFirst) {
@@ -206,6 +208,8 @@ RatingCurve ReadRatingCurve(const FileLines& ratings, int ratingNo) {
     std::vector<Point> points;
     while (const std::string* line = in->Next()) {
         if (TolerantAt(*line, 1, 1) != 4) break;
+        // A table longer than the store leaves the curve empty.
+        if (points.size() == kStoredPoints) return out;
         double x = 0;
         switch (ratingNo) {
             case 1: x = TolerantAt(*line, 24, 34); break;
@@ -227,7 +231,9 @@ RatingCurve ReadRatingCurve(const FileLines& ratings, int ratingNo) {
 RatingTables ScanRatingTables(const FileLines& ratings) {
     if (!ratings) return RatingTables::None;
     RatingTables found = RatingTables::None;
-    for (const std::string& line : *ratings) {
+    LineReader in(*ratings);
+    while (const std::string* next = in.Next()) {
+        const std::string& line = *next;
         if (IsTableRecord(line, '2')) return RatingTables::Full;
         if (IsTableRecord(line, '1')) found = RatingTables::Principal;
     }

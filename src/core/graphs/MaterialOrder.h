@@ -13,6 +13,23 @@ namespace korva::graphs {
 // has no points).
 double ElevationUnder(const GraphCurve& of, std::size_t j, const GraphCurve& line);
 
+// A line's elevations as `ElevationUnder` finds them, by halving instead of walking, so that
+// ordering lines of thousands of points stays quick: the segment taken is the one the walk
+// stops at, the first point from the second on whose station reaches the station asked (the
+// last one when none does), found through the farthest station reached so far, which never
+// falls.
+class ElevationIndex {
+public:
+    explicit ElevationIndex(const std::vector<Point>& points);
+    const std::vector<Point>& Points() const { return p_; }
+    // -1 outside the line, as `ElevationUnder`.
+    double At(double station) const;
+
+private:
+    const std::vector<Point>& p_;
+    std::vector<double> reach_;
+};
+
 // The curves' indexes from the topmost line to the lowest: a line moves up past another that
 // lies above it (the material graph's `LiesAbove`, a line of one point never found above by
 // its point). Lines that cross have no such order; the sorting stops after a bounded number

@@ -17,8 +17,12 @@ namespace {
 
 using Step = PageStep;
 
-// The extents of the points of some curves; nothing when they span no width or no height.
+// The extents of the points of some curves; nothing when they span no width or no height, or
+// when they are more curves or longer ones than a page draws.
 std::optional<PlotRect> ExtentsOf(const std::vector<const std::vector<Point>*>& curves) {
+    if (curves.size() > kPageCurves) return std::nullopt;
+    for (const std::vector<Point>* points : curves)
+        if (points->size() > kPagePoints) return std::nullopt;
     bool any = false;
     PlotRect r;
     for (const std::vector<Point>* points : curves) {
@@ -142,7 +146,6 @@ void ReadControlValues(const RunGraphFiles& files, GraphRun& run) {
         if (texts.auxBottomWidth) run.auxBottomWidth = *texts.auxBottomWidth;
     }
     if (auto barrier = ReadBarrierStation(files.control)) run.barrier = *barrier;
-    if (auto depth = ReadTopsoilDepth(files.control)) run.topsoilDepth = *depth;
 }
 
 std::optional<BarrierMark> Barrier(const GraphRun& run, const HeaderTexts& header, const std::vector<Point>& curve,
@@ -227,6 +230,10 @@ std::optional<GraphPage> SpillwayPage(int graph, const RunGraphFiles& files, Gra
     const SpillwayCurves s = ReadSpillwayCurves(files.geology, files.profile);
     if (s.topsoilStart) run.topsoilStart = *s.topsoilStart;
     if (s.topsoilEnd) run.topsoilEnd = *s.topsoilEnd;
+    // Only the profile page reads the topsoil depth, whether it has data or not; the erosion
+    // page draws the line with the depth of the profile page's last drawing.
+    if (graph == 3)
+        if (auto depth = ReadTopsoilDepth(files.control)) run.topsoilDepth = *depth;
     std::vector<const std::vector<Point>*> all;
     for (const GraphCurve& c : s.materials.curves) all.push_back(&c.points);
     const auto extents = ExtentsOf(all);
@@ -241,7 +248,7 @@ std::optional<GraphPage> SpillwayPage(int graph, const RunGraphFiles& files, Gra
     if (erosion) {
         eroded = ReadErosionCurves(files.erosion);
         // The erosion file's first lines name the run at the page's foot.
-        if (files.erosion && files.erosion->size() >= 3)
+        if (eroded.headed)
             for (std::size_t i = 0; i < 3; ++i) header[i] = eroded.header[i];
     }
     GraphPage page = PageFrame(graph, kSpillwayPage, run, header, table ? 1.82 : 0.36);

@@ -16,6 +16,7 @@ namespace korva::graphs {
 // What the window keeps of the run it shows. The run type, the error count and the material
 // table are read when the run is opened; the texts the pages read from the summary values and
 // the control file are kept from one drawing to the next when a later reading finds nothing.
+// The topsoil depth is read by the profile page alone: the erosion page takes it from there.
 struct GraphRun {
     std::string controlFile;
     std::string runType;

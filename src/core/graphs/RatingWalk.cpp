@@ -1,9 +1,11 @@
 #include "graphs/RatingWalk.h"
 
+#include "graphs/GraphCurves.h"
 
 namespace korva::graphs {
 
 bool RatingWalk::AddRow(const std::string& line) {
+    if (discharge_.size() >= kStoredPoints) return false;
     const auto q = Single(TolerantAt(line, 14, 24));
     const auto v = Single(TolerantAt(line, from_, to_));
     if (!q || !v) return false;

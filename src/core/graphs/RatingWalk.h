@@ -25,7 +25,7 @@ public:
 
     // Moves to the rows around q: the discharge of the lower row at or below q and that of the
     // upper row above it, or the last two rows when the table has no row above q. False when q
-    // lies below the first row or a row cannot be read.
+    // lies below the first row, a row cannot be read, or the table goes on past 5001 rows.
     bool Place(double q);
 
     // The value at q along the current rows; nothing when they have one discharge.

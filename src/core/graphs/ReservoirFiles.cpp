@@ -25,9 +25,10 @@ ReservoirCurve ReadReservoirRating(int graph, const FileLines& ratings) {
     out.curve = std::move(rating.curve);
     out.header = rating.header;
     if (ratings) {
-        for (const std::string& line : *ratings) {
-            if (IsTableRecord(line, '2')) {
-                out.header[3] = line;
+        LineReader in(*ratings);
+        while (const std::string* line = in.Next()) {
+            if (IsTableRecord(*line, '2')) {
+                out.header[3] = *line;
                 break;
             }
         }
@@ -38,7 +39,9 @@ ReservoirCurve ReadReservoirRating(int graph, const FileLines& ratings) {
 int WaterSurfaceTable(int graph, const FileLines& ratings) {
     if (!ratings) return 0;
     int table = 0;
-    for (const std::string& line : *ratings) {
+    LineReader in(*ratings);
+    while (const std::string* next = in.Next()) {
+        const std::string& line = *next;
         if (graph == 15 && IsTableRecord(line, '1')) return 1;
         if (IsTableRecord(line, '2')) {
             table = 2;
@@ -89,6 +92,8 @@ std::optional<ReservoirCurve> ReadWaterSurface(int graph, const FileLines& hydro
         bool falling = false;
         for (const auto& [lower, higher] : walk.Falling()) falling = falling || (lower <= *q && *q <= higher);
         if (!falling) {
+            // Rows past the store's last point end the curve, which is then too long to draw.
+            if (out.curve.points.size() == kStoredPoints) break;
             const auto e = walk.ValueAt(*q);
             if (!e) return std::nullopt;
             out.curve.points.push_back({*t, *e});

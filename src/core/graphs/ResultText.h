@@ -6,6 +6,8 @@
 // Values the graphs keep are held in single precision, as the files carry them.
 #pragma once
 
+#include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,20 +41,53 @@ std::optional<double> Single(double value);
 // The text of a single-precision value: at most seven significant digits, no trailing zeros.
 std::string SingleText(double value);
 
-// The lines of a file, read one after the other.
-class LineReader {
+// The text of a result file: the file itself, read again at every reading, or a text held in
+// memory. A file is never held whole: a reader takes one line at a time, so that a file of any
+// size costs only the lines a reader looks at.
+class FileText {
 public:
-    explicit LineReader(const std::vector<std::string>& lines) : lines_(lines) {}
-    bool AtEnd() const { return next_ >= lines_.size(); }
-    // The next line; nothing at the end of the file.
-    const std::string* Next() { return AtEnd() ? nullptr : &lines_[next_++]; }
+    static FileText OfFile(std::string path);
+    static FileText OfText(std::string text);
+
+    const std::string& Path() const { return path_; }
+    const std::string* Text() const { return text_.get(); }
 
 private:
-    const std::vector<std::string>& lines_;
-    std::size_t next_ = 0;
+    std::string path_;
+    std::shared_ptr<const std::string> text_;
 };
 
-// The lines of a file as the graphs read it; nothing when the file is missing or unreadable.
-using FileLines = std::optional<std::vector<std::string>>;
+// A line keeps at most its first kLineHead characters; a longer one keeps them followed by
+// its last ten characters, which is all of a line any reader takes.
+inline constexpr std::size_t kLineHead = 1024;
+
+// The lines of a file, read one after the other: split at LF, a CR before the LF dropped; a
+// last line without a line end counts, a line end at the very end adds no empty line. A file
+// that can no longer be opened has no lines. Without `lastTen` a long line keeps its head only.
+class LineReader {
+public:
+    explicit LineReader(const FileText& file, bool lastTen = true);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    bool AtEnd();
+    // The next line, valid until the next call; nothing at the end of the file.
+    const std::string* Next();
+
+private:
+    bool Fill();
+
+    FileText file_;
+    bool lastTen_ = true;
+    std::unique_ptr<std::ifstream> stream_;
+    std::string chunk_;
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    std::string line_;
+};
+
+// The lines of a file as the graphs read it; nothing when the file is missing.
+using FileLines = std::optional<FileText>;
 
 }  // namespace korva::graphs

@@ -1,7 +1,6 @@
 #include "graphs/RunGraphFiles.h"
 
 #include "files/FileIo.h"
-#include "files/TextLines.h"
 #include "runs/RunPaths.h"
 #include "text/RecordText.h"
 
@@ -20,17 +19,14 @@ std::string RunFilePath(const std::string& controlFile, const std::string& exten
 FileLines ReadRunFile(const std::string& controlFile, const std::string& extension) {
     const std::string path = RunFilePath(controlFile, extension);
     if (!FileExistsNoCase(path)) return std::nullopt;
-    auto bytes = ReadFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return SplitLines(*bytes);
+    return FileText::OfFile(path);
 }
 
 RunGraphFiles LoadRunGraphFiles(const std::string& controlFile) {
     RunGraphFiles files;
     files.controlFile = controlFile;
-    if (auto path = ResolveNoCase(controlFile); path && FileExistsNoCase(*path)) {
-        if (auto bytes = ReadFileBytes(*path)) files.control = SplitLines(*bytes);
-    }
+    if (auto path = ResolveNoCase(controlFile); path && FileExistsNoCase(*path))
+        files.control = FileText::OfFile(*path);
     files.summary = ReadRunFile(controlFile, "dis");
     files.hydrographs = ReadRunFile(controlFile, "dhy");
     files.ratings = ReadRunFile(controlFile, "drg");
@@ -43,22 +39,32 @@ RunGraphFiles LoadRunGraphFiles(const std::string& controlFile) {
 }
 
 std::optional<std::string> ReadRunTypeLetter(const FileLines& control) {
-    if (!control || control->empty()) return std::nullopt;
-    return Columns(control->front(), 71, 71);
+    if (!control) return std::nullopt;
+    LineReader in(*control);
+    const std::string* first = in.Next();
+    if (!first) return std::nullopt;
+    return Columns(*first, 71, 71);
 }
 
 SummaryTexts ReadSummaryTexts(const FileLines& summary) {
     SummaryTexts texts;
     if (!summary) return texts;
-    if (summary->size() >= 30) texts.auxCrest = Trim((*summary)[29]);
-    if (summary->size() >= 32) texts.auxBottomWidth = Trim((*summary)[31]);
+    LineReader in(*summary);
+    for (int number = 1; number <= 32; ++number) {
+        const std::string* line = in.Next();
+        if (!line) break;
+        if (number == 30) texts.auxCrest = Trim(*line);
+        if (number == 32) texts.auxBottomWidth = Trim(*line);
+    }
     return texts;
 }
 
 std::optional<std::string> ReadTopsoilDepth(const FileLines& control) {
     if (!control) return std::nullopt;
     std::string depth;
-    for (const std::string& line : *control) {
+    LineReader in(*control);
+    while (const std::string* next = in.Next()) {
+        const std::string& line = *next;
         const std::string key = Field(line, 1, 10);
         if (key == "STRUCTURE") depth.clear();
         else if (key == "ASEXIT" && line.size() > 30) depth = Field(line, 31, 40);
@@ -69,7 +75,9 @@ std::optional<std::string> ReadTopsoilDepth(const FileLines& control) {
 
 std::optional<BarrierStation> ReadBarrierStation(const FileLines& control) {
     if (!control) return std::nullopt;
-    for (const std::string& line : *control) {
+    LineReader in(*control);
+    while (const std::string* next = in.Next()) {
+        const std::string& line = *next;
         const std::string key = Columns(line, 1, 7);
         if (key != "ASCOORD" && key != "ESCOORD") continue;
         const std::string text = Field(line, 41, 50);

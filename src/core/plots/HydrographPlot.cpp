@@ -1,5 +1,7 @@
 #include "plots/HydrographPlot.h"
 
+#include <fstream>
+
 #include "Session.h"
 #include "files/FileIo.h"
 #include "network/ResultViews.h"
@@ -58,14 +60,13 @@ bool HydrographPlot::Load(Session& session, const std::string& path, int slot) {
     std::string name = path;
     if (!FileExistsNoCase(name)) name = AlternativePath(path, runNumber);
     const std::optional<std::string> found = ResolveNoCase(name);
-    const std::optional<std::string> bytes = found ? ReadFileBytes(*found) : std::nullopt;
     std::string error;
     ElementHydrographFile read;
-    if (!found) {
+    if (!found || !FileExistsNoCase(*found)) {
         error = "File not found: " + name;
-    } else if (!bytes) {
+    } else if (!std::ifstream(*found, std::ios::binary)) {
         error = "Cannot read " + *found;
-    } else if (!ParseElementHydrographFile(*bytes, read, error)) {
+    } else if (!ParseElementHydrographFile(graphs::FileText::OfFile(*found), read, error)) {
         error = *found + ": " + error;
     }
     if (!error.empty()) {
@@ -77,7 +78,7 @@ bool HydrographPlot::Load(Session& session, const std::string& path, int slot) {
                                                             : "Hydrograph";
     for (std::size_t h = 0; h < 3; ++h) {
         const ElementHydrograph& hyd = file.hydrographs[h];
-        runoffText[h] = hyd.runoffIsDepth ? RoundToDecimals(hyd.runoff, 2) : std::string();
+        runoffText[h] = hyd.runoffIsDepth && !hyd.cut ? RoundToDecimals(hyd.runoff, 2) : std::string();
     }
     return true;
 }

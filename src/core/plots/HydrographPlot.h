@@ -44,9 +44,12 @@ class HydrographPlot : public PlotSource {
 
     // Reads the element's file: `path` as the schematic builds it ("" when the control file
     // has no name yet: false at once, nothing said), or the same name in the run's subfolder
-    // when it is not there. All or nothing: a file that cannot be found or read, or is not a
-    // sound hydrograph file, shows "Load File Error: " and why ("Error Message") and leaves
-    // the window's data and title as they were. `slot` 0 loads the file without an element.
+    // when it is not there. A file that cannot be found or read, or whose framing does not
+    // read (see ParseElementHydrographFile), shows "Load File Error: " and why ("Error
+    // Message") and leaves the window's data and title as they were; a file whose reading
+    // stops early (a drainage area or count line that is not a number, the end of the file
+    // inside the discharges) is shown as far as it was read. `slot` 0 loads the file without
+    // an element.
     bool Load(Session& session, const std::string& path, int slot);
 
     bool FindMinMax(PlotView& view) override;

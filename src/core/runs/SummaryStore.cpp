@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "Session.h"
 #include "files/FileIo.h"
-#include "files/TextLines.h"
 #include "runs/SummaryItems.h"
 #include "text/NumberText.h"
 #include "text/RecordText.h"
@@ -74,6 +75,45 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// A file that exists and can be opened for reading.
+bool Readable(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    return std::ifstream(path, std::ios::binary).good();
+}
+
+// A run name as the project's folder finds it: upper case, "\" before an alternative's letter.
+std::string RunKey(std::string name) {
+    if (name.size() >= 3 && name[name.size() - 2] == '/') name[name.size() - 2] = '\\';
+    return ToUpper(name);
+}
+
+bool IsDisFile(const fs::directory_entry& entry) {
+    std::error_code ec;
+    return entry.is_regular_file(ec) && EqualsNoCase(entry.path().extension().string(), ".dis");
+}
+
+// The runs of the project whose summary values exist: the values files in the project's folder
+// and those of the alternatives (a letter) in the folders of their base files.
+std::set<std::string> ExistingRuns(const std::string& projectDir) {
+    std::set<std::string> runs;
+    std::error_code ec;
+    for (fs::directory_iterator it(projectDir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (IsDisFile(*it)) {
+            runs.insert(ToUpper(it->path().stem().string()));
+            continue;
+        }
+        std::error_code sub;
+        if (!it->is_directory(sub)) continue;
+        for (fs::directory_iterator inner(it->path(), sub), last; !sub && inner != last; inner.increment(sub)) {
+            const std::string letter = inner->path().stem().string();
+            if (IsDisFile(*inner) && letter.size() == 1 && IsLetter(letter[0]))
+                runs.insert(ToUpper(it->path().filename().string() + "\\" + letter));
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 const std::array<const char*, kSummaryFieldCount>& SummaryFieldNames() { return kFieldNames; }
@@ -104,8 +144,7 @@ std::string RunFilePath(const std::string& projectDir, const std::string& runNam
 }
 
 int AddSummaryRow(SummaryStore& store, const std::string& disPath, const std::string& name) {
-    auto bytes = ReadFileBytes(disPath);
-    if (!bytes) return -1;
+    if (!Readable(disPath)) return -1;
     int row = -1;
     for (int r = 0; r < store.SummaryRowCount(); ++r) {
         if (EqualsNoCase(store.rows[static_cast<std::size_t>(r)].name, name)) {
@@ -117,9 +156,10 @@ int AddSummaryRow(SummaryStore& store, const std::string& disPath, const std::st
         store.rows.push_back(SummaryRun{name, {}});
         row = store.SummaryRowCount() - 1;
     }
-    ItemReader reader(*bytes);
+    ItemReader reader(graphs::FileText::OfFile(disPath));
     auto& values = store.rows[static_cast<std::size_t>(row)].values;
-    for (int k = 0; k < kSummaryFieldCount && !reader.AtEnd(); ++k) values[static_cast<std::size_t>(k)] = reader.Text();
+    for (int k = 0; k < kSummaryFieldCount && !reader.AtEnd(); ++k)
+        values[static_cast<std::size_t>(k)] = reader.Text(kSummaryValueWidth);
     return row;
 }
 
@@ -133,9 +173,9 @@ bool LoadSummary(Session& session) {
         return false;
     };
     const std::string path = SummaryFilePath(session);
-    auto bytes = ReadFileBytes(ResolveNoCase(path).value_or(path));
-    if (!bytes) return fail();
-    ItemReader reader(*bytes);
+    const std::string found = ResolveNoCase(path).value_or(path);
+    if (!Readable(found)) return fail();
+    ItemReader reader(graphs::FileText::OfFile(found));
     if (!reader.AtEnd()) {
         double count = 0;
         if (!reader.Number(count) || count != std::floor(count) || count < 0 || count > kSummaryFieldCount)
@@ -148,20 +188,31 @@ bool LoadSummary(Session& session) {
         }
     }
     store.SummaryOrderSetting = session.settings().Get("SummaryFields", "summaryOrder", "2");
+    // The runs whose values exist; the reading stops once each of them is loaded, and a run
+    // named again is loaded once. Whatever the file names besides is dropped from it.
+    std::set<std::string> existing = ExistingRuns(session.project.ProjectDir);
     bool vanished = false;
     while (!reader.AtEnd()) {
-        const std::string name = reader.Text();
-        const std::string dis = RunFilePath(session.project.ProjectDir, name, "dis");
-        if (dis.empty() || !FileExistsNoCase(dis)) {
+        if (existing.empty()) {
+            vanished = true;
+            break;
+        }
+        const std::string name = reader.Text(kRunNameWidth);
+        if (!IsValidRunName(name) || existing.erase(RunKey(name)) == 0) {
             vanished = true;
             continue;
         }
-        auto values = ReadFileBytes(dis);
-        if (!values) return fail();
+        const std::string dis = RunFilePath(session.project.ProjectDir, name, "dis");
+        if (!FileExistsNoCase(dis)) {
+            vanished = true;
+            continue;
+        }
+        if (!Readable(dis)) return fail();
         SummaryRun run{name, {}};
-        ItemReader fields(*values);
+        ItemReader fields(graphs::FileText::OfFile(dis));
         int read = 0;
-        for (; read < kSummaryFieldCount && !fields.AtEnd(); ++read) run.values[static_cast<std::size_t>(read)] = fields.Text();
+        for (; read < kSummaryFieldCount && !fields.AtEnd(); ++read)
+            run.values[static_cast<std::size_t>(read)] = fields.Text(kSummaryValueWidth);
         if (read < kSummaryFieldCount) {
             // The older 46-line layout: its last two lines are the errors and the warnings, and
             // its lines 21 to 44 have no place in the current layout.
@@ -194,12 +245,14 @@ bool SaveSummary(Session& session, const std::string& path) {
 }
 
 int ReadResultLine46(const std::string& path) {
-    auto bytes = ReadFileBytes(ResolveNoCase(path).value_or(path));
-    if (!bytes) return 1;
-    const std::vector<std::string> lines = SplitLines(*bytes);
-    if (lines.size() < 46) return 1;
+    const std::string found = ResolveNoCase(path).value_or(path);
+    if (!Readable(found)) return 1;
+    graphs::LineReader in(graphs::FileText::OfFile(found), false);
+    const std::string* line = nullptr;
+    for (int n = 1; n <= 46; ++n)
+        if (!(line = in.Next())) return 1;
     double value = 0;
-    if (Trim(lines[45]).empty() || !TryParseDouble(lines[45], value)) return 1;
+    if (Trim(*line).empty() || !TryParseDouble(*line, value)) return 1;
     const double whole = std::nearbyint(value);
     if (whole < -32768 || whole > 32767) return 1;
     return static_cast<int>(whole);

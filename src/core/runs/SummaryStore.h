@@ -15,6 +15,11 @@ class Session;
 
 inline constexpr int kSummaryFieldCount = 47;
 inline constexpr const char* kSummaryFileName = "SUMMARY.IDE";
+// The widest value a run's summary field keeps (wider than any value the table shows) and the
+// longest run name read (longer than any file name can be, so that a name cut there names no
+// run).
+inline constexpr std::size_t kSummaryValueWidth = 24;
+inline constexpr std::size_t kRunNameWidth = 260;
 
 // The display names of the 47 fields, index 0 to 46.
 const std::array<const char*, kSummaryFieldCount>& SummaryFieldNames();
@@ -56,8 +61,10 @@ int AddSummaryRow(SummaryStore& store, const std::string& disPath, const std::st
 
 // Rebuilds the store from the project's SUMMARY.IDE and the runs' summary-values files; the
 // table orientation comes from the settings. A run whose file is missing, or whose name cannot
-// name a run of the project, is dropped and SUMMARY.IDE is rewritten without it. Any other
-// failure shows "Unable to load Summary File" and leaves the runs read so far; returns false.
+// name a run of the project, or that the file names again, is dropped and SUMMARY.IDE is
+// rewritten without it; the reading stops once every run whose values exist is loaded. Values
+// keep at most kSummaryValueWidth characters. Any other failure shows "Unable to load Summary
+// File" and leaves the runs read so far; returns false.
 bool LoadSummary(Session& session);
 
 // Writes the field choice and the run names in the SUMMARY.IDE layout (through a temporary

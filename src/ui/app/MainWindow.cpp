@@ -437,6 +437,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     SaveRecentProjects();
     session_.project.UnloadingForms = true;
     event->accept();
+    emit Closed();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -455,6 +456,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void ConnectProgramEnd(MainWindow& window) {
+    // The program ends here and not when Qt finds no window left: a window the session left
+    // open (the help window, a print preview) would keep it running with the main window gone.
+    // Exit, unlike a quit, cannot be turned down by a window that keeps itself open.
+    QObject::connect(&window, &MainWindow::Closed, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 }  // namespace korva

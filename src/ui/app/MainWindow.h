@@ -95,6 +95,10 @@ public:
     // The text of the About box, lines joined by a line feed.
     static QString AboutText();
 
+signals:
+    // The main window has closed: the program is to end.
+    void Closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,5 +122,10 @@ private:
     HomeScreen* home_ = nullptr;
     ErrorTableWindow* errorTable_ = nullptr;
 };
+
+// Makes the program end once the main window has closed (the close box or File > Exit, every
+// question on the way answered so that it closes): the program's event loop returns, whatever
+// other windows are left open or hidden.
+void ConnectProgramEnd(MainWindow& window);
 
 }  // namespace korva

@@ -165,7 +165,9 @@ void ResultGraphWindow::GetGraphToOpen() {
 }
 
 void ResultGraphWindow::Reinitialise() {
-    // Everything of the run shown before goes: captions, pages offered, views and pictures.
+    // The captions and the pages offered follow the model, which never withdraws a page of the
+    // run shown before; everything of another run goes: views and pictures. The same run's
+    // pages keep theirs until they are drawn again from the files as they stand now.
     {
         const QSignalBlocker quiet(tabs_);
         for (int g = 1; g <= kGraphCount; ++g) {
@@ -176,13 +178,15 @@ void ResultGraphWindow::Reinitialise() {
             viewItems_[At(g)]->setVisible(model_.Offered(g));
         }
     }
-    stored_.fill(PlotView{});
-    PlotScene blank;
-    blank.background = session().colors.Color(kColorBackground);
-    scenes_.fill(blank);
-    picture_->SetScene(blank);
-    erosionPicture_->SetScene(blank);
-    drawn_.fill(false);
+    if (!model_.SameRun()) {
+        stored_.fill(PlotView{});
+        PlotScene blank;
+        blank.background = session().colors.Color(kColorBackground);
+        scenes_.fill(blank);
+        picture_->SetScene(blank);
+        erosionPicture_->SetScene(blank);
+        drawn_.fill(false);
+    }
     stale_.fill(true);
     engine_.view = {};
     current_ = model_.Current();

@@ -26,11 +26,20 @@ inline std::string StandInDir() { return std::string(KORVA_TEST_DATA_DIR) + "/gr
 inline std::string StandInControlFile() { return StandInDir() + "/graphs.KCF"; }
 
 // A file's lines from a text whose lines end with LF.
-inline graphs::FileLines LinesOf(const std::string& text) { return SplitLines(text); }
+inline graphs::FileLines LinesOf(const std::string& text) { return graphs::FileText::OfText(text); }
 
 // The lines of one of the stand-in run's files.
 inline std::vector<std::string> StandInLines(const std::string& extension) {
     return SplitLines(ReadFileBytes(StandInDir() + "/graphs." + extension).value_or(""));
+}
+
+// One of the stand-in run's files with line `index` (from 0) replaced.
+inline graphs::FileLines StandInWithLine(const std::string& extension, std::size_t index, const std::string& line) {
+    std::vector<std::string> lines = StandInLines(extension);
+    lines.at(index) = line;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return graphs::FileText::OfText(text);
 }
 
 // A copy of the stand-in run in a scratch folder; its control file's path.

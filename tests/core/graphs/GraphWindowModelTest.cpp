@@ -70,13 +70,25 @@ TEST(GraphWindowModelTest, TheFirstPageFollowsTheFilesThere) {
     std::filesystem::remove(dir / "graphs.dg5");
     model.Open(control, 1);
     EXPECT_EQ(model.Current(), 1);
-    EXPECT_FALSE(model.Offered(2) || model.Offered(3));
-    EXPECT_TRUE(model.Offered(8));
+    // A new pass never withdraws a page; a window opened afresh does not offer them.
+    EXPECT_TRUE(model.Offered(3));
+    GraphWindowModel fresh;
+    fresh.Open(control, 1);
+    EXPECT_FALSE(fresh.Offered(2) || fresh.Offered(3));
+    EXPECT_TRUE(fresh.Offered(8));
     // No summary values: every title carries the error mark.
     std::filesystem::remove(dir / "graphs.dis");
     model.Open(control, 1);
     EXPECT_EQ(model.Run().errorCount, 1);
     EXPECT_TRUE(model.Page(1)->errorTitle);
+    // Without any page with data the page on show stays; without runs nothing stays.
+    for (const char* e : {"dg1", "dhy", "drg", "dem"}) std::filesystem::remove(dir / (std::string("graphs.") + e));
+    model.Open(control, 1);
+    EXPECT_EQ(model.Current(), 1);
+    EXPECT_TRUE(model.Offered(1));
+    model.Open(control, 0);
+    EXPECT_FALSE(model.Offered(1));
+    EXPECT_EQ(model.Current(), 2);
 }
 
 TEST(GraphWindowModelTest, OpeningAnotherRunReadsEverythingAfresh) {

@@ -127,9 +127,12 @@ TEST_F(PagesTest, WithoutARatingFile) {
 }
 
 TEST_F(PagesTest, WithTheRatingFilesFirstTableOnly) {
-    std::vector<std::string>& lines = *files.ratings;
+    std::vector<std::string> lines = StandInLines("drg");
     lines.erase(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("3   2", 0) == 0; }),
                 lines.end());
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    files.ratings = LinesOf(text);
     const GraphPage rating = Page(9);
     EXPECT_EQ(rating.curves[0].points.size(), 31u);
     EXPECT_EQ(rating.headerLines[0].text, "PRIN. SPILLWAY:   Crest = 1008.00");
@@ -151,13 +154,16 @@ TEST_F(PagesTest, WithoutAProfileFile) {
 }
 
 TEST_F(PagesTest, AnEmbankmentFileWithoutItsTag) {
-    (*files.embankment)[0].replace(9, 8, "EMBANKMT");
+    std::string first = StandInLines("dem").front();
+    files.embankment = StandInWithLine("dem", 0, first.replace(9, 8, "EMBANKMT"));
     EXPECT_FALSE(Build(7));
     EXPECT_FALSE(Build(12));
 }
 
-TEST_F(PagesTest, TheErosionPageReadsItsOwnTopsoilDepthAndShowsTheTable) {
-    // A window that has not drawn the profile page yet draws the topsoil line on the erosion page.
+TEST_F(PagesTest, TheErosionPageTakesTheTopsoilDepthTheProfilePageReadAndShowsTheTable) {
+    // Until the profile page has been drawn the erosion page has no topsoil depth, and no line.
+    EXPECT_TRUE(Page(2).topsoil.empty());
+    Page(3);
     const GraphPage erosion = Page(2);
     ASSERT_EQ(erosion.topsoil.size(), 2u);
     EXPECT_EQ(erosion.topsoil.front().front(), (Point{100, 1022 - 1.5}));
@@ -168,6 +174,12 @@ TEST_F(PagesTest, TheErosionPageReadsItsOwnTopsoilDepthAndShowsTheTable) {
     EXPECT_EQ(erosion.erosionBarrier->lowerEnd, 1000);
     EXPECT_EQ(erosion.erosionBarrier->offsets.size(), 5u);
     EXPECT_EQ(erosion.deltaY, 0.36);
+
+    // Then with the depth of that drawing: a profile page drawn from a control file without a
+    // depth takes the line away again.
+    files.control = LinesOf("CONTROL FILE WITHOUT ANY SPILLWAY RECORD\n");
+    Page(3);
+    EXPECT_TRUE(Page(2).topsoil.empty());
 
     run.materialTableShown = true;
     run.materialRows = {MaterialRow{"CLAY LOAM", "12", "105", "0.8", "25", "", "0.4"}};
@@ -240,13 +252,13 @@ TEST_F(PagesTest, CurveColoursWrapAfterTen) {
     EXPECT_EQ(page.legendRows.back().text, "m11 ");
 }
 
-TEST_F(PagesTest, PagesBeyondTheOldStoreLimitsAreDrawnWhole) {
-    // Hydrographs of 5001 rows and fourteen material lines: every point and every line.
+TEST_F(PagesTest, PagesBeyondTheStoreLimitsAreNotDrawn) {
+    // Hydrographs of 5001 rows and fourteen material lines: more than a page draws.
     std::string rows;
     for (int i = 0; i < 5001; ++i) rows += "5 " + std::to_string(i) + ".000      1" + std::to_string(i % 7) + ".00\n";
     const std::string count = "   5001\n";
     files.hydrographs = LinesOf(" CREEK   HYD\n STR S1\n3   1 1008.00\n" + count + rows + "3   2 1008.00\n" + count + rows);
-    EXPECT_EQ(Page(1).curves[1].points.size(), 5001u);
+    EXPECT_FALSE(Build(1));
 
     std::string text = " CREEK   BOUNDARIES\nCREEK    S1\n  VALLEY FLOOR AT 900\n   1\n";  // says one, holds fourteen
     for (int i = 0; i < 14; ++i) {
@@ -258,12 +270,13 @@ TEST_F(PagesTest, PagesBeyondTheOldStoreLimitsAreDrawnWhole) {
         text += ".00\n";
     }
     files.geology = LinesOf(text);
-    EXPECT_EQ(Page(8).curves.size(), 14u);
+    EXPECT_FALSE(Build(8));
+    EXPECT_FALSE(Build(3));
 }
 
 TEST_F(PagesTest, TheProfileBeforeErosionWithoutABarrierMark) {
     // A valley floor that is no number leaves the barrier out, not the profile before erosion.
-    (*files.erosion)[2] = "  EROSION CURVES VALLEY FLOOR UNKNOWN";
+    files.erosion = StandInWithLine("dg6", 2, "  EROSION CURVES VALLEY FLOOR UNKNOWN");
     const GraphPage page = Page(2);
     EXPECT_FALSE(page.erosionBarrier);
     EXPECT_EQ(page.beforeErosion.size(), 4u);

@@ -35,9 +35,9 @@ TEST(RunGraphFilesTest, TheMaterialFileIsDg1ElseDg2) {
     Write(scratch.Path() / "r.kcf", "x\n");
     Write(scratch.Path() / "r.dg2", "second\n");
     const std::string control = scratch.File("r.kcf");
-    EXPECT_EQ(LoadRunGraphFiles(control).geology->front(), "second");
+    EXPECT_EQ(LoadRunGraphFiles(control).geology->Path(), scratch.File("r.dg2"));
     Write(scratch.Path() / "r.dg1", "first\n");
-    EXPECT_EQ(LoadRunGraphFiles(control).geology->front(), "first");
+    EXPECT_EQ(LoadRunGraphFiles(control).geology->Path(), scratch.File("r.dg1"));
     EXPECT_FALSE(LoadRunGraphFiles(control).ratings.has_value());
 }
 

@@ -78,17 +78,13 @@ struct BadFile {
 
 TEST(ElementHydrographFile, ABadFileIsReportedAndTakesNothing) {
     std::string tooMany = FileText("1", {{10001, 1, 0, Flat(10001, 1)}, {0}, {0}});
-    std::string truncated = FileText("1", {{5, 1, 0, {1, 2, 3}}});
     const BadFile cases[] = {
         {"too many points", tooMany, "line 3: hydrograph 1 has more than 10000 points"},
-        {"ends inside the discharges", truncated,
-         "the file ends after 3 of the 5 discharges of hydrograph 1"},
-        {"count not a number", FileText("1", {{2, 1, 0, {1, 2}}}) + "\r\n",
-         "line 7: the point count of hydrograph 2 is not a number"},
-        {"area not a number", FileText("one", {{0}, {0}, {0}}),
-         "line 2: the drainage area \"one\" is not a number"},
+        {"count beyond 16 bits", FileText("1", {{0}}) + "40000\r\n",
+         "line 6: the point count of hydrograph 2 is out of range"},
         {"ends before a count", FileText("1", {{0}}),
          "the file ends before the point count of hydrograph 2"},
+        {"ends before a time line", " HEAD\r\n1\r\n3\r\n", "the file ends before the time line of hydrograph 1"},
         {"ends inside filler", " HEAD\r\n1\r\n0\r\n\r\n", "the file ends inside hydrograph 1"},
         {"no area", " HEAD\r\n", "the file ends before its drainage area"},
     };
@@ -100,6 +96,39 @@ TEST(ElementHydrographFile, ABadFileIsReportedAndTakesNothing) {
         EXPECT_EQ(error, c.error) << c.name;
         EXPECT_EQ(file.drainageAreaText, "kept") << c.name;
     }
+}
+
+TEST(ElementHydrographFile, AReadingThatStopsEarlyKeepsWhatWasRead) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::array<std::size_t, 3> counts;  // discharges read of each hydrograph
+        const char* why;
+    };
+    const Case cases[] = {
+        {"area not a number", FileText("one", {{2, 1, 0, {1, 2}}, {0}, {0}}), {0, 0, 0},
+         "line 2: the drainage area \"one\" is not a number"},
+        {"count not a number", FileText("1", {{2, 1, 0, {1, 2}}}) + "\r\n", {2, 0, 0},
+         "line 7: the point count of hydrograph 2 is not a number"},
+        {"ends inside the discharges", FileText("1", {{2, 1, 0, {7, 8}}, {5, 1, 0, {1, 2, 3}}}), {2, 3, 0},
+         "the file ends after 3 of the 5 discharges of hydrograph 2"},
+    };
+    for (const Case& c : cases) {
+        ElementHydrographFile file;
+        file.hydrographs[2].discharges = {99};  // nothing of an earlier file stays
+        std::string error;
+        std::string why;
+        ASSERT_TRUE(ParseElementHydrographFile(c.text, file, error, &why)) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+        for (std::size_t h = 0; h < 3; ++h) EXPECT_EQ(file.hydrographs[h].discharges.size(), c.counts[h]) << c.name;
+    }
+    // The hydrograph cut short gives no runoff; the one before it does.
+    ElementHydrographFile file;
+    std::string error;
+    ASSERT_TRUE(ParseElementHydrographFile(cases[2].text, file, error));
+    EXPECT_TRUE(file.hydrographs[1].cut);
+    EXPECT_FALSE(file.hydrographs[0].cut);
+    EXPECT_DOUBLE_EQ(file.hydrographs[1].discharges.back(), 3);
 }
 
 TEST(HydrographItems, FollowTheRunType) {
@@ -175,13 +204,12 @@ TEST_F(HydrographPlotTest, AFileMissingFromTheRunFolderIsLookedForInTheRunsSubfo
 TEST_F(HydrographPlotTest, AFailedLoadKeepsTheElementShownBefore) {
     const std::string good = Write("DAM/H003.PHY", FileText("1", {{2, 1, 0, {5, 6}}, {0}, {0}}));
     ASSERT_TRUE(plot.Load(session, good, 3));
-    const std::string bad = Write("DAM/H004.PHY", FileText("1", {{5, 1, 0, {1, 2}}}));
+    const std::string bad = Write("DAM/H004.PHY", FileText("1", {{0}}));
     EXPECT_FALSE(plot.Load(session, bad, 0));
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].title, "Error Message");
-    EXPECT_EQ(
-        fakes.messages.shown[0].text,
-        "Load File Error: " + bad + ": the file ends after 2 of the 5 discharges of hydrograph 1");
+    EXPECT_EQ(fakes.messages.shown[0].text,
+              "Load File Error: " + bad + ": the file ends before the point count of hydrograph 2");
     EXPECT_EQ(plot.Title(), "Structure : DAM1");
     EXPECT_EQ(plot.Count(0), 2u);
 
@@ -189,6 +217,17 @@ TEST_F(HydrographPlotTest, AFailedLoadKeepsTheElementShownBefore) {
         plot.Load(session, (std::filesystem::path(dir.Path()) / "DAM/H009.PHY").string(), 9));
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
     EXPECT_EQ(fakes.messages.shown[1].text.rfind("Load File Error: File not found: ", 0), 0u);
+}
+
+TEST_F(HydrographPlotTest, AFileCutShortIsShownAsFarAsItWasRead) {
+    const std::string cut = Write("DAM/H003.PHY", FileText("1", {{3, 1, 0, {0, 10, 0}}, {5, 1, 0, {1, 2}}}));
+    ASSERT_TRUE(plot.Load(session, cut, 3));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(plot.Title(), "Structure : DAM1");
+    EXPECT_EQ(plot.Count(0), 3u);
+    EXPECT_EQ(plot.Count(1), 2u);
+    EXPECT_EQ(plot.runoffText[0], "0.02");
+    EXPECT_EQ(plot.runoffText[1], "");  // no runoff of a hydrograph cut short
 }
 
 TEST_F(HydrographPlotTest, TheLegendRowsFollowTheCurvesShown) {

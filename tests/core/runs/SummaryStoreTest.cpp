@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/Projects.h"
 #include "core/runs/RunsTestSupport.h"
 #include "runs/SummaryStore.h"
@@ -93,6 +95,38 @@ TEST_F(SummaryStoreTest, VanishedAndForeignRunsAreDroppedAndTheFileRewritten) {
     EXPECT_EQ(Row(2).name, "three");
     EXPECT_EQ(Read("proj/SUMMARY.IDE"), Crlf({"1", "3", "\"one\"", "\"dam\\c\"", "\"three\""}));
     EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(SummaryStoreTest, ARunNamedAgainIsLoadedOnceAndTheReadingStopsAtTheRunsThatExist) {
+    Write("proj/one.dis", Values(47));
+    Write("proj/two.dis", Values(47));
+    std::vector<std::string> lines = {"1", "3", "\"one\"", "\"ONE\""};
+    for (int i = 0; i < 200000; ++i) lines.push_back("\"gone" + std::to_string(i) + "\"");
+    lines.push_back("\"two\"");
+    for (int i = 0; i < 200000; ++i) lines.push_back("\"one\"");
+    WriteSummary(lines);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(LoadSummary(session));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_EQ(Store().SummaryRowCount(), 2);
+    EXPECT_EQ(Row(0).name, "one");
+    EXPECT_EQ(Row(1).name, "two");
+    EXPECT_EQ(Read("proj/SUMMARY.IDE"), Crlf({"1", "3", "\"one\"", "\"two\""}));
+}
+
+TEST_F(SummaryStoreTest, AValueKeepsTheWidthOfAField) {
+    // A value of a million characters, and a name as long, are cut as they are read.
+    std::string values = Values(47);
+    values.replace(0, 2, std::string(1000000, '9'));
+    Write("proj/big.dis", values);
+    WriteSummary({"1", "0", "\"big\"", "\"" + std::string(1000000, 'x') + "\""});
+    ASSERT_TRUE(LoadSummary(session));
+    ASSERT_EQ(Store().SummaryRowCount(), 1);
+    EXPECT_EQ(Row(0).values[0], std::string(kSummaryValueWidth, '9'));
+    EXPECT_EQ(Row(0).values[1], "v2");
+    EXPECT_EQ(AddSummaryRow(Store(), In("big.dis"), "big"), 0);
+    EXPECT_EQ(Row(0).values[0].size(), kSummaryValueWidth);
+    EXPECT_EQ(Read("proj/SUMMARY.IDE"), Crlf({"1", "0", "\"big\""}));
 }
 
 TEST_F(SummaryStoreTest, AFieldIndexOutsideTheFieldsFailsTheLoad) {

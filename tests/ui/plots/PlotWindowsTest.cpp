@@ -402,6 +402,20 @@ TEST_F(PlotWindowsTest, TheSchematicShowsAnElementsHydrographs) {
     ASSERT_FALSE(fakes.messages.shown.empty());
     EXPECT_EQ(fakes.messages.shown.back().text.rfind("Load File Error: File not found: ", 0), 0u);
     EXPECT_EQ(Plots().Hydrographs(), nullptr);
+
+    // A file whose second count line is no number: the window shows the first hydrograph.
+    std::string cut = HydrographFile(1);
+    cut.resize(cut.find("5\r\n", cut.find("5\r\n") + 1));
+    std::ofstream(folder / "H001.PHY", std::ios::binary) << cut + "five\r\n";
+    const std::size_t messages = fakes.messages.shown.size();
+    window->Schematic()->RunHydrographs(0);
+    Settle();
+    w = Plots().Hydrographs();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(fakes.messages.shown.size(), messages);
+    EXPECT_EQ(w->Plot().Count(0), 5u);
+    EXPECT_EQ(w->Plot().Count(1), 0u);
+    EXPECT_TRUE(ColorNear(w->Canvas()->Image(), Data(*w, 2, 100), Entry(session, kColorPSHydrograph)));
 }
 
 TEST_F(PlotWindowsTest, FixScalesKeepsTheViewAndOpenShowsAnyFile) {

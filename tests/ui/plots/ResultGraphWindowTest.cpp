@@ -206,8 +206,8 @@ TEST_F(ResultGraphsTest, OpeningARunOffersItsPagesAndDrawsTheFirst) {
     EXPECT_TRUE(w.PictureShown(3));
     EXPECT_FALSE(w.Stale(3));
 
-    // Without an erosion or an embankment file: the profile comes first; the pages of the
-    // missing files are not offered.
+    // The run opened again without its erosion and embankment files: the profile comes
+    // first; a new pass never withdraws a page, so the pages of the missing files stay offered.
     fs::remove(runDir / "graphs.dg6");
     fs::remove(runDir / "graphs.dem");
     w.OpenRun(control);
@@ -215,8 +215,9 @@ TEST_F(ResultGraphsTest, OpeningARunOffersItsPagesAndDrawsTheFirst) {
     EXPECT_EQ(w.CurrentGraph(), 3);
     EXPECT_TRUE(w.PictureShown(3));
     for (int g : {2, 7, 12}) {
-        EXPECT_FALSE(w.Tabs()->isTabEnabled(g - 1)) << g;
-        EXPECT_FALSE(w.ViewItem(g)->isVisible()) << g;
+        EXPECT_TRUE(w.Tabs()->isTabEnabled(g - 1)) << g;
+        EXPECT_TRUE(w.ViewItem(g)->isVisible()) << g;
+        EXPECT_TRUE(w.Stale(g)) << g;
     }
     // A run without any graph file: the run is named, nothing is offered or shown.
     w.OpenRun((dir.Path() / "nothing.kcf").string());
@@ -457,7 +458,10 @@ TEST_F(ResultGraphsTest, SaveAsWritesThePageOnShowAsABitmap) {
     fakes.files.answers = {bmp};
     w.Action("mnuSaveAs")->trigger();
     ASSERT_EQ(fakes.files.requests.size(), 1u);
-    EXPECT_EQ(fakes.files.requests[0].filters[1].first, "Bitmap Files (*.bmp)");
+    // All files, and bitmap files chosen.
+    EXPECT_EQ(fakes.files.requests[0].filters,
+              (std::vector<std::pair<std::string, std::string>>{{"All Files (*.*)", "*.*"},
+                                                                {"Bitmap Files (*.bmp)", "*.bmp"}}));
     EXPECT_EQ(fakes.files.requests[0].filterIndex, 1);
     QImage saved(QString::fromStdString(bmp), "BMP");
     ASSERT_FALSE(saved.isNull());
@@ -566,12 +570,12 @@ TEST_F(ResultGraphsOfTheProjectTest, TheSummaryTableOpensRefreshesAndClosesTheWi
     EXPECT_EQ(w->OpenFileName(), control);
     EXPECT_TRUE(w->PictureShown(2));
 
-    // After a build or a deletion the run is read again.
+    // After a build or a deletion the run is read again; its pages stay offered.
     fs::remove(runDir / "graphs.dg6");
     summaries.RefreshResultGraphs();
     Settle();
     EXPECT_EQ(w->CurrentGraph(), 3);
-    EXPECT_FALSE(w->ViewItem(2)->isVisible());
+    EXPECT_TRUE(w->ViewItem(2)->isVisible());
     // View Graphs brings a window that shows this run to the front as it is, and opens the
     // run chosen in a window that shows another.
     w->Engine().view = {0, 450, 990, 1030};

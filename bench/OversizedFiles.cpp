@@ -1,0 +1,311 @@
+// Result and summary files of 100 MB, one of each kind, opened as the program opens them: the
+// result graphs of a run whose curve-set, hydrograph, rating, embankment, listing or
+// summary-values file is that large, the summary store over such a SUMMARY.IDE or values file,
+// and the element hydrograph window over such a file. Each opening runs in a child process of
+// its own, so that its peak memory (ru_maxrss) is its own: the counters give the seconds and the
+// peak in MB, and each figure is set against one plain reading pass over a 100 MB file.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "Ratios.h"
+#include "Session.h"
+#include "graphs/GraphWindowModel.h"
+#include "graphs/ResultText.h"
+#include "plots/HydrographPlot.h"
+#include "runs/SummaryStore.h"
+#include "support/FakeServices.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kSize = 100u << 20;
+
+// The folder of the generated files, removed when the program ends.
+const fs::path& Folder() {
+    // Never destroyed, so that the removal at the end still finds it.
+    static const fs::path* folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "korva-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        auto* path = new fs::path(pattern);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(Folder(), ec);
+        });
+        return path;
+    }();
+    return *folder;
+}
+
+// Writes `head`, then `line` over and over up to 100 MB, then `tail`.
+void WriteFile(const fs::path& path, const std::string& head, const std::string& line, const std::string& tail = {}) {
+    std::ofstream out(path, std::ios::binary);
+    out << head;
+    std::string chunk;
+    while (chunk.size() < (1u << 20)) chunk += line;
+    std::size_t written = head.size();
+    while (written + chunk.size() + tail.size() <= kSize) {
+        out << chunk;
+        written += chunk.size();
+    }
+    while (written + line.size() + tail.size() <= kSize) {
+        out << line;
+        written += line.size();
+    }
+    out << tail;
+}
+
+std::string Point(double x, double y) {
+    char line[40];
+    std::snprintf(line, sizeof line, "%10.2f    %10.2f\r\n", x, y);
+    return line;
+}
+
+// Thirteen material lines of 5000 points, as much as a page draws, each crossing its
+// neighbours, which the ordering from the top down cannot settle.
+std::string Materials() {
+    std::string text = " CREEK   BOUNDARIES\r\nCREEK    S1\r\n  BOUNDARIES VALLEY FLOOR 900.00\r\n  13\r\n";
+    for (int c = 0; c < 13; ++c) {
+        char count[24];
+        std::snprintf(count, sizeof count, "5000 M%-9d\r\n", c);
+        text += count;
+        for (int i = 0; i < 5000; ++i) text += Point(i, 1000 - 2 * c + 3 * ((i + c) % 7));
+    }
+    return text;
+}
+
+// A run folder whose control file names the run; `extension` is the oversized file.
+std::string RunOf(const std::string& name) {
+    const fs::path dir = Folder() / name;
+    fs::create_directories(dir);
+    std::ofstream(dir / "run.kcf", std::ios::binary) << std::string(70, ' ') + "B1\r\n";
+    return (dir / "run.kcf").string();
+}
+
+// The files of each kind, generated on first use.
+std::string CurveSetRun() {
+    static const std::string control = [] {
+        const std::string c = RunOf("curves");
+        // After the thirteen lines a block far too long, then a million lines more.
+        WriteFile(fs::path(c).replace_extension("dg1"), Materials() + "30000 SPILL\r\n", Point(1, 2));
+        return c;
+    }();
+    return control;
+}
+
+std::string MaterialsAtTheLimitsRun() {
+    static const std::string control = [] {
+        const std::string c = RunOf("materials");
+        std::ofstream(fs::path(c).replace_extension("dg1"), std::ios::binary) << Materials();
+        return c;
+    }();
+    return control;
+}
+
+std::string HydrographRun() {
+    static const std::string control = [] {
+        const std::string c = RunOf("hydrographs");
+        // Lines the searches pass over, and never a block.
+        WriteFile(fs::path(c).replace_extension("dhy"), " CREEK   HYD\r\n STR S1\r\n", "5    1.000     10.00\r\n");
+        return c;
+    }();
+    return control;
+}
+
+std::string RatingRun() {
+    static const std::string control = [] {
+        const std::string c = RunOf("ratings");
+        // A full rating of four million rows.
+        WriteFile(fs::path(c).replace_extension("drg"), " CREEK   RATING\r\n STR S1\r\n3   2 1008.00\r\n",
+                  "4   1008.00      10.00       5.00      72.00      16.00\r\n");
+        return c;
+    }();
+    return control;
+}
+
+std::string EmbankmentRun() {
+    static const std::string control = [] {
+        const std::string c = RunOf("embankment");
+        // The tag, then lines the search for the profile's points passes over.
+        WriteFile(fs::path(c).replace_extension("dem"), "CREEK    KORVEMBK\r\n", "1 2 3 4 5 6\r\n");
+        return c;
+    }();
+    return control;
+}
+
+std::string ListingRun() {
+    static const std::string control = [] {
+        const std::string c = RunOf("listing");
+        WriteFile(fs::path(c).replace_extension("out"), "1KORVA LISTING\r\n",
+                  " ELEMENT   1   INFLOW PEAK      1234.5 CFS AT   12.00 HRS\r\n",
+                  std::string(27, ' ') + "MATERIAL PROPERTIES\r\n\r\n\r\n\r\n     CLAY LOAM    12\r\n\r\n");
+        return c;
+    }();
+    return control;
+}
+
+std::string ValuesRun() {
+    static const std::string control = [] {
+        const std::string c = RunOf("values");
+        // One value of 100 MB, then the other 46.
+        std::string tail = "\r\n";
+        for (int k = 2; k <= 47; ++k) tail += std::to_string(k) + "\r\n";
+        WriteFile(fs::path(c).replace_extension("dis"), "", "9999999999", tail);
+        std::ofstream(fs::path(c).parent_path() / "SUMMARY.IDE", std::ios::binary) << "1\r\n0\r\n\"run\"\r\n";
+        return c;
+    }();
+    return control;
+}
+
+// The summary store drops the runs that are gone and rewrites the file: it is written anew
+// before every opening.
+std::string SummaryProject() {
+    const fs::path d = Folder() / "summary";
+    fs::create_directories(d);
+    std::ofstream(d / "one.dis", std::ios::binary) << "1\r\n";
+    // Runs long gone, and the one run that exists at the end.
+    WriteFile(d / "SUMMARY.IDE", "3\r\n0\r\n1\r\n2\r\n", "\"gone-run-of-an-old-project\"\r\n", "\"one\"\r\n");
+    return d.string();
+}
+
+std::string ElementHydrographFile() {
+    static const std::string path = [] {
+        const fs::path p = Folder() / "H003.PHY";
+        WriteFile(p, " HYDROGRAPHS\r\n     1.000\r\n10000\r\n     1.000     0.000\r\n", "   12.5\r\n");
+        return p.string();
+    }();
+    return path;
+}
+
+// The graphs of a run opened as the window opens them: the opening pass, then the first page.
+void OpenGraphs(const std::string& control) {
+    korva::graphs::GraphWindowModel model;
+    model.Open(control, 1);
+    (void)model.Page(model.Current());
+}
+
+// The summary store of a project; it must hold the one run whose values exist.
+void LoadSummaryOf(const std::string& projectDir) {
+    korva::test::FakeServices fakes;
+    korva::Session session(fakes.Get());
+    session.project.ProjectDir = projectDir;
+    if (!korva::LoadSummary(session) || session.runs.summary.SummaryRowCount() != 1) std::abort();
+}
+
+// Runs `work` in a child process: its seconds and its peak memory in MB.
+void InChild(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& work) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) std::abort();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            rusage usage{};
+            ::getrusage(RUSAGE_SELF, &usage);
+            const double figures[2] = {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
+            if (::write(pipeEnds[1], figures, sizeof figures) != sizeof figures) ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        double figures[2] = {0, 0};
+        const bool read = ::read(pipeEnds[0], figures, sizeof figures) == sizeof figures;
+        ::close(pipeEnds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(figures[0]);
+        state.counters["seconds"] = figures[0];
+        state.counters["peak_MB"] = figures[1];
+    }
+}
+
+// One plain pass over a 100 MB file, line by line.
+void BM_OnePass(benchmark::State& state) {
+    InChild(state, [] { (void)RatingRun(); }, [] {
+        korva::graphs::LineReader in(korva::graphs::FileText::OfFile(fs::path(RatingRun()).replace_extension("drg")));
+        while (in.Next()) {
+        }
+    });
+}
+
+void BM_CurveSetFile(benchmark::State& state) {
+    InChild(state, [] { (void)CurveSetRun(); }, [] { OpenGraphs(CurveSetRun()); });
+}
+void BM_MaterialLinesAtTheLimits(benchmark::State& state) {
+    InChild(state, [] { (void)MaterialsAtTheLimitsRun(); }, [] {
+        korva::graphs::GraphWindowModel model;
+        model.Open(MaterialsAtTheLimitsRun(), 1);
+        if (!model.Page(8)) std::abort();  // drawn, lines ordered
+    });
+}
+void BM_HydrographFile(benchmark::State& state) {
+    InChild(state, [] { (void)HydrographRun(); }, [] { OpenGraphs(HydrographRun()); });
+}
+void BM_RatingFile(benchmark::State& state) {
+    InChild(state, [] { (void)RatingRun(); }, [] { OpenGraphs(RatingRun()); });
+}
+void BM_EmbankmentFile(benchmark::State& state) {
+    InChild(state, [] { (void)EmbankmentRun(); }, [] { OpenGraphs(EmbankmentRun()); });
+}
+void BM_ListingFile(benchmark::State& state) {
+    InChild(state, [] { (void)ListingRun(); }, [] { OpenGraphs(ListingRun()); });
+}
+void BM_SummaryValuesFile(benchmark::State& state) {
+    InChild(state, [] { (void)ValuesRun(); }, [] {
+        LoadSummaryOf(fs::path(ValuesRun()).parent_path().string());
+        OpenGraphs(ValuesRun());
+    });
+}
+void BM_SummaryFile(benchmark::State& state) {
+    static std::string project;
+    InChild(state, [] { project = SummaryProject(); }, [] { LoadSummaryOf(project); });
+}
+void BM_ElementHydrographFile(benchmark::State& state) {
+    InChild(state, [] { (void)ElementHydrographFile(); }, [] {
+        korva::test::FakeServices fakes;
+        korva::Session session(fakes.Get());
+        korva::HydrographPlot plot;
+        plot.Load(session, ElementHydrographFile(), 0);
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BM_OnePass)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurveSetFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaterialLinesAtTheLimits)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HydrographFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatingFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmbankmentFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryValuesFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElementHydrographFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+KORVA_RATIO("oversized/curve-set-file", BM_OnePass, BM_CurveSetFile);
+KORVA_RATIO("oversized/material-lines-at-the-limits", BM_OnePass, BM_MaterialLinesAtTheLimits);
+KORVA_RATIO("oversized/hydrograph-file", BM_OnePass, BM_HydrographFile);
+KORVA_RATIO("oversized/rating-file", BM_OnePass, BM_RatingFile);
+KORVA_RATIO("oversized/embankment-file", BM_OnePass, BM_EmbankmentFile);
+KORVA_RATIO("oversized/listing-file", BM_OnePass, BM_ListingFile);
+KORVA_RATIO("oversized/summary-values-file", BM_OnePass, BM_SummaryValuesFile);
+KORVA_RATIO("oversized/summary-file", BM_OnePass, BM_SummaryFile);
+KORVA_RATIO("oversized/element-hydrograph-file", BM_OnePass, BM_ElementHydrographFile);
