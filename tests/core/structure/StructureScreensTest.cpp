@@ -157,6 +157,18 @@ TEST_F(StructureScreens, ThePofileTakesItsPointsDownEachColumn) {
     EXPECT_EQ(g.Text(0, 99), "99");  // headings are never shifted
 }
 
+TEST_F(StructureScreens, TheProfileTitleTakesFortyCharactersAndALongerOneIsEmptiedOnLeaving) {
+    CenterlineProfileScreen& p = Profile();
+    EXPECT_EQ(p.At("txtTitle").maxLength, 40);
+    p.SetText("txtTitle", std::string(40, 'T'));
+    EXPECT_EQ(p.Leave("txtTitle").message, "");
+    EXPECT_EQ(p.Text("txtTitle"), std::string(40, 'T'));
+    // Only a title set from elsewhere can be longer.
+    p.SetText("txtTitle", std::string(41, 'T'));
+    EXPECT_EQ(p.Leave("txtTitle").message, "Title cannot exceed 40 characters.");
+    EXPECT_EQ(p.Text("txtTitle"), "");
+}
+
 TEST_F(StructureScreens, StructureTableFilesLoadWholeOrNotAtAll) {
     ScratchDir scratch;
     StructureTableScreen& t = Table();
