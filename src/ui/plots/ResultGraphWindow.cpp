@@ -102,9 +102,11 @@ ResultGraphWindow::ResultGraphWindow(MainWindow& main)
     stale_.fill(true);
     SelectTab(current_);
     SetCanvas(erosionPicture_);
-    // The tools as the window loads: a press starts a zoom box and shows the read-out.
+    // The tools as the window loads: a press starts a zoom box and shows the read-out. A drag
+    // takes the page along with the pointer.
     engine_.tools.state.zoomArmed = true;
     engine_.tools.state.pointer = true;
+    engine_.tools.dragAcross = DragAcross::AgainstTravel;
 
     session().windows.AddData(kWindowNumber);
     this->main().FindFormToBuildItems();
