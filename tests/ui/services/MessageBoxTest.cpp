@@ -32,16 +32,19 @@ TEST(MessageBox, EnterPressesTheDefaultButton) {
         SCOPED_TRACE(c.what);
         QtMessageService messages;
         QString focused;
-        // As soon as the box is up, Enter goes to the widget that has its focus.
+        // As soon as the box is up and a button has its focus, Enter goes to that button (to
+        // the box itself if no button takes the focus within two seconds).
         QTimer press;
         press.setInterval(10);
+        int waited = 0;
         QObject::connect(&press, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
+            auto* button = qobject_cast<QPushButton*>(box->focusWidget());
+            if (!button && ++waited < 200) return;
             press.stop();
-            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
-            if (auto* button = qobject_cast<QPushButton*>(target)) focused = button->text().remove('&');
-            QTest::keyClick(target, Qt::Key_Return);
+            if (button) focused = button->text().remove('&');
+            QTest::keyClick(button ? static_cast<QWidget*>(button) : box, Qt::Key_Return);
         });
         press.start();
         const MessageAnswer answer =
