@@ -18,12 +18,14 @@ struct ShownMessage {
     std::string text;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
-    std::optional<MessageAnswer> defaultButton;  // the button Enter presses, when the caller named one
+    // The button Enter presses, when the caller named one.
+    std::optional<MessageAnswer> defaultButton;
 };
 
 class FakeMessages : public MessageService {
 public:
-    MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon, MessageButtons buttons,
+    MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
+                       MessageButtons buttons,
                        std::optional<MessageAnswer> defaultButton = std::nullopt) override {
         shown.push_back({title, text, icon, buttons, defaultButton});
         // Scripted answers go to questions; a box with only OK takes none.

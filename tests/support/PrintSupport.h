@@ -55,7 +55,8 @@ inline std::vector<PdfFilledBox> PdfFilledBoxes(const std::string& pdf) {
     if (!f.open(QIODevice::ReadOnly)) return boxes;
     const QByteArray bytes = f.readAll();
     const QRegularExpressionMatch media =
-        QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)").match(QString::fromLatin1(bytes));
+        QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)")
+            .match(QString::fromLatin1(bytes));
     if (!media.hasMatch()) return boxes;
     const double paperHeight = media.captured(2).toDouble();
     for (qsizetype at = bytes.indexOf("stream\n"); at >= 0; at = bytes.indexOf("stream\n", at)) {
@@ -90,17 +91,20 @@ inline std::vector<PdfFilledBox> PdfFilledBoxes(const std::string& pdf) {
                 const double* m = &operands[n - 6];
                 ctm = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * ctm;
             } else if ((token == "scn" || token == "sc" || token == "rg") && n >= 3) {
-                fill = QColor::fromRgbF(static_cast<float>(operands[n - 3]), static_cast<float>(operands[n - 2]),
+                fill = QColor::fromRgbF(static_cast<float>(operands[n - 3]),
+                                        static_cast<float>(operands[n - 2]),
                                         static_cast<float>(operands[n - 1]));
             } else if (token == "re" && n >= 4) {
-                path.push_back(ctm.mapRect(QRectF(operands[n - 4], operands[n - 3], operands[n - 2], operands[n - 1])));
+                path.push_back(ctm.mapRect(
+                    QRectF(operands[n - 4], operands[n - 3], operands[n - 2], operands[n - 1])));
             } else if (token == "f" || token == "f*") {
                 for (const QRectF& r : path)
-                    boxes.push_back({QRectF(r.left() / 72, (paperHeight - r.bottom()) / 72, r.width() / 72,
-                                            r.height() / 72),
+                    boxes.push_back({QRectF(r.left() / 72, (paperHeight - r.bottom()) / 72,
+                                            r.width() / 72, r.height() / 72),
                                      fill});
                 path.clear();
-            } else if (token == "n" || token == "S" || token == "s" || token == "B" || token == "b") {
+            } else if (token == "n" || token == "S" || token == "s" || token == "B" ||
+                       token == "b") {
                 path.clear();
             }
             operands.clear();
@@ -112,7 +116,8 @@ inline std::vector<PdfFilledBox> PdfFilledBoxes(const std::string& pdf) {
 // The first box filled in `color` (an empty box when there is none).
 inline QRectF PdfBoxOf(const std::string& pdf, const QColor& color) {
     for (const PdfFilledBox& box : PdfFilledBoxes(pdf))
-        if (qAbs(box.color.red() - color.red()) <= 1 && qAbs(box.color.green() - color.green()) <= 1 &&
+        if (qAbs(box.color.red() - color.red()) <= 1 &&
+            qAbs(box.color.green() - color.green()) <= 1 &&
             qAbs(box.color.blue() - color.blue()) <= 1)
             return box.inches;
     return {};

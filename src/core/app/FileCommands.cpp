@@ -33,7 +33,8 @@ bool SamePath(const std::string& a, const std::string& b) {
 // are answered as a user pressing the default button would.
 class KeptMessages : public MessageService {
 public:
-    MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon, MessageButtons buttons,
+    MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
+                       MessageButtons buttons,
                        std::optional<MessageAnswer> defaultButton = std::nullopt) override {
         kept_.push_back({title, text, icon, buttons, defaultButton});
         if (defaultButton) return *defaultButton;
@@ -42,7 +43,8 @@ public:
     }
     void Beep() override {}
     void ShowTo(MessageService& messages) const {
-        for (const Box& box : kept_) messages.Show(box.title, box.text, box.icon, box.buttons, box.defaultButton);
+        for (const Box& box : kept_)
+            messages.Show(box.title, box.text, box.icon, box.buttons, box.defaultButton);
     }
 
 private:

@@ -53,7 +53,8 @@ StructureTableRead ParseStructureTableFile(const std::string& text, bool sixColu
     // it stay.
     std::string line;
     bool read = next(line);
-    while (read && Trim(Columns(line, 1, 10)) != "ENDTABLE" && static_cast<int>(out.rows.size()) < kStructureTableRows) {
+    while (read && Trim(Columns(line, 1, 10)) != "ENDTABLE" &&
+           static_cast<int>(out.rows.size()) < kStructureTableRows) {
         StructureTableRow row;
         for (int c = 1; c <= 5; ++c) {
             if (c == 5 && !sixColumns) continue;

@@ -19,7 +19,8 @@ using StructureTableRow = std::array<std::string, 5>;
 struct StructureTableRead {
     std::string error;  // "" when the whole text was read
     std::string errorTitle;
-    bool headerRead = false;  // the table takes what was read (the rows, and the ID and title given)
+    // The table takes what was read: the rows, and the ID and title given.
+    bool headerRead = false;
     bool idGiven = false;     // the header reaches the ID field
     bool titleGiven = false;  // the header reaches the title field
     std::string id;

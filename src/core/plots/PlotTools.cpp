@@ -100,7 +100,8 @@ ReleaseOutcome PlotTools::Release(MouseButton /*button*/, PlotPoint at, PlotView
         view = {old.xmin + dx, old.xmax + dx, old.ymin + dy, old.ymax + dy};
     } else if (state.drag) {
         const double across = at.x - state.dragStart.x;
-        const double dx = dragAcross == DragAcross::ByTravel ? across : -across, dy = at.y - state.dragStart.y;
+        const double dx = dragAcross == DragAcross::ByTravel ? across : -across,
+                     dy = at.y - state.dragStart.y;
         view = {old.xmin + dx, old.xmax + dx, old.ymin + dy, old.ymax + dy};
     }
     out.viewChanged = !(view == old);

@@ -20,8 +20,9 @@
 
 namespace korva {
 
-MessageAnswer QtMessageService::Show(const std::string& title, const std::string& text, MessageIcon icon,
-                                     MessageButtons buttons, std::optional<MessageAnswer> defaultButton) {
+MessageAnswer QtMessageService::Show(const std::string& title, const std::string& text,
+                                     MessageIcon icon, MessageButtons buttons,
+                                     std::optional<MessageAnswer> defaultButton) {
     QMessageBox box(parent_);
     box.setWindowTitle(ToQ(title.empty() ? kApplicationTitle : title));
     box.setText(ToQ(text));
@@ -41,10 +42,11 @@ MessageAnswer QtMessageService::Show(const std::string& title, const std::string
             break;
     }
     if (defaultButton) {
-        const QMessageBox::StandardButton named = *defaultButton == MessageAnswer::Yes    ? QMessageBox::Yes
-                                                  : *defaultButton == MessageAnswer::No     ? QMessageBox::No
-                                                  : *defaultButton == MessageAnswer::Cancel ? QMessageBox::Cancel
-                                                                                            : QMessageBox::Ok;
+        const QMessageBox::StandardButton named =
+            *defaultButton == MessageAnswer::Yes      ? QMessageBox::Yes
+            : *defaultButton == MessageAnswer::No     ? QMessageBox::No
+            : *defaultButton == MessageAnswer::Cancel ? QMessageBox::Cancel
+                                                      : QMessageBox::Ok;
         // A button the box does not have leaves the first one the default.
         if (box.standardButtons() & named) box.setDefaultButton(named);
     }

@@ -39,7 +39,8 @@ class QtMessageService : public MessageService {
 public:
     explicit QtMessageService(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
-    MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon, MessageButtons buttons,
+    MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
+                       MessageButtons buttons,
                        std::optional<MessageAnswer> defaultButton = std::nullopt) override;
     void Beep() override;
     std::optional<std::string> Ask(const std::string& title, const std::string& prompt,

@@ -30,13 +30,14 @@ QRectF PrintableTwips(QPrinter& printer) {
 
 }  // namespace
 
-std::optional<QRectF> PrintedPictureBox(QPrinter& printer, QSizeF pictureSize, PrintPlacement placement) {
+std::optional<QRectF> PrintedPictureBox(QPrinter& printer, QSizeF pictureSize,
+                                        PrintPlacement placement) {
     const QRectF area = PrintableTwips(printer);
     const std::optional<PageFit> fit =
         placement == PrintPlacement::FitToPage
             ? FitToPage(pictureSize.width(), pictureSize.height(), area.width(), area.height())
-            : AtOwnSize(pictureSize.width() * kTwipsPerPixel, pictureSize.height() * kTwipsPerPixel, area.width(),
-                        area.height());
+            : AtOwnSize(pictureSize.width() * kTwipsPerPixel, pictureSize.height() * kTwipsPerPixel,
+                        area.width(), area.height());
     if (!fit) return std::nullopt;
     const double dpiX = printer.logicalDpiX() / kTwipsPerInch;
     const double dpiY = printer.logicalDpiY() / kTwipsPerInch;
@@ -98,8 +99,9 @@ bool PrintPreviewWindow::Init(const PaintedPicture& picture, const QString& /*ca
     // The picture is fitted to the whole paper, not to the printable area as printing does.
     const QRectF paper = printer.paperRect(QPrinter::Inch);
     const QSizeF screen = picture.ScreenSize();
-    const std::optional<PageFit> fit = FitToPage(screen.width(), screen.height(), paper.width() * kTwipsPerInch,
-                                                 paper.height() * kTwipsPerInch);
+    const std::optional<PageFit> fit =
+        FitToPage(screen.width(), screen.height(), paper.width() * kTwipsPerInch,
+                  paper.height() * kTwipsPerInch);
     if (!fit) {
         messages.Warn("GraphicsPicture Preview Error", "Unable to display preview.");
         return false;

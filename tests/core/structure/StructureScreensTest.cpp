@@ -203,7 +203,8 @@ TEST_F(StructureScreens, StructureTableFilesEmptyTheTableAndKeepTheRowsReadBefor
     EXPECT_EQ(t.Text("txtTitle"), "POND");
     // More than 20 rows without ENDTABLE: the first 20, and nothing to say.
     std::string many = "STRUCTURE\r\n";
-    for (int r = 1; r <= 22; ++r) many += std::string(20, ' ') + std::to_string(r) + "\r\n";
+    for (int r = 1; r <= 22; ++r)
+        many += std::string(20, ' ') + std::to_string(r) + "\r\n";
     ASSERT_TRUE(WriteFileAtomic(file, many));
     const std::size_t shown = fakes.messages.shown.size();
     fakes.files.answers.push_back(file);
@@ -244,7 +245,8 @@ TEST_F(StructureScreens, StructureTableFilesEmptyTheTableAndKeepTheRowsReadBefor
 TEST(StructureTableFile, ReadsRowsUpToEndtableOrTwentyAndKeepsThemAtAFault) {
     auto rows = [](int n, bool end) {
         std::string text = "STRUCTURE D1        POND\r\n";
-        for (int i = 1; i <= n; ++i) text += std::string(20, ' ') + std::to_string(1000 + i) + "\r\n";
+        for (int i = 1; i <= n; ++i)
+            text += std::string(20, ' ') + std::to_string(1000 + i) + "\r\n";
         return text + (end ? "ENDTABLE\r\n" : "");
     };
     struct Case {
@@ -274,7 +276,8 @@ TEST(StructureTableFile, ReadsRowsUpToEndtableOrTwentyAndKeepsThemAtAFault) {
     }
     EXPECT_FALSE(ParseStructureTableFile("", true).headerRead);
     // A header without ID and title gives neither; the 5-column layout skips columns 51-60.
-    const std::string bare = "STRUCTURE\r\n" + std::string(20, ' ') + "1000      2         3         4         5\r\n"
+    const std::string bare = "STRUCTURE\r\n" + std::string(20, ' ') +
+                             "1000      2         3         4         5\r\n"
                              "ENDTABLE\r\n";
     const StructureTableRead five = ParseStructureTableFile(bare, false);
     EXPECT_TRUE(five.headerRead);
@@ -282,7 +285,8 @@ TEST(StructureTableFile, ReadsRowsUpToEndtableOrTwentyAndKeepsThemAtAFault) {
     EXPECT_FALSE(five.titleGiven);
     ASSERT_EQ(five.rows.size(), 1u);
     EXPECT_EQ(five.rows[0], (StructureTableRow{"1000", "2", "3", "5", ""}));
-    EXPECT_EQ(ParseStructureTableFile(bare, true).rows[0], (StructureTableRow{"1000", "2", "3", "5", "4"}));
+    EXPECT_EQ(ParseStructureTableFile(bare, true).rows[0],
+              (StructureTableRow{"1000", "2", "3", "5", "4"}));
 }
 
 TEST_F(StructureScreens, TheConduitLaysItselfOutByTheSpillwayType) {

@@ -528,8 +528,11 @@ TEST_F(MaterialGraph, PaintsEachMaterialDownToTheNextWithALegend) {
     int found = 0;
     for (const PdfFilledBox& box : PdfFilledBoxes(pdf)) {
         const QRectF& r = box.inches;
-        if (box.color != Entry(session, kColorBackground) || std::abs(r.left() - 0.25) > 0.01) continue;
-        if (found == 0 && std::abs(r.top() - 0.25) < 0.01 && std::abs(r.height() - graphHeight) < 0.01) found = 1;
+        if (box.color != Entry(session, kColorBackground) || std::abs(r.left() - 0.25) > 0.01)
+            continue;
+        if (found == 0 && std::abs(r.top() - 0.25) < 0.01 &&
+            std::abs(r.height() - graphHeight) < 0.01)
+            found = 1;
         if (found == 1 && std::abs(r.top() - (0.25 + graphHeight)) < 0.01) found = 2;
     }
     EXPECT_EQ(found, 2);

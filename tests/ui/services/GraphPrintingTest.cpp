@@ -37,13 +37,15 @@ protected:
 
 // A picture of one colour, of a size on screen.
 class FilledPicture : public PaintedPicture {
-public:
+  public:
     explicit FilledPicture(QSizeF size) : size_(size) {}
     QSizeF ScreenSize() const override { return size_; }
-    void Paint(QPainter& painter, const QRectF& box) const override { painter.fillRect(box, kColor); }
+    void Paint(QPainter& painter, const QRectF& box) const override {
+        painter.fillRect(box, kColor);
+    }
     static constexpr QColor kColor{253, 246, 200};
 
-private:
+  private:
     QSizeF size_;
 };
 
@@ -88,7 +90,8 @@ TEST_F(GraphPrinting, APictureAtItsOwnSizeLandsInTheCornerOfThePrintableArea) {
     // 400 by 200 pixels of 15 twips: 4 1/6 by 2 1/12 inches, 0.25 inch from the paper's edges.
     const std::string pdf = dir.File("own.pdf");
     PrintToPdf(Printer(), pdf);
-    ASSERT_TRUE(PrintPicture(Printer(), fakes.messages, FilledPicture({400, 200}), PrintPlacement::OwnSize));
+    ASSERT_TRUE(PrintPicture(Printer(), fakes.messages, FilledPicture({400, 200}),
+                             PrintPlacement::OwnSize));
     QRectF printed = PdfBoxOf(pdf, FilledPicture::kColor);
     EXPECT_NEAR(printed.left(), 0.25, 0.01);
     EXPECT_NEAR(printed.top(), 0.25, 0.01);
@@ -97,7 +100,8 @@ TEST_F(GraphPrinting, APictureAtItsOwnSizeLandsInTheCornerOfThePrintableArea) {
     // A picture wider than the printable area is made smaller to fit it, in proportion.
     const std::string wide = dir.File("wide.pdf");
     PrintToPdf(Printer(), wide);
-    ASSERT_TRUE(PrintPicture(Printer(), fakes.messages, FilledPicture({1600, 400}), PrintPlacement::OwnSize));
+    ASSERT_TRUE(PrintPicture(Printer(), fakes.messages, FilledPicture({1600, 400}),
+                             PrintPlacement::OwnSize));
     printed = PdfBoxOf(wide, FilledPicture::kColor);
     EXPECT_NEAR(printed.left(), 0.25, 0.01);
     EXPECT_NEAR(printed.width(), 8, 0.01);
@@ -138,12 +142,14 @@ TEST_F(GraphPrinting, ThePreviewShowsThePageInThePapersProportions) {
     // inch from its left edge and 0.5 inch from its top; the paper around it is white.
     const QImage page = sheet.toImage();
     const double perInch = sheet.width() / 8.5;
-    const QRect box(qRound(0.75 * perInch), qRound(0.5 * perInch), qRound(7.5 * perInch), qRound(3.75 * perInch));
+    const QRect box(qRound(0.75 * perInch), qRound(0.5 * perInch), qRound(7.5 * perInch),
+                    qRound(3.75 * perInch));
     const QColor yellow(253, 246, 200);
     for (QPoint inside : {box.topLeft() + QPoint(3, 3), box.bottomRight() - QPoint(3, 3)})
         EXPECT_EQ(QColor(page.pixel(inside)), yellow) << inside.x() << "," << inside.y();
     for (QPoint outside : {box.topLeft() - QPoint(3, 3), box.bottomRight() + QPoint(3, 3)})
-        EXPECT_EQ(QColor(page.pixel(outside)), QColor(Qt::white)) << outside.x() << "," << outside.y();
+        EXPECT_EQ(QColor(page.pixel(outside)), QColor(Qt::white))
+            << outside.x() << "," << outside.y();
     Snap(preview, "print-preview");
     // File > Exit closes it; the next preview loads a fresh window.
     preview->findChild<QAction*>("mnuExit")->trigger();

@@ -23,10 +23,14 @@ struct EnterCase {
 
 TEST(MessageBox, EnterPressesTheDefaultButton) {
     const EnterCase cases[] = {
-        {"a question with No the default", MessageButtons::YesNo, MessageAnswer::No, MessageAnswer::No, "No"},
-        {"a question without a default", MessageButtons::YesNo, std::nullopt, MessageAnswer::Yes, "Yes"},
-        {"Cancel the default", MessageButtons::YesNoCancel, MessageAnswer::Cancel, MessageAnswer::Cancel, "Cancel"},
-        {"a default the box lacks", MessageButtons::OkCancel, MessageAnswer::No, MessageAnswer::Ok, "OK"},
+        {"a question with No the default", MessageButtons::YesNo, MessageAnswer::No,
+         MessageAnswer::No, "No"},
+        {"a question without a default", MessageButtons::YesNo, std::nullopt, MessageAnswer::Yes,
+         "Yes"},
+        {"Cancel the default", MessageButtons::YesNoCancel, MessageAnswer::Cancel,
+         MessageAnswer::Cancel, "Cancel"},
+        {"a default the box lacks", MessageButtons::OkCancel, MessageAnswer::No, MessageAnswer::Ok,
+         "OK"},
     };
     for (const EnterCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,8 +51,8 @@ TEST(MessageBox, EnterPressesTheDefaultButton) {
             QTest::keyClick(button ? static_cast<QWidget*>(button) : box, Qt::Key_Return);
         });
         press.start();
-        const MessageAnswer answer =
-            messages.Show("Data Check", "Are you sure?", MessageIcon::Critical, c.buttons, c.defaultButton);
+        const MessageAnswer answer = messages.Show(
+            "Data Check", "Are you sure?", MessageIcon::Critical, c.buttons, c.defaultButton);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(focused, c.focused);
     }

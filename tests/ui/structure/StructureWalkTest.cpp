@@ -247,7 +247,8 @@ TEST_F(StructureWalk, TheProfileTitleStopsTakingCharactersAtForty) {
     const std::string kept = typed.left(40).toStdString();
     EXPECT_EQ(session.screens.Find("STRfrmCenterlineProfile")->Text("txtTitle"), kept);
     EXPECT_EQ(title->text().toStdString(), kept);
-    for (const ShownMessage& m : fakes.messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+    for (const ShownMessage& m : fakes.messages.shown)
+        ADD_FAILURE() << m.title << ": " << m.text;
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ AuxExitTmpScreen::AuxExitTmpScreen(Session& session) : AuxChainScreen(session) {
         if (v < 0) return "Distance must be greater than or equal to 0.";
         if (v > 1.5 && this->session().messages().Show(
                            "Data Check", "Are you sure the Topsoil Fill Depth is greater than 1.5?",
-                           MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::No) != MessageAnswer::Yes)
+                           MessageIcon::Critical, MessageButtons::YesNo,
+                           MessageAnswer::No) != MessageAnswer::Yes)
             return std::string();  // emptied without a further message
         return std::nullopt;
     };

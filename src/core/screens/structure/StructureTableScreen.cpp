@@ -19,7 +19,6 @@ const char* kFiveColumnHeadings[] = {"", "        Elevation                     
                                      "    PS Discharge                   (CFS)",
                                      "       Storage Vol.                (Acre Feet)"};
 
-
 double Val(const std::string& text) { return LeadingNumber(text); }
 
 }  // namespace
