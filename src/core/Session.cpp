@@ -10,7 +10,9 @@ namespace {
 // default button and never picks a file.
 class QuietMessages : public MessageService {
 public:
-    MessageAnswer Show(const std::string&, const std::string&, MessageIcon, MessageButtons buttons) override {
+    MessageAnswer Show(const std::string&, const std::string&, MessageIcon, MessageButtons buttons,
+                       std::optional<MessageAnswer> defaultButton = std::nullopt) override {
+        if (defaultButton) return *defaultButton;
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok
                : buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
                                                      : MessageAnswer::No;

@@ -18,13 +18,16 @@ struct ShownMessage {
     std::string text;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // The button Enter presses, when the caller named one.
+    std::optional<MessageAnswer> defaultButton;
 };
 
 class FakeMessages : public MessageService {
 public:
     MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
-                       MessageButtons buttons) override {
-        shown.push_back({title, text, icon, buttons});
+                       MessageButtons buttons,
+                       std::optional<MessageAnswer> defaultButton = std::nullopt) override {
+        shown.push_back({title, text, icon, buttons, defaultButton});
         // Scripted answers go to questions; a box with only OK takes none.
         if (buttons != MessageButtons::Ok && !answers.empty()) {
             MessageAnswer a = answers.front();
@@ -39,7 +42,7 @@ public:
     // are confirmed with the text they hold.
     std::optional<std::string> Ask(const std::string& title, const std::string& prompt,
                                    const std::string& preset) override {
-        asked.push_back({title, prompt, MessageIcon::None, MessageButtons::OkCancel});
+        asked.push_back({title, prompt, MessageIcon::None, MessageButtons::OkCancel, std::nullopt});
         if (inputs.empty()) return preset;
         std::optional<std::string> input = inputs.front();
         inputs.pop_front();

@@ -34,14 +34,17 @@ bool SamePath(const std::string& a, const std::string& b) {
 class KeptMessages : public MessageService {
 public:
     MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
-                       MessageButtons buttons) override {
-        kept_.push_back({title, text, icon, buttons});
+                       MessageButtons buttons,
+                       std::optional<MessageAnswer> defaultButton = std::nullopt) override {
+        kept_.push_back({title, text, icon, buttons, defaultButton});
+        if (defaultButton) return *defaultButton;
         return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
                                                                                   : MessageAnswer::No;
     }
     void Beep() override {}
     void ShowTo(MessageService& messages) const {
-        for (const Box& box : kept_) messages.Show(box.title, box.text, box.icon, box.buttons);
+        for (const Box& box : kept_)
+            messages.Show(box.title, box.text, box.icon, box.buttons, box.defaultButton);
     }
 
 private:
@@ -50,6 +53,7 @@ private:
         std::string text;
         MessageIcon icon;
         MessageButtons buttons;
+        std::optional<MessageAnswer> defaultButton;
     };
     std::vector<Box> kept_;
 };

@@ -26,28 +26,35 @@ void PutAt(std::string& line, int column, const std::string& value) {
 StructureTableRead ParseStructureTableFile(const std::string& text, bool sixColumns) {
     StructureTableRead out;
     LineCursor lines(text);
-    const std::string header(lines.Pop());
+    // The next line of the file; false at its end.
+    auto next = [&lines](std::string& line) {
+        if (lines.AtEnd()) return false;
+        line = std::string(lines.Pop());
+        return true;
+    };
+    std::string header;
+    if (!next(header)) {
+        out.error = "Open File Error";
+        out.errorTitle = "Error Message";
+        return out;
+    }
     if (Trim(Columns(header, 1, 10)) != "STRUCTURE") {
         out.error = "The selected file is not in the correct format.";
         out.errorTitle = "Select File";
         return out;
     }
+    out.headerRead = true;
     out.idGiven = header.size() > 10;
     out.titleGiven = header.size() > 20;
     if (out.idGiven) out.id = Field(header, 11, 15);
     if (out.titleGiven) out.title = Field(header, 21, 70);
-    bool ended = false;
-    while (!lines.AtEnd()) {
-        const std::string line(lines.Pop());
-        if (Trim(Columns(line, 1, 10)) == "ENDTABLE") {
-            ended = true;
-            break;
-        }
-        if (static_cast<int>(out.rows.size()) == kStructureTableRows) {
-            ended = true;
-            out.rowsDropped = true;
-            break;
-        }
+    // Rows up to ENDTABLE, at most 20; the line after the 20th row is read but not used, and
+    // the rest of the file is not read. A file that ends first is a fault; the rows read before
+    // it stay.
+    std::string line;
+    bool read = next(line);
+    while (read && Trim(Columns(line, 1, 10)) != "ENDTABLE" &&
+           static_cast<int>(out.rows.size()) < kStructureTableRows) {
         StructureTableRow row;
         for (int c = 1; c <= 5; ++c) {
             if (c == 5 && !sixColumns) continue;
@@ -55,11 +62,11 @@ StructureTableRead ParseStructureTableFile(const std::string& text, bool sixColu
             row[static_cast<std::size_t>(c - 1)] = Field(line, from, from + 9);
         }
         out.rows.push_back(row);
+        read = next(line);
     }
-    if (!ended) {
+    if (!read) {
         out.error = "Open File Error";
         out.errorTitle = "Error Message";
-        out.rows.clear();
     }
     return out;
 }
@@ -119,20 +126,18 @@ std::string StructureTableTabText(const GridModel& grid) {
 
 StructureTableRead ParseStructureTableTabText(const std::string& text, bool sixColumns) {
     StructureTableRead out;
+    out.headerRead = true;
     LineCursor lines(text);
-    while (!lines.AtEnd()) {
-        if (static_cast<int>(out.rows.size()) == kStructureTableRows) {
-            out.rowsDropped = lines.Rest().find_first_not_of(" \t\r\n") != std::string_view::npos;
-            break;
-        }
+    // At most 20 lines; the rest of the text is not read.
+    while (!lines.AtEnd() && static_cast<int>(out.rows.size()) < kStructureTableRows) {
         std::string rest(lines.Pop());
         StructureTableRow row;
         for (int c = 0; c < (sixColumns ? 5 : 4); ++c) {
             std::string v = PopTabField(rest);
             if (v.size() > kStructureFieldWidth) {
+                // No cell takes it: the rows before this line stay.
                 out.error = TooLong(v, kStructureFieldWidth);
                 out.errorTitle = "Open File";
-                out.rows.clear();
                 return out;
             }
             row[static_cast<std::size_t>(c)] = v;

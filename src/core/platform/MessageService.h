@@ -14,8 +14,11 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 class MessageService {
 public:
     virtual ~MessageService() = default;
+    // A box with its buttons; `defaultButton` names, by its answer, the button that Enter
+    // presses (none: the first button). Overrides repeat the same default.
     virtual MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
-                               MessageButtons buttons) = 0;
+                               MessageButtons buttons,
+                               std::optional<MessageAnswer> defaultButton = std::nullopt) = 0;
     // The refusal sound of a key that a box does not take.
     virtual void Beep() = 0;
     // An input box: a prompt over a text box that holds `preset`, OK and Cancel. The text

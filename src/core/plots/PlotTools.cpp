@@ -99,7 +99,9 @@ ReleaseOutcome PlotTools::Release(MouseButton /*button*/, PlotPoint at, PlotView
         const double dx = at.x - (old.xmin + w / 2), dy = (old.ymin + h / 2) - at.y;
         view = {old.xmin + dx, old.xmax + dx, old.ymin + dy, old.ymax + dy};
     } else if (state.drag) {
-        const double dx = state.dragStart.x - at.x, dy = at.y - state.dragStart.y;
+        const double across = at.x - state.dragStart.x;
+        const double dx = dragAcross == DragAcross::ByTravel ? across : -across,
+                     dy = at.y - state.dragStart.y;
         view = {old.xmin + dx, old.xmax + dx, old.ymin + dy, old.ymax + dy};
     }
     out.viewChanged = !(view == old);

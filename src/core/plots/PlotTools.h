@@ -62,9 +62,16 @@ struct ReleaseOutcome {
     bool viewChanged = false;
 };
 
+// Which way a drag moves the view across. The plot windows of entered data move it by the
+// pointer's travel, so that the drawing moves against the pointer across (and with it up and
+// down); the material graph and the result graphs move it against the travel, so that the
+// drawing follows the pointer both ways.
+enum class DragAcross { ByTravel, AgainstTravel };
+
 class PlotTools {
   public:
     ToolState state;
+    DragAcross dragAcross = DragAcross::ByTravel;
 
     // Sets the tool flags as the Edit item does and returns the cursor. Frame leaves Pointer
     // and the zoom direction as they were; the caller then zeroes the view and redraws.
@@ -73,8 +80,9 @@ class PlotTools {
     MoveOutcome Move(PlotPoint at);
     // Zoom: the box in data values becomes the view (zoom in), or the view doubles around the
     // box's centre (zoom out); a click, or a box without width or height, halves the view
-    // around its centre. Pan centres the view on the released point; Drag moves the view so
-    // that the drawing follows the pointer from press to release.
+    // around its centre. Pan centres the view on the released point; Drag moves the view by
+    // the pointer's travel from press to release (across as `dragAcross` says; down the
+    // picture, the view's values go up by the travel).
     ReleaseOutcome Release(MouseButton button, PlotPoint at, PlotView& view);
 };
 

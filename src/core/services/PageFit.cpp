@@ -39,4 +39,10 @@ std::optional<PageFit> FitToPage(double sourceWidth, double sourceHeight, double
     return fit;
 }
 
+std::optional<PageFit> AtOwnSize(double width, double height, double pageWidth, double pageHeight) {
+    if (!(width > 0) || !(height > 0) || !(pageWidth > 0) || !(pageHeight > 0)) return std::nullopt;
+    const double shrink = std::min({1.0, pageWidth / width, pageHeight / height});
+    return PageFit{0, 0, width * shrink, height * shrink};
+}
+
 }  // namespace korva

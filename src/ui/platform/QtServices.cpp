@@ -20,8 +20,9 @@
 
 namespace korva {
 
-MessageAnswer QtMessageService::Show(const std::string& title, const std::string& text, MessageIcon icon,
-                                     MessageButtons buttons) {
+MessageAnswer QtMessageService::Show(const std::string& title, const std::string& text,
+                                     MessageIcon icon, MessageButtons buttons,
+                                     std::optional<MessageAnswer> defaultButton) {
     QMessageBox box(parent_);
     box.setWindowTitle(ToQ(title.empty() ? kApplicationTitle : title));
     box.setText(ToQ(text));
@@ -39,6 +40,15 @@ MessageAnswer QtMessageService::Show(const std::string& title, const std::string
         case MessageButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+    }
+    if (defaultButton) {
+        const QMessageBox::StandardButton named =
+            *defaultButton == MessageAnswer::Yes      ? QMessageBox::Yes
+            : *defaultButton == MessageAnswer::No     ? QMessageBox::No
+            : *defaultButton == MessageAnswer::Cancel ? QMessageBox::Cancel
+                                                      : QMessageBox::Ok;
+        // A button the box does not have leaves the first one the default.
+        if (box.standardButtons() & named) box.setDefaultButton(named);
     }
     switch (box.exec()) {
         case QMessageBox::Yes: return MessageAnswer::Yes;

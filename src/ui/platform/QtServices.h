@@ -40,7 +40,8 @@ public:
     explicit QtMessageService(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
-                       MessageButtons buttons) override;
+                       MessageButtons buttons,
+                       std::optional<MessageAnswer> defaultButton = std::nullopt) override;
     void Beep() override;
     std::optional<std::string> Ask(const std::string& title, const std::string& prompt,
                                    const std::string& preset) override;

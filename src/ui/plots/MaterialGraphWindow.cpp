@@ -14,6 +14,8 @@ namespace korva {
 
 MaterialGraphWindow::MaterialGraphWindow(MainWindow& main)
     : PlotWindow(main, kFormName, "Material Graph", MaterialPlotStyle()) {
+    // A drag takes the drawing along with the pointer.
+    engine_.tools.dragAcross = DragAcross::AgainstTravel;
     QMenu* file = AddMenu("&File", "mnuFile");
     AddPrintAndExit(file);
     AddEditMenu();

@@ -198,7 +198,7 @@ void PlotWindow::AddPrintedParts(ScenePicture& picture) const {
 void PlotWindow::Print() {
     ScenePicture picture;
     AddPrintedParts(picture);
-    PrintPicture(main_.services().Printer(), session_.messages(), picture);
+    PrintPicture(main_.services().Printer(), session_.messages(), picture, printPlacement_);
 }
 
 void PlotWindow::CopyToClipboard() {

@@ -13,6 +13,7 @@
 
 #include "plots/PlotCanvas.h"
 #include "plots/PlotEngine.h"
+#include "services/GraphPrinting.h"
 
 class QAction;
 class QMenu;
@@ -106,6 +107,9 @@ class PlotWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     PlotEngine engine_;
+    // Where Print puts the picture: the plot windows print it at its own size in the page's
+    // top-left corner.
+    PrintPlacement printPlacement_ = PrintPlacement::OwnSize;
 
   private:
     MainWindow& main_;

@@ -115,7 +115,10 @@ void GridCellEditor::SetColumnWidthTwips(int col, int twips) {
     if (col < 0) return;
     if (static_cast<int>(widths_.size()) <= col)
         widths_.resize(static_cast<std::size_t>(col) + 1, 0);
-    widths_[static_cast<std::size_t>(col)] = DataEntryView::Px(twips);
+    int& width = widths_[static_cast<std::size_t>(col)];
+    // Views set their widths again on every refresh: only a change fits the columns anew.
+    if (width == DataEntryView::Px(twips)) return;
+    width = DataEntryView::Px(twips);
     FitColumns();
 }
 

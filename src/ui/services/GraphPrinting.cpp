@@ -17,6 +17,8 @@ namespace korva {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
+// The views' scale of the screen (DataEntryView::Px).
+constexpr double kTwipsPerPixel = 15;
 
 // The printable area in twips: its place on the paper and its size.
 QRectF PrintableTwips(QPrinter& printer) {
@@ -26,26 +28,28 @@ QRectF PrintableTwips(QPrinter& printer) {
                   page.width() * kTwipsPerInch, page.height() * kTwipsPerInch);
 }
 
-std::optional<PageFit> FitOnPrintableArea(QPrinter& printer, QSizeF pictureSize) {
-    const QRectF area = PrintableTwips(printer);
-    return FitToPage(pictureSize.width(), pictureSize.height(), area.width(), area.height());
-}
-
 }  // namespace
 
-std::optional<QRectF> PrintedPictureBox(QPrinter& printer, QSizeF pictureSize) {
-    const std::optional<PageFit> fit = FitOnPrintableArea(printer, pictureSize);
+std::optional<QRectF> PrintedPictureBox(QPrinter& printer, QSizeF pictureSize,
+                                        PrintPlacement placement) {
+    const QRectF area = PrintableTwips(printer);
+    const std::optional<PageFit> fit =
+        placement == PrintPlacement::FitToPage
+            ? FitToPage(pictureSize.width(), pictureSize.height(), area.width(), area.height())
+            : AtOwnSize(pictureSize.width() * kTwipsPerPixel, pictureSize.height() * kTwipsPerPixel,
+                        area.width(), area.height());
     if (!fit) return std::nullopt;
     const double dpiX = printer.logicalDpiX() / kTwipsPerInch;
     const double dpiY = printer.logicalDpiY() / kTwipsPerInch;
     return QRectF(fit->x * dpiX, fit->y * dpiY, fit->width * dpiX, fit->height * dpiY);
 }
 
-bool PrintPicture(ProgramPrinter& printer, MessageService& messages, const PaintedPicture& picture) {
+bool PrintPicture(ProgramPrinter& printer, MessageService& messages, const PaintedPicture& picture,
+                  PrintPlacement placement) {
     PrintDialogOptions options = PrintDialogOptions::ForPicture();
     if (!printer.ShowPrintDialog(options)) return false;
     QPrinter& device = printer.Device();
-    const std::optional<QRectF> box = PrintedPictureBox(device, picture.ScreenSize());
+    const std::optional<QRectF> box = PrintedPictureBox(device, picture.ScreenSize(), placement);
     QPainter painter;
     if (!box || !painter.begin(&device)) {
         messages.Warn("Printer Error", "Unable to print graph, check printer.");
@@ -92,9 +96,13 @@ void PrintPreviewWindow::TakeOwnerSize(const QSize& size) {
 
 bool PrintPreviewWindow::Init(const PaintedPicture& picture, const QString& /*caption*/, QPrinter& printer,
                               MessageService& messages) {
+    // The picture is fitted to the whole paper, not to the printable area as printing does.
     const QRectF paper = printer.paperRect(QPrinter::Inch);
-    const std::optional<PageFit> fit = FitOnPrintableArea(printer, picture.ScreenSize());
-    if (!fit || paper.width() <= 0 || paper.height() <= 0) {
+    const QSizeF screen = picture.ScreenSize();
+    const std::optional<PageFit> fit =
+        FitToPage(screen.width(), screen.height(), paper.width() * kTwipsPerInch,
+                  paper.height() * kTwipsPerInch);
+    if (!fit) {
         messages.Warn("GraphicsPicture Preview Error", "Unable to display preview.");
         return false;
     }
@@ -112,15 +120,13 @@ bool PrintPreviewWindow::Init(const PaintedPicture& picture, const QString& /*ca
     }
     sheet_->setGeometry((page_->width() - sheet.width()) / 2, margin / 2, sheet.width(), sheet.height());
 
-    // One sheet unit is one twip of paper; the picture lands where the printer puts it.
+    // One sheet unit is one twip of paper, counted from the paper's top-left corner.
     const double scale = sheet.width() / (paper.width() * kTwipsPerInch);
-    const QRectF area = PrintableTwips(printer);
     QPixmap page(sheet);
     page.fill(Qt::white);
     QPainter painter(&page);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box((area.left() + fit->x) * scale, (area.top() + fit->y) * scale, fit->width * scale,
-                     fit->height * scale);
+    const QRectF box(fit->x * scale, fit->y * scale, fit->width * scale, fit->height * scale);
     picture.Paint(painter, box);
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(QRectF(0, 0, sheet.width() - 1, sheet.height() - 1));

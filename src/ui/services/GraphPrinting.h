@@ -1,7 +1,8 @@
-// Printing a graph and its print preview. Print fits the picture to the printable area of the
-// program's printer (services/PageFit: as large as the page less an inch each way allows,
-// 0.75 inch from the left and 0.5 inch from the top); the preview shows a sheet of the paper's
-// proportions with the picture where the printer will put it.
+// Printing a graph and its print preview. Print puts the picture on the printable area of the
+// program's printer, fitted (services/PageFit: as large as the page less an inch each way
+// allows, 0.75 inch from the left and 0.5 inch from the top) or at its own size in the
+// top-left corner; the preview shows a sheet of the paper's proportions with the picture
+// fitted to the whole paper in the same way.
 //
 // Any window that paints with QPainter uses them through a PaintedPicture:
 //   PrintPicture(main.services().Printer(), session.messages(), WidgetPicture(graph));
@@ -24,14 +25,22 @@ namespace korva {
 class MessageService;
 class ProgramPrinter;
 
+// Where a printed picture lands on the printable area.
+enum class PrintPlacement {
+    FitToPage,  // the result graphs
+    OwnSize,    // the plot windows: at the top-left corner, as large as on screen
+};
+
 // The box, in the printer's device pixels relative to its printable area, where a picture of
 // this size on screen lands; nothing for a picture or a page without area.
-std::optional<QRectF> PrintedPictureBox(QPrinter& printer, QSizeF pictureSize);
+std::optional<QRectF> PrintedPictureBox(QPrinter& printer, QSizeF pictureSize,
+                                        PrintPlacement placement = PrintPlacement::FitToPage);
 
 // The print dialog (page range, no selection, pages from 1), then the picture on one page.
 // True when it was printed. A cancelled dialog prints nothing and says nothing; a failure
 // shows "Unable to print graph, check printer." with the title "Printer Error".
-bool PrintPicture(ProgramPrinter& printer, MessageService& messages, const PaintedPicture& picture);
+bool PrintPicture(ProgramPrinter& printer, MessageService& messages, const PaintedPicture& picture,
+                  PrintPlacement placement = PrintPlacement::FitToPage);
 
 // "Print Preview" (frmGraphPP): a window of its own with a sheet that shows the printed page.
 class PrintPreviewWindow : public QWidget {

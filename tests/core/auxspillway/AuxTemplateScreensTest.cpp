@@ -207,7 +207,10 @@ TEST_F(AuxBoxes, RootDepthsAskAboutVegetation) {
     EXPECT_EQ(LeaveWith(Exit(), "txtPotExit", "0"), "");
 }
 
-TEST_F(AuxBoxes, ATopsoilDepthAboveOneAndAHalfFeetIsAskedAbout) {
+TEST_F(AuxBoxes, ATopsoilDepthAboveOneAndAHalfFeetIsAskedAboutWithNoTheDefault) {
+    Exit().SetText("txtTopsoilDepth", "1.5");
+    EXPECT_EQ(Exit().Leave("txtTopsoilDepth").message, "");
+    EXPECT_TRUE(fakes.messages.shown.empty());
     fakes.messages.answers = {MessageAnswer::No};
     Exit().enterPressed = true;
     Exit().SetText("txtTopsoilDepth", "2");
@@ -219,7 +222,12 @@ TEST_F(AuxBoxes, ATopsoilDepthAboveOneAndAHalfFeetIsAskedAbout) {
     Exit().SetText("txtTopsoilDepth", "2");
     EXPECT_EQ(Exit().Leave("txtTopsoilDepth").focus, "optSlope");
     EXPECT_EQ(Exit().Text("txtTopsoilDepth"), "2");
-    EXPECT_EQ(fakes.messages.shown.back().icon, MessageIcon::Critical);
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    const ShownMessage& question = fakes.messages.shown.back();
+    EXPECT_EQ(question.text, "Are you sure the Topsoil Fill Depth is greater than 1.5?");
+    EXPECT_EQ(question.icon, MessageIcon::Critical);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, MessageAnswer::No);
 }
 
 TEST_F(AuxBoxes, TheMaintenanceCodeFollowsItsBoxAndNextUnderRunTypeI) {
@@ -246,16 +254,13 @@ TEST_F(AuxBoxes, TheMaintenanceCodeFollowsItsBoxAndNextUnderRunTypeI) {
     EXPECT_FALSE(Exit().At("MaintenanceCheck").visible);
 }
 
-TEST_F(AuxBoxes, AFixedExitCoordinateWithoutStationAndElevationIsRefusedOnLeaving) {
+TEST_F(AuxBoxes, AFixedExitCoordinateWithoutStationAndElevationMayBeLeftEveryWay) {
     Exit().Click("optStation");
     for (LeaveBy by : {LeaveBy::Next, LeaveBy::Previous, LeaveBy::Home, LeaveBy::GoTo}) {
-        EXPECT_FALSE(Exit().BeforeLeave(by));
-        ASSERT_FALSE(fakes.messages.shown.empty());
-        EXPECT_EQ(fakes.messages.shown.back().text, "Enter the Station or the Elevation of the Fixed Exit Coordinate.");
+        EXPECT_TRUE(Exit().BeforeLeave(by));
+        EXPECT_TRUE(fakes.messages.shown.empty());
     }
-    EXPECT_EQ(Exit().focusAfterRefusal, "txtStation");
-    Exit().SetText("txtElev", "1003");
-    EXPECT_TRUE(Exit().BeforeLeave(LeaveBy::Next));
+    EXPECT_TRUE(Exit().Value("optStation"));
 }
 
 TEST_F(AuxBoxes, TheCrossSectionOffersAlternatesAtTheOutletWithoutTableDischarges) {

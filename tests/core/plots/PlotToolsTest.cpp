@@ -77,9 +77,9 @@ TEST(PlotTools, GesturesChangeTheView) {
         {"zoom out click", PlotTool::ZoomOut, {20, 10}, {}, {20, 10}, {-80, 120, -10, 90}},
         // Pan at the right edge moves the view right by half its width.
         {"pan", PlotTool::Pan, {100, 25}, {}, {100, 25}, {50, 150, 0, 50}},
-        // The drawing follows the pointer, which moves right and up by 10: the view moves 10
-        // to the left and 10 down in data values.
-        {"drag", PlotTool::Drag, {10, 100}, {{15, 95}}, {20, 90}, {-10, 90, -10, 40}},
+        // The pointer moves right and up by 10: the view moves 10 to the right and 10 down in
+        // data values, so the drawing goes against the pointer across and with it upwards.
+        {"drag", PlotTool::Drag, {10, 100}, {{15, 95}}, {20, 90}, {10, 110, -10, 40}},
         {"pointer", PlotTool::Pointer, {20, 10}, {{30, 30}}, {40, 40}, {0, 100, 0, 50}},
     };
     for (const GestureCase& c : cases) {
@@ -95,6 +95,16 @@ TEST(PlotTools, GesturesChangeTheView) {
         EXPECT_DOUBLE_EQ(v.ymin, c.after.ymin) << c.name;
         EXPECT_DOUBLE_EQ(v.ymax, c.after.ymax) << c.name;
     }
+}
+
+TEST(PlotTools, ADragAgainstTheTravelTakesTheDrawingAlongBothWays) {
+    PlotTools tools;
+    tools.dragAcross = DragAcross::AgainstTravel;
+    tools.Choose(PlotTool::Drag);
+    PlotView v{0, 100, 0, 50};
+    tools.Press(MouseButton::Left, {10, 100}, v);
+    EXPECT_TRUE(tools.Release(MouseButton::Left, {20, 90}, v).viewChanged);
+    EXPECT_EQ(v, (PlotView{-10, 90, -10, 40}));
 }
 
 TEST(PlotTools, TheZoomToolStaysArmedForTheNextClick) {

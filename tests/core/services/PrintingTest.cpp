@@ -68,6 +68,24 @@ TEST(PageFit, PicturesLandInsideTheMarginsOfThePage) {
     EXPECT_FALSE(FitToPage(10, 10, 0, 8000));
 }
 
+TEST(PageFit, APictureAtItsOwnSizeStandsInTheCornerAndShrinksOnlyToFit) {
+    constexpr double in = 1440;
+    const FitCase cases[] = {
+        {"fits", 6000, 3000, 8 * in, 10.5 * in, 0, 0, 6000, 3000},
+        {"too wide", 16 * in, 4 * in, 8 * in, 10.5 * in, 0, 0, 8 * in, 2 * in},
+        {"too high", 4 * in, 21 * in, 8 * in, 10.5 * in, 0, 0, 2 * in, 10.5 * in},
+    };
+    for (const FitCase& c : cases) {
+        const auto fit = AtOwnSize(c.sourceWidth, c.sourceHeight, c.pageWidth, c.pageHeight);
+        ASSERT_TRUE(fit) << c.what;
+        EXPECT_DOUBLE_EQ(fit->x, c.x) << c.what;
+        EXPECT_DOUBLE_EQ(fit->y, c.y) << c.what;
+        EXPECT_DOUBLE_EQ(fit->width, c.width) << c.what;
+        EXPECT_DOUBLE_EQ(fit->height, c.height) << c.what;
+    }
+    EXPECT_FALSE(AtOwnSize(10, 0, 8000, 8000));
+}
+
 TEST(ListingPrint, LinesPerPageHoldTwoBack) {
     EXPECT_EQ(ListingLinesPerPage(10), 18);
     EXPECT_EQ(ListingLinesPerPage(7), 26);

@@ -157,7 +157,19 @@ TEST_F(StructureScreens, ThePofileTakesItsPointsDownEachColumn) {
     EXPECT_EQ(g.Text(0, 99), "99");  // headings are never shifted
 }
 
-TEST_F(StructureScreens, StructureTableFilesLoadWholeOrNotAtAll) {
+TEST_F(StructureScreens, TheProfileTitleTakesFortyCharactersAndALongerOneIsEmptiedOnLeaving) {
+    CenterlineProfileScreen& p = Profile();
+    EXPECT_EQ(p.At("txtTitle").maxLength, 40);
+    p.SetText("txtTitle", std::string(40, 'T'));
+    EXPECT_EQ(p.Leave("txtTitle").message, "");
+    EXPECT_EQ(p.Text("txtTitle"), std::string(40, 'T'));
+    // Only a title set from elsewhere can be longer.
+    p.SetText("txtTitle", std::string(41, 'T'));
+    EXPECT_EQ(p.Leave("txtTitle").message, "Title cannot exceed 40 characters.");
+    EXPECT_EQ(p.Text("txtTitle"), "");
+}
+
+TEST_F(StructureScreens, StructureTableFilesEmptyTheTableAndKeepTheRowsReadBeforeAFault) {
     ScratchDir scratch;
     StructureTableScreen& t = Table();
     t.SetText("txtStructureID", "D1");
@@ -177,13 +189,36 @@ TEST_F(StructureScreens, StructureTableFilesLoadWholeOrNotAtAll) {
     EXPECT_EQ(t.Table().Text(2, 1), "102");
     EXPECT_EQ(t.Table().Text(1, 5), "4");
 
-    // A file that ends before its ENDTABLE changes nothing.
+    // A file that ends before its ENDTABLE: the table is emptied, the rows read stay, and the
+    // ID comes from the header.
     ASSERT_TRUE(WriteFileAtomic(file, "STRUCTURE X\r\n                    7\r\n"));
     fakes.files.answers.push_back(file);
     t.OpenFile();
     EXPECT_EQ(LastMessage(), "Open File Error");
-    EXPECT_EQ(t.Table().Text(1, 1), "100");
-    EXPECT_EQ(t.Text("txtStructureID"), "D1");
+    EXPECT_EQ(fakes.messages.shown.back().title, "Error Message");
+    EXPECT_EQ(t.Table().Text(1, 1), "7");
+    EXPECT_EQ(t.Table().Text(2, 1), "");
+    EXPECT_EQ(t.Table().Text(1, 5), "");
+    EXPECT_EQ(t.Text("txtStructureID"), "X");
+    EXPECT_EQ(t.Text("txtTitle"), "POND");
+    // More than 20 rows without ENDTABLE: the first 20, and nothing to say.
+    std::string many = "STRUCTURE\r\n";
+    for (int r = 1; r <= 22; ++r)
+        many += std::string(20, ' ') + std::to_string(r) + "\r\n";
+    ASSERT_TRUE(WriteFileAtomic(file, many));
+    const std::size_t shown = fakes.messages.shown.size();
+    fakes.files.answers.push_back(file);
+    t.OpenFile();
+    EXPECT_EQ(fakes.messages.shown.size(), shown);
+    EXPECT_EQ(t.Table().Text(20, 1), "20");
+    EXPECT_EQ(t.Text("txtStructureID"), "X");
+    // A file that is no structure table changes nothing.
+    ASSERT_TRUE(WriteFileAtomic(file, "POOLDATA  1\r\n                    9\r\nENDTABLE\r\n"));
+    fakes.files.answers.push_back(file);
+    t.OpenFile();
+    EXPECT_EQ(LastMessage(), "The selected file is not in the correct format.");
+    EXPECT_EQ(fakes.messages.shown.back().title, "Select File");
+    EXPECT_EQ(t.Table().Text(20, 1), "20");
 
     // A value longer than its field is refused, and no file is written.
     t.Table().SetText(1, 2, "12345678901");
@@ -198,8 +233,60 @@ TEST_F(StructureScreens, StructureTableFilesLoadWholeOrNotAtAll) {
     EXPECT_EQ(t.Table().Text(1, 3), "3");
     EXPECT_EQ(t.Table().Text(1, 4), "");
     EXPECT_EQ(t.Table().Text(2, 5), "8");
-    EXPECT_NE(t.ImportText("1\t12345678901\r\n"), "");
-    EXPECT_EQ(t.Table().Text(1, 1), "1");
+    // A value no cell takes ends the import; the lines before it stay.
+    EXPECT_NE(t.ImportText("5\t6\r\n1\t12345678901\r\n"), "");
+    EXPECT_EQ(t.Table().Text(1, 1), "5");
+    EXPECT_EQ(t.Table().Text(2, 1), "");
+    EXPECT_EQ(t.Table().Text(2, 5), "");
+}
+
+// The rows of a structure table file: up to ENDTABLE and at most 20, the line after the 20th
+// row read and not used; a file that ends first keeps its rows and reports the fault.
+TEST(StructureTableFile, ReadsRowsUpToEndtableOrTwentyAndKeepsThemAtAFault) {
+    auto rows = [](int n, bool end) {
+        std::string text = "STRUCTURE D1        POND\r\n";
+        for (int i = 1; i <= n; ++i)
+            text += std::string(20, ' ') + std::to_string(1000 + i) + "\r\n";
+        return text + (end ? "ENDTABLE\r\n" : "");
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t rows;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"closed table", rows(3, true), 3, ""},
+        {"no ENDTABLE", rows(3, false), 3, "Open File Error"},
+        {"20 rows, no ENDTABLE", rows(20, false), 20, "Open File Error"},
+        {"21 rows, no ENDTABLE", rows(21, false), 20, ""},
+        {"22 rows, no ENDTABLE", rows(22, false), 20, ""},
+        {"25 rows and ENDTABLE", rows(25, true), 20, ""},
+        {"header alone", "STRUCTURE", 0, "Open File Error"},
+        {"empty file", "", 0, "Open File Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StructureTableRead read = ParseStructureTableFile(c.text, true);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.rows.size(), c.rows);
+        if (!read.rows.empty()) {
+            EXPECT_EQ(read.rows.back()[0], std::to_string(1000 + c.rows));
+        }
+    }
+    EXPECT_FALSE(ParseStructureTableFile("", true).headerRead);
+    // A header without ID and title gives neither; the 5-column layout skips columns 51-60.
+    const std::string bare = "STRUCTURE\r\n" + std::string(20, ' ') +
+                             "1000      2         3         4         5\r\n"
+                             "ENDTABLE\r\n";
+    const StructureTableRead five = ParseStructureTableFile(bare, false);
+    EXPECT_TRUE(five.headerRead);
+    EXPECT_FALSE(five.idGiven);
+    EXPECT_FALSE(five.titleGiven);
+    ASSERT_EQ(five.rows.size(), 1u);
+    EXPECT_EQ(five.rows[0], (StructureTableRow{"1000", "2", "3", "5", ""}));
+    EXPECT_EQ(ParseStructureTableFile(bare, true).rows[0],
+              (StructureTableRow{"1000", "2", "3", "5", "4"}));
 }
 
 TEST_F(StructureScreens, TheConduitLaysItselfOutByTheSpillwayType) {

@@ -325,6 +325,33 @@ TEST_F(PlotWindowsTest, TheMouseToolsZoomAndReadOut) {
     EXPECT_EQ(w.Engine().view, (PlotView{0, 100, 0, 50}));
 }
 
+TEST_F(PlotWindowsTest, DragMovesTheViewByThePointersTravelAndPrintKeepsThePicturesSize) {
+    CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
+    FillProfile(screen, {{"0", "0"}, {"100", "50"}});
+    ASSERT_TRUE(Plots().PlotTable(TablePlotKind::CenterlineProfile));
+    Settle();
+    TablePlotWindow& w = *Plots().Table();
+    ASSERT_EQ(w.Engine().view, (PlotView{0, 100, 0, 50}));
+    // The pointer goes 20 right and 10 up the picture: the view goes 20 right and 10 down, and
+    // keeps its size and intervals.
+    w.Action("mnuDrag")->trigger();
+    w.MousePress(MouseButton::Left, {10, 30});
+    w.MouseRelease(MouseButton::Left, {30, 20});
+    EXPECT_EQ(w.Engine().view, (PlotView{20, 120, -10, 40}));
+
+    // Print puts the picture at its size on screen in the corner of the printable area, a
+    // quarter inch from the paper's edges.
+    const std::string pdf = (dir.Path() / "profile.pdf").string();
+    PrintToPdf(window->services().Printer(), pdf);
+    w.Action("mnuPrint")->trigger();
+    const QRectF printed = PdfBoxOf(pdf, Entry(session, kColorBackground));
+    EXPECT_NEAR(printed.left(), 0.25, 0.01);
+    EXPECT_NEAR(printed.top(), 0.25, 0.01);
+    EXPECT_NEAR(printed.width(), w.Canvas()->width() * 15 / 1440.0, 0.01);
+    EXPECT_NEAR(printed.height(), w.Canvas()->height() * 15 / 1440.0, 0.01);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST_F(PlotWindowsTest, TheColourEditorHidesTheGraphAndShowsItAgain) {
     CenterlineProfileScreen& screen = session.screens.Get<CenterlineProfileScreen>();
     FillProfile(screen, {{"0", "0"}, {"10", "5"}});
@@ -505,11 +532,32 @@ TEST_F(MaterialGraph, PaintsEachMaterialDownToTheNextWithALegend) {
     w->Action("mnuViewGraph")->trigger();
     Settle();
 
-    // Printing puts the legend page under the graph, on one page.
+    // Printing puts the legend page under the graph, on one page, each at its own size.
     const std::string pdf = (dir.Path() / "materials.pdf").string();
     PrintToPdf(window->services().Printer(), pdf);
     w->Action("mnuPrint")->trigger();
     EXPECT_EQ(PdfPageCount(pdf), 1);
+    // The pictures' backgrounds: the graph's in the corner, the legend page's right under it.
+    const double graphHeight = w->Canvas()->height() * 15 / 1440.0;
+    int found = 0;
+    for (const PdfFilledBox& box : PdfFilledBoxes(pdf)) {
+        const QRectF& r = box.inches;
+        if (box.color != Entry(session, kColorBackground) || std::abs(r.left() - 0.25) > 0.01)
+            continue;
+        if (found == 0 && std::abs(r.top() - 0.25) < 0.01 &&
+            std::abs(r.height() - graphHeight) < 0.01)
+            found = 1;
+        if (found == 1 && std::abs(r.top() - (0.25 + graphHeight)) < 0.01) found = 2;
+    }
+    EXPECT_EQ(found, 2);
+
+    // Here a drag takes the drawing along with the pointer: 20 right moves the view 20 left.
+    w->Action("mnuDrag")->trigger();
+    const PlotView before = w->Engine().view;
+    w->MousePress(MouseButton::Left, {before.xmin + 30, before.ymin + 1});
+    w->MouseRelease(MouseButton::Left, {before.xmin + 50, before.ymin + 1});
+    EXPECT_DOUBLE_EQ(w->Engine().view.xmin, before.xmin - 20);
+    EXPECT_DOUBLE_EQ(w->Engine().view.ymin, before.ymin);
 }
 
 TEST_F(MaterialGraph, TheLegendBoxWidensForLongDescriptionsAndKeepsClearOfTheGraph) {

@@ -35,6 +35,20 @@ protected:
     }
 };
 
+// A picture of one colour, of a size on screen.
+class FilledPicture : public PaintedPicture {
+  public:
+    explicit FilledPicture(QSizeF size) : size_(size) {}
+    QSizeF ScreenSize() const override { return size_; }
+    void Paint(QPainter& painter, const QRectF& box) const override {
+        painter.fillRect(box, kColor);
+    }
+    static constexpr QColor kColor{253, 246, 200};
+
+  private:
+    QSizeF size_;
+};
+
 class GraphPrinting : public UiFixture {
 protected:
     ProgramPrinter& Printer() { return window->services().Printer(); }
@@ -50,7 +64,6 @@ TEST_F(GraphPrinting, APictureLandsWhereThePageFitPutsIt) {
     EXPECT_EQ(flags, std::vector<int>{6});
     EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_TRUE(fakes.messages.shown.empty());
-    // On a printable area of 8 by 10.5 inches: 7 by 3.5 inches, 0.75 inch in and 0.5 down.
     QPrinter& device = Printer().Device();
     const auto box = PrintedPictureBox(device, QSizeF(graph.size()));
     ASSERT_TRUE(box);
@@ -61,6 +74,39 @@ TEST_F(GraphPrinting, APictureLandsWhereThePageFitPutsIt) {
     EXPECT_NEAR(box->height() / dpi, 3.5, 1e-6);
     // The printer keeps what the dialog chose for the next command.
     EXPECT_EQ(device.outputFileName(), QString::fromStdString(pdf));
+
+    // On the paper: 7 by 3.5 inches, 1 inch and 0.75 inch from its edges.
+    const std::string filled = dir.File("filled.pdf");
+    PrintToPdf(Printer(), filled);
+    ASSERT_TRUE(PrintPicture(Printer(), fakes.messages, FilledPicture(QSizeF(graph.size()))));
+    const QRectF printed = PdfBoxOf(filled, FilledPicture::kColor);
+    EXPECT_NEAR(printed.left(), 1, 0.01);
+    EXPECT_NEAR(printed.top(), 0.75, 0.01);
+    EXPECT_NEAR(printed.width(), 7, 0.01);
+    EXPECT_NEAR(printed.height(), 3.5, 0.01);
+}
+
+TEST_F(GraphPrinting, APictureAtItsOwnSizeLandsInTheCornerOfThePrintableArea) {
+    // 400 by 200 pixels of 15 twips: 4 1/6 by 2 1/12 inches, 0.25 inch from the paper's edges.
+    const std::string pdf = dir.File("own.pdf");
+    PrintToPdf(Printer(), pdf);
+    ASSERT_TRUE(PrintPicture(Printer(), fakes.messages, FilledPicture({400, 200}),
+                             PrintPlacement::OwnSize));
+    QRectF printed = PdfBoxOf(pdf, FilledPicture::kColor);
+    EXPECT_NEAR(printed.left(), 0.25, 0.01);
+    EXPECT_NEAR(printed.top(), 0.25, 0.01);
+    EXPECT_NEAR(printed.width(), 400 * 15 / 1440.0, 0.01);
+    EXPECT_NEAR(printed.height(), 200 * 15 / 1440.0, 0.01);
+    // A picture wider than the printable area is made smaller to fit it, in proportion.
+    const std::string wide = dir.File("wide.pdf");
+    PrintToPdf(Printer(), wide);
+    ASSERT_TRUE(PrintPicture(Printer(), fakes.messages, FilledPicture({1600, 400}),
+                             PrintPlacement::OwnSize));
+    printed = PdfBoxOf(wide, FilledPicture::kColor);
+    EXPECT_NEAR(printed.left(), 0.25, 0.01);
+    EXPECT_NEAR(printed.width(), 8, 0.01);
+    EXPECT_NEAR(printed.height(), 2, 0.01);
+    EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST_F(GraphPrinting, ACancelledDialogPrintsNothingAndAPictureWithoutHeightIsReported) {
@@ -92,14 +138,18 @@ TEST_F(GraphPrinting, ThePreviewShowsThePageInThePapersProportions) {
     const QPixmap sheet = preview->Sheet()->pixmap();
     ASSERT_FALSE(sheet.isNull());
     EXPECT_NEAR(static_cast<double>(sheet.width()) / sheet.height(), 8.5 / 11, 0.01);
-    // The curve's colour is inside the printed box, 0.25 + 0.75 inch in and 0.25 + 0.5 down,
-    // and the paper around it is white.
+    // The picture is fitted to the whole paper of 8.5 by 11 inches: 7.5 by 3.75 inches, 0.75
+    // inch from its left edge and 0.5 inch from its top; the paper around it is white.
     const QImage page = sheet.toImage();
     const double perInch = sheet.width() / 8.5;
-    const QRect box(qRound(1.0 * perInch), qRound(0.75 * perInch), qRound(7 * perInch), qRound(3.5 * perInch));
-    EXPECT_EQ(QColor(page.pixel(box.center())).rgb() != QColor(Qt::white).rgb(), true);
-    EXPECT_EQ(QColor(page.pixel(box.left() - 3, box.center().y())), QColor(Qt::white));
-    EXPECT_EQ(QColor(page.pixel(box.center().x(), box.bottom() + 4)), QColor(Qt::white));
+    const QRect box(qRound(0.75 * perInch), qRound(0.5 * perInch), qRound(7.5 * perInch),
+                    qRound(3.75 * perInch));
+    const QColor yellow(253, 246, 200);
+    for (QPoint inside : {box.topLeft() + QPoint(3, 3), box.bottomRight() - QPoint(3, 3)})
+        EXPECT_EQ(QColor(page.pixel(inside)), yellow) << inside.x() << "," << inside.y();
+    for (QPoint outside : {box.topLeft() - QPoint(3, 3), box.bottomRight() + QPoint(3, 3)})
+        EXPECT_EQ(QColor(page.pixel(outside)), QColor(Qt::white))
+            << outside.x() << "," << outside.y();
     Snap(preview, "print-preview");
     // File > Exit closes it; the next preview loads a fresh window.
     preview->findChild<QAction*>("mnuExit")->trigger();

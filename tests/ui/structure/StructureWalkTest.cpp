@@ -223,3 +223,33 @@ TEST_F(StructureWalk, EnterInTheTitleGoesIntoTheTableWhereTypingFillsTheCells) {
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// The profile's title box takes 40 characters: typing on past them keeps the first 40, and
+// leaving the box keeps them without a message.
+TEST_F(StructureWalk, TheProfileTitleStopsTakingCharactersAtForty) {
+    OpenFixture("walk_B.KCF");
+    EditStructure();
+    host().ShowScreen("STRfrmCenterlineProfile");
+    Settle();
+    DataEntryView* view = host().ViewOf("STRfrmCenterlineProfile");
+    ASSERT_NE(view, nullptr);
+    auto* title = qobject_cast<QLineEdit*>(view->Widget("txtTitle"));
+    ASSERT_NE(title, nullptr);
+    title->setFocus();
+    title->selectAll();
+    const QString typed = "LEFT ABUTMENT TO RIGHT ABUTMENT, STATIONS 0+00 TO 9+50";
+    QTest::keyClicks(title, typed);
+    QTest::keyClick(title, Qt::Key_Return);
+    Settle();
+    const std::string kept = typed.left(40).toStdString();
+    EXPECT_EQ(session.screens.Find("STRfrmCenterlineProfile")->Text("txtTitle"), kept);
+    EXPECT_EQ(title->text().toStdString(), kept);
+    for (const ShownMessage& m : fakes.messages.shown)
+        ADD_FAILURE() << m.title << ": " << m.text;
+}
+
+}  // namespace
+}  // namespace korva::test

@@ -55,16 +55,16 @@ AuxExitTmpScreen::AuxExitTmpScreen(Session& session) : AuxChainScreen(session) {
     Add(CheckBoxControl("MaintenanceCheck", "Use Maintenance Code for Integrity", false, "Frame5"));
     AddButtonRow();
 
-    // The topsoil fill depth: a depth above 1.5 feet is asked about (No, the default, empties
-    // the box).
+    // The topsoil fill depth: a depth above 1.5 feet is asked about. No is the default button,
+    // so Enter on the question empties the box.
     FieldRule topsoil;
     topsoil.check = [this](double, const std::string& text) -> std::optional<std::string> {
         const double v = TypedNumber(text);
         if (v < 0) return "Distance must be greater than or equal to 0.";
-        if (v > 1.5 && this->session().messages().Show("Data Check",
-                                                       "Are you sure the Topsoil Fill Depth is greater than 1.5?",
-                                                       MessageIcon::Critical,
-                                                       MessageButtons::YesNo) != MessageAnswer::Yes)
+        if (v > 1.5 && this->session().messages().Show(
+                           "Data Check", "Are you sure the Topsoil Fill Depth is greater than 1.5?",
+                           MessageIcon::Critical, MessageButtons::YesNo,
+                           MessageAnswer::No) != MessageAnswer::Yes)
             return std::string();  // emptied without a further message
         return std::nullopt;
     };
@@ -312,13 +312,8 @@ NavTarget AuxExitTmpScreen::PreviousTarget() const {
 }
 
 bool AuxExitTmpScreen::BeforeLeave(LeaveBy by) {
-    // A fixed exit coordinate needs its station or its elevation: without both the record
-    // could not tell it from an exit slope.
-    if (Value("optStation") && Text("txtStation").empty() && Text("txtElev").empty() &&
-        !(Letter() == "H" && Crest("optPrecomput"))) {
-        Refuse("Data Check", "Enter the Station or the Elevation of the Fixed Exit Coordinate.", "txtStation");
-        return false;
-    }
+    // Every box may be left empty, the fixed exit coordinate's too: only the maintenance code
+    // is settled here.
     if (by == LeaveBy::Next && Letter() == "I" &&
         (Text("txtMaintExit") == "1" || Text("txtMaintGround") == "1"))
         session().job.MaintenanceCode = Value("MaintenanceCheck") ? "1" : "";

@@ -27,8 +27,7 @@ class AuxExitTmpScreen : public AuxChainScreen {
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
     NavTarget PreviousTarget() const override;
-    // Next (under run type "I") and every way out: the maintenance code, and a fixed exit
-    // coordinate that names no point is refused.
+    // Next under run type "I": the maintenance code from the maintenance boxes.
     bool BeforeLeave(LeaveBy by) override;
 
     // The slope as the writer stores it: ft/ft, a percent divided by 100 (at most 10

@@ -16,7 +16,7 @@ CenterlineProfileScreen::CenterlineProfileScreen(Session& session)
     Add(LabelControl("Label1", "Elevation Adjustment Factor (ft): ", "Frame1"));
     Add(TextBoxControl("txtAdjust", 0, "Frame1"));
     Add(LabelControl("Label2", "Title:", "Frame1"));
-    Add(TextBoxControl("txtTitle", 0, "Frame1")).text = "DAM CENTERLINE PROFILE";
+    Add(TextBoxControl("txtTitle", 40, "Frame1")).text = "DAM CENTERLINE PROFILE";
     Add(FrameControl("Frame2"));
     GridModel& g = AddGrid("grdTable", GridModel(3, kPoints + 1));
     At("grdTable").container = "Frame2";
@@ -28,6 +28,8 @@ CenterlineProfileScreen::CenterlineProfileScreen(Session& session)
     adjust.keys = KeyFilter::SignedNumeric();
     adjust.enterChain = {"txtTitle"};
     SetRule("txtAdjust", adjust);
+    // The box takes 40 characters, as the record's title field holds; a longer title can only
+    // come from elsewhere and is refused when the box is left.
     FieldRule title;
     title.keys = KeyFilter::Free();
     title.check = [](double, const std::string& text) -> std::optional<std::string> {
@@ -36,7 +38,7 @@ CenterlineProfileScreen::CenterlineProfileScreen(Session& session)
     };
     title.enterChain = {"grdTable"};
     SetRule("txtTitle", title);
-    FitBoxesToFields({{"txtTitle", 0}});
+    FitBoxesToFields({{"txtTitle", 40}});
     AddButtonRow(/*withPlot=*/true);
 }
 

@@ -19,8 +19,6 @@ const char* kFiveColumnHeadings[] = {"", "        Elevation                     
                                      "    PS Discharge                   (CFS)",
                                      "       Storage Vol.                (Acre Feet)"};
 
-const char* kRowsDropped = "The file holds more than 20 rows; the rows after row 20 were not loaded.";
-
 double Val(const std::string& text) { return LeadingNumber(text); }
 
 }  // namespace
@@ -404,26 +402,18 @@ void StructureTableScreen::LoadTable(const StructureTableRead& read) {
 }
 
 std::string StructureTableScreen::OpenTableText(const std::string& text, std::string* title) {
-    StructureTableRead read = ParseStructureTableFile(text, SixColumns());
-    rowsDropped = read.rowsDropped;
-    if (!read.error.empty()) {
-        if (title) *title = read.errorTitle;
-        return read.error;
-    }
-    if (read.id.size() > 5 || read.title.size() > 50) {
-        if (title) *title = "Error Message";
-        return "The structure ID or the title of the file is longer than the screen takes.";
-    }
-    LoadTable(read);
-    return {};
+    const StructureTableRead read = ParseStructureTableFile(text, SixColumns());
+    // A file that starts as a structure table empties the table first; a fault later keeps
+    // the rows read before it.
+    if (read.headerRead) LoadTable(read);
+    if (!read.error.empty() && title) *title = read.errorTitle;
+    return read.error;
 }
 
 std::string StructureTableScreen::ImportText(const std::string& text) {
-    StructureTableRead read = ParseStructureTableTabText(text, SixColumns());
-    rowsDropped = read.rowsDropped;
-    if (!read.error.empty()) return read.error;
+    const StructureTableRead read = ParseStructureTableTabText(text, SixColumns());
     LoadTable(read);
-    return {};
+    return read.error;
 }
 
 void StructureTableScreen::OpenFile() {
@@ -436,12 +426,8 @@ void StructureTableScreen::OpenFile() {
         return;
     }
     std::string title;
-    const std::string refusal = OpenTableText(*text, &title);
-    if (!refusal.empty()) {
-        session().messages().Warn(title, refusal);
-    } else if (rowsDropped) {
-        session().messages().Warn("Open File", kRowsDropped);
-    }
+    const std::string fault = OpenTableText(*text, &title);
+    if (!fault.empty()) session().messages().Warn(title, fault);
 }
 
 void StructureTableScreen::SaveAs() {
@@ -466,12 +452,8 @@ void StructureTableScreen::Import() {
         session().messages().Warn("Open File", "Open File Error");
         return;
     }
-    const std::string refusal = ImportText(*text);
-    if (!refusal.empty()) {
-        session().messages().Warn("Open File", refusal);
-    } else if (rowsDropped) {
-        session().messages().Warn("Open File", kRowsDropped);
-    }
+    const std::string fault = ImportText(*text);
+    if (!fault.empty()) session().messages().Warn("Open File", fault);
 }
 
 void StructureTableScreen::Export() {

@@ -70,11 +70,11 @@ class StructureTableScreen : public StructureScreen {
     void SaveAs();
     void Import();
     void Export();
-    // The text commands behind them; each loads all or nothing and says why it refused ("" when
-    // it took the text).
+    // The text commands behind them: each empties the table and takes the rows read, and says
+    // what went wrong ("" when the whole text was read). Open changes nothing for a text that
+    // is no structure table file.
     std::string OpenTableText(const std::string& text, std::string* title = nullptr);
     std::string ImportText(const std::string& text);
-    bool rowsDropped = false;
 
     // The zero-storage table the structure's records held in place of an entered table: the
     // reader remembers it, so that an element stored again without a table entered writes a
