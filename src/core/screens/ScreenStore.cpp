@@ -6,15 +6,29 @@ namespace korva {
 
 ScreenModel* ScreenStore::Get(const std::string& formName) {
     if (ScreenModel* found = Find(formName)) return found;
-    std::shared_ptr<ScreenModel> model = CreateScreenModel(formName, session_);
+    std::shared_ptr<ScreenModel> model = Reused(formName);
+    if (!model) model = CreateScreenModel(formName, session_);
     if (!model) return nullptr;
     ScreenModel* ref = model.get();
     Insert(std::move(model));
     return ref;
 }
 
+std::shared_ptr<ScreenModel> ScreenStore::Reused(const std::string& formName) {
+    auto it = unloaded_.find(formName);
+    if (it == unloaded_.end()) return nullptr;
+    std::shared_ptr<ScreenModel> model = std::move(it->second);
+    unloaded_.erase(it);
+    // A screen that something still holds (a window closing, an activation running) is left
+    // to it, and a new one is built.
+    if (model.use_count() != 1) return nullptr;
+    model->Reset();
+    return model;
+}
+
 void ScreenStore::Insert(std::shared_ptr<ScreenModel> model) {
     ScreenModel* ref = model.get();
+    if (!ref->HasStartState()) ref->KeepStartState();
     // The screen is in the store before its load rules run, so a rule that reads the screen
     // itself (or another screen that reads it back) finds it instead of loading it again.
     screens_[ref->FormName()] = std::move(model);
@@ -37,6 +51,7 @@ void ScreenStore::Unload(const std::string& formName) {
     std::shared_ptr<ScreenModel> keep = it->second;
     for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_)) o->OnScreenUnloading(formName);
     screens_.erase(formName);
+    unloaded_[formName] = std::move(keep);
 }
 
 void ScreenStore::UnloadAll() {

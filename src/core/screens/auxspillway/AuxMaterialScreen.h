@@ -67,6 +67,7 @@ class AuxMaterialScreen : public AuxChainScreen {
     static GridEditRules EditRules();
 
   protected:
+    void ResetMembers() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;
