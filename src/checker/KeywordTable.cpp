@@ -1,6 +1,8 @@
 #include "KeywordTable.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 
 namespace vetra {
 namespace {
@@ -37,6 +39,19 @@ const std::array<std::string, kKeywordCount + 1>& PaddedWords() {
     return padded;
 }
 
+// Each padded word's index, the first entry where a word stands twice: a lookup by table, not a
+// scan of every word for every record.
+const std::unordered_map<std::string_view, int>& IndexOfWord() {
+    static const std::unordered_map<std::string_view, int> index = [] {
+        std::unordered_map<std::string_view, int> out;
+        const auto& padded = PaddedWords();
+        for (int i = 1; i <= kKeywordCount; ++i)
+            out.emplace(padded[static_cast<std::size_t>(i)], i);
+        return out;
+    }();
+    return index;
+}
+
 }  // namespace
 
 std::string_view KeywordText(int index) {
@@ -46,13 +61,13 @@ std::string_view KeywordText(int index) {
 }
 
 int KeywordLookup(std::string_view columns1To10) {
-    std::string key(columns1To10.substr(0, 10));
-    key.resize(10, ' ');
-    const auto& padded = PaddedWords();
-    for (int i = 1; i <= kKeywordCount; ++i) {
-        if (padded[i] == key) return i;
-    }
-    return 0;
+    char key[10];
+    const std::size_t n = std::min<std::size_t>(columns1To10.size(), 10);
+    columns1To10.copy(key, n);
+    std::fill(key + n, key + 10, ' ');
+    const auto& index = IndexOfWord();
+    auto it = index.find(std::string_view(key, 10));
+    return it == index.end() ? 0 : it->second;
 }
 
 }  // namespace vetra
