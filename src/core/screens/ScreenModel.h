@@ -103,10 +103,10 @@ public:
     // Runs the load rules once, when the store creates the screen: design-time values,
     // layout, loaded flag, GoTo registration.
     void RunLoad();
-    // The store builds a screen once per session and loads it again for every element: it
-    // keeps the state the constructor left (KeepStartState, as it creates the screen) and
-    // puts it back before each later load (Reset): the controls, rules, grids and the
-    // screen's own members, so that a screen loaded again is the screen as it was built.
+    // The store keeps a screen it loads again and again: it keeps the state the constructor
+    // left (KeepStartState, as it creates the screen) and puts it back before each later load
+    // (Reset): the controls, rules, grids and the screen's own members, so that a screen
+    // loaded again is the screen as it was built.
     void KeepStartState();
     bool HasStartState() const { return start_ != nullptr; }
     void Reset();

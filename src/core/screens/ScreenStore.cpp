@@ -16,7 +16,7 @@ ScreenModel* ScreenStore::Get(const std::string& formName) {
 
 std::shared_ptr<ScreenModel> ScreenStore::Reused(const std::string& formName) {
     auto it = unloaded_.find(formName);
-    if (it == unloaded_.end()) return nullptr;
+    if (it == unloaded_.end() || !it->second) return nullptr;
     std::shared_ptr<ScreenModel> model = std::move(it->second);
     unloaded_.erase(it);
     // A screen that something still holds (a window closing, an activation running) is left
@@ -28,7 +28,13 @@ std::shared_ptr<ScreenModel> ScreenStore::Reused(const std::string& formName) {
 
 void ScreenStore::Insert(std::shared_ptr<ScreenModel> model) {
     ScreenModel* ref = model.get();
-    if (!ref->HasStartState()) ref->KeepStartState();
+    // A screen is kept for use again from its second load in the session on: a session that
+    // loads it once (a trial of a file, one element) does not pay for keeping its start.
+    auto before = unloaded_.find(ref->FormName());
+    if (before != unloaded_.end() && !before->second) {
+        unloaded_.erase(before);
+        ref->KeepStartState();
+    }
     // The screen is in the store before its load rules run, so a rule that reads the screen
     // itself (or another screen that reads it back) finds it instead of loading it again.
     screens_[ref->FormName()] = std::move(model);
@@ -51,7 +57,11 @@ void ScreenStore::Unload(const std::string& formName) {
     std::shared_ptr<ScreenModel> keep = it->second;
     for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_)) o->OnScreenUnloading(formName);
     screens_.erase(formName);
-    unloaded_[formName] = std::move(keep);
+    // Kept when it can be reset; otherwise only noted as built once.
+    if (keep->HasStartState())
+        unloaded_[formName] = std::move(keep);
+    else
+        unloaded_[formName] = nullptr;
 }
 
 void ScreenStore::UnloadAll() {

@@ -1,7 +1,7 @@
 // The loaded data-entry screens of the session, by form name. A screen is created on its first
-// use, which runs its load rules; unloading discards its values. The store builds each screen
-// once per session: an unloaded screen is kept aside and, when it is used again, is reset to
-// the state it was built in and loaded afresh, which is what a new screen would be.
+// use, which runs its load rules; unloading discards its values. A screen loaded a second time
+// in the session is built once more and then kept: unloaded, it is set aside and, used again,
+// reset to the state it was built in and loaded afresh, which is what a new screen would be.
 #pragma once
 
 #include <functional>

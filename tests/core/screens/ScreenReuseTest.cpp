@@ -1,5 +1,5 @@
-// The store builds each screen once per session and, when it is used again after an unload,
-// resets it: a screen loaded again must be the screen a new session would build.
+// The store keeps a screen loaded more than once in a session and, when it is used again after
+// an unload, resets it: a screen loaded again must be the screen a new session would build.
 #include <gtest/gtest.h>
 
 #include "Session.h"
@@ -87,6 +87,9 @@ TEST(ScreenReuse, EveryScreenLoadedAgainIsTheOneBuiltAndShowsWhatANewOneShows) {
         SCOPED_TRACE(form);
         Session fresh;
         Session used;
+        // The first load is only noted; the second is kept for use again.
+        used.screens.Get(form);
+        used.screens.Unload(form);
         ScreenModel* first = used.screens.Get(form);
         ASSERT_NE(first, nullptr);
         // Everything a reader or the user could change.
@@ -117,6 +120,8 @@ TEST(ScreenReuse, EveryScreenLoadedAgainIsTheOneBuiltAndShowsWhatANewOneShows) {
 
 TEST(ScreenReuse, AScreensOwnStateStartsAfresh) {
     Session s;
+    for (const char* form : kForms) s.screens.Get(form);
+    s.screens.UnloadAll();
     auto& info = s.screens.Get<WatershedInfoScreen>();
     info.designClassRead = "B";
     info.drainageArea = "2.5";
@@ -143,8 +148,19 @@ TEST(ScreenReuse, AScreensOwnStateStartsAfresh) {
     EXPECT_FALSE(s.screens.Get<AuxMaterialScreen>().dataOK);
 }
 
+TEST(ScreenReuse, AScreenLoadedOnceIsNotKept) {
+    Session s;
+    std::weak_ptr<ScreenModel> once;
+    s.screens.Get<JunctionScreen>();
+    once = s.screens.Shared(JunctionScreen::kFormName);
+    s.screens.Unload(JunctionScreen::kFormName);
+    EXPECT_TRUE(once.expired());
+}
+
 TEST(ScreenReuse, AScreenStillHeldIsLeftToItsHolder) {
     Session s;
+    s.screens.Get<JunctionScreen>();
+    s.screens.Unload(JunctionScreen::kFormName);
     s.screens.Get<JunctionScreen>().SetText("txtJunctionID", "J7");
     std::shared_ptr<ScreenModel> held = s.screens.Shared(JunctionScreen::kFormName);
     s.screens.Unload(JunctionScreen::kFormName);
