@@ -1,8 +1,9 @@
 #include "KeywordTable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace vetra {
 namespace {
@@ -39,17 +40,17 @@ const std::array<std::string, kKeywordCount + 1>& PaddedWords() {
     return padded;
 }
 
-// Each padded word's index, the first entry where a word stands twice: a lookup by table, not a
-// scan of every word for every record.
-const std::unordered_map<std::string_view, int>& IndexOfWord() {
-    static const std::unordered_map<std::string_view, int> index = [] {
-        std::unordered_map<std::string_view, int> out;
+// The table's indices by the word's first character, in table order: a record's word is
+// compared with the few words that start as it does, not with every word.
+const std::array<std::vector<int>, 256>& WordsByFirstCharacter() {
+    static const std::array<std::vector<int>, 256> buckets = [] {
+        std::array<std::vector<int>, 256> out;
         const auto& padded = PaddedWords();
         for (int i = 1; i <= kKeywordCount; ++i)
-            out.emplace(padded[static_cast<std::size_t>(i)], i);
+            out[static_cast<unsigned char>(padded[static_cast<std::size_t>(i)][0])].push_back(i);
         return out;
     }();
-    return index;
+    return buckets;
 }
 
 }  // namespace
@@ -65,9 +66,10 @@ int KeywordLookup(std::string_view columns1To10) {
     const std::size_t n = std::min<std::size_t>(columns1To10.size(), 10);
     columns1To10.copy(key, n);
     std::fill(key + n, key + 10, ' ');
-    const auto& index = IndexOfWord();
-    auto it = index.find(std::string_view(key, 10));
-    return it == index.end() ? 0 : it->second;
+    const auto& padded = PaddedWords();
+    for (int i : WordsByFirstCharacter()[static_cast<unsigned char>(key[0])])
+        if (std::memcmp(padded[static_cast<std::size_t>(i)].data(), key, 10) == 0) return i;
+    return 0;
 }
 
 }  // namespace vetra
