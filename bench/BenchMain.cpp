@@ -24,6 +24,10 @@ constexpr const char* kRepetitions = "--benchmark_repetitions=7";
 
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Without colours: their escape codes would stand before the first RATIO line, which a
+    // script reads from the start of the line.
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
