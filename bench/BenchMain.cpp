@@ -1,11 +1,16 @@
 // Runs the registered benchmarks and prints, after Google Benchmark's own table, one line
 // "RATIO <name> <value>" per registered pair: the median, over the repetitions, of the measured
 // benchmark's time per iteration divided by its baseline's of the same repetition. The machine
-// may be busy with other work, so only ratios of code timed side by side are reported.
+// may be busy with other work, so only ratios of code timed side by side are reported, only
+// over at least kMinimumPairs repetitions (the program runs seven unless told otherwise), and
+// of the process's CPU time: time the program spends waiting while other work has the machine
+// does not count.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,17 +19,27 @@
 
 namespace {
 
+constexpr std::size_t kMinimumPairs = 5;
+constexpr const char* kRepetitions = "--benchmark_repetitions=7";
+
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Without colours: their escape codes would stand before the first RATIO line, which a
+    // script reads from the start of the line.
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            times_[run.run_name.function_name][run.repetition_index] = run.GetAdjustedRealTime();
+            // In seconds: two benchmarks may report in different units.
+            times_[run.run_name.function_name][run.repetition_index] =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
 
-    // The median of the paired ratios; negative when either benchmark has no runs.
+    // The median of the paired ratios; negative when fewer than kMinimumPairs repetitions of
+    // both benchmarks ran.
     double Ratio(const std::string& baseline, const std::string& measured) const {
         auto b = times_.find(baseline);
         auto m = times_.find(measured);
@@ -34,7 +49,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
             auto base = b->second.find(repetition);
             if (base != b->second.end() && base->second > 0) ratios.push_back(time / base->second);
         }
-        if (ratios.empty()) return -1;
+        if (ratios.size() < kMinimumPairs) return -1;
         std::sort(ratios.begin(), ratios.end());
         const std::size_t n = ratios.size();
         return n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
@@ -47,6 +62,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Seven repetitions unless the command line asks for another number.
+    std::vector<char*> args(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (char* arg : args)
+        repetitionsGiven =
+            repetitionsGiven || std::strncmp(arg, "--benchmark_repetitions", 23) == 0;
+    std::string repetitions = kRepetitions;
+    if (!repetitionsGiven) args.push_back(repetitions.data());
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
@@ -54,7 +80,13 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     for (const korva::bench::RatioPair& pair : korva::bench::Ratios()) {
         const double ratio = reporter.Ratio(pair.baseline, pair.measured);
-        if (ratio < 0) continue;  // filtered out, or failed (the table above says which)
+        if (ratio < 0) {
+            // Filtered out, failed (the table above says which) or too few repetitions.
+            std::fprintf(stderr, "no RATIO %s: fewer than %zu repetitions of %s and %s ran\n",
+                         pair.name.c_str(), kMinimumPairs, pair.baseline.c_str(),
+                         pair.measured.c_str());
+            continue;
+        }
         std::printf("RATIO %s %.2f\n", pair.name.c_str(), ratio);
     }
     return 0;

@@ -1,6 +1,9 @@
 #include "KeywordTable.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace vetra {
 namespace {
@@ -37,6 +40,19 @@ const std::array<std::string, kKeywordCount + 1>& PaddedWords() {
     return padded;
 }
 
+// The table's indices by the word's first character, in table order: a record's word is
+// compared with the few words that start as it does, not with every word.
+const std::array<std::vector<int>, 256>& WordsByFirstCharacter() {
+    static const std::array<std::vector<int>, 256> buckets = [] {
+        std::array<std::vector<int>, 256> out;
+        const auto& padded = PaddedWords();
+        for (int i = 1; i <= kKeywordCount; ++i)
+            out[static_cast<unsigned char>(padded[static_cast<std::size_t>(i)][0])].push_back(i);
+        return out;
+    }();
+    return buckets;
+}
+
 }  // namespace
 
 std::string_view KeywordText(int index) {
@@ -46,12 +62,13 @@ std::string_view KeywordText(int index) {
 }
 
 int KeywordLookup(std::string_view columns1To10) {
-    std::string key(columns1To10.substr(0, 10));
-    key.resize(10, ' ');
+    char key[10];
+    const std::size_t n = std::min<std::size_t>(columns1To10.size(), 10);
+    columns1To10.copy(key, n);
+    std::fill(key + n, key + 10, ' ');
     const auto& padded = PaddedWords();
-    for (int i = 1; i <= kKeywordCount; ++i) {
-        if (padded[i] == key) return i;
-    }
+    for (int i : WordsByFirstCharacter()[static_cast<unsigned char>(key[0])])
+        if (std::memcmp(padded[static_cast<std::size_t>(i)].data(), key, 10) == 0) return i;
     return 0;
 }
 

@@ -67,6 +67,12 @@ TEST(KeywordTableTest, HoldsTheWordsInTheirOrder) {
     EXPECT_EQ(KeywordLookup("korva     "), 0);
     EXPECT_EQ(KeywordLookup("  SAVMOV  "), 0);
     EXPECT_EQ(KeywordText(Kw::ASSURFACE), "ASSURFACE ");
+    // Every word of the table is found at its own index, the first where a word stands twice.
+    for (int i = 1; i <= kKeywordCount; ++i) {
+        int first = 1;
+        while (KeywordText(first) != KeywordText(i)) ++first;
+        EXPECT_EQ(KeywordLookup(KeywordText(i)), first) << KeywordText(i);
+    }
 }
 
 TEST(MessageListTest, WritesTheCountAndEightyFiveColumnRecords) {

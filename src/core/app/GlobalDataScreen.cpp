@@ -34,6 +34,10 @@ GlobalDataScreen::GlobalDataScreen(Session& session) : ScreenModel(session) {
     Add(ButtonControl("cmdHelp", "&Help"));
 }
 
+void GlobalDataScreen::ResetMembers() {
+    txtDrainageArea.clear();
+}
+
 bool* GlobalDataScreen::LoadedFlag() { return &session().flags.GlobalDataLoaded; }
 
 void GlobalDataScreen::OnClick(const std::string& name) {

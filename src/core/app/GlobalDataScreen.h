@@ -38,6 +38,7 @@ public:
     std::string txtDrainageArea;
 
 protected:
+    void ResetMembers() override;
     void OnClick(const std::string& name) override;
 };
 

@@ -15,14 +15,14 @@ GridModel::GridModel(int rows, int cols, int fixedRows, int fixedCols)
 void GridModel::Resize(int rows, int cols) {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
-    std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
-    for (int r = 0; r < std::min(rows, rows_); ++r)
-        for (int c = 0; c < std::min(cols, cols_); ++c)
-            cells[static_cast<std::size_t>(r * cols + c)] =
-                std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
+    for (auto it = cells_.begin(); it != cells_.end();) {
+        if (it->first.first >= rows || it->first.second >= cols)
+            it = cells_.erase(it);
+        else
+            ++it;
+    }
     rows_ = rows;
     cols_ = cols;
-    cells_ = std::move(cells);
     row = std::min(row, std::max(rows_ - 1, 0));
     col = std::min(col, std::max(cols_ - 1, 0));
 }
@@ -34,34 +34,53 @@ void GridModel::SetFixed(int fixedRows, int fixedCols) {
 
 const std::string& GridModel::Text(int r, int c) const {
     if (r < 0 || c < 0 || r >= rows_ || c >= cols_) return kEmpty;
-    return cells_[static_cast<std::size_t>(r * cols_ + c)];
+    auto it = cells_.find({r, c});
+    return it == cells_.end() ? kEmpty : it->second;
 }
 
 void GridModel::SetText(int r, int c, std::string text) {
     if (r < 0 || c < 0 || r >= rows_ || c >= cols_) return;
-    cells_[static_cast<std::size_t>(r * cols_ + c)] = std::move(text);
+    if (text.empty())
+        cells_.erase({r, c});
+    else
+        cells_.insert_or_assign({r, c}, std::move(text));
+}
+
+int GridModel::LastFilledRow() const {
+    return cells_.empty() ? -1 : cells_.rbegin()->first.first;
+}
+
+void GridModel::ClearCells(int fromRow, int fromCol) {
+    for (auto it = cells_.lower_bound({fromRow, 0}); it != cells_.end();) {
+        if (it->first.second >= fromCol)
+            it = cells_.erase(it);
+        else
+            ++it;
+    }
 }
 
 bool AnyText(const GridModel& grid, int r0, int r1, int c0, int c1) {
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            if (grid.Text(r, c).find_first_not_of(' ') != std::string::npos) return true;
+    r0 = std::max(r0, 0);
+    c0 = std::max(c0, 0);
+    for (auto it = grid.cells_.lower_bound({r0, c0});
+         it != grid.cells_.end() && it->first.first <= r1; ++it) {
+        if (it->first.second < c0 || it->first.second > c1) continue;
+        if (it->second.find_first_not_of(' ') != std::string::npos) return true;
+    }
     return false;
 }
 
 void ClearFormGrid(GridModel& grid) {
-    for (int r = 1; r < grid.Rows(); ++r) {
-        for (int c = 1; c < grid.Cols(); ++c) {
-            grid.row = r;
-            grid.col = c;
-            grid.SetText(r, c, "");
-        }
+    // The current cell ends on the last cell that the clearing passed over.
+    if (grid.Rows() > 1 && grid.Cols() > 1) {
+        grid.row = grid.Rows() - 1;
+        grid.col = grid.Cols() - 1;
     }
+    grid.ClearCells(1, 1);
 }
 
 void ClearGridCells(GridModel& grid) {
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        for (int c = grid.FixedCols(); c < grid.Cols(); ++c) grid.SetText(r, c, "");
+    grid.ClearCells(std::max(grid.FixedRows(), 0), std::max(grid.FixedCols(), 0));
     grid.row = grid.FixedRows();
     grid.col = grid.FixedCols();
     grid.rowSel = grid.row;

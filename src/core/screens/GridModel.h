@@ -1,9 +1,12 @@
-// A plain grid of cell texts with fixed heading rows and columns, and the cell procedures
-// that the grid screens' Edit menus and file commands use.
+// A grid of cell texts with fixed heading rows and columns, and the cell procedures that the
+// grid screens' Edit menus and file commands use. The grid has its full size (the rows the
+// screens and writers count), but holds only the cells that are not empty, so a table of
+// thousands of possible rows costs what was typed into it.
 #pragma once
 
+#include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace korva {
 
@@ -24,6 +27,16 @@ public:
     // Cell text; "" outside the grid. Setting outside the grid does nothing.
     const std::string& Text(int row, int col) const;
     void SetText(int row, int col, std::string text);
+    // Empties the cells from row fromRow and column fromCol on.
+    void ClearCells(int fromRow, int fromCol);
+    // The last row that holds a cell that is not empty; -1 when none does.
+    int LastFilledRow() const;
+    // Calls f(row, col, text) for every cell that is not empty, row by row.
+    template <class F>
+    void ForEachFilled(F&& f) const {
+        for (const auto& [at, text] : cells_)
+            f(at.first, at.second, text);
+    }
 
     // Current cell and the selection corner.
     int row = 0;
@@ -34,11 +47,13 @@ public:
     bool operator==(const GridModel&) const = default;
 
 private:
+    friend bool AnyText(const GridModel& grid, int r0, int r1, int c0, int c1);
     int rows_ = 0;
     int cols_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
-    std::vector<std::string> cells_;
+    // The cells that are not empty, by (row, column).
+    std::map<std::pair<int, int>, std::string> cells_;
 };
 
 // True when a cell of rows r0..r1 and columns c0..c1 holds more than blanks: a writer writes a

@@ -15,6 +15,31 @@ void ScreenModel::RunLoad() {
     if (GoToNumber() > 0) session_.goTo.RegisterScreen(GoToNumber(), Caption());
 }
 
+void ScreenModel::KeepStartState() {
+    start_ = std::make_unique<StartState>(StartState{controls_, rules_, grids_, commentBlocks_});
+    rulesChanged_ = false;
+}
+
+void ScreenModel::Reset() {
+    if (!start_) return;
+    // Controls added after the constructor go; the others take their first values again.
+    while (controls_.size() > start_->controls.size()) {
+        index_.erase(controls_.back().name);
+        controls_.pop_back();
+    }
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        controls_[i] = start_->controls[i];
+    if (rulesChanged_) rules_ = start_->rules;
+    rulesChanged_ = false;
+    grids_ = start_->grids;
+    commentBlocks_ = start_->commentBlocks;
+    changeDepth_ = 0;
+    enterPressed = false;
+    clickFocus.clear();
+    failFocus.clear();
+    ResetMembers();
+}
+
 std::string ScreenModel::Activate() {
     // A screen may unload itself on activation: it lives until its activation is over.
     std::shared_ptr<ScreenModel> keep = session_.screens.Shared(FormName());
@@ -25,14 +50,12 @@ std::string ScreenModel::Activate() {
 }
 
 Control& ScreenModel::Add(Control control) {
-    std::string name = control.name;
-    auto it = index_.find(name);
-    if (it != index_.end()) {
+    auto [it, added] = index_.try_emplace(control.name, controls_.size());
+    if (!added) {
         controls_[it->second] = std::move(control);
         return controls_[it->second];
     }
     controls_.push_back(std::move(control));
-    index_[name] = controls_.size() - 1;
     return controls_.back();
 }
 
@@ -89,7 +112,10 @@ const GridModel& ScreenModel::Grid(const std::string& name) const {
     return it->second;
 }
 
-void ScreenModel::SetRule(const std::string& name, FieldRule rule) { rules_[name] = std::move(rule); }
+void ScreenModel::SetRule(const std::string& name, FieldRule rule) {
+    rules_[name] = std::move(rule);
+    rulesChanged_ = true;
+}
 
 FieldRule FieldRule::Chain(std::vector<std::string> chain, FieldCheck check) {
     FieldRule rule;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "elements/ElementStore.h"
@@ -120,6 +121,13 @@ public:
     // Runs the load rules once, when the store creates the screen: design-time values,
     // layout, loaded flag, GoTo registration.
     void RunLoad();
+    // The store keeps a screen it loads again and again: it keeps the state the constructor
+    // left (KeepStartState, as it creates the screen) and puts it back before each later load
+    // (Reset): the controls, rules, grids and the screen's own members, so that a screen
+    // loaded again is the screen as it was built.
+    void KeepStartState();
+    bool HasStartState() const { return start_ != nullptr; }
+    void Reset();
     // Runs the activation rules each time the screen becomes the active window; returns the
     // control that gets the focus ("" for none).
     std::string Activate();
@@ -197,6 +205,9 @@ public:
     const Session& session() const { return session_; }
 
 protected:
+    // Gives the members a screen adds to the model the values its constructor gave them; a
+    // screen with members of its own overrides it (and calls its base's).
+    virtual void ResetMembers() {}
     // Load rules and layout; called once by RunLoad before the flag is set.
     virtual void OnLoad() {}
     // Layout re-applied on activation; returns the control that gets the focus.
@@ -243,7 +254,7 @@ protected:
 private:
     Session& session_;
     std::deque<Control> controls_;
-    std::map<std::string, std::size_t> index_;
+    std::unordered_map<std::string, std::size_t> index_;
     std::map<std::string, FieldRule> rules_;
     std::map<std::string, GridModel> grids_;
     struct CommentBlock {
@@ -252,6 +263,15 @@ private:
     };
     std::vector<CommentBlock> commentBlocks_;
     int changeDepth_ = 0;
+    // What the constructor left, for Reset.
+    struct StartState {
+        std::deque<Control> controls;
+        std::map<std::string, FieldRule> rules;
+        std::map<std::string, GridModel> grids;
+        std::vector<CommentBlock> commentBlocks;
+    };
+    std::unique_ptr<StartState> start_;
+    bool rulesChanged_ = false;
 };
 
 }  // namespace korva

@@ -6,15 +6,35 @@ namespace korva {
 
 ScreenModel* ScreenStore::Get(const std::string& formName) {
     if (ScreenModel* found = Find(formName)) return found;
-    std::shared_ptr<ScreenModel> model = CreateScreenModel(formName, session_);
+    std::shared_ptr<ScreenModel> model = Reused(formName);
+    if (!model) model = CreateScreenModel(formName, session_);
     if (!model) return nullptr;
     ScreenModel* ref = model.get();
     Insert(std::move(model));
     return ref;
 }
 
+std::shared_ptr<ScreenModel> ScreenStore::Reused(const std::string& formName) {
+    auto it = unloaded_.find(formName);
+    if (it == unloaded_.end() || !it->second) return nullptr;
+    std::shared_ptr<ScreenModel> model = std::move(it->second);
+    unloaded_.erase(it);
+    // A screen that something still holds (a window closing, an activation running) is left
+    // to it, and a new one is built.
+    if (model.use_count() != 1) return nullptr;
+    model->Reset();
+    return model;
+}
+
 void ScreenStore::Insert(std::shared_ptr<ScreenModel> model) {
     ScreenModel* ref = model.get();
+    // A screen is kept for use again from its second load in the session on: a session that
+    // loads it once (a trial of a file, one element) does not pay for keeping its start.
+    auto before = unloaded_.find(ref->FormName());
+    if (before != unloaded_.end() && !before->second) {
+        unloaded_.erase(before);
+        ref->KeepStartState();
+    }
     // The screen is in the store before its load rules run, so a rule that reads the screen
     // itself (or another screen that reads it back) finds it instead of loading it again.
     screens_[ref->FormName()] = std::move(model);
@@ -37,6 +57,11 @@ void ScreenStore::Unload(const std::string& formName) {
     std::shared_ptr<ScreenModel> keep = it->second;
     for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_)) o->OnScreenUnloading(formName);
     screens_.erase(formName);
+    // Kept when it can be reset; otherwise only noted as built once.
+    if (keep->HasStartState())
+        unloaded_[formName] = std::move(keep);
+    else
+        unloaded_[formName] = nullptr;
 }
 
 void ScreenStore::UnloadAll() {

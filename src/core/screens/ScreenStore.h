@@ -1,5 +1,7 @@
 // The loaded data-entry screens of the session, by form name. A screen is created on its first
-// use, which runs its load rules; unloading discards it and its values.
+// use, which runs its load rules; unloading discards its values. A screen loaded a second time
+// in the session is built once more and then kept: unloaded, it is set aside and, used again,
+// reset to the state it was built in and loaded afresh, which is what a new screen would be.
 #pragma once
 
 #include <functional>
@@ -29,8 +31,9 @@ public:
     template <class T>
     T& Get() {
         if (auto* found = Find(T::kFormName)) return static_cast<T&>(*found);
-        auto model = std::make_shared<T>(session_);
-        T& ref = *model;
+        std::shared_ptr<ScreenModel> model = Reused(T::kFormName);
+        if (!model) model = std::make_shared<T>(session_);
+        T& ref = static_cast<T&>(*model);
         Insert(std::move(model));
         return ref;
     }
@@ -55,10 +58,14 @@ public:
     void RemoveObserver(ScreenStoreObserver* observer);
 
 private:
-    void Insert(std::shared_ptr<ScreenModel> model);
-    Session& session_;
-    std::map<std::string, std::shared_ptr<ScreenModel>> screens_;
-    std::vector<ScreenStoreObserver*> observers_;
+  // The unloaded screen of the form, reset, when nothing else holds it; nullptr otherwise.
+  std::shared_ptr<ScreenModel> Reused(const std::string& formName);
+  void Insert(std::shared_ptr<ScreenModel> model);
+  Session& session_;
+  std::map<std::string, std::shared_ptr<ScreenModel>> screens_;
+  // Unloaded screens, kept to be used again.
+  std::map<std::string, std::shared_ptr<ScreenModel>> unloaded_;
+  std::vector<ScreenStoreObserver*> observers_;
 };
 
 // Creates the screen model of a form name; nullptr for a name no screen has.

@@ -113,5 +113,39 @@ TEST(GridCells, ClearingKeepsHeadings) {
     EXPECT_EQ(h.col, 1);
 }
 
+TEST(GridCells, AGridOfThousandsOfRowsHoldsWhatWasTyped) {
+    GridModel g(5001, 3);
+    EXPECT_EQ(g.Rows(), 5001);
+    EXPECT_EQ(g.LastFilledRow(), -1);
+    g.SetText(4000, 1, "12.5");
+    g.SetText(17, 2, "  ");
+    g.SetText(17, 1, "typed");
+    g.SetText(17, 1, "");
+    EXPECT_EQ(g.LastFilledRow(), 4000);
+    // An emptied cell is a cell never typed in.
+    GridModel h(5001, 3);
+    h.SetText(4000, 1, "12.5");
+    h.SetText(17, 2, "  ");
+    EXPECT_EQ(g, h);
+    int filled = 0;
+    g.ForEachFilled([&](int, int, const std::string&) { ++filled; });
+    EXPECT_EQ(filled, 2);
+    // A line of blanks holds no value; a value beyond the columns asked for is not seen.
+    EXPECT_FALSE(AnyText(g, 1, 3999, 1, 2));
+    EXPECT_TRUE(AnyText(g, 3996, 4000, 1, 1));
+    EXPECT_FALSE(AnyText(g, 3996, 4000, 2, 2));
+    // Cells cut off by a smaller size do not come back with a larger one.
+    g.Resize(4000, 3);
+    g.Resize(5001, 3);
+    EXPECT_EQ(g.Text(4000, 1), "");
+    EXPECT_EQ(g.LastFilledRow(), 17);
+    // A shift along the column moves the typed cell down and past the last row it drops.
+    InsertColumnCell(g, 1, 2, 18, 2);
+    EXPECT_EQ(g.Text(18, 2), "  ");
+    EXPECT_EQ(g.Text(17, 2), "");
+    InsertColumnCell(g, 1, 2, 18, 2);
+    EXPECT_EQ(g.LastFilledRow(), -1);
+}
+
 }  // namespace
 }  // namespace korva

@@ -86,6 +86,11 @@ AuxCrestScreen::AuxCrestScreen(Session& session) : AuxChainScreen(session) {
     SetRule("txtBarrier", barrier);
 }
 
+void AuxCrestScreen::ResetMembers() {
+    AuxChainScreen::ResetMembers();
+    tabs_ = TabStrip({"tabOptions", "tabCrest"}, {"fraOptions", "fraCrest"}, kOptionsTab);
+}
+
 bool* AuxCrestScreen::LoadedFlag() { return &session().flags.AScrestLoaded; }
 
 std::string AuxCrestScreen::HelpTopic() const {

@@ -55,6 +55,7 @@ class AuxCrestScreen : public AuxChainScreen {
     void RefreshLayout();
 
   protected:
+    void ResetMembers() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

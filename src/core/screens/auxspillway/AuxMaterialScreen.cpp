@@ -102,6 +102,13 @@ AuxMaterialScreen::AuxMaterialScreen(Session& session) : AuxChainScreen(session)
     Enable("cmdNextMaterial", session.materials.MaterialCount > 1);
 }
 
+void AuxMaterialScreen::ResetMembers() {
+    AuxChainScreen::ResetMembers();
+    dataOK = false;
+    editing = GridCellEditing(EditRules());
+    showing_ = false;
+}
+
 bool* AuxMaterialScreen::LoadedFlag() { return &session().flags.MaterialLoaded; }
 
 int AuxMaterialScreen::Shown() const {

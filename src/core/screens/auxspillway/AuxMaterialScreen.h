@@ -69,6 +69,7 @@ class AuxMaterialScreen : public AuxChainScreen {
     static GridEditRules EditRules();
 
   protected:
+    void ResetMembers() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;

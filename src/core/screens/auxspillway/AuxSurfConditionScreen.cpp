@@ -57,6 +57,12 @@ AuxSurfConditionScreen::AuxSurfConditionScreen(Session& session) : AuxChainScree
     AddButtonRow();
 }
 
+void AuxSurfConditionScreen::ResetMembers() {
+    AuxChainScreen::ResetMembers();
+    editing = GridCellEditing(EditRules());
+    editing.afterSelectionChange = [this](GridModel&) { ChainBeginStations(); };
+}
+
 bool* AuxSurfConditionScreen::LoadedFlag() { return &session().flags.AuxSurfConditionLoaded; }
 
 std::string AuxSurfConditionScreen::OnActivate() {

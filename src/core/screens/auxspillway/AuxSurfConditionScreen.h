@@ -42,6 +42,7 @@ class AuxSurfConditionScreen : public AuxChainScreen {
     GridEditRules EditRules();
 
   protected:
+    void ResetMembers() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;

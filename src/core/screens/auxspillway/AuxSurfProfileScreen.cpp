@@ -58,6 +58,11 @@ AuxSurfProfileScreen::AuxSurfProfileScreen(Session& session)
     At("cmdPlot").caption = "&Plot";
 }
 
+void AuxSurfProfileScreen::ResetMembers() {
+    AuxChainScreen::ResetMembers();
+    editing = GridCellEditing(EditRules());
+}
+
 bool* AuxSurfProfileScreen::LoadedFlag() { return &session().flags.AuxSurfProfileLoaded; }
 
 void AuxSurfProfileScreen::SetHeadings() {

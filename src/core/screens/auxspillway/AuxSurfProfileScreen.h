@@ -38,6 +38,7 @@ class AuxSurfProfileScreen : public AuxChainScreen {
     static GridEditRules EditRules();
 
   protected:
+    void ResetMembers() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

@@ -96,6 +96,11 @@ TopAndGenScreen::TopAndGenScreen(Session& session) : AuxChainScreen(session) {
     AddButtonRow();
 }
 
+void TopAndGenScreen::ResetMembers() {
+    AuxChainScreen::ResetMembers();
+    currentTab_ = 0;
+}
+
 bool* TopAndGenScreen::LoadedFlag() { return &session().flags.TopAndGenLoaded; }
 
 void TopAndGenScreen::ApplySource(int fill) {

@@ -43,6 +43,7 @@ class TopAndGenScreen : public AuxChainScreen {
     static std::string PageName(int tab) { return "fraTab" + std::to_string(tab); }
 
   protected:
+    void ResetMembers() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

@@ -42,6 +42,11 @@ CenterlineProfileScreen::CenterlineProfileScreen(Session& session)
     AddButtonRow(/*withPlot=*/true);
 }
 
+void CenterlineProfileScreen::ResetMembers() {
+    StructureScreen::ResetMembers();
+    editing = GridCellEditing(EditRules());
+}
+
 bool* CenterlineProfileScreen::LoadedFlag() { return &session().flags.CenterlineProfileLoaded; }
 
 void CenterlineProfileScreen::EmptyLoneMinus() {

@@ -35,6 +35,7 @@ class CenterlineProfileScreen : public StructureScreen {
     static GridEditRules EditRules();
 
   protected:
+    void ResetMembers() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnLeft(const std::string& name) override;

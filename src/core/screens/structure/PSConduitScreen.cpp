@@ -127,6 +127,14 @@ PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
     Initialize(0);
 }
 
+void PSConduitScreen::ResetMembers() {
+    StructureScreen::ResetMembers();
+    places.clear();
+    caption_ = "Principal Spillway: Conduit";
+    type_ = 0;
+    tab_ = kInletTab;
+}
+
 bool* PSConduitScreen::LoadedFlag() { return &session().flags.PSConduitLoaded; }
 
 std::string PSConduitScreen::HelpTopic() const {

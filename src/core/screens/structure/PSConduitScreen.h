@@ -48,6 +48,7 @@ class PSConduitScreen : public StructureScreen {
     static std::string LabelName(int i) { return Indexed("Label", i); }
 
   protected:
+    void ResetMembers() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

@@ -65,6 +65,16 @@ StructureTableScreen::StructureTableScreen(Session& session)
     AddButtonRow(/*withPlot=*/true);
 }
 
+void StructureTableScreen::ResetMembers() {
+    StructureScreen::ResetMembers();
+    chooseValue = nullptr;
+    tag.clear();
+    focusGrid = false;
+    rowsDropped = false;
+    zeroStorage = {};
+    editing = GridCellEditing(EditRules(6));
+}
+
 bool* StructureTableScreen::LoadedFlag() { return &session().flags.StructureTableLoaded; }
 
 void StructureTableScreen::SetRowNumbers() {

@@ -90,6 +90,7 @@ class StructureTableScreen : public StructureScreen {
     static GridEditRules EditRules(int columns);
 
   protected:
+    void ResetMembers() override;
     void OnLoad() override;
     std::string OnActivate() override;
 

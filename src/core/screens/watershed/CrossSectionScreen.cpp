@@ -66,6 +66,12 @@ CrossSectionScreen::CrossSectionScreen(Session& session)
     AddButtonRow(/*withPlot=*/true);
 }
 
+void CrossSectionScreen::ResetMembers() {
+    rowsDropped = false;
+    editing = GridCellEditing(EditRules(5));
+    cancelIsSilent_ = false;
+}
+
 void CrossSectionScreen::SetHeadings() {
     GridModel& g = Table();
     for (int c = 1; c < g.Cols(); ++c)

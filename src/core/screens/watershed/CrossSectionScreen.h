@@ -60,6 +60,7 @@ class CrossSectionScreen : public ScreenModel {
     static GridEditRules EditRules(int dataColumns);
 
   protected:
+    void ResetMembers() override;
     std::string OnActivate() override;
 
   private:

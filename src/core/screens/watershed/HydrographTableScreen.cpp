@@ -131,6 +131,16 @@ HydrographTableScreen::HydrographTableScreen(Session& session)
     Add(ButtonControl("cmdPlot", "Plot"));
 }
 
+void HydrographTableScreen::ResetMembers() {
+    WatershedScreen::ResetMembers();
+    slotOnScreen = 0;
+    selectResponse.clear();
+    constEditing = GridCellEditing(ConstantRules());
+    varEditing = GridCellEditing(VariableRules());
+    caption_ = "Hydrograph Data Table";
+    dialogTitle_.clear();
+}
+
 bool* HydrographTableScreen::LoadedFlag() {
     return &session().flags.HydrographTableLoaded;
 }

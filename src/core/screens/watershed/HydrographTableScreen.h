@@ -78,6 +78,7 @@ class HydrographTableScreen : public WatershedScreen {
     }
 
   protected:
+    void ResetMembers() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;

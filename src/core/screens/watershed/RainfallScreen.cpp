@@ -106,6 +106,12 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
     tabs_.Sync(*this);
 }
 
+void RainfallScreen::ResetMembers() {
+    WatershedScreen::ResetMembers();
+    tabs_ =
+        TabStrip({"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab);
+}
+
 bool* RainfallScreen::LoadedFlag() {
     return &session().flags.RainfallLoaded;
 }

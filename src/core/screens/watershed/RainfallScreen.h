@@ -46,6 +46,7 @@ class RainfallScreen : public WatershedScreen {
     bool StandardCase() const { return TabShown(kAuxiliaryTab) && Value("optStandard"); }
 
   protected:
+    void ResetMembers() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

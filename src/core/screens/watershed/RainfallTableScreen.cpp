@@ -74,6 +74,12 @@ RainfallTableScreen::RainfallTableScreen(Session& session)
     SetRowNum();
 }
 
+void RainfallTableScreen::ResetMembers() {
+    WatershedScreen::ResetMembers();
+    editing = GridCellEditing(RainTableRules());
+    dialogTitle_.clear();
+}
+
 bool* RainfallTableScreen::LoadedFlag() {
     return &session().flags.RainfallTableLoaded;
 }

@@ -60,6 +60,7 @@ class RainfallTableScreen : public WatershedScreen {
     GridCellEditing editing;
 
   protected:
+    void ResetMembers() override;
     std::string OnActivate() override;
     void OnLeft(const std::string& name) override;
 

@@ -77,6 +77,14 @@ WatershedInfoScreen::WatershedInfoScreen(Session& session) : WatershedScreen(ses
     AddButtonRow();
 }
 
+void WatershedInfoScreen::ResetMembers() {
+    WatershedScreen::ResetMembers();
+    drainageArea.clear();
+    designClassRead.clear();
+    areaSource_ = {};
+    areaKnown_ = false;
+}
+
 void WatershedInfoScreen::OnLoad() {
     Control& list = At("cmbDesignClass");
     list.items.clear();

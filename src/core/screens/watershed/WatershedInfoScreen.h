@@ -50,6 +50,7 @@ class WatershedInfoScreen : public WatershedScreen {
     std::string designClassRead;
 
   protected:
+    void ResetMembers() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

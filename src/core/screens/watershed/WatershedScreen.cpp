@@ -23,4 +23,8 @@ void WatershedScreen::Refuse(const std::string& title, const std::string& messag
     focusAfterRefusal = focus;
 }
 
+void WatershedScreen::ResetMembers() {
+    focusAfterRefusal.clear();
+}
+
 }  // namespace korva

@@ -23,6 +23,7 @@ class WatershedScreen : public ScreenModel {
     bool IsRoot() const;
 
   protected:
+    void ResetMembers() override;
     void Show(const std::string& name, bool visible) { At(name).visible = visible; }
     void Enable(const std::string& name, bool enabled) { At(name).enabled = enabled; }
     // Shows a message with the exclamation icon and asks for the focus in `focus`.

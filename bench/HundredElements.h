@@ -1,0 +1,27 @@
+// A realistic network of 100 elements for the benchmarks, written by the program's own record
+// writers: ten dams in a chain, each with full structure data (table, pool data, conduit,
+// embankment and centre-line profile, an auxiliary spillway with its templates and materials),
+// subwatersheds given by raintables and by entered hydrographs, reaches with cross sections and
+// junctions.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace korva::bench {
+
+// The control file's bytes, built once per program run. Aborts with the reason when the
+// network cannot be built as described (a writer or reader no longer gives it back whole).
+const std::string& HundredElementFile();
+
+// The file written once into BenchFolder(). The benchmark ReadAndSplitLines reads it and splits
+// it into lines: the baseline that the figures over this file are measured against.
+const std::string& HundredElementPath();
+
+// A folder of its own under the system's temporary folder, removed when the program ends.
+const std::filesystem::path& BenchFolder();
+
+// Writes the bytes to a file of that name in BenchFolder() and returns its path.
+std::string WriteBenchFile(const std::string& name, const std::string& bytes);
+
+}  // namespace korva::bench

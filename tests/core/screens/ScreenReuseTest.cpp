@@ -1,0 +1,174 @@
+// The store keeps a screen loaded more than once in a session and, when it is used again after
+// an unload, resets it: a screen loaded again must be the screen a new session would build.
+#include <gtest/gtest.h>
+
+#include "Session.h"
+#include "app/GlobalDataScreen.h"
+#include "screens/ScreenStore.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/auxspillway/AuxCrossScreen.h"
+#include "screens/auxspillway/AuxExitTmpScreen.h"
+#include "screens/auxspillway/AuxInTemplateScreen.h"
+#include "screens/auxspillway/AuxLengthScreen.h"
+#include "screens/auxspillway/AuxMaterialScreen.h"
+#include "screens/auxspillway/AuxSurfConditionScreen.h"
+#include "screens/auxspillway/AuxSurfProfileScreen.h"
+#include "screens/auxspillway/TopAndGenScreen.h"
+#include "screens/structure/CenterlineProfileScreen.h"
+#include "screens/structure/EmbankTemplateScreen.h"
+#include "screens/structure/OutputOptionScreen.h"
+#include "screens/structure/PSConduitScreen.h"
+#include "screens/structure/PoolDataScreen.h"
+#include "screens/structure/SpillwayTypeScreen.h"
+#include "screens/structure/StructureTableScreen.h"
+#include "screens/structure/ValleyElevScreen.h"
+#include "screens/watershed/CrossSectionScreen.h"
+#include "screens/watershed/HydrographTableScreen.h"
+#include "screens/watershed/JunctionScreen.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
+#include "screens/watershed/ReachDataScreen.h"
+#include "screens/watershed/ReachInfoScreen.h"
+#include "screens/watershed/StormRainfallScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
+
+namespace korva {
+namespace {
+
+const char* const kForms[] = {
+    GlobalDataScreen::kFormName,        JunctionScreen::kFormName,
+    ReachInfoScreen::kFormName,         ReachDataScreen::kFormName,
+    CrossSectionScreen::kFormName,      WatershedInfoScreen::kFormName,
+    WatershedDataScreen::kFormName,     RainfallScreen::kFormName,
+    StormRainfallScreen::kFormName,     RainfallTableScreen::kFormName,
+    HydrographTableScreen::kFormName,   StructureTableScreen::kFormName,
+    PoolDataScreen::kFormName,          SpillwayTypeScreen::kFormName,
+    PSConduitScreen::kFormName,         ValleyElevScreen::kFormName,
+    CenterlineProfileScreen::kFormName, EmbankTemplateScreen::kFormName,
+    OutputOptionScreen::kFormName,      AuxCrestScreen::kFormName,
+    AuxCrossScreen::kFormName,          AuxLengthScreen::kFormName,
+    AuxInTemplateScreen::kFormName,     AuxExitTmpScreen::kFormName,
+    AuxSurfProfileScreen::kFormName,    AuxSurfConditionScreen::kFormName,
+    AuxMaterialScreen::kFormName,       TopAndGenScreen::kFormName,
+};
+
+// What a view shows of a control: everything but its fixed identity.
+std::string Shown(const Control& c) {
+    std::string s = c.name + "|" + c.caption + "|" + c.text + "|" + c.container + "|" + c.group +
+                    "|" + std::to_string(c.visible) + std::to_string(c.enabled) +
+                    std::to_string(c.value) + "|" + std::to_string(c.listIndex) + "|" +
+                    std::to_string(c.maxLength) + "|";
+    for (const std::string& item : c.items)
+        s += item + ";";
+    return s;
+}
+
+std::vector<std::string> ShownControls(const ScreenModel& screen) {
+    std::vector<std::string> out;
+    for (const Control& c : screen.Controls()) {
+        out.push_back(Shown(c));
+        if (c.kind == ControlKind::Grid) {
+            const GridModel& g = screen.Grid(c.name);
+            std::string cells = c.name + " " + std::to_string(g.Rows()) + "x" +
+                                std::to_string(g.Cols()) + " at " + std::to_string(g.row) + "," +
+                                std::to_string(g.col) + ":";
+            g.ForEachFilled([&](int r, int col, const std::string& text) {
+                cells += " (" + std::to_string(r) + "," + std::to_string(col) + ")" + text;
+            });
+            out.push_back(cells);
+        }
+    }
+    return out;
+}
+
+TEST(ScreenReuse, EveryScreenLoadedAgainIsTheOneBuiltAndShowsWhatANewOneShows) {
+    for (const char* form : kForms) {
+        SCOPED_TRACE(form);
+        Session fresh;
+        Session used;
+        // The first load is only noted; the second is kept for use again.
+        used.screens.Get(form);
+        used.screens.Unload(form);
+        ScreenModel* first = used.screens.Get(form);
+        ASSERT_NE(first, nullptr);
+        // Everything a reader or the user could change.
+        for (const Control& c : std::deque<Control>(first->Controls())) {
+            Control& edited = first->At(c.name);
+            edited.text = "9.5";
+            edited.caption = "changed";
+            edited.value = !edited.value;
+            edited.visible = !edited.visible;
+            edited.enabled = !edited.enabled;
+            edited.items.push_back("extra");
+            edited.listIndex = 0;
+            if (GridModel* g = first->FindGrid(c.name)) {
+                g->Resize(g->Rows() + 3, g->Cols() + 1);
+                for (int r = 0; r < g->Rows(); r += 7)
+                    g->SetText(r, g->Cols() - 1, "7");
+                g->row = g->Rows() - 1;
+            }
+        }
+        first->enterPressed = true;
+        used.screens.Unload(form);
+        ScreenModel* again = used.screens.Get(form);
+        EXPECT_EQ(again, first);
+        EXPECT_EQ(ShownControls(*again), ShownControls(*fresh.screens.Get(form)));
+        EXPECT_FALSE(again->enterPressed);
+    }
+}
+
+TEST(ScreenReuse, AScreensOwnStateStartsAfresh) {
+    Session s;
+    for (const char* form : kForms) s.screens.Get(form);
+    s.screens.UnloadAll();
+    auto& info = s.screens.Get<WatershedInfoScreen>();
+    info.designClassRead = "B";
+    info.drainageArea = "2.5";
+    auto& table = s.screens.Get<StructureTableScreen>();
+    table.zeroStorage = {true, "DAM"};
+    table.tag = "storage";
+    table.chooseValue = [] { return std::string("storage"); };
+    table.editing = GridCellEditing(StructureTableScreen::EditRules(3));
+    auto& hydrograph = s.screens.Get<HydrographTableScreen>();
+    hydrograph.slotOnScreen = 3;
+    auto& materials = s.screens.Get<AuxMaterialScreen>();
+    materials.dataOK = true;
+    s.screens.UnloadAll();
+
+    EXPECT_EQ(s.screens.Get<WatershedInfoScreen>().designClassRead, "");
+    EXPECT_EQ(s.screens.Get<WatershedInfoScreen>().drainageArea, "");
+    const auto& again = s.screens.Get<StructureTableScreen>();
+    EXPECT_FALSE(again.zeroStorage.read);
+    EXPECT_EQ(again.zeroStorage.id, "");
+    EXPECT_EQ(again.tag, "");
+    EXPECT_FALSE(again.chooseValue);
+    EXPECT_EQ(again.editing.Rules().lastCol, StructureTableScreen::EditRules(6).lastCol);
+    EXPECT_EQ(s.screens.Get<HydrographTableScreen>().slotOnScreen, 0);
+    EXPECT_FALSE(s.screens.Get<AuxMaterialScreen>().dataOK);
+}
+
+TEST(ScreenReuse, AScreenLoadedOnceIsNotKept) {
+    Session s;
+    std::weak_ptr<ScreenModel> once;
+    s.screens.Get<JunctionScreen>();
+    once = s.screens.Shared(JunctionScreen::kFormName);
+    s.screens.Unload(JunctionScreen::kFormName);
+    EXPECT_TRUE(once.expired());
+}
+
+TEST(ScreenReuse, AScreenStillHeldIsLeftToItsHolder) {
+    Session s;
+    s.screens.Get<JunctionScreen>();
+    s.screens.Unload(JunctionScreen::kFormName);
+    s.screens.Get<JunctionScreen>().SetText("txtJunctionID", "J7");
+    std::shared_ptr<ScreenModel> held = s.screens.Shared(JunctionScreen::kFormName);
+    s.screens.Unload(JunctionScreen::kFormName);
+    JunctionScreen& next = s.screens.Get<JunctionScreen>();
+    EXPECT_NE(&next, held.get());
+    EXPECT_EQ(next.Text("txtJunctionID"), "");
+    EXPECT_EQ(held->Text("txtJunctionID"), "J7");
+}
+
+}  // namespace
+}  // namespace korva
