@@ -32,7 +32,7 @@ namespace {
 class Said : public MessageService {
   public:
     MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon,
-                       MessageButtons) override {
+                       MessageButtons, std::optional<MessageAnswer> = std::nullopt) override {
         said.push_back(title + ": " + text);
         return MessageAnswer::Ok;
     }

@@ -70,7 +70,6 @@ void StructureTableScreen::ResetMembers() {
     chooseValue = nullptr;
     tag.clear();
     focusGrid = false;
-    rowsDropped = false;
     zeroStorage = {};
     editing = GridCellEditing(EditRules(6));
 }
