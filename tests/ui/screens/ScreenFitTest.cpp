@@ -147,6 +147,74 @@ TEST_F(ScreenFitTest, IdBoxesShowTheMostCharactersOfTheirFields) {
     }
 }
 
+TEST_F(ScreenFitTest, TwoRowGridsKeepTheirRowLabelsInPlaceAndShowBothRows) {
+    const struct {
+        const char* file;
+        const char* folder;
+        const char* form;
+    } cases[] = {{"walk_B.KCF", "structure", "STRfrmCenterlineProfile"},
+                 {"direct_C.KCF", "auxspillway", "STRfrmAuxSurfProfile"},
+                 {"template_B.KCF", "auxspillway", "STRfrmMaterial"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Open(c.file, c.folder, 1);
+        DataEntryView* view = Show(c.form);
+        ASSERT_NE(view, nullptr);
+        auto* grid = view->Widget("grdTable")->findChild<GridCellEditor*>();
+        ASSERT_NE(grid, nullptr);
+        const GridModel& cells = grid->Grid();
+        ASSERT_EQ(cells.Rows(), 3);
+        // Both rows whole in the table, without a vertical scroll bar.
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+        EXPECT_LE(grid->rowViewportPosition(1) + grid->rowHeight(1), grid->viewport()->height());
+        // The row labels stand at the left, whole, and stay there while the points scroll.
+        const QHeaderView* labels = grid->verticalHeader();
+        ASSERT_TRUE(labels->isVisible());
+        for (int r = 0; r < 2; ++r) {
+            const QString label = grid->model()->headerData(r, Qt::Vertical).toString();
+            EXPECT_EQ(label, QString::fromStdString(cells.Text(r + 1, 0)).trimmed());
+            EXPECT_FALSE(label.isEmpty());
+            EXPECT_LT(labels->fontMetrics().horizontalAdvance(label), labels->width());
+        }
+        EXPECT_TRUE(grid->isColumnHidden(0));
+        const QRect before = labels->geometry();
+        QScrollBar* across = grid->horizontalScrollBar();
+        ASSERT_GT(across->maximum(), 0);
+        across->setValue(across->maximum());
+        Settle();
+        EXPECT_EQ(labels->geometry(), before);
+        EXPECT_TRUE(labels->isVisible());
+        // The first point has scrolled out of view beside them.
+        EXPECT_LT(grid->columnViewportPosition(1), 0);
+        Snap(view, QString("rows-") + c.form);
+        host().StoreElementAndShowSchematic();
+        Settle();
+    }
+}
+
+TEST_F(ScreenFitTest, EveryStructureTableColumnShowsBesideTheScrollBar) {
+    Open("walk_B.KCF", "structure", 1);
+    for (const char* digit : {"1", "2"}) {
+        SCOPED_TRACE(digit);
+        // Digit 2 adds the auxiliary spillway's discharge as a sixth column.
+        session.job.RunTypeDigit = digit;
+        Show("STRfrmPoolData");
+        DataEntryView* view = Show("STRfrmStructureTable");
+        ASSERT_NE(view, nullptr);
+        auto* grid = view->Widget("grdTable")->findChild<GridCellEditor*>();
+        ASSERT_NE(grid, nullptr);
+        const int last = grid->model()->columnCount() - 1;
+        EXPECT_EQ(last, digit == std::string("2") ? 5 : 4);
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+        const QString heading = grid->model()->headerData(last, Qt::Horizontal).toString();
+        if (last == 5) {
+            EXPECT_EQ(heading.simplified(), "AS Discharge (CFS)");
+        }
+        Snap(view, QString("table-") + digit);
+    }
+}
+
 class GlobalDataFitTest : public UiFixture {};
 
 TEST_F(GlobalDataFitTest, WatershedIdShowsEightCharacters) {
