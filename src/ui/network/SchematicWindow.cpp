@@ -266,8 +266,7 @@ void SchematicWindow::ShowWindow() {
         registered_ = true;
         session_.goTo.RegisterScreen(kSchematicItem, "Watershed Schematic");
     }
-    sub_->showNormal();
-    sub_->show();
+    ShowInAreaState(sub_);
     if (area_->activeSubWindow() == sub_) {
         Activated();
     } else {
