@@ -302,13 +302,15 @@ bool IconExtent(const ElementTree& tree, Edge edge, double size, double& from, d
 
 ScrollRange SchematicView::HorizontalRange(const ElementTree& tree) const {
     double from = ScaleLeft, to = ScaleRight;
-    IconExtent(tree, [](const ElementNode& n) { return n.left; }, IconWidth(), from, to);
+    IconExtent(
+        tree, [](const ElementNode& n) { return n.left; }, IconWidth(), from, to);
     return RangeOver(from, to, ScaleLeft, ScaleRight);
 }
 
 ScrollRange SchematicView::VerticalRange(const ElementTree& tree) const {
     double from = ScaleTop, to = ScaleBottom;
-    IconExtent(tree, [](const ElementNode& n) { return n.top; }, IconHeight(), from, to);
+    IconExtent(
+        tree, [](const ElementNode& n) { return n.top; }, IconHeight(), from, to);
     return RangeOver(from, to, ScaleTop, ScaleBottom);
 }
 

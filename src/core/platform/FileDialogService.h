@@ -36,8 +36,9 @@ struct FileDialogRequest {
     }
     // The pattern of the filter at `index` ("" when there is none).
     std::string Pattern(int index) const {
-        return index >= 0 && index < static_cast<int>(filters.size()) ? filters[static_cast<std::size_t>(index)].second
-                                                                        : std::string();
+        return index >= 0 && index < static_cast<int>(filters.size())
+                   ? filters[static_cast<std::size_t>(index)].second
+                   : std::string();
     }
 };
 

@@ -126,7 +126,8 @@ void HydrographPlot::AdjustStyle(PlotStyle& style) const {
         if (width <= 0) return 0.0;
         return std::min((start + kGap + width * inner) / std::max(1 - width, 0.1), inner);
     };
-    style.margins.right = std::max({style.margins.right, need(0.07, captionWidth), need(0.01, runoffWidth)});
+    style.margins.right =
+        std::max({style.margins.right, need(0.07, captionWidth), need(0.01, runoffWidth)});
 }
 
 void HydrographPlot::DrawGraph(SceneBuilder& picture, const PlotFrame& frame) {

@@ -64,7 +64,8 @@ namespace {
 // A shown window in front that can be maximised: the one whose state the area keeps.
 QMdiSubWindow* StateCarrier(const QMdiArea& area) {
     QMdiSubWindow* front = area.activeSubWindow();
-    if (!front || !front->isVisible() || !front->windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
+    if (!front || !front->isVisible() ||
+        !front->windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
         return nullptr;
     return front;
 }
@@ -73,7 +74,8 @@ QMdiSubWindow* StateCarrier(const QMdiArea& area) {
 // state from the window it left to the one it activated.
 void KeepStateLater(QMdiArea* area) {
     QTimer::singleShot(0, area, [area] {
-        if (const QMdiSubWindow* front = StateCarrier(*area)) area->setProperty(kMaximised, front->isMaximized());
+        if (const QMdiSubWindow* front = StateCarrier(*area))
+            area->setProperty(kMaximised, front->isMaximized());
     });
 }
 
@@ -82,7 +84,8 @@ void KeepStateLater(QMdiArea* area) {
 void FollowMaximisedState(QMdiSubWindow* sub) {
     QMdiArea* area = sub->mdiArea();
     if (!area) return;
-    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, area, [area] { KeepStateLater(area); });
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, area,
+                     [area] { KeepStateLater(area); });
     if (area->property(kFollowing).toBool()) return;
     area->setProperty(kFollowing, true);
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* active) {
@@ -99,7 +102,8 @@ void ShowInAreaState(QMdiSubWindow* sub) {
     if (!sub) return;
     QMdiArea* area = sub->mdiArea();
     const QMdiSubWindow* front = area ? StateCarrier(*area) : nullptr;
-    const bool maximised = front ? front->isMaximized() : area && area->property(kMaximised).toBool();
+    const bool maximised =
+        front ? front->isMaximized() : area && area->property(kMaximised).toBool();
     if (maximised) {
         sub->showMaximized();
     } else {

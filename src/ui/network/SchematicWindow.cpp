@@ -10,8 +10,8 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QToolBar>
-#include <cmath>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Session.h"
 #include "app/ChildWindows.h"
@@ -298,7 +298,9 @@ namespace {
 // A scroll bar over a range of picture units, in the picture's pixels at its scale.
 void SetBar(QScrollBar& bar, const ScrollRange& range, double pixelsPerUnit) {
     const QSignalBlocker quiet(&bar);
-    const auto px = [pixelsPerUnit](double units) { return static_cast<int>(std::lround(units * pixelsPerUnit)); };
+    const auto px = [pixelsPerUnit](double units) {
+        return static_cast<int>(std::lround(units * pixelsPerUnit));
+    };
     const int page = std::max(1, px(range.page));
     bar.setRange(px(range.low), std::max(px(range.low), px(range.high) - page));
     bar.setPageStep(page);

@@ -177,8 +177,8 @@ std::string QtFileDialogService::SaveFile(const FileDialogRequest& r) {
     QString selected;
     QString filter = FilterText(r, &selected);
     const QStringList filters = filter.split(";;");
-    const std::string path = FromQ(QFileDialog::getSaveFileName(parent_, ToQ(r.title), StartPath(r), filter,
-                                                                &selected, QFileDialog::DontConfirmOverwrite));
+    const std::string path = FromQ(QFileDialog::getSaveFileName(
+        parent_, ToQ(r.title), StartPath(r), filter, &selected, QFileDialog::DontConfirmOverwrite));
     if (!r.addsExtension) return path;
     return WithFilterExtension(path, r.Pattern(static_cast<int>(filters.indexOf(selected))));
 }

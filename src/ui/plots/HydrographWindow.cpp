@@ -89,7 +89,8 @@ void HydrographWindow::Redraw() {
     double runoff = 0;
     for (int h = 0; h < 3; ++h) {
         if (!plot_.items[static_cast<std::size_t>(h)].checked) continue;
-        captions = std::max(captions, metrics.horizontalAdvance(ToQ(plot_.items[static_cast<std::size_t>(h)].caption)));
+        captions = std::max(captions, metrics.horizontalAdvance(
+                                          ToQ(plot_.items[static_cast<std::size_t>(h)].caption)));
         runoff = std::max(runoff, metrics.horizontalAdvance(ToQ(plot_.RunoffLegend(h))));
     }
     const double width = std::max(1, Canvas()->width());

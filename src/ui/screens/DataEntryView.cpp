@@ -246,12 +246,15 @@ void DataEntryView::FitIdBox(const std::string& name) {
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     option.features = QStyleOptionFrame::None;
-    const int text = metrics.horizontalAdvance(widest) + 2 * 2 + 1 + margins.left() + margins.right();
-    const int need = edit->style()
-                         ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, edit->height()), edit)
-                         .width();
+    const int text =
+        metrics.horizontalAdvance(widest) + 2 * 2 + 1 + margins.left() + margins.right();
+    const int need =
+        edit->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, edit->height()), edit)
+            .width();
     const int room = edit->parentWidget() ? edit->parentWidget()->width() - edit->x() : need;
-    if (edit->width() < need) edit->resize(std::min(need, std::max(room, edit->width())), edit->height());
+    if (edit->width() < need)
+        edit->resize(std::min(need, std::max(room, edit->width())), edit->height());
 }
 
 void DataEntryView::RefreshOnActivation(std::function<void()> refresh) {

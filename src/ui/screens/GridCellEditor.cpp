@@ -54,8 +54,10 @@ QVariant GridTableAdapter::headerData(int section, Qt::Orientation orientation, 
         // The row labels of the fixed column, which a table that scrolls sideways keeps in
         // place beside its columns.
         if (grid_.FixedCols() < 1) return {};
-        if (role == Qt::DisplayRole) return ToQ(grid_.Text(section + grid_.FixedRows(), 0)).trimmed();
-        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        if (role == Qt::DisplayRole)
+            return ToQ(grid_.Text(section + grid_.FixedRows(), 0)).trimmed();
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         return {};
     }
     if (grid_.FixedRows() < 1) return {};
@@ -169,7 +171,8 @@ void GridCellEditor::FitColumns() {
         int remaining = std::min(deficit, slack);
         while (remaining > 0) {
             int giving = 0;
-            for (std::size_t i = 0; i < w.size(); ++i) giving += w[i] > least[i] ? 1 : 0;
+            for (std::size_t i = 0; i < w.size(); ++i)
+                giving += w[i] > least[i] ? 1 : 0;
             if (giving == 0) break;
             const int share = (remaining + giving - 1) / giving;
             for (std::size_t i = 0; i < w.size(); ++i) {
@@ -190,9 +193,10 @@ void GridCellEditor::FitColumns() {
         const QHeaderView* header = verticalHeader();
         const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int r = 0; r < adapter_->rowCount(); ++r)
-            labels = std::max(labels, header->fontMetrics().horizontalAdvance(
-                                          adapter_->headerData(r, Qt::Vertical, Qt::DisplayRole).toString()) +
-                                          2 * margin + 2);
+            labels = std::max(
+                labels, header->fontMetrics().horizontalAdvance(
+                            adapter_->headerData(r, Qt::Vertical, Qt::DisplayRole).toString()) +
+                            2 * margin + 2);
         if (header->width() != labels) verticalHeader()->setFixedWidth(labels);
     }
     fittedHeadings_ = HeadingTexts();
@@ -248,7 +252,8 @@ void GridCellEditor::SetScrollsSideways(bool sideways) {
     verticalHeader()->setVisible(sideways && grid_.FixedCols() > 0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     if (!sideways)
-        for (int c = 0; c < grid_.FixedCols(); ++c) setColumnHidden(c, false);
+        for (int c = 0; c < grid_.FixedCols(); ++c)
+            setColumnHidden(c, false);
     FitColumns();
 }
 

@@ -21,7 +21,8 @@ TEST(FileDialogRequest, TheFiltersExtensionGoesOnlyToANameWithoutOne) {
         {"/p/picture", "", "/p/picture"},
         {"", "*.bmp", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(WithFilterExtension(c.path, c.pattern), c.expected) << c.path << " " << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(WithFilterExtension(c.path, c.pattern), c.expected) << c.path << " " << c.pattern;
 }
 
 }  // namespace

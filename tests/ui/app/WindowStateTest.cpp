@@ -18,7 +18,8 @@ class WindowStateTest : public ProjectWindowTest {
 };
 
 TEST_F(WindowStateTest, ShownWindowsKeepTheMaximisedState) {
-    HomeScreen& home = OpenFixture(std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
+    HomeScreen& home = OpenFixture(
+        std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
     window->resize(900, 700);
     home.SubWindow()->showMaximized();
     Settle();

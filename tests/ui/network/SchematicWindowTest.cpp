@@ -1,9 +1,9 @@
 #include <QListWidget>
 #include <QMenu>
-#include <QScrollBar>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include "network/ControlFileCodec.h"
@@ -140,7 +140,8 @@ TEST_F(SchematicWindowTest, TheScrollBarsReachEveryIcon) {
         int highest = 0;
         for (int slot = 1; slot <= ElementTree::MaxElements; ++slot)
             if (session.network.IsLive(slot) && session.network.NotHidden(slot) &&
-                (highest == 0 || session.network.Node(slot).top < session.network.Node(highest).top))
+                (highest == 0 ||
+                 session.network.Node(slot).top < session.network.Node(highest).top))
                 highest = slot;
         Click(highest);
         schematic().AddElementOfKind(kReach);

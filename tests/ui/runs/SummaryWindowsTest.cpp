@@ -170,23 +170,29 @@ void ExpectHeadingsWhole(QTableWidget& grid, bool wraps) {
         const QStringList words = wraps ? text.split(' ', Qt::SkipEmptyParts) : QStringList{text};
         for (const QString& word : words)
             EXPECT_LT(metrics.horizontalAdvance(word), width) << word.toStdString();
-        EXPECT_LE(metrics.boundingRect(QRect(0, 0, width - 8, 10000), Qt::TextWordWrap | Qt::AlignCenter, text).height(),
+        EXPECT_LE(metrics
+                      .boundingRect(QRect(0, 0, width - 8, 10000),
+                                    Qt::TextWordWrap | Qt::AlignCenter, text)
+                      .height(),
                   top->height())
             << text.toStdString();
     }
     const QHeaderView* side = grid.verticalHeader();
     for (int r = 0; r < grid.rowCount(); ++r) {
         const QString title = grid.verticalHeaderItem(r)->text();
-        EXPECT_LT(side->fontMetrics().horizontalAdvance(title), side->width()) << title.toStdString();
+        EXPECT_LT(side->fontMetrics().horizontalAdvance(title), side->width())
+            << title.toStdString();
     }
 }
 
 TEST_F(SummaryWindowsTest, RowTitlesAndRunHeadingsShowWhole) {
     const auto& names = SummaryFieldNames();
-    const int longest = static_cast<int>(
-        std::max_element(names.begin(), names.end(),
-                         [](const char* a, const char* b) { return std::strlen(a) < std::strlen(b); }) -
-        names.begin());
+    const int longest =
+        static_cast<int>(std::max_element(names.begin(), names.end(),
+                                          [](const char* a, const char* b) {
+                                              return std::strlen(a) < std::strlen(b);
+                                          }) -
+                         names.begin());
     OpenAlternatives();
     ChooseFields({longest, kMaxWsStorm, kAsWidth}, true);
     SummaryTableWindow& table = BuildAlternatives();
@@ -197,7 +203,8 @@ TEST_F(SummaryWindowsTest, RowTitlesAndRunHeadingsShowWhole) {
     Snap(window.get(), "summary-headings-by-column");
     ChooseFields({longest, kMaxWsStorm, kAsWidth}, false);
     ASSERT_EQ(table.Grid()->columnCount(), 6);
-    EXPECT_EQ(table.Grid()->verticalHeaderItem(0)->text(), names[static_cast<std::size_t>(longest)]);
+    EXPECT_EQ(table.Grid()->verticalHeaderItem(0)->text(),
+              names[static_cast<std::size_t>(longest)]);
     ExpectHeadingsWhole(*table.Grid(), false);
     Snap(window.get(), "summary-headings-by-row");
 }

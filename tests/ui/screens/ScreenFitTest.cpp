@@ -51,18 +51,21 @@ class ScreenFitTest : public StructureWalk {
             for (const QString& line : button->text().remove('&').split('\n'))
                 widest = std::max(widest, metrics.horizontalAdvance(line));
             // The indicator and the gap after it, as the style draws them.
-            const int indicator = button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
-                                  button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+            const int indicator =
+                button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
             if (button->styleSheet().isEmpty()) {
                 EXPECT_LE(widest + indicator, button->width())
-                    << button->objectName().toStdString() << " \"" << button->text().toStdString() << '"';
+                    << button->objectName().toStdString() << " \"" << button->text().toStdString()
+                    << '"';
             }
             EXPECT_LE(metrics.lineSpacing() * (button->text().count('\n') + 1), button->height())
                 << button->objectName().toStdString();
         }
         for (const QGroupBox* frame : view->findChildren<QGroupBox*>()) {
             if (frame->title().isEmpty()) continue;
-            EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 8, frame->width())
+            EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 8,
+                      frame->width())
                 << frame->objectName().toStdString();
         }
     }
@@ -70,35 +73,40 @@ class ScreenFitTest : public StructureWalk {
 
 TEST_F(ScreenFitTest, StructureScreens) {
     Open("walk_B.KCF", "structure", 1);
-    for (const char* form :
-         {"STRfrmStructureTable", "STRfrmPoolData", "STRfrmSpillwayType", "STRfrmPSConduit", "STRfrmValleyElev",
-          "STRfrmCenterlineProfile", "STRfrmEmbankTemplate", "STRfrmOutputOption"})
+    for (const char* form : {"STRfrmStructureTable", "STRfrmPoolData", "STRfrmSpillwayType",
+                             "STRfrmPSConduit", "STRfrmValleyElev", "STRfrmCenterlineProfile",
+                             "STRfrmEmbankTemplate", "STRfrmOutputOption"})
         ExpectCaptionsFit(form);
 }
 
 TEST_F(ScreenFitTest, AuxiliarySpillwayScreens) {
     Open("template_B.KCF", "auxspillway", 1);
-    for (const char* form : {"STRfrmAScrest", "STRfrmAuxCross", "STRfrmAuxLength", "STRfrmAuxInTemplate",
-                             "STRfrmAuxExitTmp", "STRfrmMaterial", "STRfrmTopAndGen"})
+    for (const char* form :
+         {"STRfrmAScrest", "STRfrmAuxCross", "STRfrmAuxLength", "STRfrmAuxInTemplate",
+          "STRfrmAuxExitTmp", "STRfrmMaterial", "STRfrmTopAndGen"})
         ExpectCaptionsFit(form);
     host().StoreElementAndShowSchematic();
     Settle();
     Open("direct_C.KCF", "auxspillway", 1);
-    for (const char* form : {"STRfrmAuxSurfProfile", "STRfrmAuxSurfCondition"}) ExpectCaptionsFit(form);
+    for (const char* form : {"STRfrmAuxSurfProfile", "STRfrmAuxSurfCondition"})
+        ExpectCaptionsFit(form);
 }
 
 TEST_F(ScreenFitTest, WatershedAndReachScreens) {
     Open("faults.KCF", "runs", 2);
-    for (const char* form : {"WSDfrmWatershedInfo", "WSDfrmWatershed", "WSDfrmRainfall", "WSDfrmRainfallTable"})
+    for (const char* form :
+         {"WSDfrmWatershedInfo", "WSDfrmWatershed", "WSDfrmRainfall", "WSDfrmRainfallTable"})
         ExpectCaptionsFit(form);
     host().StoreElementAndShowSchematic();
     Settle();
     Open("faults.KCF", "runs", 3);
-    for (const char* form : {"RCHfrmReachInfo", "RCHfrmReachData", "RCHfrmCrossSection"}) ExpectCaptionsFit(form);
+    for (const char* form : {"RCHfrmReachInfo", "RCHfrmReachData", "RCHfrmCrossSection"})
+        ExpectCaptionsFit(form);
     host().StoreElementAndShowSchematic();
     Settle();
     Open("walk_A1.KCF", "runs", 8);
-    for (const char* form : {"WSDfrmStormRainfall", "WSDfrmHydrographTable"}) ExpectCaptionsFit(form);
+    for (const char* form : {"WSDfrmStormRainfall", "WSDfrmHydrographTable"})
+        ExpectCaptionsFit(form);
 }
 
 // Whether the whole text shows in the box: with the cursor after the last character, the text
@@ -206,7 +214,8 @@ TEST_F(ScreenFitTest, EveryStructureTableColumnShowsBesideTheScrollBar) {
         const int last = grid->model()->columnCount() - 1;
         EXPECT_EQ(last, digit == std::string("2") ? 5 : 4);
         EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
-        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last),
+                  grid->viewport()->width());
         const QString heading = grid->model()->headerData(last, Qt::Horizontal).toString();
         if (last == 5) {
             EXPECT_EQ(heading.simplified(), "AS Discharge (CFS)");
