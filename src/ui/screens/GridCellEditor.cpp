@@ -251,6 +251,7 @@ void GridCellEditor::SetScrollsSideways(bool sideways) {
     setVerticalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn);
     verticalHeader()->setVisible(sideways && grid_.FixedCols() > 0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setHighlightSections(false);
     if (!sideways)
         for (int c = 0; c < grid_.FixedCols(); ++c)
             setColumnHidden(c, false);
