@@ -74,7 +74,11 @@ public:
         if (one.empty()) return {};
         return {one};
     }
-    std::string SaveFile(const FileDialogRequest& r) override { return Next(r); }
+    // The scripted name as the dialog gives it back with the request's filter chosen.
+    std::string SaveFile(const FileDialogRequest& r) override {
+        const std::string path = Next(r);
+        return r.addsExtension ? WithFilterExtension(path, r.Pattern(r.filterIndex)) : path;
+    }
     std::string ChooseFolder(const std::string& title, const std::string&) override {
         FileDialogRequest r;
         r.title = title;

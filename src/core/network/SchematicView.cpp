@@ -271,6 +271,65 @@ bool SchematicView::MouseUp(int /*button*/, double x, double y) {
     return false;
 }
 
+namespace {
+
+// The reach of one axis: the icons' extent from `from` to `to` joined with the shown part.
+ScrollRange RangeOver(double from, double to, double shownLow, double shownHigh) {
+    ScrollRange r;
+    r.page = shownHigh - shownLow;
+    r.value = shownLow;
+    r.low = std::min(from, shownLow);
+    r.high = std::max(to, shownHigh);
+    r.needed = from < shownLow || to > shownHigh;
+    return r;
+}
+
+// The extent of the shown icons along one axis; false when no icon is shown.
+template <class Edge>
+bool IconExtent(const ElementTree& tree, Edge edge, double size, double& from, double& to) {
+    bool any = false;
+    for (int slot = 1; slot <= ElementTree::MaxElements; ++slot) {
+        if (!tree.IsLive(slot) || !tree.NotHidden(slot)) continue;
+        const double at = edge(tree.Node(slot));
+        from = any ? std::min(from, at) : at;
+        to = any ? std::max(to, at + size) : at + size;
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace
+
+ScrollRange SchematicView::HorizontalRange(const ElementTree& tree) const {
+    double from = ScaleLeft, to = ScaleRight;
+    IconExtent(
+        tree, [](const ElementNode& n) { return n.left; }, IconWidth(), from, to);
+    return RangeOver(from, to, ScaleLeft, ScaleRight);
+}
+
+ScrollRange SchematicView::VerticalRange(const ElementTree& tree) const {
+    double from = ScaleTop, to = ScaleBottom;
+    IconExtent(
+        tree, [](const ElementNode& n) { return n.top; }, IconHeight(), from, to);
+    return RangeOver(from, to, ScaleTop, ScaleBottom);
+}
+
+void SchematicView::ScrollToLeft(double left) {
+    const double shift = left - ScaleLeft;
+    ViewLeft += shift;
+    ViewRight += shift;
+    ScaleLeft += shift;
+    ScaleRight += shift;
+}
+
+void SchematicView::ScrollToTop(double top) {
+    const double shift = top - ScaleTop;
+    ViewTop += shift;
+    ViewBottom += shift;
+    ScaleTop += shift;
+    ScaleBottom += shift;
+}
+
 std::vector<LineSegment> SchematicView::Lines(const ElementTree& tree) const {
     std::vector<LineSegment> lines;
     const double w = IconWidth();

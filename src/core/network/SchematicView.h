@@ -16,6 +16,17 @@ struct LineSegment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// A scroll bar's reach along one axis of the picture, in picture units: from `low` to `high`
+// the shown part (`page` long, starting at `value`) can move. `needed` while an icon lies
+// beyond the shown part.
+struct ScrollRange {
+    double low = 0;
+    double high = 0;
+    double page = 0;
+    double value = 0;
+    bool needed = false;
+};
+
 // Which tool the mouse works with on the picture, and so which cursor it shows.
 enum class ViewTool { Pointer, ZoomIn, ZoomOut, Pan, Drag };
 
@@ -87,6 +98,14 @@ class SchematicView {
     bool MouseUp(int button, double x, double y);
     // True while a zoom box is being drawn (from the start point to the corner).
     bool ZoomBoxShown() const { return ZoomMode > 0 && !ZoomBoxReady; }
+
+    // The scroll bars' reach: every shown icon and the part shown now.
+    ScrollRange HorizontalRange(const ElementTree& tree) const;
+    ScrollRange VerticalRange(const ElementTree& tree) const;
+    // Moves the view (its tools as they are) so that the picture's left or top edge lies at
+    // the given unit.
+    void ScrollToLeft(double left);
+    void ScrollToTop(double top);
 
     // The connecting lines of the network in picture units.
     std::vector<LineSegment> Lines(const ElementTree& tree) const;

@@ -13,6 +13,9 @@ struct FileDialogRequest {
     int filterIndex = 0;
     std::string folder;
     std::string fileName;
+    // A save whose name was typed without an extension gets the one of the chosen filter
+    // (WithFilterExtension).
+    bool addsExtension = false;
 
     // The usual request of a table file command: "All Files (*.*)" first, then the command's
     // own file kind, which is chosen.
@@ -24,7 +27,25 @@ struct FileDialogRequest {
         r.filterIndex = filterIndex;
         return r;
     }
+    // Save As of a picture: "All Files (*.*)" and "Bitmap Files (*.bmp)", which is chosen; a
+    // name typed alone becomes a ".bmp" file.
+    static FileDialogRequest ForBitmapSave(std::string title) {
+        FileDialogRequest r = ForFiles(std::move(title), "Bitmap Files (*.bmp)", "*.bmp");
+        r.addsExtension = true;
+        return r;
+    }
+    // The pattern of the filter at `index` ("" when there is none).
+    std::string Pattern(int index) const {
+        return index >= 0 && index < static_cast<int>(filters.size())
+                   ? filters[static_cast<std::size_t>(index)].second
+                   : std::string();
+    }
 };
+
+// `path` with the extension that `pattern` names ("*.bmp" gives ".bmp") when the file name
+// has none; as it stands when it has one, or when the pattern names no single extension
+// ("*.*", "*.a;*.b").
+std::string WithFilterExtension(const std::string& path, const std::string& pattern);
 
 class FileDialogService {
 public:

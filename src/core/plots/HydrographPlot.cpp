@@ -1,5 +1,6 @@
 #include "plots/HydrographPlot.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "Session.h"
@@ -109,6 +110,26 @@ bool HydrographPlot::FindMinMax(PlotView& view) {
     return true;
 }
 
+std::string HydrographPlot::RunoffLegend(int h) const {
+    const std::string& runoff = runoffText[static_cast<std::size_t>(h)];
+    return runoff.empty() ? std::string() : " " + runoff + " w/s in.";
+}
+
+void HydrographPlot::AdjustStyle(PlotStyle& style) const {
+    // The frame is 1 wide and the picture 1 + left + right. A text that starts `start` frame
+    // widths right of the frame and takes `width` of the picture ends within the picture, with
+    // a small gap, once right >= (start + gap + width * (1 + left)) / (1 - width). The graph
+    // keeps at least half of the picture.
+    constexpr double kGap = 0.02;
+    const double inner = 1 + style.margins.left;
+    auto need = [inner](double start, double width) {
+        if (width <= 0) return 0.0;
+        return std::min((start + kGap + width * inner) / std::max(1 - width, 0.1), inner);
+    };
+    style.margins.right =
+        std::max({style.margins.right, need(0.07, captionWidth), need(0.01, runoffWidth)});
+}
+
 void HydrographPlot::DrawGraph(SceneBuilder& picture, const PlotFrame& frame) {
     const PlotView& v = frame.view;
     const double dx = v.Width(), dy = v.Height();
@@ -131,8 +152,7 @@ void HydrographPlot::DrawGraph(SceneBuilder& picture, const PlotFrame& frame) {
         picture.Line(across(1), down(row), across(6), down(row));
         picture.Text(across(7), down(row - 3), item.caption);
         if (!runoffText[static_cast<std::size_t>(h)].empty())
-            picture.Text(across(1), down(row + 2),
-                         " " + runoffText[static_cast<std::size_t>(h)] + " w/s in.");
+            picture.Text(across(1), down(row + 2), RunoffLegend(h));
     }
 }
 

@@ -29,6 +29,9 @@ HydrographViewItems HydrographItemsFor(const std::string& runTypeLetter,
 // The items after File > Open: "Hyd 1" to "Hyd 3", all shown and checked.
 HydrographViewItems PlainHydrographItems();
 
+// The font of the legend entries (the series are drawn in the tick numbers' font).
+inline constexpr PlotFont kHydrographLegendFont{};
+
 class HydrographPlot : public PlotSource {
   public:
     HydrographPlot() : items(PlainHydrographItems()) {}
@@ -51,6 +54,15 @@ class HydrographPlot : public PlotSource {
     // inside the discharges) is shown as far as it was read. `slot` 0 loads the file without
     // an element.
     bool Load(Session& session, const std::string& path, int slot);
+
+    // The widest legend texts as fractions of the picture's width, measured by the window in
+    // `kHydrographLegendFont`: the captions and the runoff lines. The right margin widens to
+    // hold them whole in a narrow window (a tiled layout).
+    double captionWidth = 0;
+    double runoffWidth = 0;
+    // The runoff line of hydrograph h's legend entry ("" when it has no runoff).
+    std::string RunoffLegend(int h) const;
+    void AdjustStyle(PlotStyle& style) const override;
 
     bool FindMinMax(PlotView& view) override;
     void DrawGraph(SceneBuilder& picture, const PlotFrame& frame) override;

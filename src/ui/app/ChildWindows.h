@@ -56,4 +56,16 @@ QWidget* PageUnderMenuBar(QWidget* window);
 QMdiSubWindow* AddTopLevelChild(QMdiArea* area, QWidget* window, QObject* filter,
                                 QSize minimum = {});
 
+// The child area keeps the state the user gives its windows: maximising a shown window keeps
+// the windows maximised, restoring one keeps them normal; hiding a window (which puts it back
+// to normal) changes nothing. A top-level child window reports its state changes so.
+void FollowMaximisedState(QMdiSubWindow* sub);
+// Shows a top-level child window in that state: maximised while the user keeps the windows
+// maximised (a window shown in place of another, such as the home screen after New File or
+// the schematic once the control file window is closed), normal otherwise.
+void ShowInAreaState(QMdiSubWindow* sub);
+// Hides a top-level child window (its state as it is) and brings the shown window that was in
+// front before it to the front again.
+void HideChildWindow(QMdiSubWindow* sub);
+
 }  // namespace korva

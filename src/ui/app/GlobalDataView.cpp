@@ -16,6 +16,7 @@ GlobalDataView::GlobalDataView(ScreenHost& host, std::shared_ptr<ScreenModel> mo
     AddLabel("Label1", 480, 240, 1935);
     AddLabel("Label2", 1440, 840, 735);
     AddTextBox("txtWatershedId", 2280, 240, 855, 270);
+    FitIdBox("txtWatershedId");
     AddTextBox("txtTitle", 2280, 840, 3735, 270);
     QGroupBox* frame = AddFrame("fraOption2", 120, 1560, 7575, 3255);
     AddOption("optBELMGX14", 600, 480, 3015, 375, frame);

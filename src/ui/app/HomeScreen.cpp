@@ -207,8 +207,7 @@ bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HomeScreen::ShowWindow() {
-    sub_->showNormal();
-    sub_->show();
+    ShowInAreaState(sub_);
     if (main_.area()->activeSubWindow() == sub_) {
         Activated();
     } else {

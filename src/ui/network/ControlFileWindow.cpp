@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "network/ChildWindowArrangement.h"
 #include "platform/QtServices.h"
 #include "screens/DataEntryView.h"
@@ -57,6 +58,7 @@ ControlFileWindow::ControlFileWindow(Session& session, QMdiArea* area)
         area_->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    FollowMaximisedState(sub_);
     sub_->installEventFilter(this);
     sub_->resize(DataEntryView::Px(DataEntryView::kChildFormWidth),
                  DataEntryView::Px(DataEntryView::kChildFormHeight));
@@ -93,8 +95,7 @@ void ControlFileWindow::Render() {
 }
 
 void ControlFileWindow::ShowWindow() {
-    sub_->showNormal();
-    sub_->show();
+    ShowInAreaState(sub_);
     area_->setActiveSubWindow(sub_);
 }
 
@@ -123,7 +124,7 @@ void ControlFileWindow::Unload() {
     loaded_ = false;
     model_.Text.clear();
     Render();
-    if (sub_) sub_->hide();
+    HideChildWindow(sub_);
 }
 
 bool ControlFileWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -137,7 +138,7 @@ bool ControlFileWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         model_.Text.clear();
         Render();
-        sub_->hide();
+        HideChildWindow(sub_);
         event->ignore();
         return true;
     }

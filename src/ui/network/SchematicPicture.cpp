@@ -89,6 +89,7 @@ void SchematicPicture::paintEvent(QPaintEvent*) {
 void SchematicPicture::resizeEvent(QResizeEvent*) {
     session_.network.view.Resize(width(), height());
     update();
+    emit viewChanged();
 }
 
 void SchematicPicture::mousePressEvent(QMouseEvent* event) {
@@ -100,16 +101,20 @@ void SchematicPicture::mousePressEvent(QMouseEvent* event) {
     }
     SchematicView& v = session_.network.view;
     if (v.MouseDown(ButtonNumber(event->button()), v.ToUnitX(event->position().x()),
-                    v.ToUnitY(event->position().y())))
+                    v.ToUnitY(event->position().y()))) {
         update();
+        emit viewChanged();
+    }
 }
 
 void SchematicPicture::mouseMoveEvent(QMouseEvent* event) {
     if (pressOnIcon_) return;
     SchematicView& v = session_.network.view;
     if (v.MouseMove(HeldButtons(event->buttons()), v.ToUnitX(event->position().x()),
-                    v.ToUnitY(event->position().y())))
+                    v.ToUnitY(event->position().y()))) {
         update();
+        emit viewChanged();
+    }
 }
 
 void SchematicPicture::mouseReleaseEvent(QMouseEvent* event) {
@@ -125,8 +130,10 @@ void SchematicPicture::mouseReleaseEvent(QMouseEvent* event) {
     }
     SchematicView& v = session_.network.view;
     if (v.MouseUp(ButtonNumber(event->button()), v.ToUnitX(event->position().x()),
-                  v.ToUnitY(event->position().y())))
+                  v.ToUnitY(event->position().y()))) {
         update();
+        emit viewChanged();
+    }
 }
 
 void SchematicPicture::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -25,6 +25,8 @@ class SchematicPicture : public QWidget {
     // A press and release on the same icon selected it; `button` is 1 left, 2 right.
     void IconSelected(int slot, int button, const QPoint& globalPos);
     void IconDoubleClicked(int slot);
+    // The view rectangle or the picture's size changed (zoom, pan, drag, resize).
+    void viewChanged();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Session.h"
 #include "app/ChildWindows.h"
@@ -74,8 +77,24 @@ SchematicWindow::SchematicWindow(Session& session, ScreenHost& host, QMdiArea* a
     toolBar_->setObjectName("GraphToolBar");
     toolBar_->setIconSize(QSize(24, 24));
     layout->addWidget(toolBar_);
+    // The picture with its scroll bars beside and under it.
+    auto* scrolled = new QGridLayout;
+    scrolled->setContentsMargins(0, 0, 0, 0);
+    scrolled->setSpacing(0);
     picture_ = new SchematicPicture(session_, this);
-    layout->addWidget(picture_, 1);
+    across_ = new QScrollBar(Qt::Horizontal, this);
+    across_->setObjectName("HScroll");
+    down_ = new QScrollBar(Qt::Vertical, this);
+    down_->setObjectName("VScroll");
+    across_->hide();
+    down_->hide();
+    scrolled->addWidget(picture_, 0, 0);
+    scrolled->addWidget(down_, 0, 1);
+    scrolled->addWidget(across_, 1, 0);
+    layout->addLayout(scrolled, 1);
+    connect(picture_, &SchematicPicture::viewChanged, this, [this] { SyncScrollBars(); });
+    connect(across_, &QScrollBar::valueChanged, this, [this] { Scrolled(Qt::Horizontal); });
+    connect(down_, &QScrollBar::valueChanged, this, [this] { Scrolled(Qt::Vertical); });
     BuildMenus();
     BuildToolBar();
     BuildViewMenu();
@@ -247,8 +266,7 @@ void SchematicWindow::ShowWindow() {
         registered_ = true;
         session_.goTo.RegisterScreen(kSchematicItem, "Watershed Schematic");
     }
-    sub_->showNormal();
-    sub_->show();
+    ShowInAreaState(sub_);
     if (area_->activeSubWindow() == sub_) {
         Activated();
     } else {
@@ -272,6 +290,48 @@ void SchematicWindow::Activated() {
 void SchematicWindow::Refresh() {
     picture_->UpdateCursor();
     picture_->update();
+    SyncScrollBars();
+}
+
+namespace {
+
+// A scroll bar over a range of picture units, in the picture's pixels at its scale.
+void SetBar(QScrollBar& bar, const ScrollRange& range, double pixelsPerUnit) {
+    const QSignalBlocker quiet(&bar);
+    const auto px = [pixelsPerUnit](double units) {
+        return static_cast<int>(std::lround(units * pixelsPerUnit));
+    };
+    const int page = std::max(1, px(range.page));
+    bar.setRange(px(range.low), std::max(px(range.low), px(range.high) - page));
+    bar.setPageStep(page);
+    bar.setSingleStep(std::max(1, page / 10));
+    bar.setValue(px(range.value));
+    bar.setVisible(range.needed);
+}
+
+}  // namespace
+
+void SchematicWindow::SyncScrollBars() {
+    const SchematicView& v = session_.network.view;
+    const double width = v.ScaleRight - v.ScaleLeft;
+    const double height = v.ScaleBottom - v.ScaleTop;
+    if (width <= 0 || height <= 0) return;
+    SetBar(*across_, v.HorizontalRange(session_.network), v.PictureWidthPx / width);
+    SetBar(*down_, v.VerticalRange(session_.network), v.PictureHeightPx / height);
+}
+
+void SchematicWindow::Scrolled(Qt::Orientation axis) {
+    SchematicView& v = session_.network.view;
+    const double width = v.ScaleRight - v.ScaleLeft;
+    const double height = v.ScaleBottom - v.ScaleTop;
+    if (width <= 0 || height <= 0 || v.PictureWidthPx <= 0 || v.PictureHeightPx <= 0) return;
+    if (axis == Qt::Horizontal) {
+        v.ScrollToLeft(across_->value() * width / v.PictureWidthPx);
+    } else {
+        v.ScrollToTop(down_->value() * height / v.PictureHeightPx);
+    }
+    picture_->update();
+    SyncScrollBars();
 }
 
 void SchematicWindow::AfterCommand() {

@@ -18,6 +18,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
+class QScrollBar;
 class QToolBar;
 
 namespace korva {
@@ -37,6 +38,9 @@ class SchematicWindow : public QWidget {
     QMdiSubWindow* SubWindow() const { return sub_; }
     SchematicPicture* Picture() const { return picture_; }
     QToolBar* ToolBar() const { return toolBar_; }
+    // The scroll bars beside the picture: shown while an icon lies beyond the part shown.
+    QScrollBar* HorizontalBar() const { return across_; }
+    QScrollBar* VerticalBar() const { return down_; }
     QMenuBar* Menus() const { return menus_; }
     // The pop-up menu "&View" and its run lists.
     QMenu* ViewMenu() const { return viewMenu_; }
@@ -98,6 +102,9 @@ class SchematicWindow : public QWidget {
     void AfterCommand();
     void UpdateRunEntries();
     void SetAddDirection(bool upstream);
+    // The scroll bars follow the view: their reach covers every icon and the part shown.
+    void SyncScrollBars();
+    void Scrolled(Qt::Orientation axis);
 
     Session& session_;
     ScreenHost& host_;
@@ -106,6 +113,8 @@ class SchematicWindow : public QWidget {
     QMenuBar* menus_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     SchematicPicture* picture_ = nullptr;
+    QScrollBar* across_ = nullptr;
+    QScrollBar* down_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     std::array<QAction*, 25> runActions_{};
     std::array<QAction*, 25> outActions_{};

@@ -186,8 +186,11 @@ std::vector<std::string> QtFileDialogService::OpenFiles(const FileDialogRequest&
 std::string QtFileDialogService::SaveFile(const FileDialogRequest& r) {
     QString selected;
     QString filter = FilterText(r, &selected);
-    return FromQ(QFileDialog::getSaveFileName(parent_, ToQ(r.title), StartPath(r), filter, &selected,
-                                              QFileDialog::DontConfirmOverwrite));
+    const QStringList filters = filter.split(";;");
+    const std::string path = FromQ(QFileDialog::getSaveFileName(
+        parent_, ToQ(r.title), StartPath(r), filter, &selected, QFileDialog::DontConfirmOverwrite));
+    if (!r.addsExtension) return path;
+    return WithFilterExtension(path, r.Pattern(static_cast<int>(filters.indexOf(selected))));
 }
 
 std::string QtFileDialogService::ChooseFolder(const std::string& title, const std::string& folder) {

@@ -1,5 +1,6 @@
 #include "plots/HydrographWindow.h"
 
+#include <QFontMetricsF>
 #include <QMenu>
 
 #include "Session.h"
@@ -80,6 +81,22 @@ void HydrographWindow::ToggleFixScales() {
     s.band = 0;
     fixed_ = !fixed_;
     fixScales_->setChecked(fixed_);
+}
+
+void HydrographWindow::Redraw() {
+    const QFontMetricsF metrics(FontOf(kHydrographLegendFont));
+    double captions = 0;
+    double runoff = 0;
+    for (int h = 0; h < 3; ++h) {
+        if (!plot_.items[static_cast<std::size_t>(h)].checked) continue;
+        captions = std::max(captions, metrics.horizontalAdvance(
+                                          ToQ(plot_.items[static_cast<std::size_t>(h)].caption)));
+        runoff = std::max(runoff, metrics.horizontalAdvance(ToQ(plot_.RunoffLegend(h))));
+    }
+    const double width = std::max(1, Canvas()->width());
+    plot_.captionWidth = captions / width;
+    plot_.runoffWidth = runoff / width;
+    PlotWindow::Redraw();
 }
 
 void HydrographWindow::Frame() {

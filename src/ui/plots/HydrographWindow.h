@@ -35,6 +35,8 @@ class HydrographWindow : public PlotWindow {
     bool ScalesFixed() const { return fixed_; }
 
     void Frame() override;
+    // Measures the legend at the picture's width, then draws.
+    void Redraw() override;
     void ChooseTool(PlotTool tool) override;
     // File > Exit: the window goes.
     void Exit() override;

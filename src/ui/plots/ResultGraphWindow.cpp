@@ -372,7 +372,7 @@ void ResultGraphWindow::ToggleMaterialProperties() {
 }
 
 void ResultGraphWindow::SaveAs() {
-    const FileDialogRequest request = FileDialogRequest::ForFiles("Save As", "Bitmap Files (*.bmp)", "*.bmp");
+    const FileDialogRequest request = FileDialogRequest::ForBitmapSave("Save As");
     const std::string path = session().files().SaveFile(request);
     if (Trim(path).empty()) return;
     std::string error;

@@ -219,7 +219,7 @@ void SummaryGraphicsWindow::Exit() {
 }
 
 void SummaryGraphicsWindow::SaveAs() {
-    FileDialogRequest request = FileDialogRequest::ForFiles("Save As", "Bitmap Files (*.bmp)", "*.bmp");
+    FileDialogRequest request = FileDialogRequest::ForBitmapSave("Save As");
     request.folder = session_.project.ProjectDir;
     const std::string path = session_.files().SaveFile(request);
     if (Trim(path).empty()) return;

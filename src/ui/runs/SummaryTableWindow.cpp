@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -220,10 +221,43 @@ void SummaryTableWindow::BuildTable() {
     }
     grid_->horizontalHeader()->setDefaultAlignment(AlignmentOf(g.byColumn ? CellAlign::Centre : CellAlign::Right, g.headerWraps));
     grid_->verticalHeader()->setDefaultAlignment(AlignmentOf(CellAlign::Left));
-    grid_->horizontalHeader()->setFixedHeight(Px(g.rowHeights[0]));
-    grid_->verticalHeader()->setFixedWidth(Px(g.columnWidths[0]));
+    FitHeadings();
     if (g.placeholder) DisableRunButtons();
     selection_ = {};
+}
+
+void SummaryTableWindow::FitHeadings() {
+    const SummaryGrid& g = layout_;
+    QHeaderView* top = grid_->horizontalHeader();
+    QHeaderView* side = grid_->verticalHeader();
+    const int margin = 2 * grid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, top) + 4;
+    // The run names or field titles at the left: the column is as wide as the longest of them.
+    int titles = Px(g.columnWidths[0]);
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        if (const QTableWidgetItem* item = grid_->verticalHeaderItem(r))
+            titles = std::max(titles, side->fontMetrics().horizontalAdvance(item->text()) + margin);
+    side->setFixedWidth(titles);
+    // A column is as wide as its heading needs: its longest word where the headings wrap, the
+    // whole heading where they do not; the heading row is as high as the lines they wrap to.
+    const QFontMetrics metrics = top->fontMetrics();
+    int height = Px(g.rowHeights[0]);
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+        const QTableWidgetItem* item = grid_->horizontalHeaderItem(c);
+        if (!item || item->text().isEmpty()) continue;
+        int need = 0;
+        if (g.headerWraps) {
+            for (const QString& word : item->text().split(' ', Qt::SkipEmptyParts))
+                need = std::max(need, metrics.horizontalAdvance(word));
+        } else {
+            need = metrics.horizontalAdvance(item->text());
+        }
+        const int width = std::max(grid_->columnWidth(c), need + margin);
+        grid_->setColumnWidth(c, width);
+        const QRect lines = metrics.boundingRect(QRect(0, 0, width - margin, 10000),
+                                                 Qt::TextWordWrap | Qt::AlignCenter, item->text());
+        height = std::max(height, lines.height() + 2);
+    }
+    top->setFixedHeight(height);
 }
 
 void SummaryTableWindow::ModifyTable(int row) {

@@ -73,6 +73,9 @@ protected:
 
 private:
     void BuildMenus();
+    // Widens the title column and the columns, and heightens the heading row, so that every
+    // run name, field title and heading shows whole.
+    void FitHeadings();
     void ApplySelectionRules();
     void DisableRunButtons();
     void EnableCommand(const char* button, const char* menuItem, bool enabled);

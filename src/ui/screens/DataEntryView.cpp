@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "Session.h"
@@ -224,8 +226,35 @@ void DataEntryView::AddIdAndComments(const std::string& idName, const std::strin
                                      int commentLines, int top) {
     AddLabel(idLabel, 360, top + 30, 1300);
     AddTextBox(idName, 1680, top, idWidth);
+    FitIdBox(idName);
     AddLabel("lblComments", 360, top + 570, 1300);
     for (int i = 0; i < commentLines; ++i) AddTextBox(Indexed("txtComments", i), 360, top + 840 + i * 390, 7095);
+}
+
+void DataEntryView::FitIdBox(const std::string& name) {
+    auto* edit = qobject_cast<QLineEdit*>(Widget(name));
+    const Control* control = model_->Find(name);
+    if (!edit || !control || control->maxLength <= 0) return;
+    // The room a line edit gives its text: the frame and the text margins as its style lays
+    // them out around a text of the given width, plus the cursor after the last character.
+    const QFontMetrics metrics(edit->font());
+    const QString widest(control->maxLength, QChar('W'));
+    const QMargins margins = edit->textMargins();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const int text =
+        metrics.horizontalAdvance(widest) + 2 * 2 + 1 + margins.left() + margins.right();
+    const int need =
+        edit->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, edit->height()), edit)
+            .width();
+    const int room = edit->parentWidget() ? edit->parentWidget()->width() - edit->x() : need;
+    if (edit->width() < need)
+        edit->resize(std::min(need, std::max(room, edit->width())), edit->height());
 }
 
 void DataEntryView::RefreshOnActivation(std::function<void()> refresh) {

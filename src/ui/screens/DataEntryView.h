@@ -100,6 +100,9 @@ protected:
     // The ID box under its label and the comment lines under theirs, from `top` down.
     void AddIdAndComments(const std::string& idName, const std::string& idLabel, int idWidth, int commentLines,
                           int top);
+    // Widens an ID box to the right, within its parent, until the most characters its field
+    // takes show whole at its font, even as wide capitals ("WWWWW").
+    void FitIdBox(const std::string& name);
     // Installs the event handling and renders the model once; the last step of a view's
     // constructor.
     void Finish();

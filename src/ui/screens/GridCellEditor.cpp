@@ -50,7 +50,17 @@ QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridTableAdapter::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || grid_.FixedRows() < 1) return {};
+    if (orientation == Qt::Vertical) {
+        // The row labels of the fixed column, which a table that scrolls sideways keeps in
+        // place beside its columns.
+        if (grid_.FixedCols() < 1) return {};
+        if (role == Qt::DisplayRole)
+            return ToQ(grid_.Text(section + grid_.FixedRows(), 0)).trimmed();
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        return {};
+    }
+    if (grid_.FixedRows() < 1) return {};
     if (role == Qt::DisplayRole) {
         // A heading whose words stand apart by a run of blanks was laid out to wrap in a high
         // heading row: the quantity above its unit.
@@ -149,7 +159,8 @@ void GridCellEditor::FitColumns() {
     int deficit = 0;
     for (int c = 0; c < cols; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        least[i] = HeadingWordWidth(c);
+        // The header never draws a section narrower than its least section size either.
+        least[i] = std::max(HeadingWordWidth(c), horizontalHeader()->minimumSectionSize());
         if (w[i] < least[i]) {
             deficit += least[i] - w[i];
             w[i] = least[i];
@@ -158,17 +169,39 @@ void GridCellEditor::FitColumns() {
     int slack = 0;
     for (std::size_t i = 0; i < w.size(); ++i) slack += std::max(w[i] - least[i], 0);
     if (!sideways_ && deficit > 0 && slack > 0) {
-        const int give = std::min(deficit, slack);
-        int given = 0;
-        for (std::size_t i = 0; i < w.size() && given < give; ++i) {
-            const int room = std::max(w[i] - least[i], 0);
-            const int part = std::min(room, (room * give + slack - 1) / slack);
-            const int take = std::min(part, give - given);
-            w[i] -= take;
-            given += take;
+        // The columns with room give equal shares, rounded up, so that columns of one width
+        // keep one width (a pixel or two may be left over at the right).
+        int remaining = std::min(deficit, slack);
+        while (remaining > 0) {
+            int giving = 0;
+            for (std::size_t i = 0; i < w.size(); ++i)
+                giving += w[i] > least[i] ? 1 : 0;
+            if (giving == 0) break;
+            const int share = (remaining + giving - 1) / giving;
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                const int take = std::min(std::max(w[i] - least[i], 0), share);
+                w[i] -= take;
+                remaining -= take;
+            }
         }
     }
     for (int c = 0; c < cols; ++c) setColumnWidth(c, w[static_cast<std::size_t>(c)]);
+    if (sideways_) {
+        // The fixed columns stand as the row labels at the left, wide enough for the labels.
+        int labels = 0;
+        for (int c = 0; c < std::min(grid_.FixedCols(), cols); ++c) {
+            setColumnHidden(c, true);
+            labels += w[static_cast<std::size_t>(c)];
+        }
+        const QHeaderView* header = verticalHeader();
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int r = 0; r < adapter_->rowCount(); ++r)
+            labels = std::max(
+                labels, header->fontMetrics().horizontalAdvance(
+                            adapter_->headerData(r, Qt::Vertical, Qt::DisplayRole).toString()) +
+                            2 * margin + 2);
+        if (header->width() != labels) verticalHeader()->setFixedWidth(labels);
+    }
     fittedHeadings_ = HeadingTexts();
     const int height = std::max(headingHeight_, HeadingHeight());
     if (horizontalHeader()->height() != height) {
@@ -217,6 +250,14 @@ void GridCellEditor::SetHeadingHeightTwips(int twips) {
 void GridCellEditor::SetScrollsSideways(bool sideways) {
     sideways_ = sideways;
     setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // A grid that runs across shows all its rows: a vertical scroll bar would only take room.
+    setVerticalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn);
+    verticalHeader()->setVisible(sideways && grid_.FixedCols() > 0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setHighlightSections(false);
+    if (!sideways)
+        for (int c = 0; c < grid_.FixedCols(); ++c)
+            setColumnHidden(c, false);
     FitColumns();
 }
 

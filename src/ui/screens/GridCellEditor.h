@@ -93,7 +93,9 @@ class GridCellEditor : public QTableView {
     void SetColumnWidthTwips(int col, int twips);
     // Runs an Edit-menu command on this grid.
     void Run(GridCommand command);
-    // The columns keep their set widths and the table scrolls sideways (a grid of many columns).
+    // The columns keep their set widths and the table scrolls sideways (a grid of many columns);
+    // the fixed columns stay in place at the left as row labels, and there is no vertical
+    // scroll bar while the rows fit.
     void SetScrollsSideways(bool sideways);
     // The lowest height of the heading row, in twips; it grows to the lines its headings wrap
     // to.

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include "network/ControlFileCodec.h"
@@ -112,6 +113,56 @@ TEST_F(SchematicWindowTest, TenElementsWithACollapsedBranchAndThePopUpMenu) {
     EXPECT_EQ(schematic().Action("mnuOut(0)")->text(), "Output");
     EXPECT_FALSE(schematic().Action("mnuOut(1)")->isVisible());
     menu->hide();
+}
+
+// Elements added upstream of the highest one climb above the shown part of the picture: the
+// scroll bars appear, and every icon can be scrolled into view with them.
+TEST_F(SchematicWindowTest, TheScrollBarsReachEveryIcon) {
+    OpenFixture("roundtrip/ten-elements.KCF");
+    window->resize(760, 620);
+    schematic().SubWindow()->resize(520, 400);
+    Settle();
+    schematic().ToolBarButton("Frame");
+    Settle();
+    QScrollBar* across = schematic().HorizontalBar();
+    QScrollBar* down = schematic().VerticalBar();
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_FALSE(down->isVisible());
+    const QRect shown = picture().rect();
+    auto allShown = [&] {
+        for (int slot = 1; slot <= ElementTree::MaxElements; ++slot)
+            if (session.network.IsLive(slot) && session.network.NotHidden(slot) &&
+                !shown.contains(picture().IconRect(slot)))
+                return false;
+        return true;
+    };
+    for (int added = 0; added < 12 && allShown(); ++added) {
+        int highest = 0;
+        for (int slot = 1; slot <= ElementTree::MaxElements; ++slot)
+            if (session.network.IsLive(slot) && session.network.NotHidden(slot) &&
+                (highest == 0 ||
+                 session.network.Node(slot).top < session.network.Node(highest).top))
+                highest = slot;
+        Click(highest);
+        schematic().AddElementOfKind(kReach);
+        Settle();
+    }
+    ASSERT_FALSE(allShown());
+    EXPECT_TRUE(down->isVisible());
+    Snap(window.get(), "schematic-scrolled-before");
+    // Each icon in turn is brought into view by the bars alone.
+    for (int slot = 1; slot <= ElementTree::MaxElements; ++slot) {
+        if (!session.network.IsLive(slot) || !session.network.NotHidden(slot)) continue;
+        SCOPED_TRACE(slot);
+        const QRect icon = picture().IconRect(slot);
+        if (icon.left() < 0 || icon.right() >= shown.width())
+            across->setValue(across->value() + icon.center().x() - shown.width() / 2);
+        if (icon.top() < 0 || icon.bottom() >= shown.height())
+            down->setValue(down->value() + icon.center().y() - shown.height() / 2);
+        Settle();
+        EXPECT_TRUE(shown.contains(picture().IconRect(slot))) << picture().IconRect(slot).y();
+    }
+    Snap(window.get(), "schematic-scrolled-after");
 }
 
 TEST_F(SchematicWindowTest, PressingOnOneIconAndReleasingOnAnotherSelectsNothing) {

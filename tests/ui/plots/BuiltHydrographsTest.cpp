@@ -1,5 +1,6 @@
 #include "network/SchematicWindow.h"
 #include "plots/HydrographWindow.h"
+#include "plots/PlotCanvas.h"
 #include "plots/PlotWindows.h"
 #include "ui/runs/RunsUiSupport.h"
 
@@ -39,6 +40,37 @@ TEST_F(BuiltHydrographs, TheOutletsRunItemsShowEachAlternativesHydrographs) {
     EXPECT_GT(w->Plot().Count(0), 1u);
     (void)peakE;
     EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Tiled beside the other windows the picture is narrow: the legend entries, captions and
+// runoff lines, still lie whole within it.
+TEST_F(BuiltHydrographs, TheLegendShowsWholeInANarrowWindow) {
+    HomeScreen& home = OpenFixture(
+        std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
+    home.Action("mnuBuildFile")->trigger();
+    Settle();
+    ASSERT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
+    session.network.CurrIndex = session.network.RootIndex;
+    window->Schematic()->RunHydrographs(4);
+    Settle();
+    HydrographWindow* w = window->plots().Hydrographs();
+    ASSERT_NE(w, nullptr);
+    for (const int width : {700, 360, 260}) {
+        SCOPED_TRACE(width);
+        w->SubWindow()->resize(width, 420);
+        Settle();
+        const QSizeF size = w->Canvas()->size();
+        int legend = 0;
+        for (const SceneItem& item : w->Canvas()->Scene().items) {
+            if (item.kind != SceneItem::Kind::Text) continue;
+            const QRectF box = SceneTextBox(item, size);
+            EXPECT_LE(box.right(), size.width()) << item.text;
+            EXPECT_GE(box.left(), 0) << item.text;
+            if (item.text.ends_with(" w/s in.")) ++legend;
+        }
+        EXPECT_GE(legend, 1);
+        Snap(w->SubWindow(), QString("hydrograph-legend-%1").arg(width));
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <cstring>
 #include <fstream>
 
 #include "runs/SummaryStore.h"
@@ -156,6 +157,56 @@ TEST_F(SummaryWindowsTest, BuildFileShowsTheTableByColumnAndTheFieldSelectionTur
     EXPECT_FALSE(session.windows.IsOpen(2));
     EXPECT_EQ(Summaries().Table(), nullptr);
     EXPECT_FALSE(window->Home()->Action("mnuWindowsArray2")->isVisible());
+}
+
+// Every heading of the table shows whole: each word of a wrapped heading within its column and
+// its lines within the heading row, a heading that does not wrap on one line.
+void ExpectHeadingsWhole(QTableWidget& grid, bool wraps) {
+    const QHeaderView* top = grid.horizontalHeader();
+    const QFontMetrics metrics = top->fontMetrics();
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        const QString text = grid.horizontalHeaderItem(c)->text();
+        const int width = top->sectionSize(c);
+        const QStringList words = wraps ? text.split(' ', Qt::SkipEmptyParts) : QStringList{text};
+        for (const QString& word : words)
+            EXPECT_LT(metrics.horizontalAdvance(word), width) << word.toStdString();
+        EXPECT_LE(metrics
+                      .boundingRect(QRect(0, 0, width - 8, 10000),
+                                    Qt::TextWordWrap | Qt::AlignCenter, text)
+                      .height(),
+                  top->height())
+            << text.toStdString();
+    }
+    const QHeaderView* side = grid.verticalHeader();
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        const QString title = grid.verticalHeaderItem(r)->text();
+        EXPECT_LT(side->fontMetrics().horizontalAdvance(title), side->width())
+            << title.toStdString();
+    }
+}
+
+TEST_F(SummaryWindowsTest, RowTitlesAndRunHeadingsShowWhole) {
+    const auto& names = SummaryFieldNames();
+    const int longest =
+        static_cast<int>(std::max_element(names.begin(), names.end(),
+                                          [](const char* a, const char* b) {
+                                              return std::strlen(a) < std::strlen(b);
+                                          }) -
+                         names.begin());
+    OpenAlternatives();
+    ChooseFields({longest, kMaxWsStorm, kAsWidth}, true);
+    SummaryTableWindow& table = BuildAlternatives();
+    // A run in a folder of a long name.
+    Store().rows[2].name = "spillway alternatives\\widest crest";
+    table.BuildTable();
+    ExpectHeadingsWhole(*table.Grid(), true);
+    Snap(window.get(), "summary-headings-by-column");
+    ChooseFields({longest, kMaxWsStorm, kAsWidth}, false);
+    ASSERT_EQ(table.Grid()->columnCount(), 6);
+    EXPECT_EQ(table.Grid()->verticalHeaderItem(0)->text(),
+              names[static_cast<std::size_t>(longest)]);
+    ExpectHeadingsWhole(*table.Grid(), false);
+    Snap(window.get(), "summary-headings-by-row");
 }
 
 TEST_F(SummaryWindowsTest, SelectingARunOpensItsTextAndDeleteRemovesItAndItsOutputs) {

@@ -197,7 +197,8 @@ AuxExitTmpView::AuxExitTmpView(ScreenHost& host, std::shared_ptr<ScreenModel> mo
         AddTextBox(rows[r][1], 3360, y, 1335, 285, table);
         if (rows[r][2]) AddTextBox(rows[r][2], 5280, y, 1335, 285, table);
     }
-    AddCheckBox("MaintenanceCheck", 4920, 600 + 390 * 4, 2535, 255, table);
+    // Two lines high, so that its caption wraps beside the last row's box rather than being cut.
+    AddCheckBox("MaintenanceCheck", 4920, 540 + 390 * 4, 2535, 510, table);
     FinishWithButtonRow();
 }
 

@@ -54,7 +54,7 @@ TopAndGenView::TopAndGenView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
         AddTextBox(T::Name("txtPercent", i), 6480, 1080, 900, 285, page);
         AddOption(T::Name("optDetach", i), 4140, 1560, 2300, 285, page);
         AddTextBox(T::Name("txtDetach", i), 6480, 1560, 900, 285, page);
-        AddLabel(T::Name("Label4", i), 360, 2550, 2400, 255, page);
+        AddLabel(T::Name("Label4", i), 360, 2550, 2480, 255, page);
         AddTextBox(T::Name("txtRepresent", i), 2880, 2520, 1215, 285, page);
     }
     FinishWithButtonRow();

@@ -34,7 +34,7 @@ EmbankTemplateView::EmbankTemplateView(ScreenHost& host, std::shared_ptr<ScreenM
     QGroupBox* heights = AddFrame("Frame7", 3240, 3840, 4455, 975);
     AddLabel("Label9", 120, 420, 1000, 255, heights);
     AddTextBox("txtUp3", 1200, 360, 735, 375, heights);
-    AddLabel("Label10", 2280, 420, 1000, 255, heights);
+    AddLabel("Label10", 2040, 420, 1260, 255, heights);
     AddTextBox("txtDown3", 3360, 360, 735, 375, heights);
     FinishWithButtonRow();
 }

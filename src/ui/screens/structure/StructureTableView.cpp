@@ -58,6 +58,7 @@ StructureTableView::StructureTableView(ScreenHost& host, std::shared_ptr<ScreenM
     StructureTableScreen& screen = TableScreen(Model());
     AddLabel("Label1", 240, 150, 1215, 375);
     AddTextBox("txtStructureID", 1560, 120, 615);
+    FitIdBox("txtStructureID");
     AddLabel("Label2", 240, 630, 615, 375);
     AddTextBox("txtTitle", 960, 600, 4695);
     QGroupBox* frame = AddFrame("Frame1", 238, 960, 7455, 3855);

@@ -17,6 +17,7 @@ RainfallTableView::RainfallTableView(ScreenHost& host, std::shared_ptr<ScreenMod
     QGroupBox* upper = AddFrame("Frame1", 120, 0, 7575, 1095);
     AddLabel("lblID", 240, 270, 960, 255, upper);
     AddTextBox("txtID", 1200, 240, 1095, 285, upper);
+    FitIdBox("txtID");
     AddLabel("lblDuration", 4440, 270, 1680, 255, upper);
     AddTextBox("txtDuration", 6120, 240, 1095, 285, upper);
     AddLabel("lblTitle", 240, 630, 600, 255, upper);

@@ -12,6 +12,7 @@ WatershedInfoView::WatershedInfoView(ScreenHost& host, std::shared_ptr<ScreenMod
     : WatershedView(host, std::move(model)) {
     AddLabel("lblWatershedId", 240, 270, 1560);
     AddTextBox("txtWatershedId", 1800, 240, 615);
+    FitIdBox("txtWatershedId");
     AddLabel("designLabel", 3000, 270, 1140);
     AddComboBox("cmbDesignClass", 4200, 225, 3240);
     AddLabel("lblDrainage", 240, 690, 1560);

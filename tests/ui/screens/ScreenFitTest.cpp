@@ -1,0 +1,244 @@
+// What the data-entry screens show whole: every caption within its control, every ID box wide
+// enough for the most characters of its field, and the two-row grids of points with their row
+// labels fixed beside the columns that scroll and no vertical scroll bar.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "app/GlobalDataScreen.h"
+#include "screens/GridCellEditor.h"
+#include "ui/structure/StructureWalkSupport.h"
+
+namespace korva::test {
+namespace {
+
+class ScreenFitTest : public StructureWalk {
+  protected:
+    void Open(const std::string& file, const std::string& folder, int slot) {
+        OpenFixture(file, folder);
+        session.network.Select(slot);
+        schematic().EditElement();
+        Settle();
+    }
+    DataEntryView* Show(const std::string& form) {
+        if (host().ActiveForm() != form) host().ShowScreen(form);
+        Settle();
+        fakes.messages.shown.clear();
+        return host().ActiveForm() == form ? host().ViewOf(form) : nullptr;
+    }
+
+    // Every shown label, option, check box and frame title of the screen holds its caption.
+    void ExpectCaptionsFit(const std::string& form) {
+        SCOPED_TRACE(form);
+        DataEntryView* view = Show(form);
+        ASSERT_NE(view, nullptr);
+        Snap(view, QString::fromStdString("fit-" + form));
+        for (const QLabel* label : view->findChildren<QLabel*>()) {
+            if (label->wordWrap() || label->text().isEmpty()) continue;
+            const QFontMetrics metrics(label->font());
+            for (const QString& line : label->text().split('\n'))
+                EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
+                    << label->objectName().toStdString() << " \"" << line.toStdString() << '"';
+        }
+        for (const QAbstractButton* button : view->findChildren<QAbstractButton*>()) {
+            if (qobject_cast<const QPushButton*>(button) || view->NameOf(button).empty()) continue;
+            const QFontMetrics metrics(button->font());
+            int widest = 0;
+            for (const QString& line : button->text().remove('&').split('\n'))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            // The indicator and the gap after it, as the style draws them.
+            const int indicator =
+                button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+            if (button->styleSheet().isEmpty()) {
+                EXPECT_LE(widest + indicator, button->width())
+                    << button->objectName().toStdString() << " \"" << button->text().toStdString()
+                    << '"';
+            }
+            EXPECT_LE(metrics.lineSpacing() * (button->text().count('\n') + 1), button->height())
+                << button->objectName().toStdString();
+        }
+        for (const QGroupBox* frame : view->findChildren<QGroupBox*>()) {
+            if (frame->title().isEmpty()) continue;
+            EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 8,
+                      frame->width())
+                << frame->objectName().toStdString();
+        }
+    }
+};
+
+TEST_F(ScreenFitTest, StructureScreens) {
+    Open("walk_B.KCF", "structure", 1);
+    for (const char* form : {"STRfrmStructureTable", "STRfrmPoolData", "STRfrmSpillwayType",
+                             "STRfrmPSConduit", "STRfrmValleyElev", "STRfrmCenterlineProfile",
+                             "STRfrmEmbankTemplate", "STRfrmOutputOption"})
+        ExpectCaptionsFit(form);
+}
+
+TEST_F(ScreenFitTest, AuxiliarySpillwayScreens) {
+    Open("template_B.KCF", "auxspillway", 1);
+    for (const char* form :
+         {"STRfrmAScrest", "STRfrmAuxCross", "STRfrmAuxLength", "STRfrmAuxInTemplate",
+          "STRfrmAuxExitTmp", "STRfrmMaterial", "STRfrmTopAndGen"})
+        ExpectCaptionsFit(form);
+    host().StoreElementAndShowSchematic();
+    Settle();
+    Open("direct_C.KCF", "auxspillway", 1);
+    for (const char* form : {"STRfrmAuxSurfProfile", "STRfrmAuxSurfCondition"})
+        ExpectCaptionsFit(form);
+}
+
+TEST_F(ScreenFitTest, WatershedAndReachScreens) {
+    Open("faults.KCF", "runs", 2);
+    for (const char* form :
+         {"WSDfrmWatershedInfo", "WSDfrmWatershed", "WSDfrmRainfall", "WSDfrmRainfallTable"})
+        ExpectCaptionsFit(form);
+    host().StoreElementAndShowSchematic();
+    Settle();
+    Open("faults.KCF", "runs", 3);
+    for (const char* form : {"RCHfrmReachInfo", "RCHfrmReachData", "RCHfrmCrossSection"})
+        ExpectCaptionsFit(form);
+    host().StoreElementAndShowSchematic();
+    Settle();
+    Open("walk_A1.KCF", "runs", 8);
+    for (const char* form : {"WSDfrmStormRainfall", "WSDfrmHydrographTable"})
+        ExpectCaptionsFit(form);
+}
+
+// Whether the whole text shows in the box: with the cursor after the last character, the text
+// has not scrolled, so the cursor stands one text width right of where it stands at the start
+// (a box too narrow scrolls its text to keep the cursor in view).
+bool ShowsWhole(QLineEdit& box, const QString& text) {
+    auto cursor = [&box] { return box.inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+    box.setText(text);
+    box.setCursorPosition(0);
+    const int start = cursor().center().x();
+    box.setCursorPosition(static_cast<int>(text.size()));
+    const int end = cursor().center().x();
+    return end - start == box.fontMetrics().horizontalAdvance(text) && end < box.width();
+}
+
+TEST_F(ScreenFitTest, IdBoxesShowTheMostCharactersOfTheirFields) {
+    struct Case {
+        const char* file;
+        const char* folder;
+        int slot;
+        const char* form;
+        const char* box;
+        int characters;
+    };
+    const Case cases[] = {
+        {"walk_B.KCF", "structure", 1, "STRfrmStructureTable", "txtStructureID", 5},
+        {"faults.KCF", "runs", 2, "WSDfrmWatershedInfo", "txtWatershedId", 2},
+        {"faults.KCF", "runs", 2, "WSDfrmRainfallTable", "txtID", 5},
+        {"faults.KCF", "runs", 3, "RCHfrmReachInfo", "txtReachID", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        Open(c.file, c.folder, c.slot);
+        DataEntryView* view = Show(c.form);
+        ASSERT_NE(view, nullptr);
+        auto* box = qobject_cast<QLineEdit*>(view->Widget(c.box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->maxLength(), c.characters);
+        EXPECT_TRUE(ShowsWhole(*box, QString(c.characters, 'W'))) << box->width();
+        // The box stays within its window.
+        EXPECT_LE(box->geometry().right(), box->parentWidget()->width());
+        Snap(view, QString("id-") + c.form);
+        box->setText("");
+        host().StoreElementAndShowSchematic();
+        Settle();
+    }
+}
+
+TEST_F(ScreenFitTest, TwoRowGridsKeepTheirRowLabelsInPlaceAndShowBothRows) {
+    const struct {
+        const char* file;
+        const char* folder;
+        const char* form;
+    } cases[] = {{"walk_B.KCF", "structure", "STRfrmCenterlineProfile"},
+                 {"direct_C.KCF", "auxspillway", "STRfrmAuxSurfProfile"},
+                 {"template_B.KCF", "auxspillway", "STRfrmMaterial"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Open(c.file, c.folder, 1);
+        DataEntryView* view = Show(c.form);
+        ASSERT_NE(view, nullptr);
+        auto* grid = view->Widget("grdTable")->findChild<GridCellEditor*>();
+        ASSERT_NE(grid, nullptr);
+        const GridModel& cells = grid->Grid();
+        ASSERT_EQ(cells.Rows(), 3);
+        // Both rows whole in the table, without a vertical scroll bar.
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+        EXPECT_LE(grid->rowViewportPosition(1) + grid->rowHeight(1), grid->viewport()->height());
+        // The row labels stand at the left, whole, and stay there while the points scroll.
+        const QHeaderView* labels = grid->verticalHeader();
+        ASSERT_TRUE(labels->isVisible());
+        for (int r = 0; r < 2; ++r) {
+            const QString label = grid->model()->headerData(r, Qt::Vertical).toString();
+            EXPECT_EQ(label, QString::fromStdString(cells.Text(r + 1, 0)).trimmed());
+            EXPECT_FALSE(label.isEmpty());
+            EXPECT_LT(labels->fontMetrics().horizontalAdvance(label), labels->width());
+        }
+        EXPECT_TRUE(grid->isColumnHidden(0));
+        const QRect before = labels->geometry();
+        QScrollBar* across = grid->horizontalScrollBar();
+        ASSERT_GT(across->maximum(), 0);
+        across->setValue(across->maximum());
+        Settle();
+        EXPECT_EQ(labels->geometry(), before);
+        EXPECT_TRUE(labels->isVisible());
+        // The first point has scrolled out of view beside them.
+        EXPECT_LT(grid->columnViewportPosition(1), 0);
+        Snap(view, QString("rows-") + c.form);
+        host().StoreElementAndShowSchematic();
+        Settle();
+    }
+}
+
+TEST_F(ScreenFitTest, EveryStructureTableColumnShowsBesideTheScrollBar) {
+    Open("walk_B.KCF", "structure", 1);
+    for (const char* digit : {"1", "2"}) {
+        SCOPED_TRACE(digit);
+        // Digit 2 adds the auxiliary spillway's discharge as a sixth column.
+        session.job.RunTypeDigit = digit;
+        Show("STRfrmPoolData");
+        DataEntryView* view = Show("STRfrmStructureTable");
+        ASSERT_NE(view, nullptr);
+        auto* grid = view->Widget("grdTable")->findChild<GridCellEditor*>();
+        ASSERT_NE(grid, nullptr);
+        const int last = grid->model()->columnCount() - 1;
+        EXPECT_EQ(last, digit == std::string("2") ? 5 : 4);
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last),
+                  grid->viewport()->width());
+        const QString heading = grid->model()->headerData(last, Qt::Horizontal).toString();
+        if (last == 5) {
+            EXPECT_EQ(heading.simplified(), "AS Discharge (CFS)");
+        }
+        Snap(view, QString("table-") + digit);
+    }
+}
+
+class GlobalDataFitTest : public UiFixture {};
+
+TEST_F(GlobalDataFitTest, WatershedIdShowsEightCharacters) {
+    host().RegisterWindow("frmKorva", {[] {}, [] {}});
+    host().ShowScreen(GlobalDataScreen::kFormName);
+    Settle();
+    DataEntryView* view = host().ViewOf(GlobalDataScreen::kFormName);
+    ASSERT_NE(view, nullptr);
+    auto* box = qobject_cast<QLineEdit*>(view->Widget("txtWatershedId"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->maxLength(), 8);
+    EXPECT_TRUE(ShowsWhole(*box, "WWWWWWWW")) << box->width();
+    EXPECT_LE(box->geometry().right(), view->width());
+    Snap(view, "id-frmGlobalData");
+}
+
+}  // namespace
+}  // namespace korva::test
