@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,7 +11,6 @@
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "elements/RunType.h"
-#include "elements/SaveDispatcher.h"
 #include "files/FileIo.h"
 #include "network/NetworkCommands.h"
 #include "network/ResultViews.h"
@@ -445,15 +445,15 @@ void ComputeDepths(ElementTree& tree, int node) {
 
 // Puts a parsed network into a session: tree, element texts and IDs, header and run type,
 // layout and run captions.
-void InstallNetwork(Session& session, const ParsedNetwork& parsed) {
+void InstallNetwork(Session& session, ParsedNetwork& parsed) {
     ElementTree& tree = session.network;
     for (int slot = 0; slot <= kMaxElements; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         ElementNode node = parsed.nodes[s];
         if (slot != 0 && node.state != 'X') node.serial = tree.NextSerial();
         tree.Node(slot) = node;
-        session.elements.ElementText[s] = parsed.texts[s];
-        session.elements.ElementID[s] = parsed.ids[s];
+        session.elements.ElementText[s] = std::move(parsed.texts[s]);
+        session.elements.ElementID[s] = std::move(parsed.ids[s]);
     }
     for (const std::string& header : parsed.headers)
         ApplyHeader(session, header);
@@ -468,147 +468,23 @@ void InstallNetwork(Session& session, const ParsedNetwork& parsed) {
     ExtractBW(session, tree.RootIndex);
 }
 
-struct SettledRunType {
-    std::string letter;
-    std::string digit;
-    int headers = 0;
-    bool fitsElements = false;  // chosen over the design option's run type to keep records
-    std::string lostRecord;     // what the design option's run type would lose, when it does
-    std::string problem;        // why the file cannot be kept whole
-};
-
-// A session of its own holding the parsed network, with the global data of `session` and the
-// run type that a save will write: the one the header and its design option give, or, when
-// `runType` names one, that run type and its design option. Null when a save would not write
-// the run type asked for.
-std::unique_ptr<Session> TrialSession(Session& session, const ParsedNetwork& parsed,
-                                      const std::string& runType = {}) {
-    auto trial = std::make_unique<Session>(Services{}, session.installDir);
-    trial->job = session.job;
-    // The design option of a file without a header is the one on the global data screen, if
-    // it is loaded; a trial never loads a screen of the session itself.
-    if (session.screens.IsLoaded<GlobalDataScreen>()) {
-        const GlobalDataScreen& from = session.screens.Get<GlobalDataScreen>();
-        GlobalDataScreen& to = trial->screens.Get<GlobalDataScreen>();
-        for (const char* name : {"optBELMGX14", "optBELMQ47", "optSINGLE", "optSPECIAL"})
-            if (from.Value(name)) to.Select(name);
-        for (const char* name : {"boxPSGX14", "boxSDHGX14", "boxPS", "boxQ47", "boxSD"})
-            to.At(name).value = from.Value(name);
-    }
-    InstallNetwork(*trial, parsed);
-    if (!runType.empty()) {
-        trial->job.RunTypeLetter = runType.substr(0, 1);
-        trial->job.RunTypeDigit = runType.substr(1);
-        SetDesignOptions(*trial);
-    }
-    ComputeRunType(*trial);
-    if (!runType.empty() && trial->job.RunTypeLetter + trial->job.RunTypeDigit != runType)
-        return nullptr;
-    return trial;
-}
-
-// Every element opened through its reader and stored through its writer, as opening it on
-// its screens and leaving it does. Fills `stored` with the stored texts and IDs and
-// `rewritten` with the slots that have a reader and a writer; returns the first record an
-// element loses ("" when none does), with its slot in `lostSlot`.
-std::string StoreEveryElement(Session& trial, const ParsedNetwork& parsed, ParsedNetwork& stored,
-                              std::vector<int>& rewritten, int& lostSlot) {
-    stored = parsed;
-    rewritten.clear();
-    for (int slot = 1; slot <= kMaxElements; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (!trial.network.IsLive(slot) || !StoreElementUnchanged(trial, slot)) continue;
-        const std::string lost = FirstLostRecord(parsed.texts[s], trial.elements.ElementText[s]);
-        if (!lost.empty()) {
-            lostSlot = slot;
-            return lost;
-        }
-        stored.texts[s] = trial.elements.ElementText[s];
-        stored.ids[s] = trial.elements.ElementID[s];
-        rewritten.push_back(slot);
-    }
-    return {};
-}
-
-// Tries the parsed network in sessions of its own, as a save and the next open would treat
-// it. The run type is the one a save writes (the header's, unless it disagrees with its design
-// option and the elements); when under it an element would lose a record on its screens (the
-// records were written under another run type), the first run type under which every element
-// keeps every record is taken instead: the header's letter first, then the others. Then every
-// element is stored a second time, as opening the element, saving, opening the file again and
-// the element again would. A file whose element would lose a record under every run type, or
-// would change again the second time (a record its screens do not give back as they took it),
-// is refused: the element could not be opened without losing what the user typed, or the file
-// would change with every save.
-SettledRunType TrySavingTheElements(Session& session, const ParsedNetwork& parsed) {
-    SettledRunType settled;
-    settled.headers = static_cast<int>(parsed.headers.size());
-    auto refuse = [&](int slot, const std::string& record, const std::string& why) {
-        settled.problem =
-            Refusal("the record\n" + record + "\nof the " +
-                    ElementTypeName(BaseKind(parsed.nodes[static_cast<std::size_t>(slot)].kind)) +
-                    " in slot " + std::to_string(slot) + " (ID \"" +
-                    parsed.ids[static_cast<std::size_t>(slot)] + "\") " + why);
-    };
-    std::unique_ptr<Session> trial = TrialSession(session, parsed);
-    settled.letter = trial->job.RunTypeLetter;
-    settled.digit = trial->job.RunTypeDigit;
-    ParsedNetwork stored;
-    std::vector<int> rewritten;
-    int lostSlot = 0;
-    const std::string lost = StoreEveryElement(*trial, parsed, stored, rewritten, lostSlot);
-    if (!lost.empty()) {
-        settled.lostRecord = lost;
-        // Run types that a save writes back as they stand, the header's letter first.
-        static const char* const kRunTypes[] = {"A1", "B3", "B2", "C3", "C2", "F3", "H4", "H5",
-                                                "H6", "H7", "I8", "G8", "L9"};
-        const std::string header = parsed.headers.empty() ? std::string()
-                                   : Field(parsed.headers.back(), 71, 71);
-        std::vector<std::string> candidates;
-        for (const char* r : kRunTypes)
-            if (!header.empty() && r[0] == header[0]) candidates.push_back(r);
-        for (const char* r : kRunTypes)
-            if (header.empty() || r[0] != header[0]) candidates.push_back(r);
-        bool kept = false;
-        for (const std::string& runType : candidates) {
-            if (runType == settled.letter + settled.digit) continue;
-            trial = TrialSession(session, parsed, runType);
-            if (!trial) continue;
-            int slot = 0;
-            if (!StoreEveryElement(*trial, parsed, stored, rewritten, slot).empty()) continue;
-            settled.letter = runType.substr(0, 1);
-            settled.digit = runType.substr(1);
-            settled.fitsElements = kept = true;
-            break;
-        }
-        if (!kept) {
-            refuse(lostSlot, lost,
-                   "has no place on the element's screens under the run type " + settled.letter +
-                       settled.digit +
-                       ", nor under any other that keeps the other records of the file: opening "
-                       "the element on its screens and leaving it would lose the record.");
-            return settled;
-        }
-    }
-    if (rewritten.empty()) return settled;
-    std::unique_ptr<Session> again = TrialSession(session, stored, settled.letter + settled.digit);
-    if (!again) return settled;
-    for (int slot : rewritten) {
-        const auto s = static_cast<std::size_t>(slot);
-        StoreElementUnchanged(*again, slot);
-        const std::string& text = again->elements.ElementText[s];
-        if (text == stored.texts[s] && again->elements.ElementID[s] == stored.ids[s]) continue;
-        LineCursor a(stored.texts[s]);
-        LineCursor b(text);
-        std::string_view record = a.Pop();
-        for (std::string_view other = b.Pop(); record == other && !a.AtEnd(); other = b.Pop())
-            record = a.Pop();
-        refuse(slot, std::string(record),
-               "does not read back as it is stored: each opening of the element on its screens "
-               "would change it again.");
-        return settled;
-    }
-    return settled;
+// A save writes the run type that the design option gives (ComputeRunType), which need not be
+// the one the header record carries, and a file without a header gets one. When they differ the
+// file is read with the run type it will be saved with, so that an element opened on its
+// screens is written as the saved file will read it, and the user is told in one line. Only the
+// stored texts are looked at, never an element's screens.
+void NoteTheRunTypeASaveWrites(Session& session, bool hasHeader) {
+    JobValues& job = session.job;
+    const std::string given = job.RunTypeLetter + job.RunTypeDigit;
+    ComputeRunType(session);
+    const std::string saved = job.RunTypeLetter + job.RunTypeDigit;
+    if (saved == given) return;
+    session.messages().Warn(
+        "Run Type", (hasHeader ? "The header record gives the run type \"" + given +
+                                     "\", which its design option does not"
+                               : std::string("The file has no header record")) +
+                        ": the file is read, and will be saved, with the run type \"" + saved +
+                        "\".");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -806,12 +682,17 @@ std::string NormaliseRecordBlock(std::string_view text) {
 }
 
 bool LoadControlFileText(Session& session, const std::string& path, std::string* error) {
+    return LoadControlFileText(session, path, session.project.ControlFileText, error);
+}
+
+bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
+                         std::string* error) {
     std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes) {
         if (error) *error = "The file " + path + " cannot be read.";
         return false;
     }
-    if (ReadControlFileText(session, *bytes)) return true;
+    if (ReadControlFileText(session, *bytes, text)) return true;
     if (error)
         *error =
             "The file " + path +
@@ -821,6 +702,10 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string*
 }
 
 bool ReadControlFileText(Session& session, std::string_view bytes) {
+    return ReadControlFileText(session, bytes, session.project.ControlFileText);
+}
+
+bool ReadControlFileText(Session& session, std::string_view bytes, std::string& text) {
     const std::vector<std::string_view> lines = FileLines(bytes);
     int framing = 0;
     std::size_t headerLine = 0;  // 1-based; 0 for none
@@ -851,8 +736,8 @@ bool ReadControlFileText(Session& session, std::string_view bytes) {
                                 ", is read, and saving the file keeps only that job.");
     }
 
-    std::string& text = session.project.ControlFileText;
     text.clear();
+    text.reserve(bytes.size() + bytes.size() / 32);
     ProgressService& gauge = session.progress();
     const std::vector<bool> kept = KeptLines(lines);
     auto keep = [&text, &lines, &kept](std::size_t i) {
@@ -903,7 +788,8 @@ bool ReadControlFileText(Session& session, std::string_view bytes) {
     return false;
 }
 
-bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement) {
+bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
+                       const std::function<void()>& beforeInstall) {
     ParsedNetwork parsed;
     Parser parser(parsed);
     LineCursor cursor(fileText);
@@ -934,42 +820,12 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
         return false;
     }
 
-    // Opening a file tries what the save will make of it on a copy first: the run type it
-    // will write, and every element opened on its screens and stored again. (Undo and a paste
-    // parse texts that the assembly wrote from elements already open.)
-    SettledRunType settled;
-    if (!pastingElement) {
-        settled = TrySavingTheElements(session, parsed);
-        if (!settled.problem.empty()) {
-            session.messages().Warn("Control File Error", settled.problem);
-            return false;
-        }
-    }
-
+    if (beforeInstall) beforeInstall();
     InstallNetwork(session, parsed);
     ElementTree& tree = session.network;
     // A new, empty file keeps the run type it is given.
-    const bool settles = !pastingElement && (settled.headers > 0 || !parsed.slotOrder.empty());
-    if (settles &&
-        (settled.letter != session.job.RunTypeLetter || settled.digit != session.job.RunTypeDigit)) {
-        const std::string given = session.job.RunTypeLetter + session.job.RunTypeDigit;
-        std::string why =
-            settled.headers == 0
-                ? "The file has no header record."
-                : "The header record gives the run type \"" + given + "\", which does not agree " +
-                      (settled.fitsElements ? "with the records of its elements"
-                                            : "with its design option and the elements of the file") +
-                      ".";
-        if (settled.fitsElements)
-            why += " Under the run type its design option gives, the record\n" +
-                   settled.lostRecord + "\nwould have no place on its element's screens.";
-        session.messages().Warn("Run Type", why + "\nThe file is read, and will be saved, with the "
-                                                  "run type \"" + settled.letter + settled.digit +
-                                                  "\"; every record is kept.");
-        session.job.RunTypeLetter = settled.letter;
-        session.job.RunTypeDigit = settled.digit;
-        if (settled.fitsElements) SetDesignOptions(session);
-    }
+    if (!pastingElement && (!parsed.headers.empty() || !parsed.slotOrder.empty()))
+        NoteTheRunTypeASaveWrites(session, !parsed.headers.empty());
     tree.view.Frame(tree);
     // A snapshot of another network must not come back by Undo.
     if (!pastingElement) tree.UndoText.clear();
