@@ -7,6 +7,7 @@
 #include "elements/HydrographRecords.h"
 #include "elements/HydrologyRecords.h"
 #include "elements/JobRecords.h"
+#include "elements/structure/StructureRecords.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "screens/watershed/RainfallScreen.h"
 #include "screens/watershed/RainfallTableScreen.h"
@@ -22,15 +23,14 @@ namespace {
 
 constexpr const char* kPoolData = "STRfrmPoolData";
 
-// The design class of the job. With a structure at the outlet, the one its stored WSDATA record
-// holds, so that it does not depend on which element was opened last; else the job's own.
+// The design class of the job. With a structure at the outlet, the one its stored block gives as
+// the structure reader takes it, which storing the structure without an edit writes back: so
+// it does not depend on which element was opened last, nor on whether the outlet was stored
+// before this element. Else the job's own.
 std::string JobDesignClass(const Session& session) {
     const int root = session.network.RootIndex;
     if (session.network.KindOf(root) != kStructure) return session.job.DesignClass;
-    LineCursor cursor(session.elements.ElementText[static_cast<std::size_t>(root)]);
-    for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop())
-        if (Keyword(line) == "WSDATA") return TrimRight(Columns(line, 12, 13));
-    return {};
+    return DesignClassOfBlock(session.elements.ElementText[static_cast<std::size_t>(root)]);
 }
 
 double Number(const std::string& text) {
@@ -201,7 +201,7 @@ void BuildWatershedRecords(Session& session, int slot) {
     if (outlet) block += GraphicsRecord();
     block += GoRecord(session, info);
 
-    if (slot >= 1 && slot <= kMaxElements) {
+    if (slot >= 1 && slot <= kMaxElements && !info.readStopped) {
         session.elements.ElementText[static_cast<std::size_t>(slot)] = block;
         session.elements.ElementID[static_cast<std::size_t>(slot)] =
             TrimRight(info.Text("txtWatershedId"));
@@ -383,6 +383,7 @@ bool WatershedReader::Hyd(std::string_view line) {
     if (!Reaches(line, 11) || slot == 0) {
         session_.messages().Show(kApplicationTitle, "Invalid hydrograph in Load Watershed Data.",
                                  MessageIcon::None, MessageButtons::Ok);
+        info.readStopped = true;
         return false;
     }
     HydrographSlots& slots = session_.hydrographs;
