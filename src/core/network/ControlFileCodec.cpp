@@ -208,6 +208,46 @@ std::string Refusal(const std::string& reason) {
     return "The control file cannot be read: " + reason + "\nThe network stays as it was.";
 }
 
+// The kind and the name that the records of a block give an element as the reading meets
+// them: a STRUCTURE record names a structure (columns 11-20), a WSDATA record a subwatershed
+// (columns 14-15, only while the kind is that of a subwatershed), a GO,REACH record a reach
+// (columns 17-20), and a "/*/" line with "STR", "WSD" or "RCH" in columns 5-7 sets the kind.
+struct RecordNaming {
+    std::string kind;        // the element's kind digit so far, from the opening record on
+    std::string recordKind;  // the kind a record of the block names ("" when none does)
+    std::string name;
+
+    // Takes one line of the block; false for a "/*/" line that the block does not keep.
+    bool Take(std::string_view line) {
+        if (StartsWith(line, "STRUCTURE")) {
+            name = Field(line, 11, 20);
+            kind = recordKind = "1";
+        } else if (StartsWith(line, "WSDATA")) {
+            if (kind.empty()) kind = "2";
+            if (kind == "2") name = Field(line, 14, 15);
+        } else if (StartsWith(line, "GO,REACH")) {
+            name = Field(line, 17, 20);
+            kind = recordKind = "3";
+        } else if (StartsWith(line, "/*/")) {
+            const std::string code = Columns(line, 5, 7);
+            if (code != "STR" && code != "WSD" && code != "RCH") return false;
+            kind = recordKind = code == "STR" ? "1" : code == "WSD" ? "2" : "3";
+        }
+        return true;
+    }
+};
+
+// The name the reading gives an element of the kind from its block alone, as it does when the
+// closing record carries no ID.
+std::string NameFromRecords(std::string_view block, int kind) {
+    RecordNaming naming;
+    naming.kind = std::to_string(kind);
+    LineCursor cursor(block);
+    while (!cursor.AtEnd())
+        naming.Take(cursor.Pop());
+    return naming.name;
+}
+
 class Parser {
   public:
     explicit Parser(ParsedNetwork& out) : out_(out) {
@@ -225,28 +265,13 @@ class Parser {
         } else if (IsOpeningRecord(line)) {
             if (!Unclaimed(line)) return false;
             ++openings_;
-            kind_ = Field(line, 71, 71);
-            recordKind_.clear();
+            naming_.kind = Field(line, 71, 71);
+            naming_.recordKind.clear();
             block_.clear();
-            name_.clear();
-        } else if (StartsWith(line, "STRUCTURE")) {
-            Append(line);
-            name_ = Field(line, 11, 20);
-            kind_ = recordKind_ = "1";
-        } else if (StartsWith(line, "WSDATA")) {
-            if (kind_.empty()) kind_ = "2";
-            Append(line);
-            if (kind_ == "2") name_ = Field(line, 14, 15);
-        } else if (StartsWith(line, "GO,REACH")) {
-            Append(line);
-            name_ = Field(line, 17, 20);
-            kind_ = recordKind_ = "3";
-        } else if (StartsWith(line, "/*/")) {
-            std::string code = Columns(line, 5, 7);
-            if (code == "STR" || code == "WSD" || code == "RCH") {
-                kind_ = recordKind_ = code == "STR" ? "1" : code == "WSD" ? "2" : "3";
-                Append(line);
-            }
+            naming_.name.clear();
+        } else if (StartsWith(line, "STRUCTURE") || StartsWith(line, "WSDATA") ||
+                   StartsWith(line, "GO,REACH") || StartsWith(line, "/*/")) {
+            if (naming_.Take(line)) Append(line);
         } else if (StartsWith(line, "SAVMOV")) {
             bool ok = Closing(line);
             pending_ = 1;
@@ -309,6 +334,7 @@ class Parser {
                                    ", which an earlier element of the file already holds.");
             return false;
         }
+        std::string& kind_ = naming_.kind;
         if (kind_.empty()) kind_ = "1";
         int kind =
             kind_.size() == 1 && kind_[0] >= '1' && kind_[0] <= '8' ? BaseKind(kind_[0] - '0') : 0;
@@ -349,6 +375,7 @@ class Parser {
         if (slotText.empty()) return true;
         int slot = 0;
         if (!Place(slotText, line, slot)) return false;
+        std::string& name_ = naming_.name;
         if (line.size() > 40) name_ = Columns(line, 41, 50);
         name_ = TrimRight(name_);
         ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
@@ -357,7 +384,7 @@ class Parser {
         Adopt(slot);
         stack_.push_back(slot);
         block_.clear();
-        recordKind_.clear();
+        naming_.recordKind.clear();
         return true;
     }
 
@@ -370,8 +397,9 @@ class Parser {
         std::string slotText = Field(line, 11, 20);
         ++pending_;
         if (slotText.empty()) return true;
+        std::string& name_ = naming_.name;
         name_ = TrimRight(Columns(line, 31, 40));
-        kind_ = recordKind_.empty() ? "4" : recordKind_;
+        naming_.kind = naming_.recordKind.empty() ? "4" : naming_.recordKind;
         int slot = 0;
         if (!Place(slotText, line, slot)) return false;
         ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
@@ -381,7 +409,7 @@ class Parser {
         pending_ = 1;
         stack_.push_back(slot);
         block_.clear();
-        recordKind_.clear();
+        naming_.recordKind.clear();
         return true;
     }
 
@@ -391,9 +419,7 @@ class Parser {
     int pending_ = 0;
     int openings_ = 0;
     std::string block_;
-    std::string kind_;
-    std::string recordKind_;  // the kind a record of the block names ("" when none does)
-    std::string name_;
+    RecordNaming naming_;
 };
 
 // Every element must be reached from the outlet through its downstream links; an element
@@ -567,11 +593,15 @@ class Assembler {
         out_ += static_cast<char>('0' + kind);
         out_ += LineEnd;
         out_ += Text(node);
-        // A blank ID is written as one blank in column 41, so that the reading does not name
-        // the element from its records.
+        // The ID from column 41 as it stands. A blank ID is written as one blank in column 41
+        // only where the reading would otherwise name the element from its records; without
+        // such a record the closing record ends at column 40.
         const std::string& id = Id(node);
-        out_ += "SAVMOV    2    101  " + SlotField(node) + std::string(10, ' ') +
-                (IsBlank(id) ? std::string(" ") : id);
+        out_ += "SAVMOV    2    101  " + SlotField(node) + std::string(10, ' ');
+        if (!IsBlank(id))
+            out_ += id;
+        else if (!NameFromRecords(Text(node), kind).empty())
+            out_ += ' ';
         out_ += LineEnd;
     }
 

@@ -102,6 +102,17 @@ TEST_F(ControlFileSettle, ABlankIdStaysBlank) {
     ASSERT_TRUE(Open(saved));
     EXPECT_EQ(Shape(session), "1:S*<0[2] 2:S<1[]");
     ExpectSettles("blank-ids.KCF");
+
+    // Elements whose records give no name: their closing records end at column 40, and the
+    // file comes back byte for byte, also with every element through its reader and writer.
+    const std::string unnamed = ReadFixture("settle/unnamed-elements.KCF");
+    ASSERT_TRUE(OpenFixture("settle/unnamed-elements.KCF"));
+    EXPECT_EQ(Shape(session), "1:J*<0[2] 2:W<1[]");
+    EXPECT_EQ(Save(), unnamed);
+    EXPECT_NE(unnamed.find("SAVMOV    2    101  2" + std::string(19, ' ') + "\r\n"), std::string::npos);
+    EXPECT_EQ(RewriteEveryElement(session), 2);
+    EXPECT_EQ(Save(), unnamed);
+    ExpectSettles("unnamed-elements.KCF");
 }
 
 TEST_F(ControlFileSettle, TheHeadersRunTypeIsSettledAtOpenAndSaid) {
