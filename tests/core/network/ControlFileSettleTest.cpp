@@ -6,6 +6,7 @@
 #include "app/GlobalDataScreen.h"
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/auxspillway/AuxExitTmpScreen.h"
 #include "support/SettleCheck.h"
 #include "text/RecordText.h"
@@ -198,6 +199,30 @@ TEST_F(ControlFileSettle, AFileWhoseElementWouldLoseARecordOpensWholeAndTheStore
     ASSERT_TRUE(StoreElementUnchanged(session, 1));
     EXPECT_EQ(fakes.messages.shown.size(), shown);
     ExpectSettles("record-a-junction-cannot-hold.KCF");
+}
+
+TEST_F(ControlFileSettle, AStructureGivenByCoordinatesUnderRunTypeLSavesBackByteForByte) {
+    // The zero-storage table, the surface profile and surface tables, the second ASDATA form
+    // written before the crest screen was ever loaded (no analysis code), the bottom width and
+    // no crest record; the structure has no ID of its own.
+    const std::string file = ReadFixture("roundtrip/coordinates-under-L.KCF");
+    ASSERT_TRUE(OpenFixture("roundtrip/coordinates-under-L.KCF"));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "L9");
+    EXPECT_EQ(Save(), file);
+    for (int store = 1; store <= 2; ++store) {
+        SCOPED_TRACE(store);
+        ASSERT_TRUE(StoreElementUnchanged(session, 1));
+        EXPECT_TRUE(fakes.messages.shown.empty());
+        EXPECT_EQ(Save(), file);
+    }
+    // Once the analysis is chosen on the crest screen, ASDATA carries its code.
+    ASSERT_TRUE(LoadElementRecords(session, 1, kStructure));
+    session.screens.Get<AuxCrestScreen>().Select("optNoAnalysis");
+    UpdateElementRecords(session, 1, kStructure);
+    EXPECT_NE(session.elements.ElementText[1].find("ASDATA    41" + std::string(58, ' ') + "4\r\n"),
+              std::string::npos);
+    ExpectSettles("../roundtrip/coordinates-under-L.KCF");
 }
 
 TEST(FirstLostRecord, NamesTheRecordThatIsGoneNotTheLastOfItsKeyword) {

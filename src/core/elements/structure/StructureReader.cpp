@@ -3,6 +3,7 @@
 #include "elements/DrainageAreaRecords.h"
 #include "elements/HydrographRecords.h"
 #include "elements/JobRecords.h"
+#include "elements/structure/AuxCrestRecords.h"
 #include "elements/structure/AuxSpillwayRecords.h"
 #include "elements/structure/StructureRecords.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
@@ -470,6 +471,10 @@ void StructureReader::PoolData(std::string_view line) {
     // the principal-spillway discharges, or there is no principal spillway.
     const bool noCode = !letter.empty() && InSet(letter, "BCH") && Trim(spillwayCode_).empty();
     if (spillwayCode_ == "N" || noCode) facts.PSDischargeInTable = true;
+    if (Trim(spillwayCode_) == "N" || Trim(spillwayCode_).empty()) {
+        session_.structure.poolCodeRead = true;
+        session_.structure.poolCode = Trim(spillwayCode_);
+    }
     if (spillwayCode_ == "NH") {
         Screen<SpillwayTypeScreen>().Select("optNone");
         // The crest of a structure without principal spillway is the first auxiliary-spillway
@@ -590,7 +595,11 @@ void StructureReader::Staberm(std::string_view line) {
 }
 
 void StructureReader::EndActions() {
-    if (Letter() != "A" || !outlet_) AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
+    session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
+    if (Letter() != "A" || !outlet_) {
+        AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
+        session_.structure.analysisCodeRead = AuxAnalysisCode(session_);
+    }
     session_.goTo.SetCurrentScreen(31);
     HideInapplicableScreens(session_);
 }
