@@ -256,9 +256,9 @@ class Parser {
     }
 
     // False when the line makes the text unusable (out_.problem says why).
-    bool Line(const std::string& line) {
+    bool Line(std::string_view line) {
         if (IsHeaderRecord(line)) {
-            out_.headers.push_back(line);
+            out_.headers.emplace_back(line);
             out_.texts[0] = line;
         } else if (StartsWith(line, "SAVMOV    0")) {
             stack_.push_back(0);
@@ -286,7 +286,7 @@ class Parser {
 
     // Records that stand in a block which no closing record ends belong to no element: the
     // file is refused rather than losing them. "ENDJOB" and "ENDRUN" follow the last block.
-    bool Unclaimed(const std::string& next) {
+    bool Unclaimed(std::string_view next) {
         LineCursor cursor(block_);
         while (!cursor.AtEnd()) {
             std::string_view record = cursor.Pop();
@@ -294,7 +294,7 @@ class Parser {
             out_.problem = Refusal("the record\n" + std::string(record) +
                                    "\nbelongs to no element: no closing record ends its block " +
                                    (next.empty() ? std::string("before the end of the file.")
-                                                 : "before the record\n" + next));
+                                                 : "before the record\n" + std::string(next)));
             return false;
         }
         return true;
@@ -317,19 +317,19 @@ class Parser {
     int Openings() const { return openings_; }
 
   private:
-    void Append(const std::string& line) {
+    void Append(std::string_view line) {
         block_ += line;
         block_ += LineEnd;
     }
 
-    bool Place(const std::string& slotText, const std::string& record, int& slot) {
+    bool Place(const std::string& slotText, std::string_view record, int& slot) {
         if (!ParseSlot(slotText, slot)) {
-            out_.problem = Refusal("the record\n" + record + "\nnames the element slot \"" +
+            out_.problem = Refusal("the record\n" + std::string(record) + "\nnames the element slot \"" +
                                    slotText + "\"; a slot must be a number from 1 to 100.");
             return false;
         }
         if (used_.count(slot)) {
-            out_.problem = Refusal("the record\n" + record + "\nnames the element slot " +
+            out_.problem = Refusal("the record\n" + std::string(record) + "\nnames the element slot " +
                                    std::to_string(slot) +
                                    ", which an earlier element of the file already holds.");
             return false;
@@ -340,7 +340,7 @@ class Parser {
             kind_.size() == 1 && kind_[0] >= '1' && kind_[0] <= '8' ? BaseKind(kind_[0] - '0') : 0;
         if (kind == kNoKind) {
             out_.problem =
-                Refusal("the element closed by the record\n" + record + "\nhas the kind \"" +
+                Refusal("the element closed by the record\n" + std::string(record) + "\nhas the kind \"" +
                         kind_ + "\"; an element kind must be a digit from 1 to 4.");
             return false;
         }
@@ -370,7 +370,7 @@ class Parser {
     // A closing record that reaches column 41 names the element, blanks and all; one that
     // holds only blanks there names it with an empty ID (the way a blank ID is saved). Blanks
     // at the end of an ID are not kept: an indexed join could not give them back.
-    bool Closing(const std::string& line) {
+    bool Closing(std::string_view line) {
         std::string slotText = Field(line, 21, 30);
         if (slotText.empty()) return true;
         int slot = 0;
@@ -393,7 +393,7 @@ class Parser {
     // element another kind: the records decide, as they do for a block between an opening and
     // a closing record, so that the kind reads back the same however the element is saved.
     // The ID is the whole 10 columns the assembly writes.
-    bool Join(const std::string& line) {
+    bool Join(std::string_view line) {
         std::string slotText = Field(line, 11, 20);
         ++pending_;
         if (slotText.empty()) return true;
@@ -825,13 +825,15 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
     LineCursor cursor(fileText);
     bool ok = true;
     // The text ends at its first empty line; a line of blanks is a row of a table.
-    std::string line = Trim(cursor.Pop());
+    // The first line is taken without its surrounding blanks, every later one as it stands.
+    const std::string first = Trim(cursor.Pop());
+    std::string_view line = first;
     while (!line.empty()) {
         if (!parser.Line(line)) {
             ok = false;
             break;
         }
-        line = std::string(cursor.Pop());
+        line = cursor.Pop();
     }
     if (ok) {
         // The rest of the text belongs to the caller; a refused text is consumed to its blank
@@ -865,17 +867,20 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
 void GenerateFile(Session& session) {
     BuildHeaderRecord(session);
     ElementTree& tree = session.network;
-    int noted = tree.NumImages;
+    const int first = tree.NumImages;
+    int noted = first;
     std::string text = AssembleFile(session, true);
     while (tree.NumImages > 0 && tree.NumImages < noted) {
         noted = tree.NumImages;
         text = AssembleFile(session, true);
     }
-    // The header is built again over the elements that the removals left: its total
+    // After removals the header is built again over the elements they left: its total
     // drainage area and run type count only what the file holds.
-    BuildHeaderRecord(session);
-    const std::size_t firstLineEnd = text.find(LineEnd);
-    text.replace(0, firstLineEnd, session.elements.ElementText[0]);
+    if (tree.NumImages != first) {
+        BuildHeaderRecord(session);
+        const std::size_t firstLineEnd = text.find(LineEnd);
+        text.replace(0, firstLineEnd, session.elements.ElementText[0]);
+    }
     session.project.ControlFileText = std::move(text);
 }
 
