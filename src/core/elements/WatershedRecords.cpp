@@ -23,14 +23,30 @@ namespace {
 
 constexpr const char* kPoolData = "STRfrmPoolData";
 
-// The design class of the job. With a structure at the outlet, the one its stored block gives as
-// the structure reader takes it, which storing the structure without an edit writes back: so
-// it does not depend on which element was opened last, nor on whether the outlet was stored
-// before this element. Else the job's own.
-std::string JobDesignClass(const Session& session) {
-    const int root = session.network.RootIndex;
-    if (session.network.KindOf(root) != kStructure) return session.job.DesignClass;
-    return DesignClassOfBlock(session.elements.ElementText[static_cast<std::size_t>(root)]);
+// The design class of the job, for the subwatershed in `slot`: the one the outlet structure's
+// stored block gives as the structure reader takes it, which storing the structure without an
+// edit writes back. Under an outlet that is no structure, that of the nearest structure
+// downstream whose block gives one, else of the first structure (by slot) whose block gives
+// one, else the job's own. So it depends neither on which element was opened last nor on the
+// order the elements are stored in.
+std::string JobDesignClass(const Session& session, int slot) {
+    const ElementTree& tree = session.network;
+    auto classOf = [&session](int s) {
+        return DesignClassOfBlock(session.elements.ElementText[static_cast<std::size_t>(s)]);
+    };
+    if (tree.KindOf(tree.RootIndex) == kStructure) return classOf(tree.RootIndex);
+    int s = slot >= 1 && slot <= kMaxElements ? tree.Node(slot).parent : 0;
+    for (int step = 0; s >= 1 && s <= kMaxElements && step <= kMaxElements; ++step, s = tree.Node(s).parent) {
+        if (tree.KindOf(s) != kStructure) continue;
+        const std::string designClass = classOf(s);
+        if (!designClass.empty()) return designClass;
+    }
+    for (int other = 1; other <= kMaxElements; ++other) {
+        if (!tree.IsLive(other) || tree.KindOf(other) != kStructure) continue;
+        const std::string designClass = classOf(other);
+        if (!designClass.empty()) return designClass;
+    }
+    return session.job.DesignClass;
 }
 
 double Number(const std::string& text) {
@@ -49,7 +65,8 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
     v.climateZone = job.ClimateZone;
     // The class the element was read with stays; the job's is only for a subwatershed that has
     // none of its own yet.
-    v.designClass = info.designClassRead.empty() ? JobDesignClass(session) : info.designClassRead;
+    v.designClass =
+        info.designClassRead.empty() ? JobDesignClass(session, session.network.CurrIndex) : info.designClassRead;
     v.watershedId = info.Text("txtWatershedId");
     v.position = position;
     v.unit = info.Value("optSquareMile") ? "" : info.Value("optAcre") ? "AC" : "";
