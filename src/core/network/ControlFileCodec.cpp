@@ -36,30 +36,35 @@ bool IsBlank(std::string_view line) {
 std::vector<bool> KeptLines(const std::vector<std::string_view>& lines) {
     const std::size_t n = lines.size();
     std::vector<bool> kept(n, false);
-    // The keyword of the nearest line before each line that has one ("" when none does), and
+    // The keyword of a line, as Keyword gives it, without a copy.
+    auto keyword = [](std::string_view line) {
+        line = line.substr(0, 10);
+        const std::size_t b = line.find_first_not_of(' ');
+        if (b == std::string_view::npos) return std::string_view();
+        return line.substr(b, line.find_last_not_of(' ') - b + 1);
+    };
+    // For each line, the nearest line before it that has a keyword (n when none does), and
     // whether the nearest such line after it is an "ENDTABLE".
-    std::vector<std::string> before(n);
+    std::vector<std::size_t> before(n, n);
     std::vector<bool> tableEndsAfter(n, false);
-    std::string last;
+    std::size_t last = n;
     for (std::size_t i = 0; i < n; ++i) {
         before[i] = last;
-        const std::string keyword = Keyword(lines[i]);
-        if (!keyword.empty()) last = keyword;
+        if (!keyword(lines[i]).empty()) last = i;
     }
     bool ends = false;
     for (std::size_t i = n; i-- > 0;) {
         tableEndsAfter[i] = ends;
-        const std::string keyword = Keyword(lines[i]);
-        if (!keyword.empty()) ends = keyword == "ENDTABLE";
+        const std::string_view word = keyword(lines[i]);
+        if (!word.empty()) ends = word == "ENDTABLE";
     }
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view line = lines[i];
         if (!IsBlank(line)) {
             kept[i] = true;
-        } else if (!line.empty() && tableEndsAfter[i]) {
-            const std::string& head = before[i];
-            kept[i] = !head.empty() && head != "ENDTABLE" && head != "SAVMOV" && head != "ADDMOV" &&
-                      !IsCommentKeyword(head);
+        } else if (!line.empty() && tableEndsAfter[i] && before[i] < n) {
+            const std::string head(keyword(lines[before[i]]));
+            kept[i] = head != "ENDTABLE" && head != "SAVMOV" && head != "ADDMOV" && !IsCommentKeyword(head);
         }
     }
     return kept;
