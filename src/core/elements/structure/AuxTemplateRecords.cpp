@@ -221,29 +221,29 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
     const bool inlet = flags.AuxInTemplateLoaded &&
                        (state.inletTemplateRead || !tableFlag.empty() ||
                         HoldsEntry(session.screens.Get<AuxInTemplateScreen>()));
-    auto exitEntered = [&session]() {
-        const AuxExitTmpScreen& screen = session.screens.Get<AuxExitTmpScreen>();
-        return HoldsEntry(screen, "txtExitSlope", screen.slopeRead);
-    };
-    const bool exit = flags.AuxExitTmpLoaded && (state.exitTemplateRead || exitEntered());
     if (inlet && !precomputed) InletGroup(session, save, tableFlag);
-    // A block that held exit template records gains neither of the two it lacked unless the
-    // boxes of that record hold something.
-    auto own = [&session, &state](bool read, std::initializer_list<const char*> boxes) {
-        if (!state.exitTemplateRead || read) return true;
-        const AuxExitTmpScreen& screen = session.screens.Get<AuxExitTmpScreen>();
-        for (const char* box : boxes)
-            if (!Blank(screen.Text(box))) return true;
-        return false;
-    };
-    const bool surface =
-        exit && own(exit && session.screens.Get<AuxExitTmpScreen>().surfaceRead,
-                    {"txtManExit", "txtManGround", "txtVegExit", "txtVegGround", "txtMaintExit", "txtMaintGround",
-                     "txtPotExit", "txtPotGround", "txtTopExit"});
-    const bool exitRecord =
-        exit && (own(exit && session.screens.Get<AuxExitTmpScreen>().exitRead,
-                     {"txtTopsoilDepth", "txtStation", "txtElev"}) ||
-                 session.screens.Get<AuxExitTmpScreen>().Value("chkExit"));
+    bool surface = false;
+    bool exitRecord = false;
+    if (flags.AuxExitTmpLoaded) {
+        const AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
+        auto holds = [&exit](std::initializer_list<const char*> boxes) {
+            for (const char* box : boxes)
+                if (!Blank(exit.Text(box))) return true;
+            return false;
+        };
+        if (!state.exitTemplateRead) {
+            // The exit slope of ASDATA, as read, is that record's value and no entry here.
+            surface = exitRecord = HoldsEntry(exit, "txtExitSlope", exit.slopeRead);
+        } else {
+            // A block that held exit template records gains neither of the two it lacked
+            // unless the boxes of that record hold something.
+            surface = exit.surfaceRead || holds({"txtManExit", "txtManGround", "txtVegExit", "txtVegGround",
+                                                 "txtMaintExit", "txtMaintGround", "txtPotExit", "txtPotGround",
+                                                 "txtTopExit"});
+            exitRecord =
+                exit.exitRead || exit.Value("chkExit") || holds({"txtTopsoilDepth", "txtStation", "txtElev"});
+        }
+    }
     if ((crest.Value("optStabIntegrity") || crest.Value("optStability")) && surface) ExitSurfaceGroup(session, save);
     if (exitRecord && !precomputed) ExitRecord(session, save, crest);
 }
