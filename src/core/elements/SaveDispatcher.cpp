@@ -25,10 +25,9 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     // A record of the stored block that the screens did not take up would be gone without a
     // word: the user decides whether the element is stored without it.
     const std::string lost = FirstLostRecord(heldText, session.elements.ElementText[s]);
-    if (!lost.empty() &&
-        session.messages().Show(kLostRecordTitle, LostRecordQuestion(kind, heldId, lost),
-                                MessageIcon::Question,
-                                MessageButtons::YesNo) != MessageAnswer::Yes) {
+    if (!lost.empty() && session.messages().Show(
+                             kLostRecordTitle, LostRecordQuestion(kind, heldId, lost),
+                             MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
         session.elements.ElementText[s] = std::move(heldText);
         session.elements.ElementID[s] = std::move(heldId);
     }

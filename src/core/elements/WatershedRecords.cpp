@@ -36,7 +36,8 @@ std::string JobDesignClass(const Session& session, int slot) {
     };
     if (tree.KindOf(tree.RootIndex) == kStructure) return classOf(tree.RootIndex);
     int s = slot >= 1 && slot <= kMaxElements ? tree.Node(slot).parent : 0;
-    for (int step = 0; s >= 1 && s <= kMaxElements && step <= kMaxElements; ++step, s = tree.Node(s).parent) {
+    for (int step = 0; s >= 1 && s <= kMaxElements && step <= kMaxElements;
+         ++step, s = tree.Node(s).parent) {
         if (tree.KindOf(s) != kStructure) continue;
         const std::string designClass = classOf(s);
         if (!designClass.empty()) return designClass;
@@ -65,8 +66,9 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
     v.climateZone = job.ClimateZone;
     // The class the element was read with stays; the job's is only for a subwatershed that has
     // none of its own yet.
-    v.designClass =
-        info.designClassRead.empty() ? JobDesignClass(session, session.network.CurrIndex) : info.designClassRead;
+    v.designClass = info.designClassRead.empty()
+                        ? JobDesignClass(session, session.network.CurrIndex)
+                        : info.designClassRead;
     v.watershedId = info.Text("txtWatershedId");
     v.position = position;
     v.unit = info.Value("optSquareMile") ? "" : info.Value("optAcre") ? "AC" : "";
