@@ -34,8 +34,8 @@ public:
             answers.pop_front();
             return a;
         }
-        return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
-                                                                                  : MessageAnswer::Yes;
+        if (buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel) return MessageAnswer::Ok;
+        return unscripted;
     }
     void Beep() override { ++beeps; }
     // Input boxes take the scripted texts in order (nothing: Cancel); without a script they
@@ -51,6 +51,7 @@ public:
 
     std::vector<ShownMessage> shown;
     std::deque<MessageAnswer> answers;  // scripted answers, in order
+    MessageAnswer unscripted = MessageAnswer::Yes;  // a question's answer once the script is used up
     std::vector<ShownMessage> asked;    // the input boxes: title and prompt
     std::deque<std::optional<std::string>> inputs;
     int beeps = 0;

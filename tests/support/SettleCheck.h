@@ -3,13 +3,17 @@
 //
 // One cycle opens the bytes in a fresh session, as the Open command does, optionally puts every
 // element whose kind has a record reader and writer through both (as opening the element on its
-// screens and leaving it without an edit does), and saves. The check runs two cycles:
-//   - the file does not open: it is refused, with the reason the program gave;
+// screens and leaving it without an edit does), and saves. A store that would drop a record of
+// the element's block asks first; the check answers every such question the same way (No keeps
+// the element as it was, Yes stores it without the record) and counts the elements that asked.
+// The check runs two cycles:
+//   - the file does not open: its framing cannot be read, with the reason the program gave;
 //   - the first save does not open again, or the second save differs from the first, or an
 //     element of the first open (other than a reach or bifurcation point with no structure or
 //     subwatershed upstream, which every save removes) is missing after the second open or comes
 //     back with another kind, or its ID changes after the first save, or a record of it is
-//     missing, or the saved file gains an element: the file does not settle.
+//     missing (unless the user agreed to drop it), or the saved file gains an element: the file
+//     does not settle.
 // With the rewrite, the first cycle runs once more with the elements taken in the opposite
 // order: what one element leaves in the session must not reach the next, so both orders save
 // the same bytes.
@@ -18,6 +22,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,16 +60,22 @@ inline ElementSnapshot SnapshotElements(const Session& session) {
 
 // Every element whose kind has a reader and a writer is opened through its reader and stored
 // through its writer, by slot (last slot first when `backwards`). Returns how many were;
-// `byKind`, when given, counts them by kind.
+// `byKind`, when given, counts them by kind, and `asked` collects the slots whose store asked
+// before dropping a record (the question's answer is up to the session's message service).
 inline int RewriteEveryElement(Session& session, std::array<int, 5>* byKind = nullptr,
-                               bool backwards = false) {
+                               bool backwards = false, std::set<int>* asked = nullptr,
+                               const FakeMessages* messages = nullptr) {
     int rewritten = 0;
     for (int i = 1; i <= kMaxElements; ++i) {
         const int slot = backwards ? kMaxElements + 1 - i : i;
         const int kind = session.network.KindOf(slot);
+        const std::size_t shown = messages ? messages->shown.size() : 0;
         if (!StoreElementUnchanged(session, slot)) continue;
         ++rewritten;
         if (byKind && kind >= 1 && kind <= 4) ++(*byKind)[static_cast<std::size_t>(kind)];
+        if (asked && messages)
+            for (std::size_t m = shown; m < messages->shown.size(); ++m)
+                if (messages->shown[m].title == kLostRecordTitle) asked->insert(slot);
     }
     return rewritten;
 }
@@ -77,12 +88,16 @@ struct SettleCycle {
     std::vector<ShownMessage> messages;
     std::string saved;
     int rewritten = 0;
+    std::set<int> asked;  // slots whose store asked before dropping a record
 };
 
-// Opens the bytes in a fresh session, rewrites when asked and saves.
-inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite, bool backwards = false) {
+// Opens the bytes in a fresh session, rewrites when asked and saves. Questions before a store
+// drops a record take `answer`.
+inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite, bool backwards = false,
+                                  MessageAnswer answer = MessageAnswer::No) {
     SettleCycle cycle;
     FakeServices fakes;
+    fakes.messages.unscripted = answer;
     Session session(fakes.Get());
     if (!ReadControlFileText(session, bytes)) {
         cycle.refusal = "not a control file: no element framing records, and no header record "
@@ -95,7 +110,9 @@ inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite, bool bac
     }
     cycle.opened = true;
     cycle.opened_elements = SnapshotElements(session);
-    if (rewrite) cycle.rewritten = RewriteEveryElement(session, nullptr, backwards);
+    if (rewrite)
+        cycle.rewritten =
+            RewriteEveryElement(session, nullptr, backwards, &cycle.asked, &fakes.messages);
     cycle.saved = ControlFileBytes(session);
     cycle.saved_elements = SnapshotElements(session);
     cycle.messages = fakes.messages.shown;
@@ -131,26 +148,30 @@ struct SettleResult {
     std::string refusal;  // set when the file did not open
     std::string problem;  // set when it opened and did not settle
     int rewritten = 0;
+    int asked = 0;  // elements of the first cycle whose store asked before dropping a record
     std::vector<ShownMessage> messages;  // what the first open and save said
 };
 
-inline SettleResult CheckSettles(std::string_view bytes, bool rewrite) {
+// `answer` answers every question before a store drops a record (with the rewrite only).
+inline SettleResult CheckSettles(std::string_view bytes, bool rewrite,
+                                 MessageAnswer answer = MessageAnswer::No) {
     SettleResult result;
-    SettleCycle first = RunSettleCycle(bytes, rewrite);
+    SettleCycle first = RunSettleCycle(bytes, rewrite, false, answer);
     result.opened = first.opened;
     result.refusal = first.refusal;
     result.messages = first.messages;
     result.rewritten = first.rewritten;
+    result.asked = static_cast<int>(first.asked.size());
     if (!first.opened) return result;
     if (rewrite) {
-        const SettleCycle backwards = RunSettleCycle(bytes, rewrite, true);
+        const SettleCycle backwards = RunSettleCycle(bytes, rewrite, true, answer);
         if (backwards.saved != first.saved) {
             result.problem = "the elements rewritten last slot first save other bytes, at " +
                              FirstDifferentLine(first.saved, backwards.saved);
             return result;
         }
     }
-    SettleCycle second = RunSettleCycle(first.saved, rewrite);
+    SettleCycle second = RunSettleCycle(first.saved, rewrite, false, answer);
     result.rewritten += second.rewritten;
     if (!second.opened) {
         result.problem = "the saved file does not open again: " + second.refusal;
@@ -189,8 +210,10 @@ inline SettleResult CheckSettles(std::string_view bytes, bool rewrite) {
                 return result;
             }
         }
+        // A record the user agreed to drop is gone by their word.
+        const bool dropped = answer == MessageAnswer::Yes && first.asked.count(slot) != 0;
         const std::string lost = FirstLostRecord(before.text, after->second.text);
-        if (!lost.empty()) {
+        if (!lost.empty() && !dropped) {
             result.problem = where + " loses the record \"" + lost + "\"";
             return result;
         }

@@ -29,35 +29,6 @@ bool SamePath(const std::string& a, const std::string& b) {
     return EqualsNoCase(fs::path(a).lexically_normal().string(), fs::path(b).lexically_normal().string());
 }
 
-// Keeps the boxes a trial run would have shown, to show them later or not at all; questions
-// are answered as a user pressing the default button would.
-class KeptMessages : public MessageService {
-public:
-    MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
-                       MessageButtons buttons,
-                       std::optional<MessageAnswer> defaultButton = std::nullopt) override {
-        kept_.push_back({title, text, icon, buttons, defaultButton});
-        if (defaultButton) return *defaultButton;
-        return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
-                                                                                  : MessageAnswer::No;
-    }
-    void Beep() override {}
-    void ShowTo(MessageService& messages) const {
-        for (const Box& box : kept_)
-            messages.Show(box.title, box.text, box.icon, box.buttons, box.defaultButton);
-    }
-
-private:
-    struct Box {
-        std::string title;
-        std::string text;
-        MessageIcon icon;
-        MessageButtons buttons;
-        std::optional<MessageAnswer> defaultButton;
-    };
-    std::vector<Box> kept_;
-};
-
 bool Save(Session& session, const std::string& path) {
     std::string error;
     if (SaveControlFile(session, path, &error)) return true;
@@ -140,34 +111,22 @@ bool OpenControlFile(Session& session, const std::string& path) {
 
 bool ReadControlFileInto(Session& session, const std::string& path) {
     ProjectState& p = session.project;
-    const std::string before = p.ControlFileText;
+    std::string text;
     std::string error;
     RemoveStaleTemporaryFiles(FolderOf(path), FileNamePart(path));
-    if (!LoadControlFileText(session, path, &error)) {
-        p.ControlFileText = before;
+    if (!LoadControlFileText(session, path, text, &error)) {
         session.messages().Warn("Error Message", error.empty() ? "File Open Error" : error);
         return false;
     }
-    const std::string text = p.ControlFileText;
-    {
-        // The network is rebuilt in a session of its own first; what that says about a file
-        // it refuses is said here.
-        KeptMessages said;
-        Services quiet;
-        quiet.messages = &said;
-        Session trial(quiet, session.installDir);
-        std::string copy = text;
-        if (!GenerateTopoGraph(trial, copy, false)) {
-            p.ControlFileText = before;
-            said.ShowTo(session.messages());
-            return false;
-        }
-    }
-    HideAllScreens(session);
-    CloseCurrentFile(session);
-    p.CurrentControlFile = path;
-    p.ControlFileText = text;
-    return GenerateTopoGraph(session, p.ControlFileText, false);
+    // A file whose framing cannot be read leaves the open file, its network and its name as
+    // they were; only a sound one closes them.
+    const bool read = GenerateTopoGraph(session, text, false, [&] {
+        HideAllScreens(session);
+        CloseCurrentFile(session);
+        p.CurrentControlFile = path;
+    });
+    if (read) p.ControlFileText = std::move(text);
+    return read;
 }
 
 std::string WithControlFileExtension(const std::string& path) {

@@ -25,9 +25,9 @@ void NewControlFile(Session& session);
 // opened; the open file, its network and CurrentControlFile then stay as they were.
 bool OpenControlFile(Session& session, const std::string& path);
 
-// Reads a control file in place of the open one. The file is read and its network rebuilt in a
-// session of its own first; the open file is closed and the new one read into the session only
-// when that succeeds, and CurrentControlFile becomes the path. A refused file leaves everything
+// Reads a control file in place of the open one. The text is parsed once; the open file is
+// closed and the new network installed only when its framing reads, and CurrentControlFile
+// becomes the path. A refused file leaves everything
 // as it was, after a message that says why it was refused. Returns whether the file was read.
 bool ReadControlFileInto(Session& session, const std::string& path);
 

@@ -184,6 +184,17 @@ struct StructureEditState {
     // The block held a material table or a material's coordinate table: they are written back
     // even when they hold nothing.
     bool materialsRead = false;
+    // The block's ASDATA records end before the analysis code (the crest screen was never
+    // loaded when they were written), and the code the analysis option chosen by the reading
+    // gives: while the option stays so, the records are written back without a code.
+    bool analysisCodeAbsent = false;
+    std::string analysisCodeRead;
+    // The block's POOLDATA record stood for no principal-spillway records: its code as read
+    // ("N" or none), and whether the table then gave the principal-spillway discharges. While
+    // the table's word stays so, the record is written back with the code it had.
+    bool poolCodeRead = false;
+    std::string poolCode;
+    bool poolDischargeInTableRead = false;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -196,6 +207,11 @@ struct StructureEditState {
         inletTemplateRead = false;
         exitTemplateRead = false;
         materialsRead = false;
+        analysisCodeAbsent = false;
+        analysisCodeRead.clear();
+        poolCodeRead = false;
+        poolCode.clear();
+        poolDischargeInTableRead = false;
     }
 };
 

@@ -76,7 +76,7 @@ void ComputeTotalDrainageArea(Session& session) {
         if (!session.network.IsLive(slot)) continue;
         LineCursor cursor(session.elements.ElementText[static_cast<std::size_t>(slot)]);
         for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop()) {
-            if (Keyword(line) != "WSDATA" || line.size() < 31) continue;
+            if (line.size() < 31 || line.substr(0, 6) != "WSDATA" || Keyword(line) != "WSDATA") continue;
             std::string a = Field(line, 31, 40);
             double value = a.empty() ? 0.0 : SafeToDouble(a);
             if (Field(line, 18, 19) == "AC") value /= 640.0;

@@ -3,14 +3,34 @@
 #include "Session.h"
 #include "app/ScreenTables.h"
 #include "elements/ElementKinds.h"
+#include "network/ControlFileCodec.h"
 
 namespace korva {
+
+std::string LostRecordQuestion(int kind, const std::string& id, const std::string& record) {
+    return "The screens of the " + ElementTypeName(kind) + " \"" + id +
+           "\" do not hold the record\n" + record +
+           "\nof its stored records. Store the element without it?\n\nYes stores the element "
+           "without the record. No keeps the element as it was before it was opened.";
+}
 
 void UpdateElementRecords(Session& session, int slot, int kind) {
     const ElementKindHandlers& handlers = HandlersOf(kind);
     if (!handlers.writer) return;
     if (slot < 1 || slot > kMaxElements) return;
+    const auto s = static_cast<std::size_t>(slot);
+    std::string heldText = session.elements.ElementText[s];
+    std::string heldId = session.elements.ElementID[s];
     handlers.writer(session, slot);
+    // A record of the stored block that the screens did not take up would be gone without a
+    // word: the user decides whether the element is stored without it.
+    const std::string lost = FirstLostRecord(heldText, session.elements.ElementText[s]);
+    if (!lost.empty() && session.messages().Show(
+                             kLostRecordTitle, LostRecordQuestion(kind, heldId, lost),
+                             MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        session.elements.ElementText[s] = std::move(heldText);
+        session.elements.ElementID[s] = std::move(heldId);
+    }
     session.elements.OpenSlot = 0;
     session.elements.OpenSerial = 0;
     int icon = session.network.CurrIndex;

@@ -2,12 +2,22 @@
 // leaves the element.
 #pragma once
 
+#include <string>
+
 namespace korva {
 
 class Session;
 
+inline constexpr const char* kLostRecordTitle = "Store Element";
+
+// The question asked when a store would drop a record of the element's stored block.
+std::string LostRecordQuestion(int kind, const std::string& id, const std::string& record);
+
 // Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
 // name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.
+// When the stored block would lack a record that the element's block held (by keyword), the
+// user is asked, naming the record: Yes stores without it, No keeps the element's text and ID
+// as they were (the screens are closed either way).
 void UpdateElementRecords(Session& session, int slot, int kind);
 
 // Runs the reader of the kind on the slot's element text (the schematic's Edit Element).

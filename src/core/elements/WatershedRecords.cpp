@@ -7,6 +7,7 @@
 #include "elements/HydrographRecords.h"
 #include "elements/HydrologyRecords.h"
 #include "elements/JobRecords.h"
+#include "elements/structure/StructureRecords.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "screens/watershed/RainfallScreen.h"
 #include "screens/watershed/RainfallTableScreen.h"
@@ -22,15 +23,31 @@ namespace {
 
 constexpr const char* kPoolData = "STRfrmPoolData";
 
-// The design class of the job. With a structure at the outlet, the one its stored WSDATA record
-// holds, so that it does not depend on which element was opened last; else the job's own.
-std::string JobDesignClass(const Session& session) {
-    const int root = session.network.RootIndex;
-    if (session.network.KindOf(root) != kStructure) return session.job.DesignClass;
-    LineCursor cursor(session.elements.ElementText[static_cast<std::size_t>(root)]);
-    for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop())
-        if (Keyword(line) == "WSDATA") return TrimRight(Columns(line, 12, 13));
-    return {};
+// The design class of the job, for the subwatershed in `slot`: the one the outlet structure's
+// stored block gives as the structure reader takes it, which storing the structure without an
+// edit writes back. Under an outlet that is no structure, that of the nearest structure
+// downstream whose block gives one, else of the first structure (by slot) whose block gives
+// one, else the job's own. So it depends neither on which element was opened last nor on the
+// order the elements are stored in.
+std::string JobDesignClass(const Session& session, int slot) {
+    const ElementTree& tree = session.network;
+    auto classOf = [&session](int s) {
+        return DesignClassOfBlock(session.elements.ElementText[static_cast<std::size_t>(s)]);
+    };
+    if (tree.KindOf(tree.RootIndex) == kStructure) return classOf(tree.RootIndex);
+    int s = slot >= 1 && slot <= kMaxElements ? tree.Node(slot).parent : 0;
+    for (int step = 0; s >= 1 && s <= kMaxElements && step <= kMaxElements;
+         ++step, s = tree.Node(s).parent) {
+        if (tree.KindOf(s) != kStructure) continue;
+        const std::string designClass = classOf(s);
+        if (!designClass.empty()) return designClass;
+    }
+    for (int other = 1; other <= kMaxElements; ++other) {
+        if (!tree.IsLive(other) || tree.KindOf(other) != kStructure) continue;
+        const std::string designClass = classOf(other);
+        if (!designClass.empty()) return designClass;
+    }
+    return session.job.DesignClass;
 }
 
 double Number(const std::string& text) {
@@ -49,7 +66,9 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
     v.climateZone = job.ClimateZone;
     // The class the element was read with stays; the job's is only for a subwatershed that has
     // none of its own yet.
-    v.designClass = info.designClassRead.empty() ? JobDesignClass(session) : info.designClassRead;
+    v.designClass = info.designClassRead.empty()
+                        ? JobDesignClass(session, session.network.CurrIndex)
+                        : info.designClassRead;
     v.watershedId = info.Text("txtWatershedId");
     v.position = position;
     v.unit = info.Value("optSquareMile") ? "" : info.Value("optAcre") ? "AC" : "";
@@ -201,7 +220,7 @@ void BuildWatershedRecords(Session& session, int slot) {
     if (outlet) block += GraphicsRecord();
     block += GoRecord(session, info);
 
-    if (slot >= 1 && slot <= kMaxElements) {
+    if (slot >= 1 && slot <= kMaxElements && !info.readStopped) {
         session.elements.ElementText[static_cast<std::size_t>(slot)] = block;
         session.elements.ElementID[static_cast<std::size_t>(slot)] =
             TrimRight(info.Text("txtWatershedId"));
@@ -383,6 +402,7 @@ bool WatershedReader::Hyd(std::string_view line) {
     if (!Reaches(line, 11) || slot == 0) {
         session_.messages().Show(kApplicationTitle, "Invalid hydrograph in Load Watershed Data.",
                                  MessageIcon::None, MessageButtons::Ok);
+        info.readStopped = true;
         return false;
     }
     HydrographSlots& slots = session_.hydrographs;

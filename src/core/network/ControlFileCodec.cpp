@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,7 +11,6 @@
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "elements/RunType.h"
-#include "elements/SaveDispatcher.h"
 #include "files/FileIo.h"
 #include "network/NetworkCommands.h"
 #include "network/ResultViews.h"
@@ -36,30 +36,35 @@ bool IsBlank(std::string_view line) {
 std::vector<bool> KeptLines(const std::vector<std::string_view>& lines) {
     const std::size_t n = lines.size();
     std::vector<bool> kept(n, false);
-    // The keyword of the nearest line before each line that has one ("" when none does), and
+    // The keyword of a line, as Keyword gives it, without a copy.
+    auto keyword = [](std::string_view line) {
+        line = line.substr(0, 10);
+        const std::size_t b = line.find_first_not_of(' ');
+        if (b == std::string_view::npos) return std::string_view();
+        return line.substr(b, line.find_last_not_of(' ') - b + 1);
+    };
+    // For each line, the nearest line before it that has a keyword (n when none does), and
     // whether the nearest such line after it is an "ENDTABLE".
-    std::vector<std::string> before(n);
+    std::vector<std::size_t> before(n, n);
     std::vector<bool> tableEndsAfter(n, false);
-    std::string last;
+    std::size_t last = n;
     for (std::size_t i = 0; i < n; ++i) {
         before[i] = last;
-        const std::string keyword = Keyword(lines[i]);
-        if (!keyword.empty()) last = keyword;
+        if (!keyword(lines[i]).empty()) last = i;
     }
     bool ends = false;
     for (std::size_t i = n; i-- > 0;) {
         tableEndsAfter[i] = ends;
-        const std::string keyword = Keyword(lines[i]);
-        if (!keyword.empty()) ends = keyword == "ENDTABLE";
+        const std::string_view word = keyword(lines[i]);
+        if (!word.empty()) ends = word == "ENDTABLE";
     }
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view line = lines[i];
         if (!IsBlank(line)) {
             kept[i] = true;
-        } else if (!line.empty() && tableEndsAfter[i]) {
-            const std::string& head = before[i];
-            kept[i] = !head.empty() && head != "ENDTABLE" && head != "SAVMOV" && head != "ADDMOV" &&
-                      !IsCommentKeyword(head);
+        } else if (!line.empty() && tableEndsAfter[i] && before[i] < n) {
+            const std::string head(keyword(lines[before[i]]));
+            kept[i] = head != "ENDTABLE" && head != "SAVMOV" && head != "ADDMOV" && !IsCommentKeyword(head);
         }
     }
     return kept;
@@ -208,6 +213,46 @@ std::string Refusal(const std::string& reason) {
     return "The control file cannot be read: " + reason + "\nThe network stays as it was.";
 }
 
+// The kind and the name that the records of a block give an element as the reading meets
+// them: a STRUCTURE record names a structure (columns 11-20), a WSDATA record a subwatershed
+// (columns 14-15, only while the kind is that of a subwatershed), a GO,REACH record a reach
+// (columns 17-20), and a "/*/" line with "STR", "WSD" or "RCH" in columns 5-7 sets the kind.
+struct RecordNaming {
+    std::string kind;        // the element's kind digit so far, from the opening record on
+    std::string recordKind;  // the kind a record of the block names ("" when none does)
+    std::string name;
+
+    // Takes one line of the block; false for a "/*/" line that the block does not keep.
+    bool Take(std::string_view line) {
+        if (StartsWith(line, "STRUCTURE")) {
+            name = Field(line, 11, 20);
+            kind = recordKind = "1";
+        } else if (StartsWith(line, "WSDATA")) {
+            if (kind.empty()) kind = "2";
+            if (kind == "2") name = Field(line, 14, 15);
+        } else if (StartsWith(line, "GO,REACH")) {
+            name = Field(line, 17, 20);
+            kind = recordKind = "3";
+        } else if (StartsWith(line, "/*/")) {
+            const std::string code = Columns(line, 5, 7);
+            if (code != "STR" && code != "WSD" && code != "RCH") return false;
+            kind = recordKind = code == "STR" ? "1" : code == "WSD" ? "2" : "3";
+        }
+        return true;
+    }
+};
+
+// The name the reading gives an element of the kind from its block alone, as it does when the
+// closing record carries no ID.
+std::string NameFromRecords(std::string_view block, int kind) {
+    RecordNaming naming;
+    naming.kind = std::to_string(kind);
+    LineCursor cursor(block);
+    while (!cursor.AtEnd())
+        naming.Take(cursor.Pop());
+    return naming.name;
+}
+
 class Parser {
   public:
     explicit Parser(ParsedNetwork& out) : out_(out) {
@@ -216,37 +261,22 @@ class Parser {
     }
 
     // False when the line makes the text unusable (out_.problem says why).
-    bool Line(const std::string& line) {
+    bool Line(std::string_view line) {
         if (IsHeaderRecord(line)) {
-            out_.headers.push_back(line);
+            out_.headers.emplace_back(line);
             out_.texts[0] = line;
         } else if (StartsWith(line, "SAVMOV    0")) {
             stack_.push_back(0);
         } else if (IsOpeningRecord(line)) {
             if (!Unclaimed(line)) return false;
             ++openings_;
-            kind_ = Field(line, 71, 71);
-            recordKind_.clear();
+            naming_.kind = Field(line, 71, 71);
+            naming_.recordKind.clear();
             block_.clear();
-            name_.clear();
-        } else if (StartsWith(line, "STRUCTURE")) {
-            Append(line);
-            name_ = Field(line, 11, 20);
-            kind_ = recordKind_ = "1";
-        } else if (StartsWith(line, "WSDATA")) {
-            if (kind_.empty()) kind_ = "2";
-            Append(line);
-            if (kind_ == "2") name_ = Field(line, 14, 15);
-        } else if (StartsWith(line, "GO,REACH")) {
-            Append(line);
-            name_ = Field(line, 17, 20);
-            kind_ = recordKind_ = "3";
-        } else if (StartsWith(line, "/*/")) {
-            std::string code = Columns(line, 5, 7);
-            if (code == "STR" || code == "WSD" || code == "RCH") {
-                kind_ = recordKind_ = code == "STR" ? "1" : code == "WSD" ? "2" : "3";
-                Append(line);
-            }
+            naming_.name.clear();
+        } else if (StartsWith(line, "STRUCTURE") || StartsWith(line, "WSDATA") ||
+                   StartsWith(line, "GO,REACH") || StartsWith(line, "/*/")) {
+            if (naming_.Take(line)) Append(line);
         } else if (StartsWith(line, "SAVMOV")) {
             bool ok = Closing(line);
             pending_ = 1;
@@ -261,7 +291,7 @@ class Parser {
 
     // Records that stand in a block which no closing record ends belong to no element: the
     // file is refused rather than losing them. "ENDJOB" and "ENDRUN" follow the last block.
-    bool Unclaimed(const std::string& next) {
+    bool Unclaimed(std::string_view next) {
         LineCursor cursor(block_);
         while (!cursor.AtEnd()) {
             std::string_view record = cursor.Pop();
@@ -269,7 +299,7 @@ class Parser {
             out_.problem = Refusal("the record\n" + std::string(record) +
                                    "\nbelongs to no element: no closing record ends its block " +
                                    (next.empty() ? std::string("before the end of the file.")
-                                                 : "before the record\n" + next));
+                                                 : "before the record\n" + std::string(next)));
             return false;
         }
         return true;
@@ -292,29 +322,30 @@ class Parser {
     int Openings() const { return openings_; }
 
   private:
-    void Append(const std::string& line) {
+    void Append(std::string_view line) {
         block_ += line;
         block_ += LineEnd;
     }
 
-    bool Place(const std::string& slotText, const std::string& record, int& slot) {
+    bool Place(const std::string& slotText, std::string_view record, int& slot) {
         if (!ParseSlot(slotText, slot)) {
-            out_.problem = Refusal("the record\n" + record + "\nnames the element slot \"" +
+            out_.problem = Refusal("the record\n" + std::string(record) + "\nnames the element slot \"" +
                                    slotText + "\"; a slot must be a number from 1 to 100.");
             return false;
         }
         if (used_.count(slot)) {
-            out_.problem = Refusal("the record\n" + record + "\nnames the element slot " +
+            out_.problem = Refusal("the record\n" + std::string(record) + "\nnames the element slot " +
                                    std::to_string(slot) +
                                    ", which an earlier element of the file already holds.");
             return false;
         }
+        std::string& kind_ = naming_.kind;
         if (kind_.empty()) kind_ = "1";
         int kind =
             kind_.size() == 1 && kind_[0] >= '1' && kind_[0] <= '8' ? BaseKind(kind_[0] - '0') : 0;
         if (kind == kNoKind) {
             out_.problem =
-                Refusal("the element closed by the record\n" + record + "\nhas the kind \"" +
+                Refusal("the element closed by the record\n" + std::string(record) + "\nhas the kind \"" +
                         kind_ + "\"; an element kind must be a digit from 1 to 4.");
             return false;
         }
@@ -344,11 +375,12 @@ class Parser {
     // A closing record that reaches column 41 names the element, blanks and all; one that
     // holds only blanks there names it with an empty ID (the way a blank ID is saved). Blanks
     // at the end of an ID are not kept: an indexed join could not give them back.
-    bool Closing(const std::string& line) {
+    bool Closing(std::string_view line) {
         std::string slotText = Field(line, 21, 30);
         if (slotText.empty()) return true;
         int slot = 0;
         if (!Place(slotText, line, slot)) return false;
+        std::string& name_ = naming_.name;
         if (line.size() > 40) name_ = Columns(line, 41, 50);
         name_ = TrimRight(name_);
         ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
@@ -357,7 +389,7 @@ class Parser {
         Adopt(slot);
         stack_.push_back(slot);
         block_.clear();
-        recordKind_.clear();
+        naming_.recordKind.clear();
         return true;
     }
 
@@ -366,12 +398,13 @@ class Parser {
     // element another kind: the records decide, as they do for a block between an opening and
     // a closing record, so that the kind reads back the same however the element is saved.
     // The ID is the whole 10 columns the assembly writes.
-    bool Join(const std::string& line) {
+    bool Join(std::string_view line) {
         std::string slotText = Field(line, 11, 20);
         ++pending_;
         if (slotText.empty()) return true;
+        std::string& name_ = naming_.name;
         name_ = TrimRight(Columns(line, 31, 40));
-        kind_ = recordKind_.empty() ? "4" : recordKind_;
+        naming_.kind = naming_.recordKind.empty() ? "4" : naming_.recordKind;
         int slot = 0;
         if (!Place(slotText, line, slot)) return false;
         ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
@@ -381,7 +414,7 @@ class Parser {
         pending_ = 1;
         stack_.push_back(slot);
         block_.clear();
-        recordKind_.clear();
+        naming_.recordKind.clear();
         return true;
     }
 
@@ -391,9 +424,7 @@ class Parser {
     int pending_ = 0;
     int openings_ = 0;
     std::string block_;
-    std::string kind_;
-    std::string recordKind_;  // the kind a record of the block names ("" when none does)
-    std::string name_;
+    RecordNaming naming_;
 };
 
 // Every element must be reached from the outlet through its downstream links; an element
@@ -445,15 +476,15 @@ void ComputeDepths(ElementTree& tree, int node) {
 
 // Puts a parsed network into a session: tree, element texts and IDs, header and run type,
 // layout and run captions.
-void InstallNetwork(Session& session, const ParsedNetwork& parsed) {
+void InstallNetwork(Session& session, ParsedNetwork& parsed) {
     ElementTree& tree = session.network;
     for (int slot = 0; slot <= kMaxElements; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         ElementNode node = parsed.nodes[s];
         if (slot != 0 && node.state != 'X') node.serial = tree.NextSerial();
         tree.Node(slot) = node;
-        session.elements.ElementText[s] = parsed.texts[s];
-        session.elements.ElementID[s] = parsed.ids[s];
+        session.elements.ElementText[s] = std::move(parsed.texts[s]);
+        session.elements.ElementID[s] = std::move(parsed.ids[s]);
     }
     for (const std::string& header : parsed.headers)
         ApplyHeader(session, header);
@@ -468,147 +499,23 @@ void InstallNetwork(Session& session, const ParsedNetwork& parsed) {
     ExtractBW(session, tree.RootIndex);
 }
 
-struct SettledRunType {
-    std::string letter;
-    std::string digit;
-    int headers = 0;
-    bool fitsElements = false;  // chosen over the design option's run type to keep records
-    std::string lostRecord;     // what the design option's run type would lose, when it does
-    std::string problem;        // why the file cannot be kept whole
-};
-
-// A session of its own holding the parsed network, with the global data of `session` and the
-// run type that a save will write: the one the header and its design option give, or, when
-// `runType` names one, that run type and its design option. Null when a save would not write
-// the run type asked for.
-std::unique_ptr<Session> TrialSession(Session& session, const ParsedNetwork& parsed,
-                                      const std::string& runType = {}) {
-    auto trial = std::make_unique<Session>(Services{}, session.installDir);
-    trial->job = session.job;
-    // The design option of a file without a header is the one on the global data screen, if
-    // it is loaded; a trial never loads a screen of the session itself.
-    if (session.screens.IsLoaded<GlobalDataScreen>()) {
-        const GlobalDataScreen& from = session.screens.Get<GlobalDataScreen>();
-        GlobalDataScreen& to = trial->screens.Get<GlobalDataScreen>();
-        for (const char* name : {"optBELMGX14", "optBELMQ47", "optSINGLE", "optSPECIAL"})
-            if (from.Value(name)) to.Select(name);
-        for (const char* name : {"boxPSGX14", "boxSDHGX14", "boxPS", "boxQ47", "boxSD"})
-            to.At(name).value = from.Value(name);
-    }
-    InstallNetwork(*trial, parsed);
-    if (!runType.empty()) {
-        trial->job.RunTypeLetter = runType.substr(0, 1);
-        trial->job.RunTypeDigit = runType.substr(1);
-        SetDesignOptions(*trial);
-    }
-    ComputeRunType(*trial);
-    if (!runType.empty() && trial->job.RunTypeLetter + trial->job.RunTypeDigit != runType)
-        return nullptr;
-    return trial;
-}
-
-// Every element opened through its reader and stored through its writer, as opening it on
-// its screens and leaving it does. Fills `stored` with the stored texts and IDs and
-// `rewritten` with the slots that have a reader and a writer; returns the first record an
-// element loses ("" when none does), with its slot in `lostSlot`.
-std::string StoreEveryElement(Session& trial, const ParsedNetwork& parsed, ParsedNetwork& stored,
-                              std::vector<int>& rewritten, int& lostSlot) {
-    stored = parsed;
-    rewritten.clear();
-    for (int slot = 1; slot <= kMaxElements; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (!trial.network.IsLive(slot) || !StoreElementUnchanged(trial, slot)) continue;
-        const std::string lost = FirstLostRecord(parsed.texts[s], trial.elements.ElementText[s]);
-        if (!lost.empty()) {
-            lostSlot = slot;
-            return lost;
-        }
-        stored.texts[s] = trial.elements.ElementText[s];
-        stored.ids[s] = trial.elements.ElementID[s];
-        rewritten.push_back(slot);
-    }
-    return {};
-}
-
-// Tries the parsed network in sessions of its own, as a save and the next open would treat
-// it. The run type is the one a save writes (the header's, unless it disagrees with its design
-// option and the elements); when under it an element would lose a record on its screens (the
-// records were written under another run type), the first run type under which every element
-// keeps every record is taken instead: the header's letter first, then the others. Then every
-// element is stored a second time, as opening the element, saving, opening the file again and
-// the element again would. A file whose element would lose a record under every run type, or
-// would change again the second time (a record its screens do not give back as they took it),
-// is refused: the element could not be opened without losing what the user typed, or the file
-// would change with every save.
-SettledRunType TrySavingTheElements(Session& session, const ParsedNetwork& parsed) {
-    SettledRunType settled;
-    settled.headers = static_cast<int>(parsed.headers.size());
-    auto refuse = [&](int slot, const std::string& record, const std::string& why) {
-        settled.problem =
-            Refusal("the record\n" + record + "\nof the " +
-                    ElementTypeName(BaseKind(parsed.nodes[static_cast<std::size_t>(slot)].kind)) +
-                    " in slot " + std::to_string(slot) + " (ID \"" +
-                    parsed.ids[static_cast<std::size_t>(slot)] + "\") " + why);
-    };
-    std::unique_ptr<Session> trial = TrialSession(session, parsed);
-    settled.letter = trial->job.RunTypeLetter;
-    settled.digit = trial->job.RunTypeDigit;
-    ParsedNetwork stored;
-    std::vector<int> rewritten;
-    int lostSlot = 0;
-    const std::string lost = StoreEveryElement(*trial, parsed, stored, rewritten, lostSlot);
-    if (!lost.empty()) {
-        settled.lostRecord = lost;
-        // Run types that a save writes back as they stand, the header's letter first.
-        static const char* const kRunTypes[] = {"A1", "B3", "B2", "C3", "C2", "F3", "H4", "H5",
-                                                "H6", "H7", "I8", "G8", "L9"};
-        const std::string header = parsed.headers.empty() ? std::string()
-                                   : Field(parsed.headers.back(), 71, 71);
-        std::vector<std::string> candidates;
-        for (const char* r : kRunTypes)
-            if (!header.empty() && r[0] == header[0]) candidates.push_back(r);
-        for (const char* r : kRunTypes)
-            if (header.empty() || r[0] != header[0]) candidates.push_back(r);
-        bool kept = false;
-        for (const std::string& runType : candidates) {
-            if (runType == settled.letter + settled.digit) continue;
-            trial = TrialSession(session, parsed, runType);
-            if (!trial) continue;
-            int slot = 0;
-            if (!StoreEveryElement(*trial, parsed, stored, rewritten, slot).empty()) continue;
-            settled.letter = runType.substr(0, 1);
-            settled.digit = runType.substr(1);
-            settled.fitsElements = kept = true;
-            break;
-        }
-        if (!kept) {
-            refuse(lostSlot, lost,
-                   "has no place on the element's screens under the run type " + settled.letter +
-                       settled.digit +
-                       ", nor under any other that keeps the other records of the file: opening "
-                       "the element on its screens and leaving it would lose the record.");
-            return settled;
-        }
-    }
-    if (rewritten.empty()) return settled;
-    std::unique_ptr<Session> again = TrialSession(session, stored, settled.letter + settled.digit);
-    if (!again) return settled;
-    for (int slot : rewritten) {
-        const auto s = static_cast<std::size_t>(slot);
-        StoreElementUnchanged(*again, slot);
-        const std::string& text = again->elements.ElementText[s];
-        if (text == stored.texts[s] && again->elements.ElementID[s] == stored.ids[s]) continue;
-        LineCursor a(stored.texts[s]);
-        LineCursor b(text);
-        std::string_view record = a.Pop();
-        for (std::string_view other = b.Pop(); record == other && !a.AtEnd(); other = b.Pop())
-            record = a.Pop();
-        refuse(slot, std::string(record),
-               "does not read back as it is stored: each opening of the element on its screens "
-               "would change it again.");
-        return settled;
-    }
-    return settled;
+// A save writes the run type that the design option gives (ComputeRunType), which need not be
+// the one the header record carries, and a file without a header gets one. When they differ the
+// file is read with the run type it will be saved with, so that an element opened on its
+// screens is written as the saved file will read it, and the user is told in one line. Only the
+// stored texts are looked at, never an element's screens.
+void NoteTheRunTypeASaveWrites(Session& session, bool hasHeader) {
+    JobValues& job = session.job;
+    const std::string given = job.RunTypeLetter + job.RunTypeDigit;
+    ComputeRunType(session);
+    const std::string saved = job.RunTypeLetter + job.RunTypeDigit;
+    if (saved == given) return;
+    session.messages().Warn(
+        "Run Type", (hasHeader ? "The header record gives the run type \"" + given +
+                                     "\", which its design option does not"
+                               : std::string("The file has no header record")) +
+                        ": the file is read, and will be saved, with the run type \"" + saved +
+                        "\".");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -691,11 +598,15 @@ class Assembler {
         out_ += static_cast<char>('0' + kind);
         out_ += LineEnd;
         out_ += Text(node);
-        // A blank ID is written as one blank in column 41, so that the reading does not name
-        // the element from its records.
+        // The ID from column 41 as it stands. A blank ID is written as one blank in column 41
+        // only where the reading would otherwise name the element from its records; without
+        // such a record the closing record ends at column 40.
         const std::string& id = Id(node);
-        out_ += "SAVMOV    2    101  " + SlotField(node) + std::string(10, ' ') +
-                (IsBlank(id) ? std::string(" ") : id);
+        out_ += "SAVMOV    2    101  " + SlotField(node) + std::string(10, ' ');
+        if (!IsBlank(id))
+            out_ += id;
+        else if (!NameFromRecords(Text(node), kind).empty())
+            out_ += ' ';
         out_ += LineEnd;
     }
 
@@ -806,12 +717,17 @@ std::string NormaliseRecordBlock(std::string_view text) {
 }
 
 bool LoadControlFileText(Session& session, const std::string& path, std::string* error) {
+    return LoadControlFileText(session, path, session.project.ControlFileText, error);
+}
+
+bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
+                         std::string* error) {
     std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes) {
         if (error) *error = "The file " + path + " cannot be read.";
         return false;
     }
-    if (ReadControlFileText(session, *bytes)) return true;
+    if (ReadControlFileText(session, *bytes, text)) return true;
     if (error)
         *error =
             "The file " + path +
@@ -821,6 +737,10 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string*
 }
 
 bool ReadControlFileText(Session& session, std::string_view bytes) {
+    return ReadControlFileText(session, bytes, session.project.ControlFileText);
+}
+
+bool ReadControlFileText(Session& session, std::string_view bytes, std::string& text) {
     const std::vector<std::string_view> lines = FileLines(bytes);
     int framing = 0;
     std::size_t headerLine = 0;  // 1-based; 0 for none
@@ -851,8 +771,8 @@ bool ReadControlFileText(Session& session, std::string_view bytes) {
                                 ", is read, and saving the file keeps only that job.");
     }
 
-    std::string& text = session.project.ControlFileText;
     text.clear();
+    text.reserve(bytes.size() + bytes.size() / 32);
     ProgressService& gauge = session.progress();
     const std::vector<bool> kept = KeptLines(lines);
     auto keep = [&text, &lines, &kept](std::size_t i) {
@@ -903,19 +823,22 @@ bool ReadControlFileText(Session& session, std::string_view bytes) {
     return false;
 }
 
-bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement) {
+bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
+                       const std::function<void()>& beforeInstall) {
     ParsedNetwork parsed;
     Parser parser(parsed);
     LineCursor cursor(fileText);
     bool ok = true;
     // The text ends at its first empty line; a line of blanks is a row of a table.
-    std::string line = Trim(cursor.Pop());
+    // The first line is taken without its surrounding blanks, every later one as it stands.
+    const std::string first = Trim(cursor.Pop());
+    std::string_view line = first;
     while (!line.empty()) {
         if (!parser.Line(line)) {
             ok = false;
             break;
         }
-        line = std::string(cursor.Pop());
+        line = cursor.Pop();
     }
     if (ok) {
         // The rest of the text belongs to the caller; a refused text is consumed to its blank
@@ -934,42 +857,12 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
         return false;
     }
 
-    // Opening a file tries what the save will make of it on a copy first: the run type it
-    // will write, and every element opened on its screens and stored again. (Undo and a paste
-    // parse texts that the assembly wrote from elements already open.)
-    SettledRunType settled;
-    if (!pastingElement) {
-        settled = TrySavingTheElements(session, parsed);
-        if (!settled.problem.empty()) {
-            session.messages().Warn("Control File Error", settled.problem);
-            return false;
-        }
-    }
-
+    if (beforeInstall) beforeInstall();
     InstallNetwork(session, parsed);
     ElementTree& tree = session.network;
     // A new, empty file keeps the run type it is given.
-    const bool settles = !pastingElement && (settled.headers > 0 || !parsed.slotOrder.empty());
-    if (settles &&
-        (settled.letter != session.job.RunTypeLetter || settled.digit != session.job.RunTypeDigit)) {
-        const std::string given = session.job.RunTypeLetter + session.job.RunTypeDigit;
-        std::string why =
-            settled.headers == 0
-                ? "The file has no header record."
-                : "The header record gives the run type \"" + given + "\", which does not agree " +
-                      (settled.fitsElements ? "with the records of its elements"
-                                            : "with its design option and the elements of the file") +
-                      ".";
-        if (settled.fitsElements)
-            why += " Under the run type its design option gives, the record\n" +
-                   settled.lostRecord + "\nwould have no place on its element's screens.";
-        session.messages().Warn("Run Type", why + "\nThe file is read, and will be saved, with the "
-                                                  "run type \"" + settled.letter + settled.digit +
-                                                  "\"; every record is kept.");
-        session.job.RunTypeLetter = settled.letter;
-        session.job.RunTypeDigit = settled.digit;
-        if (settled.fitsElements) SetDesignOptions(session);
-    }
+    if (!pastingElement && (!parsed.headers.empty() || !parsed.slotOrder.empty()))
+        NoteTheRunTypeASaveWrites(session, !parsed.headers.empty());
     tree.view.Frame(tree);
     // A snapshot of another network must not come back by Undo.
     if (!pastingElement) tree.UndoText.clear();
@@ -979,17 +872,20 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
 void GenerateFile(Session& session) {
     BuildHeaderRecord(session);
     ElementTree& tree = session.network;
-    int noted = tree.NumImages;
+    const int first = tree.NumImages;
+    int noted = first;
     std::string text = AssembleFile(session, true);
     while (tree.NumImages > 0 && tree.NumImages < noted) {
         noted = tree.NumImages;
         text = AssembleFile(session, true);
     }
-    // The header is built again over the elements that the removals left: its total
+    // After removals the header is built again over the elements they left: its total
     // drainage area and run type count only what the file holds.
-    BuildHeaderRecord(session);
-    const std::size_t firstLineEnd = text.find(LineEnd);
-    text.replace(0, firstLineEnd, session.elements.ElementText[0]);
+    if (tree.NumImages != first) {
+        BuildHeaderRecord(session);
+        const std::size_t firstLineEnd = text.find(LineEnd);
+        text.replace(0, firstLineEnd, session.elements.ElementText[0]);
+    }
     session.project.ControlFileText = std::move(text);
 }
 

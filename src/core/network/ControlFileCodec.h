@@ -13,6 +13,7 @@
 //                  a bifurcation point with two or more branches
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,16 +32,24 @@ inline constexpr std::string_view kSeparatorRecord = "SAVMOV    0    101";
 bool LoadControlFileText(Session& session, const std::string& path, std::string* error = nullptr);
 // The same from the file's bytes; false when they are neither framed nor of the older layout.
 bool ReadControlFileText(Session& session, std::string_view bytes);
+// The same into `text`, leaving session.project.ControlFileText alone.
+bool ReadControlFileText(Session& session, std::string_view bytes, std::string& text);
+bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
+                         std::string* error = nullptr);
 
 // Rebuilds the whole network from a control-file text: the tree, the element texts and IDs,
 // the header and the global data fields it carries, the run type; lays the network out, frames
-// the view and captions the run entries. The text is consumed up to its first empty line and
-// afterwards holds what followed that line (a line of blanks is a table row, not an end). `pastingElement` is true for Undo and for a pasted
-// branch (the undo snapshot is kept); opening or making a file passes false (the snapshot is
-// cleared). A text whose framing names a slot that is not a number from 1 to 100, names a slot
-// twice, gives an unknown kind or leaves elements unconnected to the outlet is refused with a
-// message; the network, texts and global data are then left exactly as they were.
-bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement);
+// the view and captions the run entries. The text is parsed once and every element block is
+// kept exactly as read. The text is consumed up to its first empty line and afterwards holds
+// what followed that line (a line of blanks is a table row, not an end). `pastingElement` is
+// true for Undo and for a pasted branch (the undo snapshot is kept); opening or making a file
+// passes false (the snapshot is cleared). A text whose framing cannot be read (a slot that is
+// not a number from 1 to 100 or is named twice, an unknown kind, records that no closing record
+// ends, elements unconnected to the outlet) is refused with a message; the network, texts and
+// global data are then left exactly as they were. `beforeInstall`, when given, runs once the
+// text is known to be sound, just before the new network replaces the session's.
+bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
+                       const std::function<void()>& beforeInstall = {});
 
 // Assembles the control file from the network into session.project.ControlFileText, removing
 // reaches and bifurcation points that have nothing upstream (each removal takes an undo

@@ -221,6 +221,28 @@ TEST_F(FileCommandsTest, SavingStoresTheElementWhoseScreensAreOpen) {
     EXPECT_EQ(session.elements.OpenSlot, 0);
 }
 
+TEST_F(FileCommandsTest, SavingAsksBeforeTheOpenElementDropsARecordAndKeepsItOnNo) {
+    const std::string fixture =
+        std::string(KORVA_TEST_DATA_DIR) + "/network/settle/record-a-junction-cannot-hold.KCF";
+    fs::copy_file(fixture, P("proj/Fork.KCF"));
+    ASSERT_TRUE(OpenControlFile(session, P("proj/Fork.KCF")));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    session.network.Select(1);
+    session.elements.CurrentElementType = kBifurcationPoint;
+    ASSERT_TRUE(LoadElementRecords(session, 1, kBifurcationPoint));
+    session.goTo.SetCurrentScreen(36);
+    session.project.DataChanged = true;
+
+    // Leaving the program with a save: the junction's screens hold no pool data, and No keeps it.
+    fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
+    fakes.files.answers = {P("proj/Fork.KCF")};
+    ASSERT_TRUE(AskToSaveChanges(session, SaveQuestion::BeforeExit));
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[1].title, kLostRecordTitle);
+    EXPECT_NE(Read("proj/Fork.KCF").find("POOLDATA  ELEV      1005.0"), std::string::npos);
+    EXPECT_EQ(session.elements.OpenSlot, 0);
+}
+
 TEST(RunPaths, MessageFileAndOutputs) {
     EXPECT_EQ(MessageFilePath("/p/plan.KCF"), "/p/plan.err");
     EXPECT_EQ(RunOutputExtensions().size(), 17u);

@@ -20,8 +20,7 @@ std::string Opening(int kind) {
 }
 // A blank ID is saved as one blank in column 41.
 std::string Closing(int slot, const std::string& id) {
-    return "SAVMOV    2    101  " + LeftJustify(std::to_string(slot), 10) + std::string(10, ' ') +
-           (id.empty() ? std::string(" ") : id);
+    return "SAVMOV    2    101  " + LeftJustify(std::to_string(slot), 10) + std::string(10, ' ') + id;
 }
 std::string Lines(std::initializer_list<std::string> lines) {
     std::string out;

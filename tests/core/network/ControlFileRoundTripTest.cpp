@@ -95,26 +95,53 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// Checks that every control file of the folder that opens settles; prints what each gave.
+// The ways a settle check runs: the element texts as read, and every element rewritten with
+// the question before a lost record answered No, then Yes.
+struct SettleWay {
+    bool rewrite;
+    MessageAnswer answer;
+    const char* name;
+};
+constexpr SettleWay kSettleWays[] = {{false, MessageAnswer::No, "as read"},
+                                     {true, MessageAnswer::No, "elements rewritten, No"},
+                                     {true, MessageAnswer::Yes, "elements rewritten, Yes"}};
+
+// Checks that every control file of the folder whose framing reads settles; prints what each
+// gave and how many elements asked before dropping a record.
 void ExpectEveryFileSettles(const std::string& folder, bool rewrite) {
     const std::vector<std::filesystem::path> files = ControlFilesOf(folder);
     int settled = 0;
+    int asked = 0;
     for (const auto& file : files) {
         const std::string name = file.filename().string();
         const std::string bytes = ReadFileBytes(file.string()).value_or("");
-        const SettleResult result = CheckSettles(bytes, rewrite);
-        if (!result.opened) {
-            std::cout << "refused " << name << ": " << OneLine(result.refusal) << std::endl;
-        } else if (!result.problem.empty()) {
-            ADD_FAILURE() << name << " does not settle"
-                          << (rewrite ? " (elements rewritten)" : "") << ": " << result.problem;
-        } else {
+        bool ok = true;
+        for (const SettleWay& way : kSettleWays) {
+            if (way.rewrite != rewrite) continue;
+            const SettleResult result = CheckSettles(bytes, way.rewrite, way.answer);
+            if (!result.opened) {
+                std::cout << "refused " << name << ": " << OneLine(result.refusal) << std::endl;
+                ok = false;
+                break;
+            }
+            if (!result.problem.empty()) {
+                ADD_FAILURE() << name << " does not settle (" << way.name << "): " << result.problem;
+                ok = false;
+            }
+            if (way.answer == MessageAnswer::No) asked += result.asked;
+            if (result.asked > 0 && way.answer == MessageAnswer::No)
+                std::cout << name << ": " << result.asked << " elements asked before a store" << std::endl;
+        }
+        if (ok) {
             std::cout << "settled " << name << std::endl;
             ++settled;
         }
     }
     std::cout << "Control files in " << folder << ": " << files.size() << ", " << settled
-              << " settled" << (rewrite ? " with every element rewritten" : "") << std::endl;
+              << " settled" << (rewrite ? " with every element rewritten; " + std::to_string(asked) +
+                                              " elements asked before dropping a record"
+                                        : std::string())
+              << std::endl;
     EXPECT_FALSE(files.empty()) << folder;
 }
 
@@ -161,16 +188,19 @@ TEST(ControlFileRoundTrip, TheSettleFixturesSettle) {
 TEST(ControlFileRoundTrip, TheFuzzCorpusSettles) {
     const std::string folder = NetworkFixturePath("corpus");
     int files = 0;
+    int asked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         const std::string bytes = ReadFileBytes(entry.path().string()).value_or("");
-        for (bool rewrite : {false, true}) {
-            const SettleResult result = CheckSettles(bytes, rewrite);
-            EXPECT_EQ(result.problem, "")
-                << entry.path().filename().string() << (rewrite ? " (elements rewritten)" : "");
+        for (const SettleWay& way : kSettleWays) {
+            const SettleResult result = CheckSettles(bytes, way.rewrite, way.answer);
+            EXPECT_EQ(result.problem, "") << entry.path().filename().string() << " (" << way.name << ")";
+            if (way.rewrite && way.answer == MessageAnswer::No) asked += result.asked;
         }
         ++files;
     }
+    std::cout << "Fuzz corpus: " << files << " files; " << asked
+              << " elements asked before dropping a record" << std::endl;
     EXPECT_GT(files, 0);
 }
 

@@ -6,21 +6,27 @@
 #include "app/GlobalDataScreen.h"
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/auxspillway/AuxExitTmpScreen.h"
 #include "support/SettleCheck.h"
+#include "text/RecordText.h"
 
 namespace korva::test {
 namespace {
 
 using ControlFileSettle = NetworkTest;
 
-// Opens the settle fixture and checks that it settles both ways.
+// Opens the settle fixture and checks that it settles: as read, and with every element
+// rewritten, the question before a lost record answered No and Yes.
 void ExpectSettles(const std::string& name) {
     const std::string bytes = ReadFixture("settle/" + name);
-    for (bool rewrite : {false, true}) {
-        const SettleResult result = CheckSettles(bytes, rewrite);
-        EXPECT_TRUE(result.opened) << name << ": " << result.refusal;
-        EXPECT_EQ(result.problem, "") << name << (rewrite ? " (elements rewritten)" : "");
+    const SettleResult read = CheckSettles(bytes, false);
+    EXPECT_TRUE(read.opened) << name << ": " << read.refusal;
+    EXPECT_EQ(read.problem, "") << name;
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        const SettleResult result = CheckSettles(bytes, true, answer);
+        EXPECT_EQ(result.problem, "")
+            << name << " (elements rewritten, " << (answer == MessageAnswer::Yes ? "Yes" : "No") << ")";
     }
 }
 
@@ -97,6 +103,17 @@ TEST_F(ControlFileSettle, ABlankIdStaysBlank) {
     ASSERT_TRUE(Open(saved));
     EXPECT_EQ(Shape(session), "1:S*<0[2] 2:S<1[]");
     ExpectSettles("blank-ids.KCF");
+
+    // Elements whose records give no name: their closing records end at column 40, and the
+    // file comes back byte for byte, also with every element through its reader and writer.
+    const std::string unnamed = ReadFixture("settle/unnamed-elements.KCF");
+    ASSERT_TRUE(OpenFixture("settle/unnamed-elements.KCF"));
+    EXPECT_EQ(Shape(session), "1:J*<0[2] 2:W<1[]");
+    EXPECT_EQ(Save(), unnamed);
+    EXPECT_NE(unnamed.find("SAVMOV    2    101  2" + std::string(19, ' ') + "\r\n"), std::string::npos);
+    EXPECT_EQ(RewriteEveryElement(session), 2);
+    EXPECT_EQ(Save(), unnamed);
+    ExpectSettles("unnamed-elements.KCF");
 }
 
 TEST_F(ControlFileSettle, TheHeadersRunTypeIsSettledAtOpenAndSaid) {
@@ -113,37 +130,99 @@ TEST_F(ControlFileSettle, TheHeadersRunTypeIsSettledAtOpenAndSaid) {
     ExpectSettles("run-type-letter-and-digit-disagree.KCF");
 }
 
-TEST_F(ControlFileSettle, ElementsKeepTheirRecordsUnderTheRunTypeTheyWereWrittenFor) {
-    // Storm records under a header whose design option is not a single event: the screens of
-    // the run type the design option gives would drop them, so the file is read under the
-    // first run type that keeps them, and the user is told.
+// Stores the element of the slot as opening it on its screens and leaving does, the question
+// before a lost record answered with `answer`.
+void StoreAnswering(Session& session, FakeMessages& messages, int slot, MessageAnswer answer) {
+    messages.answers = {answer};
+    ASSERT_TRUE(StoreElementUnchanged(session, slot));
+    EXPECT_TRUE(messages.answers.empty()) << "the store did not ask";
+}
+
+TEST_F(ControlFileSettle, ARecordTheScreensDoNotHoldIsDroppedOnlyByTheUsersWord) {
+    // Storm records under a header whose design option is not a single event: the file opens
+    // with the run type a save writes, and says so; the blocks stay as read.
     ASSERT_TRUE(OpenFixture("settle/storm-records-under-a-design-run-type.KCF"));
-    EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "I8");
-    EXPECT_TRUE(session.screens.Get<GlobalDataScreen>().Value("optSINGLE"));
-    EXPECT_TRUE(Said(fakes.messages, "Run Type",
-                     "gives the run type \"F1\", which does not agree with the records of its "
-                     "elements. Under the run type its design option gives, the record\nSTORM"));
-    const std::string before = session.elements.ElementText[1];
-    ASSERT_TRUE(StoreElementUnchanged(session, 1));
-    EXPECT_EQ(FirstLostRecord(before, session.elements.ElementText[1]), "");
-    EXPECT_EQ(Save().substr(70, 2), "I8");
+    EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "A1");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "Run Type");
+    EXPECT_EQ(fakes.messages.shown[0].text,
+              "The header record gives the run type \"F1\", which its design option does not: the "
+              "file is read, and will be saved, with the run type \"A1\".");
+    const std::string held = session.elements.ElementText[1];
+    EXPECT_NE(held.find("STORM"), std::string::npos);
+
+    // The screens of a design run type have no place for the storm: leaving the element asks.
+    StoreAnswering(session, fakes.messages, 1, MessageAnswer::No);
+    const ShownMessage& asked = fakes.messages.shown.back();
+    EXPECT_EQ(asked.title, "Store Element");
+    EXPECT_EQ(asked.text,
+              "The screens of the Subwatershed \"W1\" do not hold the record\n"
+              "STORM                         24                            \n"
+              "of its stored records. Store the element without it?\n\n"
+              "Yes stores the element without the record. No keeps the element as it was before it "
+              "was opened.");
+    EXPECT_EQ(asked.icon, MessageIcon::Question);
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(session.elements.ElementText[1], held);
+    EXPECT_EQ(session.elements.ElementID[1], "W1");
+    EXPECT_NE(Save().find("STORM"), std::string::npos);
+
+    StoreAnswering(session, fakes.messages, 1, MessageAnswer::Yes);
+    EXPECT_EQ(session.elements.ElementText[1].find("STORM"), std::string::npos);
+    EXPECT_EQ(FirstLostRecord(held, session.elements.ElementText[1]),
+              "STORM                         24                            ");
     ExpectSettles("storm-records-under-a-design-run-type.KCF");
 }
 
-TEST_F(ControlFileSettle, AFileWhoseElementWouldLoseARecordIsRefusedNamingIt) {
-    // A junction's screens hold its ID and comments only.
-    ASSERT_TRUE(OpenFixture("roundtrip/single-structure.KCF"));
-    const std::string before = Shape(session);
-    fakes.messages.shown.clear();
-    EXPECT_FALSE(OpenFixture("settle/record-a-junction-cannot-hold.KCF"));
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0].title, "Control File Error");
-    EXPECT_NE(fakes.messages.shown[0].text.find("the record\nPOOLDATA  ELEV      1005.0"),
+TEST_F(ControlFileSettle, AFileWhoseElementWouldLoseARecordOpensWholeAndTheStoreAsks) {
+    // A junction's screens hold its ID and comments only; the file opens all the same, and
+    // saves back as it was while the junction is not opened.
+    ASSERT_TRUE(OpenFixture("settle/record-a-junction-cannot-hold.KCF"));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(Shape(session), "1:J*<0[2,3]J1 2:W<1[]W1 3:W<1[]W2");
+    const std::string held = session.elements.ElementText[1];
+    const std::string saved = Save();
+    EXPECT_NE(saved.find("POOLDATA  ELEV      1005.0"), std::string::npos);
+
+    StoreAnswering(session, fakes.messages, 1, MessageAnswer::No);
+    EXPECT_NE(fakes.messages.shown.back().text.find(
+                  "The screens of the Bifurcation Point \"J1\" do not hold the record\nPOOLDATA  ELEV"),
               std::string::npos);
-    EXPECT_NE(fakes.messages.shown[0].text.find("Bifurcation Point in slot 1 (ID \"J1\")"),
+    EXPECT_EQ(session.elements.ElementText[1], held);
+    EXPECT_EQ(Save(), saved);
+
+    StoreAnswering(session, fakes.messages, 1, MessageAnswer::Yes);
+    EXPECT_EQ(session.elements.ElementText[1], "*         The fork\r\n");
+    EXPECT_EQ(session.elements.ElementID[1], "J1");
+    // Stored again, nothing more is lost and nothing is asked.
+    const std::size_t shown = fakes.messages.shown.size();
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    EXPECT_EQ(fakes.messages.shown.size(), shown);
+    ExpectSettles("record-a-junction-cannot-hold.KCF");
+}
+
+TEST_F(ControlFileSettle, AStructureGivenByCoordinatesUnderRunTypeLSavesBackByteForByte) {
+    // The zero-storage table, the surface profile and surface tables, the second ASDATA form
+    // written before the crest screen was ever loaded (no analysis code), the bottom width and
+    // no crest record; the structure has no ID of its own.
+    const std::string file = ReadFixture("roundtrip/coordinates-under-L.KCF");
+    ASSERT_TRUE(OpenFixture("roundtrip/coordinates-under-L.KCF"));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "L9");
+    EXPECT_EQ(Save(), file);
+    for (int store = 1; store <= 2; ++store) {
+        SCOPED_TRACE(store);
+        ASSERT_TRUE(StoreElementUnchanged(session, 1));
+        EXPECT_TRUE(fakes.messages.shown.empty());
+        EXPECT_EQ(Save(), file);
+    }
+    // Once the analysis is chosen on the crest screen, ASDATA carries its code.
+    ASSERT_TRUE(LoadElementRecords(session, 1, kStructure));
+    session.screens.Get<AuxCrestScreen>().Select("optNoAnalysis");
+    UpdateElementRecords(session, 1, kStructure);
+    EXPECT_NE(session.elements.ElementText[1].find("ASDATA    41" + std::string(58, ' ') + "4\r\n"),
               std::string::npos);
-    EXPECT_EQ(Shape(session), before);
-    EXPECT_FALSE(CheckSettles(ReadFixture("settle/record-a-junction-cannot-hold.KCF"), false).opened);
+    ExpectSettles("../roundtrip/coordinates-under-L.KCF");
 }
 
 TEST(FirstLostRecord, NamesTheRecordThatIsGoneNotTheLastOfItsKeyword) {

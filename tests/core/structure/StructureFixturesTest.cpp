@@ -51,5 +51,38 @@ TEST_P(StructureFixtures, EveryStructureFileComesBackThroughTheReadersAndWriters
 INSTANTIATE_TEST_SUITE_P(Structure, StructureFixtures, testing::Values("structure", "auxspillway"),
                          [](const auto& info) { return std::string(info.param); });
 
+// Every structure of every control file of the fixtures, opened on its screens and left without
+// an edit: the stored block holds no record, table or row that the block did not hold.
+TEST(StructureFixtures, OpeningAndLeavingAStructureAddsNoRecord) {
+    const std::string data = KORVA_TEST_DATA_DIR;
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"structure", "auxspillway", "network/roundtrip"})
+        for (const auto& entry : std::filesystem::directory_iterator(data + "/" + folder))
+            files.push_back(entry.path());
+    for (const auto& build : std::filesystem::directory_iterator(data + "/build"))
+        if (std::filesystem::is_directory(build.path() / "input"))
+            for (const auto& entry : std::filesystem::directory_iterator(build.path() / "input"))
+                files.push_back(entry.path());
+    int structures = 0;
+    for (const auto& file : files) {
+        if (!EqualsNoCase(file.extension().string(), ".kcf")) continue;
+        SCOPED_TRACE(file.string());
+        FakeServices fakes;
+        Session session(fakes.Get());
+        std::string error;
+        ASSERT_TRUE(LoadControlFileText(session, file.string(), &error)) << error;
+        ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
+        for (int slot = 1; slot <= kMaxElements; ++slot) {
+            if (session.network.KindOf(slot) != kStructure) continue;
+            const std::string before = session.elements.ElementText[static_cast<std::size_t>(slot)];
+            ASSERT_TRUE(StoreElementUnchanged(session, slot));
+            const std::string& after = session.elements.ElementText[static_cast<std::size_t>(slot)];
+            EXPECT_EQ(FirstLostRecord(after, before), "") << "slot " << slot << " gains it:\n" << after;
+            ++structures;
+        }
+    }
+    EXPECT_GE(structures, 20);
+}
+
 }  // namespace
 }  // namespace korva::test

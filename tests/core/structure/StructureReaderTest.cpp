@@ -203,6 +203,42 @@ TEST_F(StructureReader, PoolDataWithoutACodeStaysUnderTheRunTypesThatWriteNone) 
     }
 }
 
+// A table that gives the principal-spillway discharges stands for the principal spillway: the
+// pool data carries no code, or "N" where a file has it; opened and stored again, the record
+// keeps the code it had, under every run type that writes one.
+TEST_F(StructureReader, PoolDataBesideATableWithDischargesKeepsItsCode) {
+    const std::string table = "STRUCTURE DAM1      MAIN DAM\r\n" +
+                              Rec({{21, "1000"}, {31, "0"}, {41, "0"}, {61, "0"}}, 70) +
+                              Rec({{21, "1010"}, {31, "12.5"}, {41, "45"}, {61, "40"}}, 70) +
+                              "ENDTABLE\r\n";
+    const std::string bare = "POOLDATA  ELEV      1005      1003      1002                1000      ";
+    struct Case {
+        const char* letter;
+        const char* digit;
+        std::string pool;
+    };
+    const Case cases[] = {{"A", "1", bare}, {"F", "8", bare}, {"I", "8", bare}, {"A", "1", bare + "N"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.letter) + c.digit + " [" + c.pool.substr(70) + "]");
+        RunType(c.letter, c.digit);
+        const std::string stored = RoundTrip(table + c.pool + "\r\n");
+        ASSERT_EQ(Lines("POOLDATA").size(), 1u) << stored;
+        EXPECT_EQ(Lines("POOLDATA")[0], c.pool);
+        EXPECT_EQ(RoundTrip(stored), stored);
+    }
+    // A new structure whose table gives the discharges writes no code under these run types.
+    RunType("A", "1");
+    Text().clear();
+    Open();
+    FillTable({{"1000", "0", "0", "0"}, {"1010", "12.5", "45", "40"}});
+    Table().ComputeAuxFacts();
+    Pool().Select("optElevation");
+    session.tableFacts.PSDischargeInTable = true;
+    Store();
+    ASSERT_EQ(Lines("POOLDATA").size(), 1u);
+    EXPECT_EQ(Lines("POOLDATA")[0].size(), 70u) << Lines("POOLDATA")[0];
+}
+
 TEST_F(StructureReader, TableRowsPastTheGridAreReportedAndTheReadingGoesOn) {
     std::string block = "STRUCTURE S         \r\n";
     for (int r = 1; r <= 25; ++r) block += Rec({{21, std::to_string(1000 + r)}}, 70);

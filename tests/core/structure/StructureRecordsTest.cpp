@@ -324,7 +324,9 @@ TEST_F(StructureRecords, NoPrincipalSpillwayUnderHTakesTheFirstAuxiliaryCrest) {
     EXPECT_TRUE(Lines("PSINLET").empty());
 }
 
-TEST_F(StructureRecords, ATableWithDischargesGivesCodeNOrNoCodeByRunType) {
+// A table that gives the principal-spillway discharges: pool data without a code under every
+// run type; "N" only where the table facts say it gives none (the zero-storage table of L).
+TEST_F(StructureRecords, ATableWithDischargesGivesPoolDataWithoutACode) {
     for (const char* letter : {"A", "B", "F", "H", "L"}) {
         SCOPED_TRACE(letter);
         RunType(letter, "1");
@@ -334,10 +336,13 @@ TEST_F(StructureRecords, ATableWithDischargesGivesCodeNOrNoCodeByRunType) {
         session.tableFacts.PSDischargeInTable = true;
         session.tableFacts.PSCrestFromTable = "1000";
         Store();
-        const std::string code = Lines("POOLDATA").at(0).substr(70);
-        const bool noCode = std::string("BH").find(letter) != std::string::npos;
-        EXPECT_EQ(code, noCode ? "" : "N");
+        EXPECT_EQ(Lines("POOLDATA").at(0).substr(70), "");
     }
+    RunType("L", "9");
+    Pool();
+    session.tableFacts.PSDischargeInTable = false;
+    Store();
+    EXPECT_EQ(Lines("POOLDATA").at(0).substr(70), "N");
 }
 
 // The embankment records in every form.

@@ -8,6 +8,7 @@
 
 #include "elements/SaveDispatcher.h"
 #include "files/FileIo.h"
+#include "network/ControlFileCodec.h"
 #include "screens/GridCellEditor.h"
 #include "screens/structure/PSConduitScreen.h"
 #include "screens/structure/PoolDataScreen.h"
@@ -169,6 +170,62 @@ namespace {
 
 // The example project's dam walked with Next from its first screen to the end: nothing asked,
 // nothing changed.
+// The structure of a file that was not written by these screens, opened and left at once with
+// the Schematic button, then shown on every screen of its chain and left: the screens' loading
+// and activation add no record, table or row to its block.
+TEST_F(StructureWalk, OpenedAndLeftWithoutAnEditTheStructureGainsNoRecord) {
+    OpenFixture("single.KCF", "build/single/input");
+    ASSERT_EQ(session.network.KindOf(1), kStructure);
+    const std::string before = Stored();
+    EditStructure();
+    ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershedInfo");
+    Press("cmdHome");
+    ASSERT_TRUE(SchematicShown());
+    EXPECT_EQ(FirstLostRecord(Stored(), before), "") << Stored();
+    EXPECT_EQ(FirstLostRecord(before, Stored()), "") << Stored();
+    EXPECT_EQ(Stored().find("ASEXSURF"), std::string::npos);
+    EXPECT_EQ(Stored().find("ASEXIT"), std::string::npos);
+
+    EditStructure();
+    int shown = 0;
+    for (const char* form : {"STRfrmStructureTable", "WSDfrmWatershed", "WSDfrmRainfall", "STRfrmPoolData",
+                             "STRfrmSpillwayType", "STRfrmValleyElev", "STRfrmEmbankTemplate",
+                             "STRfrmCenterlineProfile", "STRfrmAScrest", "STRfrmAuxInTemplate", "STRfrmAuxExitTmp",
+                             "STRfrmAuxCross", "STRfrmMaterial", "STRfrmTopAndGen", "STRfrmOutputOption"}) {
+        if (!host().TryShowScreen(form)) continue;
+        Settle();
+        ++shown;
+    }
+    EXPECT_GE(shown, 10);
+    Press("cmdHome");
+    ASSERT_TRUE(SchematicShown());
+    EXPECT_EQ(FirstLostRecord(Stored(), before), "") << Stored();
+    EXPECT_EQ(FirstLostRecord(before, Stored()), "") << Stored();
+    for (const ShownMessage& m : fakes.messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+}
+
+// The Schematic button stores through the one place that asks before a record of the block is
+// dropped: the junction's screens hold no pool data.
+TEST_F(StructureWalk, TheSchematicButtonAsksBeforeDroppingARecord) {
+    OpenFixture("record-a-junction-cannot-hold.KCF", "network/settle");
+    const std::string before = session.elements.ElementText[1];
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        fakes.messages.shown.clear();
+        fakes.messages.answers = {answer};
+        session.network.Select(1);
+        schematic().EditElement();
+        Settle();
+        ASSERT_EQ(host().ActiveForm(), "JCTfrmJunction");
+        Press("cmdHome");
+        ASSERT_TRUE(SchematicShown());
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0].title, "Store Element");
+        EXPECT_NE(fakes.messages.shown[0].text.find("do not hold the record\nPOOLDATA  ELEV"), std::string::npos);
+        EXPECT_EQ(session.elements.ElementText[1] == before, answer == MessageAnswer::No);
+    }
+    EXPECT_EQ(session.elements.ElementText[1].find("POOLDATA"), std::string::npos);
+}
+
 TEST_F(StructureWalk, TheExampleProjectsDamWalksThroughItsScreensUnchanged) {
     ASSERT_TRUE(LoadControlFileText(session, std::string(KORVA_TEST_DATA_DIR) + "/../../data/Example/Example.KCF"));
     ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));

@@ -110,6 +110,7 @@ void AuxCrestRecord(Session& session, StructureSave& save) {
 void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen) {
     AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
     AuxCrossScreen& cross = session.screens.Get<AuxCrossScreen>();
+    if (Field(line, 71, 71).empty()) session.structure.analysisCodeAbsent = true;
     if (Reaches(line, 11)) {
         if (Field(line, 11, 12) == "30") {
             crest.Select("optPrecomput");
@@ -140,6 +141,7 @@ void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen)
     exit.Select("optSlope");
     exit.Select("optFt");
     exit.SetText("txtExitSlope", slope);
+    exit.slopeRead = exit.Text("txtExitSlope");
 }
 
 void ReadAuxCrest(Session& session, std::string_view line) {

@@ -97,7 +97,11 @@ void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpil
 }
 
 void AuxSpillwayGroup(Session& session, StructureSave& save) {
-    const std::string code = AuxAnalysisCode(session);
+    // ASDATA records that ended before the code keep doing so until the analysis is chosen
+    // anew on the crest screen: the reading loads that screen, which alone gives no code.
+    std::string code = AuxAnalysisCode(session);
+    const StructureEditState& edit = session.structure;
+    if (edit.analysisCodeAbsent && code == edit.analysisCodeRead) code.clear();
     if (session.job.RunTypeLetter == "A" && save.outlet) {
         save.block += session.structure.keptAuxRecords;
         return;

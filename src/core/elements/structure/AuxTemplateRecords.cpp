@@ -24,8 +24,10 @@ bool Blank(const std::string& text) { return Trim(text).empty(); }
 // Whether a template screen holds anything entered: a screen that was only looked at adds no
 // records of literals and zeros to a structure that had none. The maintenance check box
 // stands for the job's maintenance code, which the job record carries.
-bool HoldsEntry(const ScreenModel& screen) {
+bool HoldsEntry(const ScreenModel& screen, const char* given = nullptr, const std::string& givenText = {}) {
     for (const Control& c : screen.Controls()) {
+        // A box that still holds what another record gave it is no entry of this screen's.
+        if (given && c.name == given && c.text == givenText) continue;
         if (c.kind == ControlKind::TextBox && !Blank(c.text)) return true;
         if (c.kind == ControlKind::CheckBox && c.value && c.name != "MaintenanceCheck") return true;
     }
@@ -161,6 +163,7 @@ void ReadInlet(Session& session, std::string_view line, LineCursor& lines, AuxSp
 void ReadExit(Session& session, std::string_view line) {
     session.structure.exitTemplateRead = true;
     AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
+    exit.exitRead = true;
     exit.SetCheck("chkExit", Field(line, 21, 30) == "Y");
     if (Reaches(line, 31)) exit.SetText("txtTopsoilDepth", Field(line, 31, 40));
     const std::string station = Field(line, 41, 50);
@@ -188,6 +191,7 @@ void ReadExit(Session& session, std::string_view line) {
 void ReadExSurf(Session& session, std::string_view line, LineCursor& lines, int& taken) {
     session.structure.exitTemplateRead = true;
     AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
+    exit.surfaceRead = true;
     auto fill = [&exit](std::string_view record, const char* box, int column) {
         if (Reaches(record, column)) exit.SetText(box, Field(record, column, column + 9));
     };
@@ -217,11 +221,31 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
     const bool inlet = flags.AuxInTemplateLoaded &&
                        (state.inletTemplateRead || !tableFlag.empty() ||
                         HoldsEntry(session.screens.Get<AuxInTemplateScreen>()));
-    const bool exit = flags.AuxExitTmpLoaded &&
-                      (state.exitTemplateRead || HoldsEntry(session.screens.Get<AuxExitTmpScreen>()));
     if (inlet && !precomputed) InletGroup(session, save, tableFlag);
-    if ((crest.Value("optStabIntegrity") || crest.Value("optStability")) && exit) ExitSurfaceGroup(session, save);
-    if (exit && !precomputed) ExitRecord(session, save, crest);
+    bool surface = false;
+    bool exitRecord = false;
+    if (flags.AuxExitTmpLoaded) {
+        const AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
+        auto holds = [&exit](std::initializer_list<const char*> boxes) {
+            for (const char* box : boxes)
+                if (!Blank(exit.Text(box))) return true;
+            return false;
+        };
+        if (!state.exitTemplateRead) {
+            // The exit slope of ASDATA, as read, is that record's value and no entry here.
+            surface = exitRecord = HoldsEntry(exit, "txtExitSlope", exit.slopeRead);
+        } else {
+            // A block that held exit template records gains neither of the two it lacked
+            // unless the boxes of that record hold something.
+            surface = exit.surfaceRead || holds({"txtManExit", "txtManGround", "txtVegExit", "txtVegGround",
+                                                 "txtMaintExit", "txtMaintGround", "txtPotExit", "txtPotGround",
+                                                 "txtTopExit"});
+            exitRecord =
+                exit.exitRead || exit.Value("chkExit") || holds({"txtTopsoilDepth", "txtStation", "txtElev"});
+        }
+    }
+    if ((crest.Value("optStabIntegrity") || crest.Value("optStability")) && surface) ExitSurfaceGroup(session, save);
+    if (exitRecord && !precomputed) ExitRecord(session, save, crest);
 }
 
 bool IsAuxTemplateKeyword(const std::string& keyword) {

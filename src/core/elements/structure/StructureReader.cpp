@@ -3,6 +3,7 @@
 #include "elements/DrainageAreaRecords.h"
 #include "elements/HydrographRecords.h"
 #include "elements/JobRecords.h"
+#include "elements/structure/AuxCrestRecords.h"
 #include "elements/structure/AuxSpillwayRecords.h"
 #include "elements/structure/StructureRecords.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
@@ -77,6 +78,24 @@ class StructureReader {
     std::string spillwayCode_;
     AuxSpillwaySeen aux_;
 };
+
+namespace {
+
+const char* const kDesignClassCodes[] = {"A1", "A2", "A3", "B", "C", "S"};
+
+// The list position of the design class of a WSDATA record, -1 when it gives none.
+int DesignClassPosition(std::string_view line) {
+    const std::string design = Field(line, 12, 13);
+    if (design.empty()) return -1;
+    for (int i = 0; i < 3; ++i)
+        if (design == kDesignClassCodes[i]) return i;
+    const std::string one = Field(line, 12, 12);
+    for (int i = 3; i < 6; ++i)
+        if (one == kDesignClassCodes[i]) return i;
+    return -1;
+}
+
+}  // namespace
 
 void StructureReader::Opening() {
     JobValues& job = session_.job;
@@ -258,22 +277,11 @@ void StructureReader::WsData(std::string_view line) {
         info.Select("optEnterAC");
     }
     // The design class, under every run type: the record carries it back.
-    const std::string design = Field(line, 12, 13);
-    if (!design.empty()) {
-        static const char* codes[] = {"A1", "A2", "A3", "B", "C", "S"};
-        int position = -1;
-        for (int i = 0; i < 3; ++i)
-            if (design == codes[i]) position = i;
-        if (position < 0) {
-            const std::string one = Field(line, 12, 12);
-            for (int i = 3; i < 6; ++i)
-                if (one == codes[i]) position = i;
-        }
-        if (position >= 0) {
-            job.DesignClass = codes[position];
-            Control& list = info.At("cmbDesignClass");
-            if (position < static_cast<int>(list.items.size())) list.listIndex = position;
-        }
+    const int position = DesignClassPosition(line);
+    if (position >= 0) {
+        job.DesignClass = kDesignClassCodes[position];
+        Control& list = info.At("cmbDesignClass");
+        if (position < static_cast<int>(list.items.size())) list.listIndex = position;
     }
     records_.WsDataFields(line);
 }
@@ -463,6 +471,10 @@ void StructureReader::PoolData(std::string_view line) {
     // the principal-spillway discharges, or there is no principal spillway.
     const bool noCode = !letter.empty() && InSet(letter, "BCH") && Trim(spillwayCode_).empty();
     if (spillwayCode_ == "N" || noCode) facts.PSDischargeInTable = true;
+    if (Trim(spillwayCode_) == "N" || Trim(spillwayCode_).empty()) {
+        session_.structure.poolCodeRead = true;
+        session_.structure.poolCode = Trim(spillwayCode_);
+    }
     if (spillwayCode_ == "NH") {
         Screen<SpillwayTypeScreen>().Select("optNone");
         // The crest of a structure without principal spillway is the first auxiliary-spillway
@@ -583,7 +595,11 @@ void StructureReader::Staberm(std::string_view line) {
 }
 
 void StructureReader::EndActions() {
-    if (Letter() != "A" || !outlet_) AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
+    session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
+    if (Letter() != "A" || !outlet_) {
+        AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
+        session_.structure.analysisCodeRead = AuxAnalysisCode(session_);
+    }
     session_.goTo.SetCurrentScreen(31);
     HideInapplicableScreens(session_);
 }
@@ -600,6 +616,32 @@ void LoadStructureRecords(Session& session, const std::string& text) {
         session.progress().SetRange(1, 1);
     if (!reader.Loop()) return;
     reader.EndActions();
+}
+
+std::string DesignClassOf(std::string_view wsdata) {
+    const int position = DesignClassPosition(wsdata);
+    return position >= 0 ? kDesignClassCodes[position] : "";
+}
+
+std::string DesignClassOfBlock(std::string_view block) {
+    std::string designClass;
+    bool inTable = false;
+    LineCursor cursor(block);
+    while (!cursor.AtEnd()) {
+        const std::string_view line = cursor.Pop();
+        const std::string keyword = Keyword(line);
+        if (inTable) {
+            inTable = keyword != "ENDTABLE";
+        } else if (keyword == "STRUCTURE" || keyword == "HYD" || keyword == "RAINTABLE" ||
+                   keyword == "CLPROFILE") {
+            // The readers of these tables take every record up to ENDTABLE as a row.
+            inTable = true;
+        } else if (keyword == "WSDATA") {
+            const std::string code = DesignClassOf(line);
+            if (!code.empty()) designClass = code;
+        }
+    }
+    return designClass;
 }
 
 }  // namespace korva

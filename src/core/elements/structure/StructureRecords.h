@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace korva {
 
@@ -21,6 +22,16 @@ void BuildStructureRecords(Session& session, int slot);
 
 // Fills the structure's screens and the job values from a block (the schematic's Edit Element).
 void LoadStructureRecords(Session& session, const std::string& text);
+
+// The design class a WSDATA record gives the structure reader: "A1", "A2" or "A3" from columns
+// 12-13, else "B", "C" or "S" from column 12; "" for anything else.
+std::string DesignClassOf(std::string_view wsdata);
+
+// The design class that reading the structure's block leaves in the job: that of its last
+// WSDATA record that gives one, a WSDATA record standing among the rows of a table (before the
+// table's ENDTABLE) being a row. "" when none gives one. Storing the structure without an edit
+// writes this class back.
+std::string DesignClassOfBlock(std::string_view block);
 
 // The output option letters of the outlet's GO record (OutputOptionLetters).
 void BuildOutputOptionLetters(Session& session);

@@ -383,9 +383,16 @@ void PoolDataGroup(Session& session, StructureSave& save) {
         return;
     }
     // The table gives the principal-spillway discharges (or the run has no principal
-    // spillway): "N" says so, except under the run types that write no code.
+    // spillway). "N" says so where the structure data table does not; the run types H, B and C
+    // write no code.
     const bool noCode = letter == "H" || letter == "B" || letter == "C";
-    record(facts.PSCrestFromTable, valleyFloor(), noCode ? "" : "N");
+    std::string code = noCode || facts.PSDischargeInTable ? "" : "N";
+    // A record read with "N" or without a code keeps it while the table's word is as it was
+    // read: reading "N" takes it for discharges in the table, which alone would drop the "N".
+    const StructureEditState& edit = session.structure;
+    if (!noCode && edit.poolCodeRead && facts.PSDischargeInTable == edit.poolDischargeInTableRead)
+        code = edit.poolCode;
+    record(facts.PSCrestFromTable, valleyFloor(), code);
 }
 
 // ---------------------------------------------------------------------------------------------

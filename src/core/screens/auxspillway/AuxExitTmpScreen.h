@@ -34,6 +34,14 @@ class AuxExitTmpScreen : public AuxChainScreen {
     // characters; "" for an empty box).
     std::string SlopeInFeetPerFoot() const;
 
+    // The exit slope that the block's ASDATA record gave when the element was read: a value of
+    // that record, which alone makes no exit template records.
+    std::string slopeRead;
+    // Which of the exit template's records the block held (ASEXSURF, ASEXIT): a block that held
+    // one of them does not gain the other unless its own boxes are given something.
+    bool surfaceRead = false;
+    bool exitRead = false;
+
   protected:
     void OnLoad() override;
     std::string OnActivate() override;
