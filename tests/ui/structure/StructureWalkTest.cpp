@@ -14,7 +14,6 @@
 #include "screens/structure/PoolDataScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "screens/structure/StructureTableView.h"
-#include "screens/structure/ValleyElevScreen.h"
 #include "ui/structure/StructureWalkSupport.h"
 
 namespace korva::test {
@@ -99,9 +98,25 @@ TEST_F(StructureWalk, AReopenedStructureShowsItsValuesInPlace) {
     EXPECT_TRUE(crest->isVisible());
     EXPECT_EQ(host().ViewOf("STRfrmPSConduit")->parentWidget()->windowTitle(),
               "Principal Spillway: Single Stage Inlet, Circular Conduit");
-    EXPECT_EQ(session.screens.Get<ValleyElevScreen>().Text("txtElevation"), "1000");
+    EXPECT_EQ(session.screens.Get<PoolDataScreen>().Text("txtPermanent"), "1002");
+    EXPECT_EQ(session.screens.Get<PoolDataScreen>().Text("txtSediment"), "1");
     Press("cmdHome");
     EXPECT_TRUE(SchematicShown());
+}
+
+// The hand-written form of walk_B.KCF, whose structure also holds a routing elevation that run
+// type B3 does not use and a valley floor that no auxiliary-spillway analysis uses: walked with
+// Next, it is stored as the writers write walk_B.KCF.
+TEST_F(StructureWalk, AStructureWalkedKeepsNothingItsRunTypeAndAnalysisLeaveOut) {
+    OpenFixture("walk_B.KCF");
+    const std::string written = Stored();
+    OpenFixture("hidden_routing_B3.KCF", "runs");
+    ASSERT_NE(Stored(), written);
+    EditStructure();
+    WalkWithNext("hidden-routing");
+    ASSERT_TRUE(SchematicShown());
+    EXPECT_EQ(Stored(), written);
+    EXPECT_TRUE(session.project.DataChanged);
 }
 
 TEST_F(StructureWalk, ATableThatFailsItsCheckKeepsTheUserOnTheScreenWithTheCellInTheGrid) {
