@@ -189,6 +189,10 @@ struct StructureEditState {
     // gives: while the option stays so, the records are written back without a code.
     bool analysisCodeAbsent = false;
     std::string analysisCodeRead;
+    // The block's records chose no auxiliary-spillway analysis (an ASDATA record's code, or the
+    // letter "Q" of its GO record): the crest screen keeps offering that choice, where its
+    // layout would not, while the structure is edited.
+    bool noAnalysisRead = false;
     // The block's POOLDATA record stood for no principal-spillway records: its code as read
     // ("N" or none), and whether the table then gave the principal-spillway discharges. While
     // the table's word stays so, the record is written back with the code it had.
@@ -209,6 +213,7 @@ struct StructureEditState {
         materialsRead = false;
         analysisCodeAbsent = false;
         analysisCodeRead.clear();
+        noAnalysisRead = false;
         poolCodeRead = false;
         poolCode.clear();
         poolDischargeInTableRead = false;

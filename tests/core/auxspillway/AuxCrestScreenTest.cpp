@@ -217,6 +217,47 @@ TEST_F(AuxCrest, NextAtTheOutletOfRunTypeCWithoutAnalysisDropsTheAuxiliarySpillw
     EXPECT_TRUE(session.flags.AuxCrossLoaded);
 }
 
+// A structure whose records name no analysis ends its reading with "No Auxiliary Spillway
+// Analysis"; where the layout does not offer that choice, showing the screen selects the first
+// analysis offered. A structure stored with no analysis keeps the choice in view and stores
+// back unchanged.
+TEST_F(AuxCrest, NoAnalysisStaysOnlyWhereItIsOfferedOrTheRecordsHoldIt) {
+    struct Case {
+        bool root;
+        const char* letter;
+        const char* digit;
+        bool offered;  // shown to a new structure
+    };
+    const Case cases[] = {
+        {true, "B", "3", false},  {true, "H", "4", false}, {true, "B", "4", true},
+        {false, "B", "3", false}, {false, "B", "4", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.root ? "outlet " : "upstream ") + c.letter + c.digit);
+        session.network.RootIndex = c.root ? kSlot : kOutletSlot;
+        RunType(c.letter, c.digit);
+        Text().clear();
+        Open();
+        ASSERT_TRUE(Crest().Value("optNoAnalysis"));
+        session.project.DataChanged = false;
+        Crest().Activate();
+        EXPECT_EQ(Crest().Value("optNoAnalysis"), c.offered);
+        EXPECT_EQ(Crest().Value("optStabIntegrity"), !c.offered);
+        EXPECT_EQ(Visible("optNoAnalysis"), c.offered);
+        EXPECT_EQ(session.project.DataChanged, !c.offered);
+        // Stored with no analysis, opened and shown again: the choice stays in view.
+        Crest().Select("optNoAnalysis");
+        const std::string stored = Store();
+        Open();
+        session.project.DataChanged = false;
+        Crest().Activate();
+        EXPECT_TRUE(Crest().Value("optNoAnalysis"));
+        EXPECT_TRUE(Visible("optNoAnalysis"));
+        EXPECT_FALSE(session.project.DataChanged);
+        EXPECT_EQ(Store(), stored);
+    }
+}
+
 TEST_F(AuxCrest, ActivatedWithoutTheStructureTableTheScreenGoes) {
     Crest();
     ASSERT_FALSE(session.flags.StructureTableLoaded);

@@ -17,14 +17,15 @@ class StructureReader : public StructureTest {
 };
 
 // A consistent outlet block of run type B3: table, drainage area, pool with a two-stage inlet,
-// the embankment and the centre-line profile.
+// the embankment and the centre-line profile; no auxiliary-spillway analysis ("Q"), so no valley
+// floor.
 const std::string kOutletB = "*         Flood control dam\r\n"
                              "STRUCTURE DAM1      MAIN DAM\r\n" +
                              Rec({{21, "1000"}, {31, "0"}, {61, "0"}}, 70) +
                              Rec({{21, "1010"}, {31, "12.5"}, {61, "40"}}, 70) + "ENDTABLE\r\n" +
                              Rec({{1, "WSDATA    2A101  AC 75"}, {31, "640"}, {41, "1.5"}}, 50) +
                              "PDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      26.00\r\n" +
-                             "POOLDATA  ELEV      1005      1003      1002                1000      TC\r\n"
+                             "POOLDATA  ELEV      1005      1003      1002                          TC\r\n"
                              "PSINLET   AC-FT     0.5       12        1008      2         3         \r\n"
                              "PSDATA    1         200       36                  0.013     990       \r\n"
                              "CROWN     0.667\r\n"
@@ -193,12 +194,14 @@ TEST_F(StructureReader, ThePoolDataOfOneStructureNeverReachesTheNextElement) {
 TEST_F(StructureReader, PoolDataWithoutACodeStaysUnderTheRunTypesThatWriteNone) {
     for (const char* letter : {"B", "C"}) {
         RunType(letter, "3");
-        const std::string stored =
-            RoundTrip("POOLDATA  ELEV      951.0     955.0     952.0               950.0     N\r\n"
-                      "GO,DESIGN NL        TYPE2     24                            951.0\r\n");
-        EXPECT_NE(stored.find("POOLDATA  ELEV      951.0     955.0     952.0               950.0"),
+        const std::string stored = RoundTrip(
+            "POOLDATA  ELEV      951.0     955.0     952.0                         N\r\n"
+            "GO,DESIGN NL        TYPE2     24                            951.0\r\n");
+        EXPECT_NE(stored.find(
+                      "POOLDATA  ELEV      951.0     955.0     952.0                         \r\n"),
                   std::string::npos)
-            << letter << "\n" << stored;
+            << letter << "\n"
+            << stored;
         EXPECT_EQ(RoundTrip(stored), stored) << letter;
     }
 }
@@ -311,15 +314,36 @@ TEST_F(StructureReader, RunTypeLStructuresDoNotChangeFromSaveToSave) {
     EXPECT_EQ(Reopen(), first);
 }
 
-TEST_F(StructureReader, ValleyFloorAndLowPointStayWithoutAnAuxiliarySpillwayAnalysis) {
+// Without an auxiliary-spillway analysis the valley floor and the low point do not apply: the
+// store leaves them out, except under run type L and with the run type digit 8.
+TEST_F(StructureReader, ValleyFloorAndLowPointGoWithoutAnAuxiliarySpillwayAnalysis) {
+    struct Case {
+        const char* letter;
+        const char* digit;
+        const char* analysis;
+        const char* lowAndFloor;  // columns 51-70 of the stored POOLDATA
+    };
+    const Case cases[] = {
+        {"B", "3", "optNoAnalysis", "                    "},
+        {"B", "3", "optStabIntegrity", "1001      1000      "},
+        {"B", "8", "optNoAnalysis", "1001      1000      "},
+        {"L", "1", "optNoAnalysis", "1001      1000      "},
+    };
     Upstream();
-    const std::string block = "STRUCTURE S         \r\n" + Rec({{21, "1"}, {31, "1"}, {41, "5"}, {61, "1"}}, 70) +
-                              "ENDTABLE\r\nPOOLDATA  ELEV      1         1                   1001      1000\r\n";
-    Text() = block;
-    Open();
-    EXPECT_TRUE(Crest().Value("optNoAnalysis"));
-    Store();
-    EXPECT_EQ(Lines("POOLDATA").at(0), "POOLDATA  ELEV      1         1                   1001      1000      ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.letter) + c.digit + " " + c.analysis);
+        RunType(c.letter, c.digit);
+        Text() = "STRUCTURE S         \r\n" +
+                 Rec({{21, "1"}, {31, "1"}, {41, "5"}, {61, "1"}}, 70) +
+                 "ENDTABLE\r\nPOOLDATA  ELEV      1         1                   1001      1000\r\n";
+        Open();
+        // Nothing in the block names an analysis: the reading ends with none.
+        EXPECT_TRUE(Crest().Value("optNoAnalysis"));
+        Crest().Select(c.analysis);
+        Store();
+        ASSERT_EQ(Lines("POOLDATA").size(), 1u);
+        EXPECT_EQ(Lines("POOLDATA")[0].substr(50, 20), c.lowAndFloor);
+    }
 }
 
 TEST_F(StructureReader, TheOutletOfRunTypeAKeepsValleyValuesItsBlockHolds) {

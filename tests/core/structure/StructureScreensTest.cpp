@@ -364,15 +364,45 @@ TEST_F(StructureScreens, ThePoolScreensRoutingElevationIsCheckedAgainstTheTable)
     EXPECT_EQ(Pool().Leave("txtSediment").message, "Flood Pool Sediment must be greater than or equal to 0.");
 }
 
-TEST_F(StructureScreens, ShowingThePoolScreenHidesWhatDoesNotApplyAndKeepsItsValues) {
+// A box that does not apply to the run type is hidden and emptied each time the screen is shown,
+// which changes the element; one that applies keeps its value.
+TEST_F(StructureScreens, ShowingThePoolScreenHidesAndEmptiesWhatDoesNotApply) {
+    struct Case {
+        const char* letter;
+        const char* digit;
+        bool outlet;
+        bool permanent;  // the permanent pool applies (shown, kept)
+        bool elevation;  // the routing elevation applies
+    };
+    const Case cases[] = {
+        {"A", "1", true, false, false}, {"A", "2", false, true, true},
+        {"B", "3", true, true, false},  {"B", "2", true, true, true},
+        {"F", "2", true, false, true},  {"I", "5", false, false, false},
+        {"H", "", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.letter) + c.digit + (c.outlet ? " outlet" : " upstream"));
+        RunType(c.letter, c.digit);
+        session.network.RootIndex = c.outlet ? kSlot : kOutletSlot;
+        Pool().SetText("txtSediment", "2");
+        Pool().SetText("txtPermanent", "5");
+        Pool().SetText("txtElevation", "1001");
+        session.project.DataChanged = false;
+        Pool().Activate();
+        EXPECT_TRUE(Pool().At("txtSediment").visible);
+        EXPECT_EQ(Pool().Text("txtSediment"), "2");
+        EXPECT_EQ(Pool().At("txtPermanent").visible, c.permanent);
+        EXPECT_EQ(Pool().Text("txtPermanent"), c.permanent ? "5" : "");
+        EXPECT_EQ(Pool().At("txtElevation").visible, c.elevation);
+        EXPECT_EQ(Pool().Text("txtElevation"), c.elevation ? "1001" : "");
+        EXPECT_EQ(session.project.DataChanged, !c.permanent || !c.elevation);
+        // Shown again with nothing left to empty: no change.
+        session.project.DataChanged = false;
+        Pool().Activate();
+        EXPECT_FALSE(session.project.DataChanged);
+    }
+    session.network.RootIndex = kSlot;
     RunType("A", "1");
-    Pool().SetText("txtPermanent", "5");
-    Pool().SetText("txtElevation", "1001");
-    Pool().Activate();
-    EXPECT_FALSE(Pool().At("txtPermanent").visible);
-    EXPECT_FALSE(Pool().At("txtElevation").visible);
-    EXPECT_EQ(Pool().Text("txtPermanent"), "5");
-    EXPECT_EQ(Pool().Text("txtElevation"), "1001");
     session.tableFacts.PSDischargeInTable = true;
     Pool().Activate();
     EXPECT_FALSE(Pool().At("optInches").enabled);

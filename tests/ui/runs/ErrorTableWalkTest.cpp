@@ -4,6 +4,7 @@
 // without a key on the way and without a message. The watershed, rainfall, hydrograph and reach
 // screens are walked with the checker's own messages; the structure and auxiliary-spillway
 // screens with a message file that names every field number the checker reports on them.
+#include <QAbstractButton>
 #include <QTableWidget>
 #include <QTest>
 #include <fstream>
@@ -364,6 +365,41 @@ TEST_F(ErrorTableWalkTest, FieldsTheLayoutHidesOrNoScreenPlaces) {
                    // No AS discharge column in this layout: the row's first cell.
                    {6, 7, 2, 3022, "STRfrmStructureTable", "grdTable", 2, 1},
                });
+}
+
+// A run type B3 file whose outlet structure holds a routing elevation that the run type does
+// not use: the checker finds it below the crest and the error table shows the pool data screen,
+// where that box is hidden and emptied. Stored from there and saved, the file checks without
+// the message.
+TEST_F(ErrorTableWalkTest, ARoutingElevationTheRunTypeHidesLeavesTheFileFromItsScreen) {
+    HomeScreen& home = OpenFixture(Fixture("hidden_routing_B3.KCF"), "walk.KCF");
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ASSERT_NE(window->ErrorTable(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ReadyToWalk());
+    DoubleClick(*window->ErrorTable(), RowOf(3197));
+    ASSERT_EQ(host().ActiveForm(), "STRfrmPoolData");
+    DataEntryView* pool = host().ViewOf("STRfrmPoolData");
+    EXPECT_FALSE(pool->Widget("txtElevation")->isVisible());
+    EXPECT_EQ(pool->Model().Text("txtElevation"), "");
+    EXPECT_TRUE(session.project.DataChanged);
+    qobject_cast<QAbstractButton*>(pool->Widget("cmdHome"))->click();
+    Settle();
+    const std::string stored = session.elements.ElementText[1];
+    EXPECT_NE(stored.find("GO,DESIGN QL        TYPE2     24                            \r\n"),
+              std::string::npos)
+        << stored;
+
+    // Checked again: saved first, then no message about the routing elevation.
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    fakes.files.answers = {In("walk.KCF")};
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    EXPECT_EQ(ReadFileBytes(In("walk.KCF")).value_or("").find("1001"), std::string::npos);
+    for (const auto& row : session.runs.errorTable.rows)
+        EXPECT_NE(row.code, 3197);
+    EXPECT_FALSE(session.runs.errorTable.rows.empty());
 }
 
 }  // namespace

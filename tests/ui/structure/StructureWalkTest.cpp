@@ -6,15 +6,16 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+#include "app/FileCommands.h"
 #include "elements/SaveDispatcher.h"
 #include "files/FileIo.h"
 #include "network/ControlFileCodec.h"
 #include "screens/GridCellEditor.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/structure/PSConduitScreen.h"
 #include "screens/structure/PoolDataScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "screens/structure/StructureTableView.h"
-#include "screens/structure/ValleyElevScreen.h"
 #include "ui/structure/StructureWalkSupport.h"
 
 namespace korva::test {
@@ -99,9 +100,69 @@ TEST_F(StructureWalk, AReopenedStructureShowsItsValuesInPlace) {
     EXPECT_TRUE(crest->isVisible());
     EXPECT_EQ(host().ViewOf("STRfrmPSConduit")->parentWidget()->windowTitle(),
               "Principal Spillway: Single Stage Inlet, Circular Conduit");
-    EXPECT_EQ(session.screens.Get<ValleyElevScreen>().Text("txtElevation"), "1000");
+    EXPECT_EQ(session.screens.Get<PoolDataScreen>().Text("txtPermanent"), "1002");
+    EXPECT_EQ(session.screens.Get<PoolDataScreen>().Text("txtSediment"), "1");
     Press("cmdHome");
     EXPECT_TRUE(SchematicShown());
+}
+
+// The hand-written form of walk_B.KCF, whose structure also holds a routing elevation that run
+// type B3 does not use and a valley floor that no auxiliary-spillway analysis uses: walked with
+// Next, it is stored as the writers write walk_B.KCF.
+TEST_F(StructureWalk, AStructureWalkedKeepsNothingItsRunTypeAndAnalysisLeaveOut) {
+    OpenFixture("walk_B.KCF");
+    const std::string written = Stored();
+    OpenFixture("hidden_routing_B3.KCF", "runs");
+    ASSERT_NE(Stored(), written);
+    EditStructure();
+    WalkWithNext("hidden-routing");
+    ASSERT_TRUE(SchematicShown());
+    EXPECT_EQ(Stored(), written);
+    EXPECT_TRUE(session.project.DataChanged);
+}
+
+// The outlet structure of a new file holds no analysis of its auxiliary spillway: the crest
+// screen offers the first analysis of the run type, and Next goes on into the auxiliary
+// spillway's screens.
+TEST_F(StructureWalk, ANewOutletStructureGoesOnIntoTheAuxiliarySpillwayScreens) {
+    for (const char* runType : {"B3", "H4"}) {
+        SCOPED_TRACE(runType);
+        NewControlFile(session);
+        session.job.RunTypeLetter = std::string(1, runType[0]);
+        session.job.RunTypeDigit = std::string(1, runType[1]);
+        host().ShowScreen("frmTopoModel");
+        Settle();
+        EditStructure();
+        ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershedInfo");
+        GridModel& table = session.screens.Get<StructureTableScreen>().Table();
+        table.SetText(1, 1, "1000");
+        table.SetText(2, 1, "1010");
+        table.SetText(1, 4, "0");
+        table.SetText(2, 4, "60");
+        // Into the structure's own chain at the pool data, then on with Next.
+        host().ShowScreen("STRfrmPoolData");
+        Settle();
+        std::vector<std::string> forms;
+        while (forms.size() < 8 && host().ActiveForm() != "STRfrmAScrest") {
+            forms.push_back(host().ActiveForm());
+            Press("cmdNext");
+        }
+        EXPECT_EQ(forms, (std::vector<std::string>{"STRfrmPoolData", "STRfrmSpillwayType",
+                                                   "STRfrmPSConduit", "STRfrmValleyElev"}));
+        ASSERT_EQ(host().ActiveForm(), "STRfrmAScrest");
+        DataEntryView* view = host().ViewOf("STRfrmAScrest");
+        Snap(view->parentWidget(), QString("new-outlet-crest-") + runType);
+        EXPECT_TRUE(view->Model().Value("optStabIntegrity"));
+        EXPECT_FALSE(view->Model().Value("optNoAnalysis"));
+        EXPECT_TRUE(view->Widget("optStabIntegrity")->isVisible());
+        EXPECT_FALSE(view->Widget("optNoAnalysis")->isVisible());
+        Press("cmdNext");
+        EXPECT_EQ(host().ActiveForm(), "STRfrmAuxInTemplate");
+        Press("cmdHome");
+        ASSERT_TRUE(SchematicShown());
+        EXPECT_EQ(Stored().find("GO,DESIGN Q"), std::string::npos) << Stored();
+        fakes.messages.shown.clear();
+    }
 }
 
 TEST_F(StructureWalk, ATableThatFailsItsCheckKeepsTheUserOnTheScreenWithTheCellInTheGrid) {

@@ -75,6 +75,8 @@ class StructureReader {
     DrainageAreaReader records_;
     bool outlet_ = false;
     bool valleyFloorSeen_ = false;
+    // A GO record's option letters held "Q": no auxiliary-spillway analysis.
+    bool noAnalysisLetter_ = false;
     std::string spillwayCode_;
     AuxSpillwaySeen aux_;
 };
@@ -189,9 +191,11 @@ bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& h
 }
 
 void StructureReader::OutputLetters(std::string_view line) {
-    OutputOptionScreen& options = Screen<OutputOptionScreen>();
-    if (!outlet_ || !Reaches(line, 11)) return;
+    if (!Reaches(line, 11)) return;
     const std::string letters = ToUpper(Columns(line, 11, 20));
+    if (letters.find('Q') != std::string::npos) noAnalysisLetter_ = true;
+    if (!outlet_) return;
+    OutputOptionScreen& options = Screen<OutputOptionScreen>();
     auto found = [&letters](const char* group) { return letters.find(group) != std::string::npos; };
     // The letters name the boxes as they were when the record was written: a list of tables
     // that was not wanted stays unwanted.
@@ -211,7 +215,7 @@ void StructureReader::OutputLetters(std::string_view line) {
 
 void StructureReader::GoDesign(std::string_view line) {
     JobValues& job = session_.job;
-    if (outlet_) OutputLetters(line);
+    OutputLetters(line);
     if (Reaches(line, 21)) {
         RainfallScreen& rain = Screen<RainfallScreen>();
         job.RainTableId = Field(line, 21, 25);
@@ -233,7 +237,7 @@ void StructureReader::GoDesign(std::string_view line) {
 
 void StructureReader::GoStorm(std::string_view line) {
     JobValues& job = session_.job;
-    if (outlet_) OutputLetters(line);
+    OutputLetters(line);
     if (Reaches(line, 21)) {
         StormRainfallScreen& storm = Screen<StormRainfallScreen>();
         const int index = StandardDistributionIndex(std::string(line));
@@ -255,7 +259,7 @@ void StructureReader::GoHyd(std::string_view line) {
     JobValues& job = session_.job;
     // A single-storm run writes GO,HYD for a drainage area given by entered hydrographs.
     if (InSet(Letter(), "FGIJ") && !Letter().empty()) Screen<WatershedInfoScreen>().Select("optEnterHydrograph");
-    if (outlet_) OutputLetters(line);
+    OutputLetters(line);
     // The design storm that the hydrograph forms carry beside the letters.
     if (Reaches(line, 21)) job.RainTableId = Field(line, 21, 30);
     if (Reaches(line, 31)) job.RainDuration = Field(line, 31, 40);
@@ -599,6 +603,9 @@ void StructureReader::EndActions() {
     if (Letter() != "A" || !outlet_) {
         AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
         session_.structure.analysisCodeRead = AuxAnalysisCode(session_);
+        // Chosen by a record, not by the end actions for want of one.
+        session_.structure.noAnalysisRead = Screen<AuxCrestScreen>().Value("optNoAnalysis") &&
+                                            (!aux_.AnalysisCode.empty() || noAnalysisLetter_);
     }
     session_.goTo.SetCurrentScreen(31);
     HideInapplicableScreens(session_);

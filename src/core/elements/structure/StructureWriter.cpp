@@ -344,12 +344,17 @@ void PoolDataGroup(Session& session, StructureSave& save) {
     StructureTableFacts& facts = session.tableFacts;
     const std::string& letter = job.RunTypeLetter;
 
-    // The valley step: the low point of the centre line. The valley floor and the low point
-    // stay as entered, whatever auxiliary-spillway analysis the structure has.
+    // The valley step. Without an auxiliary-spillway analysis the valley floor and the low
+    // point of the centre line do not apply: the floor is emptied on its screen (for the
+    // records after this one too) and the low point is not written.
     save.LowPointText.clear();
     if (flags.ValleyElevLoaded) {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
-        if (valley.Value("optLowPoint")) save.LowPointText = valley.Text("txtLowPoint");
+        if (letter != "L" && job.RunTypeDigit != "8" &&
+            Screen<AuxCrestScreen>(session).Value("optNoAnalysis"))
+            valley.SetText("txtElevation", "");
+        else if (valley.Value("optLowPoint"))
+            save.LowPointText = valley.Text("txtLowPoint");
     }
     if (!flags.PoolDataLoaded) return;
 

@@ -196,6 +196,7 @@ void AuxCrestScreen::LayoutPass(bool activation) {
         if (letter == "H") {
             Show("optPrecomput", true);
             Show("optNoAnalysis", facts.ASDischargeInTable);
+            if (!facts.ASDischargeInTable && !NoAnalysisHeld()) At("optNoAnalysis").value = false;
         } else if (digit != "8") {
             Show("optPrecomput", false);
         }
@@ -288,10 +289,13 @@ void AuxCrestScreen::LayoutPass(bool activation) {
     // Step 15.
     if (!facts.ASDischargeInTable && (!activation || (digit.size() == 1 && InSet(digit, "12357"))))
         Show("optNoAnalysis", false);
-    // The analysis the element holds stays in view: showing the screen never changes it, and
-    // the user sees what the records will say.
-    for (const char* o : kAnalysis)
+    // An analysis that the element's records chose stays in view where the layout would hide
+    // it, so that showing the screen does not change it; "No Auxiliary Spillway Analysis"
+    // only for an element whose records hold that choice (a new structure starts with it, and
+    // is offered the first analysis of the run type instead).
+    for (const char* o : {"optStabIntegrity", "optStability", "optPrecomput"})
         if (Value(o)) Show(o, true);
+    KeepHeldNoAnalysisInView();
     // Step 16: with no analysis chosen, the first one offered.
     bool shown = false;
     for (const char* o : kAnalysis)
@@ -407,6 +411,15 @@ void AuxCrestScreen::RefreshLayout() {
     if (!At("Option2").visible && !At("Option4").visible) Show("Frame3", false);
     if (!At("Option1").visible && !At("Option4").visible && inTable) Show("Frame3", false);
     if (At("Option1").visible && !At("Option2").visible && !At("Option4").visible) SelectFromCode("Option1");
+    KeepHeldNoAnalysisInView();
+}
+
+bool AuxCrestScreen::NoAnalysisHeld() const {
+    return session().structure.noAnalysisRead;
+}
+
+void AuxCrestScreen::KeepHeldNoAnalysisInView() {
+    if (NoAnalysisHeld()) Show("optNoAnalysis", true);
 }
 
 void AuxCrestScreen::OnLoad() { LayoutPass(false); }

@@ -75,6 +75,9 @@ class AuxCrestScreen : public AuxChainScreen {
     std::string FocusCrestTab();
     std::string FocusAfterCrestOption();
     std::string SelectedAnalysis() const;
+    // The element's records chose "No Auxiliary Spillway Analysis": it stays offered.
+    bool NoAnalysisHeld() const;
+    void KeepHeldNoAnalysisInView();
 
     TabStrip tabs_{{"tabOptions", "tabCrest"}, {"fraOptions", "fraCrest"}, kOptionsTab};
 };

@@ -75,10 +75,19 @@ std::string PoolDataScreen::OnActivate() {
         Show("txtElevation", shown);
         Show("Frame2", shown);
     };
+    // A box that does not apply to the run type is hidden and emptied: a value the user can
+    // neither see nor correct is not written. Emptying a value changes the element, so that
+    // the file is offered for saving (a check of the file on disk would still find it).
+    auto empty = [this](const char* box) {
+        if (Text(box).empty()) return;
+        SetText(box, "");
+        MarkChanged();
+    };
     if (letter == "A") {
         showElevation(false);
         if (IsRoot()) {
             showPermanent(false);
+            empty("txtPermanent");
         } else {
             showPermanent(true);
         }
@@ -87,14 +96,16 @@ std::string PoolDataScreen::OnActivate() {
         showElevation(true);
     } else if (letter == "F" || letter == "I") {
         showPermanent(false);
+        empty("txtPermanent");
         showElevation(true);
     } else if (letter == "H") {
         showPermanent(true);
     }
-    // A box that does not apply is hidden; what it holds stays, since showing a screen never
-    // changes the element's values by itself.
+    // The digit decides the routing elevation whatever the letter did (an empty digit counts
+    // as one of 1, 3, 5 and 7).
     if (InSet(Digit(), "1357")) {
         showElevation(false);
+        empty("txtElevation");
     } else {
         showElevation(true);
     }
