@@ -300,5 +300,18 @@ TEST_F(ControlFileSettle, ARowOfBlanksInATableStaysARow) {
     ExpectSettles("exit-surface-blank-row.KCF");
 }
 
+TEST_F(ControlFileSettle, AZeroStorageTableWithoutAnAnalysisIsWrittenFromTheFloorAsStored) {
+    // Without an auxiliary-spillway analysis the store empties the valley floor; the
+    // zero-storage table written in the same store starts from the floor as it is stored, not
+    // from the one the block held, or the next store would write another table.
+    ASSERT_TRUE(OpenFixture("settle/zero-storage-without-analysis.KCF"));
+    session.network.Select(1);
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    const std::string once = session.elements.ElementText[1];
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    EXPECT_EQ(session.elements.ElementText[1], once);
+    ExpectSettles("zero-storage-without-analysis.KCF");
+}
+
 }  // namespace
 }  // namespace korva::test

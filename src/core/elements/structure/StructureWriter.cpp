@@ -110,6 +110,18 @@ std::string ZeroStorageTable(double valleyFloor, double top, double allowance, s
     return out + End("ENDTABLE");
 }
 
+namespace {
+
+// Whether the valley step empties the valley floor: without an auxiliary-spillway analysis (a
+// letter other than "L", a digit other than "8") the floor does not apply.
+bool ValleyFloorEmptied(Session& session) {
+    const JobValues& job = session.job;
+    return session.flags.ValleyElevLoaded && job.RunTypeLetter != "L" && job.RunTypeDigit != "8" &&
+           Screen<AuxCrestScreen>(session).Value("optNoAnalysis");
+}
+
+}  // namespace
+
 void StructureTableGroup(Session& session, StructureSave& save) {
     auto* table = static_cast<StructureTableScreen*>(session.screens.Find(StructureTableScreen::kFormName));
     const bool entered = session.job.RunTypeLetter != "L" && session.flags.StructureTableLoaded && table &&
@@ -131,10 +143,13 @@ void StructureTableGroup(Session& session, StructureSave& save) {
         return;
     }
     // The zero-storage table: from the valley floor, the highest auxiliary-spillway surface
-    // elevation and the head allowance of the auxiliary-spillway cross section.
+    // elevation and the head allowance of the auxiliary-spillway cross section. The floor is
+    // taken as the valley step leaves it, so that the table written now is the one the stored
+    // block gives again when it is opened and stored once more.
     const double top = HighestSurfaceElevation(session);
     const double allowance = HeadAllowance(session);
-    const double floor = Lead(Screen<ValleyElevScreen>(session).Text("txtElevation"));
+    const double floor =
+        ValleyFloorEmptied(session) ? 0.0 : Lead(Screen<ValleyElevScreen>(session).Text("txtElevation"));
     std::string first;
     save.block += ZeroStorageTable(floor, top, allowance, &first);
     session.tableFacts.PSCrestFromTable = first;
@@ -350,8 +365,7 @@ void PoolDataGroup(Session& session, StructureSave& save) {
     save.LowPointText.clear();
     if (flags.ValleyElevLoaded) {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
-        if (letter != "L" && job.RunTypeDigit != "8" &&
-            Screen<AuxCrestScreen>(session).Value("optNoAnalysis"))
+        if (ValleyFloorEmptied(session))
             valley.SetText("txtElevation", "");
         else if (valley.Value("optLowPoint"))
             save.LowPointText = valley.Text("txtLowPoint");
