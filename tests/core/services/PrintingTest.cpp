@@ -45,6 +45,19 @@ struct FitCase {
     double x, y, width, height;
 };
 
+// Each case through a placement function: the box the picture gets on the page.
+template <class Place, std::size_t N>
+void ExpectPlaces(Place place, const FitCase (&cases)[N]) {
+    for (const FitCase& c : cases) {
+        const auto fit = place(c.sourceWidth, c.sourceHeight, c.pageWidth, c.pageHeight);
+        ASSERT_TRUE(fit) << c.what;
+        EXPECT_DOUBLE_EQ(fit->x, c.x) << c.what;
+        EXPECT_DOUBLE_EQ(fit->y, c.y) << c.what;
+        EXPECT_DOUBLE_EQ(fit->width, c.width) << c.what;
+        EXPECT_DOUBLE_EQ(fit->height, c.height) << c.what;
+    }
+}
+
 TEST(PageFit, PicturesLandInsideTheMarginsOfThePage) {
     constexpr double in = 1440;
     const FitCase cases[] = {
@@ -55,14 +68,7 @@ TEST(PageFit, PicturesLandInsideTheMarginsOfThePage) {
         {"page of one inch", 2, 1, in, 2000, 1080, 0, in, 720},
         {"tiny print", 4, 1, 1000, 5000, 0, 0, 1000, 250},
     };
-    for (const FitCase& c : cases) {
-        const auto fit = FitToPage(c.sourceWidth, c.sourceHeight, c.pageWidth, c.pageHeight);
-        ASSERT_TRUE(fit) << c.what;
-        EXPECT_DOUBLE_EQ(fit->x, c.x) << c.what;
-        EXPECT_DOUBLE_EQ(fit->y, c.y) << c.what;
-        EXPECT_DOUBLE_EQ(fit->width, c.width) << c.what;
-        EXPECT_DOUBLE_EQ(fit->height, c.height) << c.what;
-    }
+    ExpectPlaces(FitToPage, cases);
     // A picture of height 0, or a page without area, cannot be fitted.
     EXPECT_FALSE(FitToPage(10, 0, 8000, 8000));
     EXPECT_FALSE(FitToPage(10, 10, 0, 8000));
@@ -75,14 +81,7 @@ TEST(PageFit, APictureAtItsOwnSizeStandsInTheCornerAndShrinksOnlyToFit) {
         {"too wide", 16 * in, 4 * in, 8 * in, 10.5 * in, 0, 0, 8 * in, 2 * in},
         {"too high", 4 * in, 21 * in, 8 * in, 10.5 * in, 0, 0, 2 * in, 10.5 * in},
     };
-    for (const FitCase& c : cases) {
-        const auto fit = AtOwnSize(c.sourceWidth, c.sourceHeight, c.pageWidth, c.pageHeight);
-        ASSERT_TRUE(fit) << c.what;
-        EXPECT_DOUBLE_EQ(fit->x, c.x) << c.what;
-        EXPECT_DOUBLE_EQ(fit->y, c.y) << c.what;
-        EXPECT_DOUBLE_EQ(fit->width, c.width) << c.what;
-        EXPECT_DOUBLE_EQ(fit->height, c.height) << c.what;
-    }
+    ExpectPlaces(AtOwnSize, cases);
     EXPECT_FALSE(AtOwnSize(10, 0, 8000, 8000));
 }
 

@@ -7,21 +7,26 @@
 namespace korva::test {
 namespace {
 
-class BuiltHydrographs : public ProjectWindowTest {};
+class BuiltHydrographs : public ProjectWindowTest {
+  protected:
+    // Builds the alternatives fixture and shows the outlet's hydrographs of the run.
+    HydrographWindow* BuildAndShowOutletRun(int run) {
+        HomeScreen& home = OpenFixture(
+            std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
+        home.Action("mnuBuildFile")->trigger();
+        Settle();
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
+        session.network.CurrIndex = session.network.RootIndex;
+        window->Schematic()->RunHydrographs(run);
+        Settle();
+        return window->plots().Hydrographs();
+    }
+};
 
 // The hydrograph files a build leaves, as the simulator writes them, read by the window from
 // the outlet's Run items: each alternative's from its own folder.
 TEST_F(BuiltHydrographs, TheOutletsRunItemsShowEachAlternativesHydrographs) {
-    HomeScreen& home = OpenFixture(
-        std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
-    home.Action("mnuBuildFile")->trigger();
-    Settle();
-    ASSERT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
-    session.network.CurrIndex = session.network.RootIndex;
-
-    window->Schematic()->RunHydrographs(4);
-    Settle();
-    HydrographWindow* w = window->plots().Hydrographs();
+    HydrographWindow* w = BuildAndShowOutletRun(4);
     ASSERT_NE(w, nullptr) << (fakes.messages.shown.empty() ? "" : fakes.messages.shown.back().text);
     EXPECT_TRUE(w->IsShown());
     EXPECT_EQ(w->SubWindow()->windowTitle(), "Hydrographs: Crest: 1025, BW: 60");
@@ -45,15 +50,7 @@ TEST_F(BuiltHydrographs, TheOutletsRunItemsShowEachAlternativesHydrographs) {
 // Tiled beside the other windows the picture is narrow: the legend entries, captions and
 // runoff lines, still lie whole within it.
 TEST_F(BuiltHydrographs, TheLegendShowsWholeInANarrowWindow) {
-    HomeScreen& home = OpenFixture(
-        std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
-    home.Action("mnuBuildFile")->trigger();
-    Settle();
-    ASSERT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
-    session.network.CurrIndex = session.network.RootIndex;
-    window->Schematic()->RunHydrographs(4);
-    Settle();
-    HydrographWindow* w = window->plots().Hydrographs();
+    HydrographWindow* w = BuildAndShowOutletRun(4);
     ASSERT_NE(w, nullptr);
     for (const int width : {700, 360, 260}) {
         SCOPED_TRACE(width);

@@ -15,12 +15,6 @@ namespace {
 
 class GridHeadingTest : public StructureWalk {
   protected:
-    void Open(const std::string& file, const std::string& folder, int slot) {
-        OpenFixture(file, folder);
-        session.network.Select(slot);
-        schematic().EditElement();
-        Settle();
-    }
     // Shows the screen (or takes the one in front) and checks the grid's headings.
     void ExpectHeadingsFit(const std::string& form, const char* gridName = "grdTable") {
         SCOPED_TRACE(form + " " + gridName);
@@ -53,7 +47,7 @@ class GridHeadingTest : public StructureWalk {
 };
 
 TEST_F(GridHeadingTest, StructureScreens) {
-    Open("walk_B.KCF", "structure", 1);
+    OpenElement("walk_B.KCF", "structure", 1);
     ExpectHeadingsFit("STRfrmStructureTable");
     ExpectHeadingsFit("STRfrmCenterlineProfile");
     // Digit 2: the table keeps its auxiliary-spillway discharge column.
@@ -71,7 +65,7 @@ TEST_F(GridHeadingTest, StructureScreens) {
 }
 
 TEST_F(GridHeadingTest, AuxiliarySpillwayScreens) {
-    Open("direct_C.KCF", "auxspillway", 1);
+    OpenElement("direct_C.KCF", "auxspillway", 1);
     ExpectHeadingsFit("STRfrmAuxSurfProfile");
     // The surface conditions as Next from the surface profile shows them.
     host().ViewOf("STRfrmAuxSurfProfile")->PressNext();
@@ -90,15 +84,15 @@ TEST_F(GridHeadingTest, AuxiliarySpillwayScreens) {
 }
 
 TEST_F(GridHeadingTest, WatershedAndReachScreens) {
-    Open("faults.KCF", "runs", 2);
+    OpenElement("faults.KCF", "runs", 2);
     ExpectHeadingsFit("WSDfrmRainfallTable");
     host().StoreElementAndShowSchematic();
     Settle();
-    Open("faults.KCF", "runs", 3);
+    OpenElement("faults.KCF", "runs", 3);
     ExpectHeadingsFit("RCHfrmCrossSection");
     host().StoreElementAndShowSchematic();
     Settle();
-    Open("walk_A1.KCF", "runs", 8);
+    OpenElement("walk_A1.KCF", "runs", 8);
     ExpectHeadingsFit("WSDfrmHydrographTable");
     ExpectHeadingsFit("WSDfrmHydrographTable", "varTable");
 }

@@ -18,12 +18,6 @@ namespace {
 
 class ScreenFitTest : public StructureWalk {
   protected:
-    void Open(const std::string& file, const std::string& folder, int slot) {
-        OpenFixture(file, folder);
-        session.network.Select(slot);
-        schematic().EditElement();
-        Settle();
-    }
     DataEntryView* Show(const std::string& form) {
         if (host().ActiveForm() != form) host().ShowScreen(form);
         Settle();
@@ -72,7 +66,7 @@ class ScreenFitTest : public StructureWalk {
 };
 
 TEST_F(ScreenFitTest, StructureScreens) {
-    Open("walk_B.KCF", "structure", 1);
+    OpenElement("walk_B.KCF", "structure", 1);
     for (const char* form : {"STRfrmStructureTable", "STRfrmPoolData", "STRfrmSpillwayType",
                              "STRfrmPSConduit", "STRfrmValleyElev", "STRfrmCenterlineProfile",
                              "STRfrmEmbankTemplate", "STRfrmOutputOption"})
@@ -80,31 +74,31 @@ TEST_F(ScreenFitTest, StructureScreens) {
 }
 
 TEST_F(ScreenFitTest, AuxiliarySpillwayScreens) {
-    Open("template_B.KCF", "auxspillway", 1);
+    OpenElement("template_B.KCF", "auxspillway", 1);
     for (const char* form :
          {"STRfrmAScrest", "STRfrmAuxCross", "STRfrmAuxLength", "STRfrmAuxInTemplate",
           "STRfrmAuxExitTmp", "STRfrmMaterial", "STRfrmTopAndGen"})
         ExpectCaptionsFit(form);
     host().StoreElementAndShowSchematic();
     Settle();
-    Open("direct_C.KCF", "auxspillway", 1);
+    OpenElement("direct_C.KCF", "auxspillway", 1);
     for (const char* form : {"STRfrmAuxSurfProfile", "STRfrmAuxSurfCondition"})
         ExpectCaptionsFit(form);
 }
 
 TEST_F(ScreenFitTest, WatershedAndReachScreens) {
-    Open("faults.KCF", "runs", 2);
+    OpenElement("faults.KCF", "runs", 2);
     for (const char* form :
          {"WSDfrmWatershedInfo", "WSDfrmWatershed", "WSDfrmRainfall", "WSDfrmRainfallTable"})
         ExpectCaptionsFit(form);
     host().StoreElementAndShowSchematic();
     Settle();
-    Open("faults.KCF", "runs", 3);
+    OpenElement("faults.KCF", "runs", 3);
     for (const char* form : {"RCHfrmReachInfo", "RCHfrmReachData", "RCHfrmCrossSection"})
         ExpectCaptionsFit(form);
     host().StoreElementAndShowSchematic();
     Settle();
-    Open("walk_A1.KCF", "runs", 8);
+    OpenElement("walk_A1.KCF", "runs", 8);
     for (const char* form : {"WSDfrmStormRainfall", "WSDfrmHydrographTable"})
         ExpectCaptionsFit(form);
 }
@@ -139,7 +133,7 @@ TEST_F(ScreenFitTest, IdBoxesShowTheMostCharactersOfTheirFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
-        Open(c.file, c.folder, c.slot);
+        OpenElement(c.file, c.folder, c.slot);
         DataEntryView* view = Show(c.form);
         ASSERT_NE(view, nullptr);
         auto* box = qobject_cast<QLineEdit*>(view->Widget(c.box));
@@ -165,7 +159,7 @@ TEST_F(ScreenFitTest, TwoRowGridsKeepTheirRowLabelsInPlaceAndShowBothRows) {
                  {"template_B.KCF", "auxspillway", "STRfrmMaterial"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);
-        Open(c.file, c.folder, 1);
+        OpenElement(c.file, c.folder, 1);
         DataEntryView* view = Show(c.form);
         ASSERT_NE(view, nullptr);
         auto* grid = view->Widget("grdTable")->findChild<GridCellEditor*>();
@@ -201,7 +195,7 @@ TEST_F(ScreenFitTest, TwoRowGridsKeepTheirRowLabelsInPlaceAndShowBothRows) {
 }
 
 TEST_F(ScreenFitTest, EveryStructureTableColumnShowsBesideTheScrollBar) {
-    Open("walk_B.KCF", "structure", 1);
+    OpenElement("walk_B.KCF", "structure", 1);
     for (const char* digit : {"1", "2"}) {
         SCOPED_TRACE(digit);
         // Digit 2 adds the auxiliary spillway's discharge as a sixth column.

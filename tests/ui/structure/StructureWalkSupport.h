@@ -32,10 +32,16 @@ class StructureWalk : public UiFixture {
     SchematicWindow& schematic() { return *window->Schematic(); }
     bool SchematicShown() { return schematic().SubWindow()->isVisible() && host().ActiveForm().empty(); }
 
-    void EditStructure() {
-        session.network.Select(1);
+    void EditStructure() { EditElementIn(1); }
+    void EditElementIn(int slot) {
+        session.network.Select(slot);
         schematic().EditElement();
         Settle();
+    }
+    // Opens the fixture and the element of the slot on its first screen.
+    void OpenElement(const std::string& name, const std::string& folder, int slot) {
+        OpenFixture(name, folder);
+        EditElementIn(slot);
     }
     void Press(const std::string& button) {
         DataEntryView* view = host().ViewOf(host().ActiveForm());
