@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "Ratios.h"
@@ -112,46 +113,35 @@ std::string MaterialsAtTheLimitsRun() {
     return control;
 }
 
+// A run whose file of the extension is `head`, `line` over and over up to 100 MB, then `tail`;
+// generated on first use.
+std::string OversizedRun(const std::string& name, const char* extension, const std::string& head,
+                         const std::string& line, const std::string& tail = {}) {
+    static std::map<std::string, std::string> made;
+    if (auto found = made.find(name); found != made.end()) return found->second;
+    const std::string c = RunOf(name);
+    WriteFile(fs::path(c).replace_extension(extension), head, line, tail);
+    return made[name] = c;
+}
+
+// Lines the searches pass over, and never a block.
 std::string HydrographRun() {
-    static const std::string control = [] {
-        const std::string c = RunOf("hydrographs");
-        // Lines the searches pass over, and never a block.
-        WriteFile(fs::path(c).replace_extension("dhy"), " CREEK   HYD\r\n STR S1\r\n", "5    1.000     10.00\r\n");
-        return c;
-    }();
-    return control;
+    return OversizedRun("hydrographs", "dhy", " CREEK   HYD\r\n STR S1\r\n", "5    1.000     10.00\r\n");
 }
 
+// A full rating of four million rows.
 std::string RatingRun() {
-    static const std::string control = [] {
-        const std::string c = RunOf("ratings");
-        // A full rating of four million rows.
-        WriteFile(fs::path(c).replace_extension("drg"), " CREEK   RATING\r\n STR S1\r\n3   2 1008.00\r\n",
-                  "4   1008.00      10.00       5.00      72.00      16.00\r\n");
-        return c;
-    }();
-    return control;
+    return OversizedRun("ratings", "drg", " CREEK   RATING\r\n STR S1\r\n3   2 1008.00\r\n",
+                        "4   1008.00      10.00       5.00      72.00      16.00\r\n");
 }
 
-std::string EmbankmentRun() {
-    static const std::string control = [] {
-        const std::string c = RunOf("embankment");
-        // The tag, then lines the search for the profile's points passes over.
-        WriteFile(fs::path(c).replace_extension("dem"), "CREEK    KORVEMBK\r\n", "1 2 3 4 5 6\r\n");
-        return c;
-    }();
-    return control;
-}
+// The tag, then lines the search for the profile's points passes over.
+std::string EmbankmentRun() { return OversizedRun("embankment", "dem", "CREEK    KORVEMBK\r\n", "1 2 3 4 5 6\r\n"); }
 
 std::string ListingRun() {
-    static const std::string control = [] {
-        const std::string c = RunOf("listing");
-        WriteFile(fs::path(c).replace_extension("out"), "1KORVA LISTING\r\n",
-                  " ELEMENT   1   INFLOW PEAK      1234.5 CFS AT   12.00 HRS\r\n",
-                  std::string(27, ' ') + "MATERIAL PROPERTIES\r\n\r\n\r\n\r\n     CLAY LOAM    12\r\n\r\n");
-        return c;
-    }();
-    return control;
+    return OversizedRun("listing", "out", "1KORVA LISTING\r\n",
+                        " ELEMENT   1   INFLOW PEAK      1234.5 CFS AT   12.00 HRS\r\n",
+                        std::string(27, ' ') + "MATERIAL PROPERTIES\r\n\r\n\r\n\r\n     CLAY LOAM    12\r\n\r\n");
 }
 
 std::string ValuesRun() {
