@@ -7,9 +7,13 @@
 namespace vetra {
 
 std::string_view Record(const RunState& s, int r) {
-    static const std::string blank(kRecordWidth + 1, ' ');
-    if (r < 1 || r > s.RecordCount) return blank;
+    if (r < 1 || r > s.RecordCount) return {};
     return s.ControlRecords[static_cast<size_t>(r)];
+}
+
+char TagOf(const RunState& s, int r) {
+    if (r < 1 || r > s.RecordCount) return ' ';
+    return s.RecordTags[static_cast<size_t>(r)];
 }
 
 std::string_view CurrentRecordText(const RunState& s) {

@@ -7,8 +7,11 @@
 
 namespace vetra {
 
-// Record r (1-based, 81 columns); a blank record for a number outside 1..RecordCount.
+// Record r (1-based, at most 80 columns; blanks beyond its end); an empty record for a number
+// outside 1..RecordCount.
 std::string_view Record(const RunState& s, int r);
+// The element tag of record r (its column 81); a blank outside 1..RecordCount.
+char TagOf(const RunState& s, int r);
 
 // The record being checked, and a number read from its columns first..last.
 std::string_view CurrentRecordText(const RunState& s);

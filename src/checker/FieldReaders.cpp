@@ -10,8 +10,12 @@ float XGET(std::string_view record, int first, int last) {
     float sign = 1.0f;
     float divisor = 0.0f;
     bool afterPoint = false;
-    for (int c = first; c <= last; ++c) {
-        const char ch = Column(record, c);
+    // Columns before the first or beyond the record's end read as blanks, which change nothing:
+    // only the record's own columns of the field are looked at.
+    const size_t from = static_cast<size_t>(std::max(first, 1)) - 1;
+    const size_t to = last < 1 ? 0 : std::min(record.size(), static_cast<size_t>(last));
+    for (size_t i = from; i < to; ++i) {
+        const char ch = record[i];
         if (ch >= '0' && ch <= '9') {
             const float digit = static_cast<float>(ch - '0');
             if (afterPoint) {
@@ -58,6 +62,12 @@ std::string_view Columns(std::string_view record, int first, int last) {
     if (last < first || static_cast<size_t>(first) > record.size()) return {};
     const size_t end = std::min(record.size(), static_cast<size_t>(last));
     return record.substr(static_cast<size_t>(first) - 1, end - (static_cast<size_t>(first) - 1));
+}
+
+std::string PaddedColumns(std::string_view record, int first, int last) {
+    std::string columns(Columns(record, first, last));
+    columns.resize(static_cast<size_t>(std::max(last - first + 1, 0)), ' ');
+    return columns;
 }
 
 bool IsBlank(std::string_view record, int first, int last) {
