@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace vetra {
 
@@ -14,17 +15,38 @@ float XGET(std::string_view record, int first, int last) {
     // only the record's own columns of the field are looked at.
     const size_t from = static_cast<size_t>(std::max(first, 1)) - 1;
     const size_t to = last < 1 ? 0 : std::min(record.size(), static_cast<size_t>(last));
+    // The whole digits before any point are gathered as an integer while it stays below 2^24:
+    // each single-precision step value * 10 + digit is exact there, so the integer is the
+    // value those steps give.
+    constexpr std::uint32_t kExact = 1u << 24;
+    std::uint32_t whole = 0;
+    bool gathering = true;
     for (size_t i = from; i < to; ++i) {
         const char ch = record[i];
-        if (ch >= '0' && ch <= '9') {
-            const float digit = static_cast<float>(ch - '0');
+        const auto digit = static_cast<std::uint32_t>(static_cast<unsigned char>(ch) - '0');
+        if (digit <= 9) {
+            if (gathering) {
+                if (whole < kExact / 10) {
+                    whole = whole * 10 + digit;
+                    continue;
+                }
+                gathering = false;
+                value = static_cast<float>(whole);
+            }
+            const float d = static_cast<float>(digit);
             if (afterPoint) {
-                value = value + digit / divisor;
+                value = value + d / divisor;
                 divisor = divisor * 10.0f;
             } else {
-                value = value * 10.0f + digit;
+                value = value * 10.0f + d;
             }
+        } else if (ch == ' ') {
+            continue;
         } else if (ch == '.') {
+            if (gathering) {
+                gathering = false;
+                value = static_cast<float>(whole);
+            }
             afterPoint = true;
             divisor = 10.0f;
         } else if (ch == '+') {
@@ -33,6 +55,7 @@ float XGET(std::string_view record, int first, int last) {
             sign = -1.0f;
         }
     }
+    if (gathering) value = static_cast<float>(whole);
     const float result = value * sign;
     // A minus sign before nothing but zeros gives 0, not a negative zero.
     return result == 0.0f ? 0.0f : result;

@@ -93,12 +93,16 @@ std::string_view KeywordText(int index) {
 
 int KeywordLookup(std::string_view columns1To10) {
     char columns[10];
-    const std::size_t n = std::min<std::size_t>(columns1To10.size(), 10);
-    columns1To10.copy(columns, n);
-    std::fill(columns + n, columns + 10, ' ');
-    const Key key = KeyOf(columns);
+    const char* from = columns1To10.data();
+    if (columns1To10.size() < 10) {
+        const std::size_t n = columns1To10.size();
+        columns1To10.copy(columns, n);
+        std::fill(columns + n, columns + 10, ' ');
+        from = columns;
+    }
+    const Key key = KeyOf(from);
     const WordTable& table = WordsByFirstCharacter();
-    const auto c = static_cast<unsigned char>(columns[0]);
+    const auto c = static_cast<unsigned char>(from[0]);
     for (std::size_t e = table.start[c]; e < table.start[c + 1u]; ++e)
         if (table.entries[e].key == key) return table.entries[e].index;
     return 0;

@@ -38,6 +38,18 @@ TEST(XgetTest, ReadsNumbersTheWayTheRecordsHoldThem) {
 TEST(XgetTest, WorksInSinglePrecision) {
     EXPECT_EQ(XGET(Field("1.01"), 11, 20), 1.0f + 0.0f / 10.0f + 1.0f / 100.0f);
     EXPECT_EQ(XGET(Field("0.1"), 11, 20), 0.1f);
+    // Long runs of whole digits round at every step, as ten-fold steps in single precision do.
+    auto steps = [](const char* digits) {
+        float v = 0.0f;
+        for (const char* d = digits; *d; ++d)
+            v = v * 10.0f + static_cast<float>(*d - '0');
+        return v;
+    };
+    for (const char* digits : {"16777215", "16777217", "1677721", "99999999", "9999999999",
+                               "1234567891", "0000000017"})
+        EXPECT_EQ(XGET(digits, 1, 10), steps(digits)) << digits;
+    const float before = steps("123456789");
+    EXPECT_EQ(XGET("123456789.5", 1, 11), before + 5.0f / 10.0f);
 }
 
 TEST(XgetTest, IntegersAreTruncatedTowardZeroWithinSixteenBits) {
