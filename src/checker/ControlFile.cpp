@@ -42,6 +42,8 @@ int CountTableRows(const std::vector<std::string_view>& lines, size_t& i, int pe
 
 std::vector<std::string_view> SplitControlLines(std::string_view text) {
     std::vector<std::string_view> lines;
+    // Most records are far shorter than 80 columns: room for lines of 32 on average.
+    lines.reserve(text.size() / 32 + 1);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);

@@ -13,8 +13,13 @@ float XGET(std::string_view record, int first, int last) {
     bool afterPoint = false;
     // Columns before the first or beyond the record's end read as blanks, which change nothing:
     // only the record's own columns of the field are looked at.
-    const size_t from = static_cast<size_t>(std::max(first, 1)) - 1;
-    const size_t to = last < 1 ? 0 : std::min(record.size(), static_cast<size_t>(last));
+    size_t from = static_cast<size_t>(std::max(first, 1)) - 1;
+    size_t to = last < 1 ? 0 : std::min(record.size(), static_cast<size_t>(last));
+    // Most columns of a field are the blanks around its number.
+    while (to > from && record[to - 1] == ' ')
+        --to;
+    while (from < to && record[from] == ' ')
+        ++from;
     // The whole digits before any point are gathered as an integer while it stays below 2^24:
     // each single-precision step value * 10 + digit is exact there, so the integer is the
     // value those steps give.

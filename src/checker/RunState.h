@@ -68,6 +68,8 @@ struct RunState {
     std::array<int, kMaxElements + 1> ElementKind{};
     // Per element, which keywords its records from opening to closing marker hold.
     std::array<std::bitset<kKeywordCount + 1>, kMaxElements + 1> ElementKeywords{};
+    // Per record, the first element whose records hold it (ELEMENTINDX), 0 for none.
+    std::vector<int> ElementOfRecord;
     int ElementFirst = 0;
     int ElementLast = 0;
     char CurrentTag = '\0';
