@@ -71,17 +71,23 @@ std::vector<bool> KeptLines(const std::vector<std::string_view>& lines) {
 }
 
 // Splits file bytes into lines: LF ends a line, a CR just before it is dropped. A last line
-// without a line end counts; an LF at the very end does not start another line.
-std::vector<std::string_view> FileLines(std::string_view bytes) {
+// without a line end counts; an LF at the very end does not start another line. `crLf`, when
+// given, tells whether every line is ended by CR LF.
+std::vector<std::string_view> FileLines(std::string_view bytes, bool* crLf = nullptr) {
     std::vector<std::string_view> lines;
+    lines.reserve(bytes.size() / 32 + 1);
+    bool allCrLf = true;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t lf = bytes.find('\n', pos);
         std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
-        std::size_t stop = end > pos && bytes[end - 1] == '\r' ? end - 1 : end;
+        const bool cr = end > pos && bytes[end - 1] == '\r';
+        allCrLf = allCrLf && cr && lf != std::string_view::npos;
+        std::size_t stop = cr ? end - 1 : end;
         lines.push_back(bytes.substr(pos, stop - pos));
         pos = lf == std::string_view::npos ? bytes.size() : lf + 1;
     }
+    if (crLf) *crLf = allCrLf;
     return lines;
 }
 
@@ -253,15 +259,76 @@ std::string NameFromRecords(std::string_view block, int kind) {
     return naming.name;
 }
 
+// The records of the element being read, each ended by CR LF. While its lines follow one
+// another in the text being read, each with CR LF, the block is that stretch of the text and
+// is copied once, when the element takes it; otherwise it is built line by line.
+class BlockText {
+  public:
+    explicit BlockText(std::string_view source) : source_(source) {}
+
+    void Append(std::string_view line) {
+        if (!copied_) {
+            if (Follows(line)) {
+                if (size_ == 0) begin_ = line.data();
+                size_ += line.size() + LineEnd.size();
+                return;
+            }
+            copy_.assign(begin_, size_);
+            copied_ = true;
+        }
+        copy_ += line;
+        copy_ += LineEnd;
+    }
+    std::string_view View() const { return copied_ ? std::string_view(copy_) : std::string_view(begin_, size_); }
+    void Clear() {
+        size_ = 0;
+        copied_ = false;
+        copy_.clear();
+    }
+
+  private:
+    // True when the line lies in the source right after the block, ended by CR LF there.
+    bool Follows(std::string_view line) const {
+        const std::less_equal<const char*> le;
+        const char* end = source_.data() + source_.size();
+        if (!le(source_.data(), line.data()) || !le(line.data(), end)) return false;
+        if (static_cast<std::size_t>(end - line.data()) < line.size() + LineEnd.size()) return false;
+        if (std::string_view(line.data() + line.size(), LineEnd.size()) != LineEnd) return false;
+        return size_ == 0 || begin_ + size_ == line.data();
+    }
+
+    std::string_view source_;
+    const char* begin_ = nullptr;
+    std::size_t size_ = 0;
+    bool copied_ = false;
+    std::string copy_;
+};
+
 class Parser {
   public:
-    explicit Parser(ParsedNetwork& out) : out_(out) {
+    // `source` is the text the lines come from.
+    Parser(ParsedNetwork& out, std::string_view source) : out_(out), block_(source) {
         for (auto& n : out_.nodes)
             n = ElementNode{};
     }
 
     // False when the line makes the text unusable (out_.problem says why).
     bool Line(std::string_view line) {
+        // Every record the framing reads starts with one of these letters; any other line is
+        // a record of the block.
+        switch (line.empty() ? ' ' : line[0]) {
+            case 'K':
+            case 'P':
+            case 'S':
+            case 'W':
+            case 'G':
+            case '/':
+            case 'A':
+                break;
+            default:
+                Append(line);
+                return true;
+        }
         if (IsHeaderRecord(line)) {
             out_.headers.emplace_back(line);
             out_.texts[0] = line;
@@ -272,7 +339,7 @@ class Parser {
             ++openings_;
             naming_.kind = Field(line, 71, 71);
             naming_.recordKind.clear();
-            block_.clear();
+            block_.Clear();
             naming_.name.clear();
         } else if (StartsWith(line, "STRUCTURE") || StartsWith(line, "WSDATA") ||
                    StartsWith(line, "GO,REACH") || StartsWith(line, "/*/")) {
@@ -292,7 +359,7 @@ class Parser {
     // Records that stand in a block which no closing record ends belong to no element: the
     // file is refused rather than losing them. "ENDJOB" and "ENDRUN" follow the last block.
     bool Unclaimed(std::string_view next) {
-        LineCursor cursor(block_);
+        LineCursor cursor(block_.View());
         while (!cursor.AtEnd()) {
             std::string_view record = cursor.Pop();
             if (StartsWith(record, "ENDJOB") || StartsWith(record, "ENDRUN")) continue;
@@ -322,10 +389,7 @@ class Parser {
     int Openings() const { return openings_; }
 
   private:
-    void Append(std::string_view line) {
-        block_ += line;
-        block_ += LineEnd;
-    }
+    void Append(std::string_view line) { block_.Append(line); }
 
     bool Place(const std::string& slotText, std::string_view record, int& slot) {
         if (!ParseSlot(slotText, slot)) {
@@ -333,7 +397,7 @@ class Parser {
                                    slotText + "\"; a slot must be a number from 1 to 100.");
             return false;
         }
-        if (used_.count(slot)) {
+        if (used_[static_cast<std::size_t>(slot)]) {
             out_.problem = Refusal("the record\n" + std::string(record) + "\nnames the element slot " +
                                    std::to_string(slot) +
                                    ", which an earlier element of the file already holds.");
@@ -349,7 +413,7 @@ class Parser {
                         kind_ + "\"; an element kind must be a digit from 1 to 4.");
             return false;
         }
-        used_.insert(slot);
+        used_[static_cast<std::size_t>(slot)] = true;
         out_.slotOrder.push_back(slot);
         ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
         n = ElementNode{};
@@ -360,7 +424,7 @@ class Parser {
         n.top = 80;
         n.kind = kind;
         n.shown = true;
-        out_.texts[static_cast<std::size_t>(slot)] = block_;
+        out_.texts[static_cast<std::size_t>(slot)] = block_.View();
         return true;
     }
 
@@ -388,7 +452,7 @@ class Parser {
         out_.ids[static_cast<std::size_t>(slot)] = name_;
         Adopt(slot);
         stack_.push_back(slot);
-        block_.clear();
+        block_.Clear();
         naming_.recordKind.clear();
         return true;
     }
@@ -413,17 +477,17 @@ class Parser {
         Adopt(slot);
         pending_ = 1;
         stack_.push_back(slot);
-        block_.clear();
+        block_.Clear();
         naming_.recordKind.clear();
         return true;
     }
 
     ParsedNetwork& out_;
     std::vector<int> stack_;
-    std::set<int> used_;
+    std::array<bool, kMaxElements + 1> used_{};
     int pending_ = 0;
     int openings_ = 0;
-    std::string block_;
+    BlockText block_;
     RecordNaming naming_;
 };
 
@@ -741,21 +805,36 @@ bool ReadControlFileText(Session& session, std::string_view bytes) {
 }
 
 bool ReadControlFileText(Session& session, std::string_view bytes, std::string& text) {
-    const std::vector<std::string_view> lines = FileLines(bytes);
+    bool crLf = false;
+    const std::vector<std::string_view> lines = FileLines(bytes, &crLf);
     int framing = 0;
     std::size_t headerLine = 0;  // 1-based; 0 for none
     std::size_t endLine = 0;
     std::vector<std::size_t> headerLines;
+    bool anyBlank = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = lines[i];
-        if (IsOpeningRecord(line) ||
-            (StartsWith(line, "ADDMOV") && !IsBlank(Columns(line, 11, 13)))) {
-            ++framing;
-        } else if (IsHeaderRecord(line)) {
-            headerLine = i + 1;
-            headerLines.push_back(headerLine);
-        } else if (StartsWith(line, "ENDJOB")) {
-            endLine = i + 1;
+        anyBlank = anyBlank || IsBlank(line);
+        // The records looked for start with these letters.
+        switch (line.empty() ? ' ' : line[0]) {
+            case 'S':
+            case 'A':
+                if (IsOpeningRecord(line) ||
+                    (StartsWith(line, "ADDMOV") && !IsBlank(Columns(line, 11, 13))))
+                    ++framing;
+                break;
+            case 'K':
+            case 'P':
+                if (IsHeaderRecord(line)) {
+                    headerLine = i + 1;
+                    headerLines.push_back(headerLine);
+                }
+                break;
+            case 'E':
+                if (StartsWith(line, "ENDJOB")) endLine = i + 1;
+                break;
+            default:
+                break;
         }
     }
     // Only the last job of a file is read; the user is told, since a save keeps no other.
@@ -774,7 +853,8 @@ bool ReadControlFileText(Session& session, std::string_view bytes, std::string& 
     text.clear();
     text.reserve(bytes.size() + bytes.size() / 32);
     ProgressService& gauge = session.progress();
-    const std::vector<bool> kept = KeptLines(lines);
+    // Without blank lines every line is kept.
+    const std::vector<bool> kept = anyBlank ? KeptLines(lines) : std::vector<bool>(lines.size(), true);
     auto keep = [&text, &lines, &kept](std::size_t i) {
         if (!kept[i]) return;
         text.append(lines[i]);
@@ -793,6 +873,12 @@ bool ReadControlFileText(Session& session, std::string_view bytes, std::string& 
         std::size_t first = headerLine > 0 ? headerLine - 1 : 0;
         for (std::size_t i = 0; i < first; ++i)
             gauge.Step();
+        if (!anyBlank && crLf && first < lines.size()) {
+            // Every line is kept and already ends with CR LF: the text is the bytes from the
+            // first line on.
+            text.assign(bytes.substr(static_cast<std::size_t>(lines[first].data() - bytes.data())));
+            return true;
+        }
         for (std::size_t i = first; i < lines.size(); ++i)
             keep(i);
         return true;
@@ -826,7 +912,7 @@ bool ReadControlFileText(Session& session, std::string_view bytes, std::string& 
 bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
                        const std::function<void()>& beforeInstall) {
     ParsedNetwork parsed;
-    Parser parser(parsed);
+    Parser parser(parsed, fileText);
     LineCursor cursor(fileText);
     bool ok = true;
     // The text ends at its first empty line; a line of blanks is a row of a table.
