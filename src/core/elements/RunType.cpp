@@ -1,5 +1,7 @@
 #include "elements/RunType.h"
 
+#include <algorithm>
+
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "text/NumberText.h"
@@ -9,14 +11,36 @@ namespace korva {
 
 namespace {
 
+// Calls f with every line of a block that starts with `prefix`, as far as a reader takes the
+// block (up to its first empty line). The block is searched for the prefix, not read line by
+// line: the header is built over every element on every save.
+template <class F>
+void ForEachLineStartingWith(std::string_view block, std::string_view prefix, F&& f) {
+    // Where a reader stops: the first empty line.
+    std::size_t limit = block.size();
+    if (block.substr(0, 1) == "\n" || block.substr(0, 2) == "\r\n") limit = 0;
+    for (std::string_view empty : {std::string_view("\n\n"), std::string_view("\n\r\n")})
+        limit = std::min(limit, block.find(empty));
+    for (std::size_t at = block.find(prefix); at < limit; at = block.find(prefix, at + 1)) {
+        if (at > 0 && block[at - 1] != '\n') continue;
+        const std::size_t lf = block.find('\n', at);
+        std::size_t end = lf == std::string_view::npos ? block.size() : lf;
+        if (lf != std::string_view::npos && end > at && block[end - 1] == '\r') --end;
+        f(block.substr(at, end - at));
+    }
+}
+
 // True when any stored element block holds an auxiliary-spillway profile or surface record.
 bool AnyProfileRecords(const Session& session) {
     for (int slot = 1; slot <= kMaxElements; ++slot) {
         if (!session.network.IsLive(slot)) continue;
-        LineCursor cursor(session.elements.ElementText[static_cast<std::size_t>(slot)]);
-        for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop()) {
-            if (line.substr(0, 7) == "ASSPRFL" || line.substr(0, 9) == "ASSURFACE") return true;
-        }
+        const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        bool found = false;
+        // "ASSURFACE" starts as "ASS" does too.
+        ForEachLineStartingWith(block, "ASS", [&found](std::string_view line) {
+            found = found || line.substr(0, 7) == "ASSPRFL" || line.substr(0, 9) == "ASSURFACE";
+        });
+        if (found) return true;
     }
     return false;
 }
@@ -74,14 +98,14 @@ void ComputeTotalDrainageArea(Session& session) {
     // branch.
     for (int slot = 1; slot <= kMaxElements; ++slot) {
         if (!session.network.IsLive(slot)) continue;
-        LineCursor cursor(session.elements.ElementText[static_cast<std::size_t>(slot)]);
-        for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop()) {
-            if (line.size() < 31 || line.substr(0, 6) != "WSDATA" || Keyword(line) != "WSDATA") continue;
+        const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        ForEachLineStartingWith(block, "WSDATA", [&total](std::string_view line) {
+            if (line.size() < 31 || Keyword(line) != "WSDATA") return;
             std::string a = Field(line, 31, 40);
             double value = a.empty() ? 0.0 : SafeToDouble(a);
             if (Field(line, 18, 19) == "AC") value /= 640.0;
             total += value;
-        }
+        });
     }
     std::string text = total > 0 ? DecimalText(total, 15) : std::string();
     session.screens.Get<GlobalDataScreen>().txtDrainageArea = LeftJustify(text, 10);

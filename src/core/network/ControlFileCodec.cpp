@@ -99,10 +99,6 @@ bool IsHeaderRecord(std::string_view line) {
     return StartsWith(line, "KORVA") || StartsWith(line, "PRUXO");
 }
 
-std::string SlotField(int slot) {
-    return LeftJustify(std::to_string(slot), 10);
-}
-
 // ---------------------------------------------------------------------------------------
 // Reading the header.
 
@@ -587,13 +583,23 @@ void NoteTheRunTypeASaveWrites(Session& session, bool hasHeader) {
 
 class Assembler {
   public:
-    Assembler(Session& session, bool removing) : session_(session), removing_(removing) {}
+    // The records are added to `start`.
+    Assembler(Session& session, bool removing, std::string start = {})
+        : session_(session), removing_(removing), out_(std::move(start)) {}
 
     // The records of the node's subtree, of the node and, with `siblings`, of its later
     // siblings with their subtrees.
     void Walk(int node, bool siblings) {
-        if (node < 1 || node > kMaxElements || !visited_.insert(node).second) return;
-        const ElementNode tag = session_.network.Node(node);
+        if (node < 1 || node > kMaxElements || visited_[static_cast<std::size_t>(node)]) return;
+        visited_[static_cast<std::size_t>(node)] = true;
+        // The links as they stand now: removing an element upstream may change them.
+        struct Links {
+            int kind;
+            int child;
+            int sibling;
+        };
+        const ElementNode& now = session_.network.Node(node);
+        const Links tag{now.kind, now.child, now.sibling};
         const int kind = BaseKind(tag.kind);
         if (tag.child != 0) Walk(tag.child, true);
         switch (kind) {
@@ -622,8 +628,12 @@ class Assembler {
                     }
                 } else {
                     out_ += Text(node);
-                    out_ += "ADDMOV    " + SlotField(node) + std::string(10, ' ') +
-                            LeftJustify(Id(node), 10) + std::string(30, ' ') + "4";
+                    out_ += "ADDMOV    ";
+                    AppendJustified(std::to_string(node), 10);
+                    out_.append(10, ' ');
+                    AppendJustified(Id(node), 10);
+                    out_.append(30, ' ');
+                    out_ += '4';
                     out_ += LineEnd;
                 }
                 nextLineAddmove_ = 0;
@@ -656,9 +666,16 @@ class Assembler {
         }
     }
 
+    // The text followed by blanks, cut to its first n characters.
+    void AppendJustified(std::string_view text, std::size_t n) {
+        text = text.substr(0, n);
+        out_ += text;
+        out_.append(n - text.size(), ' ');
+    }
+
     void Framed(int node, const char* opening, int kind) {
         out_ += opening;
-        out_ += std::string(50, ' ');
+        out_.append(50, ' ');
         out_ += static_cast<char>('0' + kind);
         out_ += LineEnd;
         out_ += Text(node);
@@ -666,7 +683,9 @@ class Assembler {
         // only where the reading would otherwise name the element from its records; without
         // such a record the closing record ends at column 40.
         const std::string& id = Id(node);
-        out_ += "SAVMOV    2    101  " + SlotField(node) + std::string(10, ' ');
+        out_ += "SAVMOV    2    101  ";
+        AppendJustified(std::to_string(node), 10);
+        out_.append(10, ' ');
         if (!IsBlank(id))
             out_ += id;
         else if (!NameFromRecords(Text(node), kind).empty())
@@ -684,13 +703,19 @@ class Assembler {
     Session& session_;
     bool removing_;
     int nextLineAddmove_ = 0;
-    std::set<int> visited_;
+    std::array<bool, kMaxElements + 1> visited_{};
     std::string out_;
 };
 
 // One pass of the whole file.
 std::string AssembleFile(Session& session, bool removing) {
-    std::string text = session.elements.ElementText[0];
+    // Room for every element's records and its framing.
+    std::size_t size = 0;
+    for (const std::string& records : session.elements.ElementText)
+        size += records.size() + 3 * 72;
+    std::string text;
+    text.reserve(size + 64);
+    text += session.elements.ElementText[0];
     text += LineEnd;
     text += kSeparatorRecord;
     text += LineEnd;
@@ -698,9 +723,9 @@ std::string AssembleFile(Session& session, bool removing) {
     // After Delete All the outlet's slot is free: its old links must not bring the deleted
     // network back into the file.
     if (tree.NumImages > 0 && tree.IsLive(tree.RootIndex)) {
-        Assembler assembler(session, removing);
+        Assembler assembler(session, removing, std::move(text));
         assembler.Walk(tree.RootIndex, true);
-        text += assembler.Out();
+        text = std::move(assembler.Out());
     }
     text += "ENDJOB";
     text += LineEnd;
@@ -780,6 +805,10 @@ std::string NormaliseRecordBlock(std::string_view text) {
     return out;
 }
 
+namespace {
+bool ReadText(Session& session, std::string_view bytes, std::string& text, std::string* owner);
+}  // namespace
+
 bool LoadControlFileText(Session& session, const std::string& path, std::string* error) {
     return LoadControlFileText(session, path, session.project.ControlFileText, error);
 }
@@ -791,7 +820,7 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string&
         if (error) *error = "The file " + path + " cannot be read.";
         return false;
     }
-    if (ReadControlFileText(session, *bytes, text)) return true;
+    if (ReadText(session, *bytes, text, &*bytes)) return true;
     if (error)
         *error =
             "The file " + path +
@@ -805,6 +834,14 @@ bool ReadControlFileText(Session& session, std::string_view bytes) {
 }
 
 bool ReadControlFileText(Session& session, std::string_view bytes, std::string& text) {
+    return ReadText(session, bytes, text, nullptr);
+}
+
+namespace {
+
+// The reading of ReadControlFileText. When the bytes are `owner`'s and already the text as
+// the reading keeps it, they become the text: the file is held once.
+bool ReadText(Session& session, std::string_view bytes, std::string& text, std::string* owner) {
     bool crLf = false;
     const std::vector<std::string_view> lines = FileLines(bytes, &crLf);
     int framing = 0;
@@ -851,7 +888,6 @@ bool ReadControlFileText(Session& session, std::string_view bytes, std::string& 
     }
 
     text.clear();
-    text.reserve(bytes.size() + bytes.size() / 32);
     ProgressService& gauge = session.progress();
     // Without blank lines every line is kept.
     const std::vector<bool> kept = anyBlank ? KeptLines(lines) : std::vector<bool>(lines.size(), true);
@@ -876,14 +912,20 @@ bool ReadControlFileText(Session& session, std::string_view bytes, std::string& 
         if (!anyBlank && crLf && first < lines.size()) {
             // Every line is kept and already ends with CR LF: the text is the bytes from the
             // first line on.
-            text.assign(bytes.substr(static_cast<std::size_t>(lines[first].data() - bytes.data())));
+            const auto start = static_cast<std::size_t>(lines[first].data() - bytes.data());
+            if (start == 0 && owner)
+                text = std::move(*owner);
+            else
+                text.assign(bytes.substr(start));
             return true;
         }
+        text.reserve(bytes.size() + bytes.size() / 32);
         for (std::size_t i = first; i < lines.size(); ++i)
             keep(i);
         return true;
     }
     if (headerLine > 0 && endLine > headerLine) {
+        text.reserve(bytes.size() + bytes.size() / 32 + 64);
         gauge.Show();
         gauge.SetRange(2 * static_cast<int>(lines.size()), 0);
         for (std::size_t i = 0; i + 1 < headerLine; ++i)
@@ -908,6 +950,8 @@ bool ReadControlFileText(Session& session, std::string_view bytes, std::string& 
     }
     return false;
 }
+
+}  // namespace
 
 bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
                        const std::function<void()>& beforeInstall) {
@@ -988,19 +1032,17 @@ std::string TraverseBranch(Session& session, int node) {
 
 std::string ControlFileBytes(Session& session) {
     GenerateFile(session);
-    std::string bytes;
-    LineCursor cursor(session.project.ControlFileText);
-    while (!cursor.AtEnd()) {
-        std::string_view line = cursor.Pop();
-        if (line.empty()) continue;
-        bytes.append(line);
-        bytes.append(LineEnd);
-    }
-    return bytes;
+    return NormaliseLines(session.project.ControlFileText);
 }
 
 bool SaveControlFile(Session& session, const std::string& path, std::string* error) {
-    const std::string bytes = ControlFileBytes(session);
+    GenerateFile(session);
+    // The assembled text is written as it stands when it is in its saved form already.
+    const std::string& text = session.project.ControlFileText;
+    std::string normalised;
+    const bool asItStands = IsNormalised(text);
+    if (!asItStands) normalised = NormaliseLines(text);
+    const std::string& bytes = asItStands ? text : normalised;
     std::string why;
     if (!WriteFileAtomic(path, bytes, &why)) {
         if (error) *error = "The control file " + path + " cannot be written: " + why;
