@@ -707,13 +707,13 @@ class Assembler {
     std::string out_;
 };
 
-// One pass of the whole file.
-std::string AssembleFile(Session& session, bool removing) {
+// One pass of the whole file, into `text` (whose room is used again).
+std::string AssembleFile(Session& session, bool removing, std::string text = {}) {
     // Room for every element's records and its framing.
     std::size_t size = 0;
     for (const std::string& records : session.elements.ElementText)
         size += records.size() + 3 * 72;
-    std::string text;
+    text.clear();
     text.reserve(size + 64);
     text += session.elements.ElementText[0];
     text += LineEnd;
@@ -1004,10 +1004,11 @@ void GenerateFile(Session& session) {
     ElementTree& tree = session.network;
     const int first = tree.NumImages;
     int noted = first;
-    std::string text = AssembleFile(session, true);
+    // The text of the file read or saved last is not needed any more: its room takes the new one.
+    std::string text = AssembleFile(session, true, std::move(session.project.ControlFileText));
     while (tree.NumImages > 0 && tree.NumImages < noted) {
         noted = tree.NumImages;
-        text = AssembleFile(session, true);
+        text = AssembleFile(session, true, std::move(text));
     }
     // After removals the header is built again over the elements they left: its total
     // drainage area and run type count only what the file holds.
