@@ -1,6 +1,6 @@
 #include "elements/RunType.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
@@ -12,21 +12,20 @@ namespace korva {
 namespace {
 
 // Calls f with every line of a block that starts with `prefix`, as far as a reader takes the
-// block (up to its first empty line). The block is searched for the prefix, not read line by
-// line: the header is built over every element on every save.
+// block (up to its first empty line). Only the first characters of each line are looked at:
+// the header is built over every element on every save.
 template <class F>
 void ForEachLineStartingWith(std::string_view block, std::string_view prefix, F&& f) {
-    // Where a reader stops: the first empty line.
-    std::size_t limit = block.size();
-    if (block.substr(0, 1) == "\n" || block.substr(0, 2) == "\r\n") limit = 0;
-    for (std::string_view empty : {std::string_view("\n\n"), std::string_view("\n\r\n")})
-        limit = std::min(limit, block.find(empty));
-    for (std::size_t at = block.find(prefix); at < limit; at = block.find(prefix, at + 1)) {
-        if (at > 0 && block[at - 1] != '\n') continue;
-        const std::size_t lf = block.find('\n', at);
-        std::size_t end = lf == std::string_view::npos ? block.size() : lf;
-        if (lf != std::string_view::npos && end > at && block[end - 1] == '\r') --end;
-        f(block.substr(at, end - at));
+    const char* p = block.data();
+    const char* const end = p + block.size();
+    while (p < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const char* stop = lf ? lf : end;
+        if (lf && stop > p && stop[-1] == '\r') --stop;
+        if (stop == p) return;  // an empty line ends what a reader takes
+        const std::string_view line(p, static_cast<std::size_t>(stop - p));
+        if (line.size() >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0) f(line);
+        p = lf ? lf + 1 : end;
     }
 }
 
