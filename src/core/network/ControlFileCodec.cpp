@@ -527,7 +527,10 @@ void ConstructTree(ElementTree& tree, const std::vector<int>& slotOrder) {
 
 void ComputeDepths(ElementTree& tree, int node) {
     const int d = tree.Node(node).depth;
-    for (int c : tree.Children(node)) {
+    // The sibling chain as Children walks it; nothing here changes a link.
+    std::size_t count = 0;
+    for (int c = tree.Node(node).child; c >= 1 && c <= ElementTree::MaxElements && count <= kMaxElements;
+         c = tree.Node(c).sibling, ++count) {
         tree.Node(c).depth = d + 1;
         tree.Node(c).top = 80 - 20 * (d + 1);
         ComputeDepths(tree, c);
