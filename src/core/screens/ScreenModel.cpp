@@ -31,7 +31,16 @@ void ScreenModel::Reset() {
         controls_[i] = start_->controls[i];
     if (rulesChanged_) rules_ = start_->rules;
     rulesChanged_ = false;
-    grids_ = start_->grids;
+    // Grid by grid, so that each grid's cells take the room of its own again.
+    if (grids_.size() == start_->grids.size() &&
+        std::equal(grids_.begin(), grids_.end(), start_->grids.begin(),
+                   [](const auto& a, const auto& b) { return a.first == b.first; })) {
+        auto from = start_->grids.begin();
+        for (auto& [name, grid] : grids_)
+            grid = (from++)->second;
+    } else {
+        grids_ = start_->grids;
+    }
     commentBlocks_ = start_->commentBlocks;
     changeDepth_ = 0;
     enterPressed = false;
