@@ -68,25 +68,25 @@ Control& ScreenModel::Add(Control control) {
     return controls_.back();
 }
 
-Control* ScreenModel::Find(const std::string& name) {
+Control* ScreenModel::Find(std::string_view name) {
     auto it = index_.find(name);
     return it == index_.end() ? nullptr : &controls_[it->second];
 }
 
-const Control* ScreenModel::Find(const std::string& name) const {
+const Control* ScreenModel::Find(std::string_view name) const {
     auto it = index_.find(name);
     return it == index_.end() ? nullptr : &controls_[it->second];
 }
 
-Control& ScreenModel::At(const std::string& name) {
+Control& ScreenModel::At(std::string_view name) {
     Control* c = Find(name);
-    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + name);
+    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
     return *c;
 }
 
-const Control& ScreenModel::At(const std::string& name) const {
+const Control& ScreenModel::At(std::string_view name) const {
     const Control* c = Find(name);
-    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + name);
+    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
     return *c;
 }
 
@@ -99,25 +99,25 @@ GridModel& ScreenModel::AddGrid(const std::string& name, GridModel grid) {
     return grids_[name];
 }
 
-GridModel* ScreenModel::FindGrid(const std::string& name) {
+GridModel* ScreenModel::FindGrid(std::string_view name) {
     auto it = grids_.find(name);
     return it == grids_.end() ? nullptr : &it->second;
 }
 
-const GridModel* ScreenModel::FindGrid(const std::string& name) const {
+const GridModel* ScreenModel::FindGrid(std::string_view name) const {
     auto it = grids_.find(name);
     return it == grids_.end() ? nullptr : &it->second;
 }
 
-GridModel& ScreenModel::Grid(const std::string& name) {
+GridModel& ScreenModel::Grid(std::string_view name) {
     GridModel* g = FindGrid(name);
-    if (!g) throw std::out_of_range(std::string(FormName()) + " has no grid " + name);
+    if (!g) throw std::out_of_range(std::string(FormName()) + " has no grid " + std::string(name));
     return *g;
 }
 
-const GridModel& ScreenModel::Grid(const std::string& name) const {
+const GridModel& ScreenModel::Grid(std::string_view name) const {
     auto it = grids_.find(name);
-    if (it == grids_.end()) throw std::out_of_range(std::string(FormName()) + " has no grid " + name);
+    if (it == grids_.end()) throw std::out_of_range(std::string(FormName()) + " has no grid " + std::string(name));
     return it->second;
 }
 
@@ -141,7 +141,7 @@ FieldCheck RefuseWhen(std::function<bool(double)> refused, std::string message) 
     };
 }
 
-const FieldRule* ScreenModel::RuleOf(const std::string& name) const {
+const FieldRule* ScreenModel::RuleOf(std::string_view name) const {
     auto it = rules_.find(name);
     return it == rules_.end() ? nullptr : &it->second;
 }
@@ -351,7 +351,7 @@ void ScreenModel::UserSelectItem(const std::string& name, int index) {
     SetListIndex(name, index);
 }
 
-bool ScreenModel::CanFocus(const std::string& name) const {
+bool ScreenModel::CanFocus(std::string_view name) const {
     const Control* c = Find(name);
     int guard = 0;
     while (c && guard++ < 16) {
