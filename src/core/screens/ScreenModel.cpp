@@ -190,39 +190,56 @@ void ScreenModel::AddIdAndComments(const std::string& idName, const std::string&
     AddButtonRow();
 }
 
+namespace {
+
+// The line k when `name` is Indexed(block, k) for a k below count; -1 otherwise. The name is
+// taken apart rather than every line's name built: a screen with comment lines asks this on
+// every change of a box.
+int CommentLineOf(std::string_view name, std::string_view block, int count) {
+    if (name.size() < block.size() + 3 || name.substr(0, block.size()) != block ||
+        name[block.size()] != '(' || name.back() != ')')
+        return -1;
+    const std::string_view digits = name.substr(block.size() + 1, name.size() - block.size() - 2);
+    // As Indexed writes a number: digits only, no leading zero but for 0 itself.
+    if (digits.empty() || digits.size() > 6 || (digits.size() > 1 && digits[0] == '0')) return -1;
+    int k = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        k = k * 10 + (c - '0');
+    }
+    return k < count ? k : -1;
+}
+
+bool IsCommentLine(const std::string& name, const std::string& block, int count) {
+    return CommentLineOf(name, block, count) >= 0;
+}
+
+}  // namespace
+
 std::string ScreenModel::CommentLineChanged(const std::string& name) {
     for (const CommentBlock& block : commentBlocks_) {
-        for (int k = 0; k < block.count; ++k) {
-            if (Indexed(block.name, k) != name) continue;
-            std::string focus;
-            const std::string& line = At(name).text;
-            bool last = k == block.count - 1;
-            if (line.size() == 60) focus = last ? "cmdNext" : Indexed(block.name, k + 1);
-            if (!last) {
-                std::string next = Indexed(block.name, k + 1);
-                if (At(name).text.empty() && !At(next).text.empty()) {
-                    // Each move is a change of its own, so the lines below move up in turn.
-                    At(name).text = At(next).text;
-                    std::string f = CommentLineChanged(name);
-                    if (!f.empty()) focus = f;
-                    At(next).text.clear();
-                    f = CommentLineChanged(next);
-                    if (!f.empty()) focus = f;
-                }
+        const int k = CommentLineOf(name, block.name, block.count);
+        if (k < 0) continue;
+        std::string focus;
+        const std::string& line = At(name).text;
+        bool last = k == block.count - 1;
+        if (line.size() == 60) focus = last ? "cmdNext" : Indexed(block.name, k + 1);
+        if (!last) {
+            std::string next = Indexed(block.name, k + 1);
+            if (At(name).text.empty() && !At(next).text.empty()) {
+                // Each move is a change of its own, so the lines below move up in turn.
+                At(name).text = At(next).text;
+                std::string f = CommentLineChanged(name);
+                if (!f.empty()) focus = f;
+                At(next).text.clear();
+                f = CommentLineChanged(next);
+                if (!f.empty()) focus = f;
             }
-            return focus;
         }
+        return focus;
     }
     return {};
 }
-
-namespace {
-bool IsCommentLine(const std::string& name, const std::string& block, int count) {
-    for (int k = 0; k < count; ++k)
-        if (Indexed(block, k) == name) return true;
-    return false;
-}
-}  // namespace
 
 void ScreenModel::SetText(const std::string& name, const std::string& text) {
     Control& c = At(name);
