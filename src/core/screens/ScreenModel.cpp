@@ -17,6 +17,7 @@ void ScreenModel::RunLoad() {
 
 void ScreenModel::KeepStartState() {
     start_ = std::make_unique<StartState>(StartState{controls_, rules_, grids_, commentBlocks_});
+    touched_.assign(controls_.size(), 0);
     rulesChanged_ = false;
 }
 
@@ -27,8 +28,12 @@ void ScreenModel::Reset() {
         index_.erase(controls_.back().name);
         controls_.pop_back();
     }
-    for (std::size_t i = 0; i < controls_.size(); ++i)
+    touched_.resize(controls_.size());
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (!touched_[i]) continue;
         controls_[i] = start_->controls[i];
+        touched_[i] = 0;
+    }
     if (rulesChanged_) rules_ = start_->rules;
     rulesChanged_ = false;
     // Grid by grid, so that each grid's cells take the room of its own again.
@@ -61,16 +66,20 @@ std::string ScreenModel::Activate() {
 Control& ScreenModel::Add(Control control) {
     auto [it, added] = index_.try_emplace(control.name, controls_.size());
     if (!added) {
+        touched_[it->second] = 1;
         controls_[it->second] = std::move(control);
         return controls_[it->second];
     }
     controls_.push_back(std::move(control));
+    touched_.push_back(1);
     return controls_.back();
 }
 
 Control* ScreenModel::Find(std::string_view name) {
     auto it = index_.find(name);
-    return it == index_.end() ? nullptr : &controls_[it->second];
+    if (it == index_.end()) return nullptr;
+    touched_[it->second] = 1;
+    return &controls_[it->second];
 }
 
 const Control* ScreenModel::Find(std::string_view name) const {
@@ -259,9 +268,13 @@ void ScreenModel::SetText(const std::string& name, const std::string& text) {
 void ScreenModel::Select(const std::string& optionName) {
     Control& c = At(optionName);
     if (c.kind == ControlKind::Option) {
-        for (Control& other : controls_)
-            if (other.kind == ControlKind::Option && other.group == c.group && &other != &c)
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            Control& other = controls_[i];
+            if (other.kind == ControlKind::Option && other.group == c.group && &other != &c) {
                 other.value = false;
+                touched_[i] = 1;
+            }
+        }
     }
     c.value = true;
     OnClick(optionName);

@@ -256,6 +256,9 @@ protected:
 private:
     Session& session_;
     std::deque<Control> controls_;
+    // Per control, whether it may have changed since the screen was built or last reset: only
+    // a control handed out for change (or changed by the model itself) is put back by Reset.
+    std::vector<char> touched_;
     // Hashes a name however it is given, so that a lookup makes no string.
     struct NameHash {
         using is_transparent = void;
