@@ -29,11 +29,11 @@ class Checker {
 
   private:
     RunEnd Check(std::string_view text) {
-        std::vector<std::string> lines = SplitControlLines(text);
+        std::vector<std::string_view> lines = SplitControlLines(text);
         const CountingResult counting = CountControlLines(lines);
         s_.Counts = counting.Counts;
         if (counting.InvalidLine >= 0) {
-            std::string line = lines[static_cast<size_t>(counting.InvalidLine)];
+            std::string line(lines[static_cast<size_t>(counting.InvalidLine)]);
             line.resize(kRecordWidth, ' ');
             console_.Line("Invalid Control Word");
             console_.Line(line);
@@ -41,7 +41,7 @@ class Checker {
             console_.WaitForEnter();
             return RunEnd::InvalidControlWord;
         }
-        ReadRecords(lines);
+        ReadRecords(std::move(lines));
         ELEMENTGET(s_);
         SetRunOptions(s_);
         if (!TagElements()) return RunEnd::GoRecordError;
@@ -70,19 +70,33 @@ class Checker {
         return RunEnd::EndOfRecords;
     }
 
-    // Records of 80 columns and the tag column, keywords left-justified, and their indices.
-    void ReadRecords(const std::vector<std::string>& lines) {
-        s_.RecordCount = static_cast<int>(lines.size());
-        s_.ControlRecords.assign(lines.size() + 1, std::string(kRecordWidth + 1, ' '));
-        s_.KeywordIndex.assign(lines.size() + 1, 0);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            std::string& record = s_.ControlRecords[i + 1];
-            record.replace(0, lines[i].size(), lines[i]);
-            LeftJustifyKeyword(record);
-            const int keyword = KeywordLookup(Columns(record, 1, 10));
-            s_.KeywordIndex[i + 1] = keyword;
+    // The records are the lines themselves, a keyword that stands after blanks
+    // left-justified in a copy; their keyword indices; blank tags.
+    void ReadRecords(std::vector<std::string_view> lines) {
+        const size_t n = lines.size();
+        s_.RecordCount = static_cast<int>(n);
+        s_.ControlRecords.clear();
+        s_.ControlRecords.reserve(n + 1);
+        s_.ControlRecords.emplace_back();
+        s_.ControlRecords.insert(s_.ControlRecords.end(), lines.begin(), lines.end());
+        s_.RecordTags.assign(n + 1, ' ');
+        s_.KeywordIndex.assign(n + 1, 0);
+        for (size_t r = 1; r <= n; ++r) {
+            std::string_view& record = s_.ControlRecords[r];
+            const std::string_view word = record.substr(0, 10);
+            if (!word.empty() && word[0] == ' ' && word.find_first_not_of(' ') != word.npos) {
+                auto justified = std::make_unique<std::string>(record);
+                if (justified->size() < 10) justified->resize(10, ' ');
+                LeftJustifyKeyword(*justified);
+                record = *justified;
+                s_.OwnedRecords.push_back(std::move(justified));
+            }
+            const int keyword = KeywordLookup(record.substr(0, 10));
+            s_.KeywordIndex[r] = keyword;
             if (keyword == Kw::NONE) {
-                console_.Line(std::string_view(record).substr(0, kRecordWidth));
+                std::string shown(record);
+                shown.resize(kRecordWidth, ' ');
+                console_.Line(shown);
                 console_.Line("The above record is invalid.");
             }
         }
@@ -96,7 +110,7 @@ class Checker {
     void WriteTag(char tag) {
         for (int r = std::max(s_.ElementFirst, 1); r <= s_.ElementLast && r <= s_.RecordCount;
              ++r) {
-            s_.ControlRecords[static_cast<size_t>(r)][kRecordWidth] = tag;
+            s_.RecordTags[static_cast<size_t>(r)] = tag;
         }
     }
 
@@ -153,7 +167,7 @@ class Checker {
             if (goKeyword == Kw::GO_DESIGN) {
                 const bool direct =
                     ElementHolds(s_, i, Kw::PDIRECT) || ElementHolds(s_, i, Kw::QDIRECT);
-                if (Columns(Record(s_, last), 46, 50) == "Q47  ") {
+                if (PaddedColumns(Record(s_, last), 46, 50) == "Q47  ") {
                     if (direct) continue;
                     POSTMSG(s_, goWord, lastAsNumber, 1, 4, 1, 1, last, 3176);
                     return true;
@@ -177,7 +191,7 @@ class Checker {
             SetElementRange(i);
             PSCLEAR(s_);
             const int last = s_.ElementLast;
-            const char tag = Column(Record(s_, last), kRecordWidth + 1);
+            const char tag = TagOf(s_, last);
             bool upstream = false;
             if (tag == 'D' || tag == 'W') {
                 s_.GoOptionFlags[GoOptionIndex('H')] = GOOPTION(Record(s_, last), 11, 20, 'H');

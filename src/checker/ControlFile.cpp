@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kMaxAscoordTablesCounted = 100;
 
-bool IsEndTableLine(const std::string& line) {
+bool IsEndTableLine(std::string_view line) {
     return KeywordLookup(Columns(line, 1, 10)) == Kw::ENDTABLE;
 }
 
@@ -31,7 +31,7 @@ bool IsGoLine(int keyword) {
 
 // Counts `perLine` for every line after `i` up to the next ENDTABLE line, which is consumed
 // with them; `i` is left on that ENDTABLE line (or past the end of the file).
-int CountTableRows(const std::vector<std::string>& lines, size_t& i, int perLine) {
+int CountTableRows(const std::vector<std::string_view>& lines, size_t& i, int perLine) {
     int count = 0;
     for (++i; i < lines.size() && !IsEndTableLine(lines[i]); ++i)
         count += perLine;
@@ -40,8 +40,10 @@ int CountTableRows(const std::vector<std::string>& lines, size_t& i, int perLine
 
 }  // namespace
 
-std::vector<std::string> SplitControlLines(std::string_view text) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> SplitControlLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    // Most records are far shorter than 80 columns: room for lines of 32 on average.
+    lines.reserve(text.size() / 32 + 1);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -55,7 +57,7 @@ std::vector<std::string> SplitControlLines(std::string_view text) {
     return lines;
 }
 
-CountingResult CountControlLines(const std::vector<std::string>& lines) {
+CountingResult CountControlLines(const std::vector<std::string_view>& lines) {
     CountingResult result;
     FileCounts& c = result.Counts;
     c.RecordCount = static_cast<int>(lines.size());
@@ -89,13 +91,16 @@ CountingResult CountControlLines(const std::vector<std::string>& lines) {
 }
 
 void LeftJustifyKeyword(std::string& record) {
-    const size_t width = std::min<size_t>(10, record.size());
+    LeftJustifyKeyword(record.data(), record.size());
+}
+
+void LeftJustifyKeyword(char* record, size_t size) {
+    const size_t width = std::min<size_t>(10, size);
     size_t lead = 0;
     while (lead < width && record[lead] == ' ')
         ++lead;
     if (lead == 0 || lead == width) return;
-    std::rotate(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(lead),
-                record.begin() + static_cast<std::ptrdiff_t>(width));
+    std::rotate(record, record + lead, record + width);
 }
 
 }  // namespace vetra

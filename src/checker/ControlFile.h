@@ -10,9 +10,10 @@
 
 namespace vetra {
 
-// The lines of a control file, each cut to its first 80 columns. Lines end at LF; a CR
-// before the LF is part of the line end. A last line without a line end still counts.
-std::vector<std::string> SplitControlLines(std::string_view text);
+// The lines of a control file, each cut to its first 80 columns: views of the text. Lines end
+// at LF; a CR before the LF is part of the line end. A last line without a line end still
+// counts.
+std::vector<std::string_view> SplitControlLines(std::string_view text);
 
 struct CountingResult {
     FileCounts Counts;
@@ -21,9 +22,11 @@ struct CountingResult {
     int InvalidLine = -1;
 };
 
-CountingResult CountControlLines(const std::vector<std::string>& lines);
+CountingResult CountControlLines(const std::vector<std::string_view>& lines);
 
 // Left-justifies columns 1-10 of a record: leading blanks move to the end of the field.
 void LeftJustifyKeyword(std::string& record);
+// The same for a record of `size` characters in place.
+void LeftJustifyKeyword(char* record, size_t size);
 
 }  // namespace vetra

@@ -6,18 +6,9 @@
 
 namespace vetra {
 
-std::string_view Record(const RunState& s, int r) {
-    static const std::string blank(kRecordWidth + 1, ' ');
-    if (r < 1 || r > s.RecordCount) return blank;
-    return s.ControlRecords[static_cast<size_t>(r)];
-}
-
-std::string_view CurrentRecordText(const RunState& s) {
-    return Record(s, s.CurrentRecord);
-}
-
-float CurrentField(const RunState& s, int first, int last) {
-    return XGET(CurrentRecordText(s), first, last);
+char TagOf(const RunState& s, int r) {
+    if (r < 1 || r > s.RecordCount) return ' ';
+    return s.RecordTags[static_cast<size_t>(r)];
 }
 
 int KeywordAt(const RunState& s, int r) {
@@ -56,18 +47,19 @@ void ELEMENTGET(RunState& s) {
             s.ElementNumber[s.ElementCount] = ToInteger(XGET(record, 21, 30));
         }
     }
+    s.ElementOfRecord.assign(static_cast<size_t>(s.RecordCount) + 1, 0);
     for (int i = 1; i <= s.ElementCount; ++i) {
         for (int r = s.ElementOpening[i]; r <= s.ElementClosing[i]; ++r) {
             s.ElementKeywords[i].set(static_cast<size_t>(KeywordAt(s, r)));
+            int& holder = s.ElementOfRecord[static_cast<size_t>(r)];
+            if (holder == 0) holder = i;
         }
     }
 }
 
 int ELEMENTINDX(const RunState& s, int r) {
-    for (int i = 1; i <= s.ElementCount; ++i) {
-        if (s.ElementOpening[i] <= r && s.ElementClosing[i] >= r) return i;
-    }
-    return 0;
+    if (r < 0 || static_cast<size_t>(r) >= s.ElementOfRecord.size()) return 0;
+    return s.ElementOfRecord[static_cast<size_t>(r)];
 }
 
 int ELEMENTNO(const RunState& s, int r) {

@@ -3,16 +3,27 @@
 
 #include <string_view>
 
+#include "FieldReaders.h"
 #include "RunState.h"
 
 namespace vetra {
 
-// Record r (1-based, 81 columns); a blank record for a number outside 1..RecordCount.
-std::string_view Record(const RunState& s, int r);
+// Record r (1-based, at most 80 columns; blanks beyond its end); an empty record for a number
+// outside 1..RecordCount.
+inline std::string_view Record(const RunState& s, int r) {
+    if (r < 1 || r > s.RecordCount) return {};
+    return s.ControlRecords[static_cast<size_t>(r)];
+}
+// The element tag of record r (its column 81); a blank outside 1..RecordCount.
+char TagOf(const RunState& s, int r);
 
 // The record being checked, and a number read from its columns first..last.
-std::string_view CurrentRecordText(const RunState& s);
-float CurrentField(const RunState& s, int first, int last);
+inline std::string_view CurrentRecordText(const RunState& s) {
+    return Record(s, s.CurrentRecord);
+}
+inline float CurrentField(const RunState& s, int first, int last) {
+    return XGET(CurrentRecordText(s), first, last);
+}
 
 // Keyword index of record r; 0 for a number outside 1..RecordCount.
 int KeywordAt(const RunState& s, int r);

@@ -1,6 +1,7 @@
 // Reading numbers, letters and option letters out of the columns of a control record.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vetra {
@@ -21,6 +22,10 @@ char Column(std::string_view record, int column);
 
 // Columns first..last of a record, as far as the record reaches.
 std::string_view Columns(std::string_view record, int first, int last);
+
+// Columns first..last of a record with the blanks beyond its end: always last - first + 1
+// characters.
+std::string PaddedColumns(std::string_view record, int first, int last);
 
 // True when every column first..last is a blank.
 bool IsBlank(std::string_view record, int first, int last);

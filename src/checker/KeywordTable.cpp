@@ -1,6 +1,7 @@
 #include "KeywordTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,17 +41,46 @@ const std::array<std::string, kKeywordCount + 1>& PaddedWords() {
     return padded;
 }
 
-// The table's indices by the word's first character, in table order: a record's word is
-// compared with the few words that start as it does, not with every word.
-const std::array<std::vector<int>, 256>& WordsByFirstCharacter() {
-    static const std::array<std::vector<int>, 256> buckets = [] {
-        std::array<std::vector<int>, 256> out;
+// The first ten columns of a word or a record as two numbers, compared at once.
+struct Key {
+    std::uint64_t head;
+    std::uint16_t tail;
+    bool operator==(const Key&) const = default;
+};
+
+Key KeyOf(const char* columns) {
+    Key key;
+    std::memcpy(&key.head, columns, sizeof key.head);
+    std::memcpy(&key.tail, columns + sizeof key.head, sizeof key.tail);
+    return key;
+}
+
+// The words by their first character, in table order: a record's word is compared with the
+// few words that start as it does, not with every word.
+struct WordTable {
+    struct Entry {
+        Key key;
+        int index;
+    };
+    std::vector<Entry> entries;              // grouped by first character
+    std::array<std::uint16_t, 257> start{};  // entries of character c: start[c]..start[c + 1]
+};
+
+const WordTable& WordsByFirstCharacter() {
+    static const WordTable table = [] {
+        WordTable out;
         const auto& padded = PaddedWords();
-        for (int i = 1; i <= kKeywordCount; ++i)
-            out[static_cast<unsigned char>(padded[static_cast<std::size_t>(i)][0])].push_back(i);
+        for (int c = 0; c < 256; ++c) {
+            out.start[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(out.entries.size());
+            for (int i = 1; i <= kKeywordCount; ++i) {
+                const std::string& word = padded[static_cast<std::size_t>(i)];
+                if (static_cast<unsigned char>(word[0]) == c) out.entries.push_back({KeyOf(word.data()), i});
+            }
+        }
+        out.start[256] = static_cast<std::uint16_t>(out.entries.size());
         return out;
     }();
-    return buckets;
+    return table;
 }
 
 }  // namespace
@@ -62,13 +92,19 @@ std::string_view KeywordText(int index) {
 }
 
 int KeywordLookup(std::string_view columns1To10) {
-    char key[10];
-    const std::size_t n = std::min<std::size_t>(columns1To10.size(), 10);
-    columns1To10.copy(key, n);
-    std::fill(key + n, key + 10, ' ');
-    const auto& padded = PaddedWords();
-    for (int i : WordsByFirstCharacter()[static_cast<unsigned char>(key[0])])
-        if (std::memcmp(padded[static_cast<std::size_t>(i)].data(), key, 10) == 0) return i;
+    char columns[10];
+    const char* from = columns1To10.data();
+    if (columns1To10.size() < 10) {
+        const std::size_t n = columns1To10.size();
+        columns1To10.copy(columns, n);
+        std::fill(columns + n, columns + 10, ' ');
+        from = columns;
+    }
+    const Key key = KeyOf(from);
+    const WordTable& table = WordsByFirstCharacter();
+    const auto c = static_cast<unsigned char>(from[0]);
+    for (std::size_t e = table.start[c]; e < table.start[c + 1u]; ++e)
+        if (table.entries[e].key == key) return table.entries[e].index;
     return 0;
 }
 

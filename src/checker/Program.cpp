@@ -1,10 +1,13 @@
 #include "Program.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <system_error>
 
 #include "Checker.h"
@@ -24,16 +27,25 @@ std::string NameField(const std::string& argument) {
     return name;
 }
 
+// Reads the file's bytes straight into the text: the run keeps one copy of them.
 bool ReadWholeFile(const std::string& path, std::string& text) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return false;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) return false;
-    text = content.str();
-    return true;
+    const std::streamoff size = file.tellg();
+    if (size < 0) {
+        // No size to be had (a pipe): read it as it comes.
+        file.clear();
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return !file.bad();
+    }
+    text.resize(static_cast<size_t>(size));
+    file.seekg(0);
+    file.read(text.data(), size);
+    // A file that changed size while it was read keeps what was read.
+    text.resize(static_cast<size_t>(file.gcount()));
+    return !file.bad();
 }
 
 // Why the last file operation failed, in words.
@@ -43,32 +55,60 @@ std::string LastError() {
                       : std::string("the file cannot be written");
 }
 
-// Opens the message file as the run starts: created empty when missing, left as it is
-// otherwise. Only the end of the run writes it. False, with the reason, when it cannot be.
-bool CreateMessageFile(const std::string& path, std::string& reason) {
-    errno = 0;
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        reason = "it is a folder";
+// The message file, opened as the run starts: created empty when missing, left as it is
+// otherwise. Only the end of the run writes it, over its old bytes and then cut to the new
+// length: a file emptied first would be written back to the disk at once when closed.
+class MessageFile {
+  public:
+    MessageFile() = default;
+    MessageFile(const MessageFile&) = delete;
+    MessageFile& operator=(const MessageFile&) = delete;
+    ~MessageFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    // False, with the reason, when the file cannot be opened for writing.
+    bool Open(const std::string& path, std::string& reason) {
+        errno = 0;
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) {
+            reason = "it is a folder";
+            return false;
+        }
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ >= 0) return true;
+        reason = LastError();
         return false;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    if (file) return true;
-    reason = LastError();
-    return false;
-}
 
-bool WriteMessageFile(const std::string& path, std::string_view text, std::string& reason) {
-    errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.close();
-        if (!file.fail()) return true;
+    bool Write(std::string_view text, std::string& reason) {
+        errno = 0;
+        if (fd_ < 0) return Failed(reason);
+        ::lseek(fd_, 0, SEEK_SET);
+        while (!text.empty()) {
+            const ssize_t written = ::write(fd_, text.data(), text.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return Failed(reason);
+            text.remove_prefix(static_cast<size_t>(written));
+        }
+        struct stat info {};
+        if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
+            const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+            if (end < 0 || ::ftruncate(fd_, end) != 0) return Failed(reason);
+        }
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) return Failed(reason);
+        return true;
     }
-    reason = LastError();
-    return false;
-}
+
+  private:
+    bool Failed(std::string& reason) {
+        reason = LastError();
+        return false;
+    }
+    int fd_ = -1;
+};
 
 // The two names lead to one file (the message file would be written over the control file).
 bool SameFile(const std::string& a, const std::string& b) {
@@ -120,13 +160,14 @@ int RunVetra(const std::vector<std::string>& arguments, std::istream& in, std::o
         return kMessageFileError;
     }
     std::string reason;
-    if (!CreateMessageFile(messageFile, reason)) {
+    MessageFile file;
+    if (!file.Open(messageFile, reason)) {
         console.Line("Cannot write the message file " + messageFile + ": " + reason);
         return kMessageFileError;
     }
     bool written = true;
     const MessageFileSink sink = [&](std::string_view fileText) {
-        written = WriteMessageFile(messageFile, fileText, reason);
+        written = file.Write(fileText, reason);
         return written;
     };
     CheckControlText(text, console, sink);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bitset>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,13 @@ struct StructureTableRow {
 };
 
 struct RunState {
-    // Records: entry 0 is unused; each record holds 81 columns, the 81st the element tag.
-    std::vector<std::string> ControlRecords;
+    // Records: views of the control text's lines, each of at most 80 columns (entry 0 is
+    // unused); columns beyond a line's end read as blanks. A line whose keyword stands after
+    // blanks is read left-justified, from a copy the state owns.
+    std::vector<std::string_view> ControlRecords;
+    std::vector<std::unique_ptr<std::string>> OwnedRecords;
+    // Each record's element tag, the 81st column the tagging loop writes (a blank before).
+    std::vector<char> RecordTags;
     std::vector<int> KeywordIndex;
     int RecordCount = 0;
     int CurrentRecord = 0;
@@ -62,6 +68,8 @@ struct RunState {
     std::array<int, kMaxElements + 1> ElementKind{};
     // Per element, which keywords its records from opening to closing marker hold.
     std::array<std::bitset<kKeywordCount + 1>, kMaxElements + 1> ElementKeywords{};
+    // Per record, the first element whose records hold it (ELEMENTINDX), 0 for none.
+    std::vector<int> ElementOfRecord;
     int ElementFirst = 0;
     int ElementLast = 0;
     char CurrentTag = '\0';

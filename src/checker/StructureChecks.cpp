@@ -139,7 +139,7 @@ void CheckPooldata(RunState& s) {
     s.PoolCrest = CurrentField(s, 31, 40);
     s.PoolSediment = CurrentField(s, 41, 50);
     s.PoolValleyFloor = CurrentField(s, 61, 70);
-    s.PoolTypeCode = std::string(Columns(record, 71, 72));
+    s.PoolTypeCode = PaddedColumns(record, 71, 72);
     s.PoolTypeCode.resize(2, ' ');
     if (s.SseaVersion && s.PoolValleyFloor <= 0.0f) PostOwn(s, 3071, 4, 1, 3, 5, 0.0f);
 }

@@ -38,7 +38,7 @@ void SetRunOptions(RunState& s) {
 void CheckVersionRecord(RunState& s) {
     const std::string_view record = Record(s, s.CurrentRecord);
     s.SseaVersion = KeywordAt(s, s.CurrentRecord) == Kw::SSEA;
-    const std::string_view date = Columns(Record(s, 1), 11, 20);
+    const std::string date = PaddedColumns(Record(s, 1), 11, 20);
     bool known = false;
     for (std::string_view accepted : kVersionDates)
         known = known || date == accepted;

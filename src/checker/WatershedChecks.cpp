@@ -45,7 +45,7 @@ void CheckWsdata(RunState& s) {
     // The environment leaves the design class blank for entered hydrographs and for every
     // run of type H, so the class is checked only where it writes one.
     if (!enteredHydrograph && !s.RunTypeIsH) {
-        const std::string_view designClass = Columns(record, 12, 13);
+        const std::string designClass = PaddedColumns(record, 12, 13);
         bool known = false;
         for (std::string_view c : kDesignClasses)
             known = known || designClass == c;
@@ -86,7 +86,7 @@ void CheckPdirect(RunState& s) {
     s.PdirectFreeboard = CurrentField(s, 51, 60);
     s.PdirectHundredYear = CurrentField(s, 61, 70);
     s.PdirectPmp = CurrentField(s, 71, 80);
-    s.RecordTag = Column(CurrentRecordText(s), 81);
+    s.RecordTag = TagOf(s, s.CurrentRecord);
     if (!s.RunOptionIn4To7 && climaticIndex != 0.0f) {
         if ((s.RecordTag == 'S' || s.RecordTag == 'U') && climaticIndex > 1.0f) {
             PostOwn(s, 3031, 4, 1, 1, 1, climaticIndex);
@@ -194,10 +194,10 @@ void CheckGoDesign(RunState& s) {
     s.GoKeyword = Kw::GO_DESIGN;
     s.GoRoutingItem = 8;
     SetGoOptionFlags(s, s.CurrentRecord);
-    s.DesignCriteria = std::string(Columns(record, 46, 50));
+    s.DesignCriteria = PaddedColumns(record, 46, 50);
     s.DesignCriteria.resize(5, ' ');
     s.RoutingStart = XGET(record, 61, 70);
-    s.RecordTag = Column(record, 81);
+    s.RecordTag = TagOf(s, s.CurrentRecord);
     if (!s.SeenHYD && s.RecordTag == 'D' && s.ClimateZone == 0 &&
         DesignCriteriaEmpty(s.DesignCriteria) && s.PdirectOneDay + s.PdirectTenDay == 0.0f) {
         PostHere(s, 2061, KeywordText(Kw::PDIRECT), 4, 1, 7, 1, 0.0f);

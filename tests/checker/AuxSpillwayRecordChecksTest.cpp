@@ -13,8 +13,9 @@ using Expected = std::vector<std::string>;
 // A run state holding the one record, as the main pass hands it to a check.
 RunState StateOf(std::string record) {
     RunState s;
-    record.resize(kRecordWidth + 1, ' ');
-    s.ControlRecords = {"", record};
+    s.OwnedRecords.push_back(std::make_unique<std::string>(std::move(record)));
+    s.ControlRecords = {"", *s.OwnedRecords.back()};
+    s.RecordTags = {' ', ' '};
     s.KeywordIndex = {0, 0};
     s.RecordCount = 1;
     s.CurrentRecord = 1;

@@ -10,7 +10,8 @@ using test::Lines;
 
 TEST(ControlFileTest, SplitsLinesOfEitherEndingAndCutsThemAtEightyColumns) {
     const std::string longLine(95, 'x');
-    const auto lines = SplitControlLines("A\r\nB\n\r\n" + longLine + "\nLAST");
+    const std::string text = "A\r\nB\n\r\n" + longLine + "\nLAST";
+    const auto lines = SplitControlLines(text);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "A");
     EXPECT_EQ(lines[1], "B");
@@ -30,7 +31,7 @@ TEST(ControlFileTest, MeasuresTheTablesOfTheFile) {
     lines.insert(lines.end(), {"ENDTABLE", "ASCOORD", "ENDTABLE", "GO,REACH", "HYD", "          .5",
                                "          1", "          2", "ENDTABLE", "ASSURFACE", "ANYTHING",
                                "ENDTABLE", "ASSPRFL", "  x", "ENDTABLE"});
-    const CountingResult counting = CountControlLines(lines);
+    const CountingResult counting = CountControlLines({lines.begin(), lines.end()});
     EXPECT_EQ(counting.InvalidLine, -1);
     EXPECT_EQ(counting.Counts.RecordCount, static_cast<int>(lines.size()));
     EXPECT_EQ(counting.Counts.MaxAscoordValues, 30);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "FieldReaders.h"
@@ -37,6 +38,18 @@ TEST(XgetTest, ReadsNumbersTheWayTheRecordsHoldThem) {
 TEST(XgetTest, WorksInSinglePrecision) {
     EXPECT_EQ(XGET(Field("1.01"), 11, 20), 1.0f + 0.0f / 10.0f + 1.0f / 100.0f);
     EXPECT_EQ(XGET(Field("0.1"), 11, 20), 0.1f);
+    // Long runs of whole digits round at every step, as ten-fold steps in single precision do.
+    auto steps = [](const char* digits) {
+        float v = 0.0f;
+        for (const char* d = digits; *d; ++d)
+            v = v * 10.0f + static_cast<float>(*d - '0');
+        return v;
+    };
+    for (const char* digits : {"16777215", "16777217", "1677721", "99999999", "9999999999",
+                               "1234567891", "0000000017"})
+        EXPECT_EQ(XGET(digits, 1, 10), steps(digits)) << digits;
+    const float before = steps("123456789");
+    EXPECT_EQ(XGET("123456789.5", 1, 11), before + 5.0f / 10.0f);
 }
 
 TEST(XgetTest, IntegersAreTruncatedTowardZeroWithinSixteenBits) {
@@ -98,6 +111,23 @@ TEST(MessageListTest, WritesAsterisksForValuesTooWide) {
               "   12345678.000");
     EXPECT_EQ(FormatMessageRecord({3000, 0, 1, 1, 1, "X", 1, -0.0f, 0}).substr(70),
               "          0.000");
+}
+
+TEST(MessageListTest, ValuesAreRoundedAsPrintfRoundsThem) {
+    // Halfway cases (exact in binary) go to the even digit, others to the nearest; wide and
+    // negative values and integers beyond the field's ten columns keep their digits.
+    const float values[] = {0.0625f, 0.1875f, 2.5625f, -0.0625f, 0.0005f, 1.0005f, 0.3f,
+                            -123.4567f, 99999999.0f, 1.0e11f, 3.4e38f, -1.0e-30f, 0.9995f};
+    for (float v : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%15.3f", static_cast<double>(v));
+        EXPECT_EQ(FormatMessageRecord({3000, 0, 1, 1, 1, "X", 1, v, 0}).substr(70),
+                  std::string(expected).size() > 15 ? std::string(15, '*') : std::string(expected))
+            << v;
+    }
+    EXPECT_EQ(FormatMessageRecord({-12345, 123456789, 901, 0, -1, "LONGERWORD12", 0, 1, 0})
+                  .substr(0, 70),
+              "    -12345 123456789       901         0        -1LONGERWORD         0");
 }
 
 TEST(MessageListTest, KeepsTwoThousandMessages) {

@@ -108,6 +108,14 @@ TEST_F(VetraProgramTest, TheSecondArgumentNamesTheMessageFile) {
     EXPECT_EQ(ReadFile(dir_ / "out.txt").substr(0, 7), "    1\r\n");
 }
 
+TEST_F(VetraProgramTest, AnOlderLongerMessageFileIsReplacedWhole) {
+    const fs::path data = fs::path(KORVA_TEST_DATA_DIR) / "checker";
+    fs::copy_file(data / "reach.KCF", dir_ / "reach.KCF");
+    WriteFile(dir_ / "reach.ERR", std::string(5000, 'x') + "\r\n");
+    EXPECT_EQ(RunVetra("reach.KCF"), 0);
+    EXPECT_EQ(ReadFile(dir_ / "reach.ERR"), ReadFile(data / "reach.ERR"));
+}
+
 TEST_F(VetraProgramTest, AGoRecordErrorWaitsOnlyForAnOpenConsole) {
     WriteFile(dir_ / "nogo.KCF",
               "KORVA     01/01/2005TEST                                                B3\r\n"

@@ -1,5 +1,7 @@
 #include "elements/RunType.h"
 
+#include <cstring>
+
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "text/NumberText.h"
@@ -9,14 +11,35 @@ namespace korva {
 
 namespace {
 
+// Calls f with every line of a block that starts with `prefix`, as far as a reader takes the
+// block (up to its first empty line). Only the first characters of each line are looked at:
+// the header is built over every element on every save.
+template <class F>
+void ForEachLineStartingWith(std::string_view block, std::string_view prefix, F&& f) {
+    const char* p = block.data();
+    const char* const end = p + block.size();
+    while (p < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const char* stop = lf ? lf : end;
+        if (lf && stop > p && stop[-1] == '\r') --stop;
+        if (stop == p) return;  // an empty line ends what a reader takes
+        const std::string_view line(p, static_cast<std::size_t>(stop - p));
+        if (line.size() >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0) f(line);
+        p = lf ? lf + 1 : end;
+    }
+}
+
 // True when any stored element block holds an auxiliary-spillway profile or surface record.
 bool AnyProfileRecords(const Session& session) {
     for (int slot = 1; slot <= kMaxElements; ++slot) {
         if (!session.network.IsLive(slot)) continue;
-        LineCursor cursor(session.elements.ElementText[static_cast<std::size_t>(slot)]);
-        for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop()) {
-            if (line.substr(0, 7) == "ASSPRFL" || line.substr(0, 9) == "ASSURFACE") return true;
-        }
+        const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        bool found = false;
+        // "ASSURFACE" starts as "ASS" does too.
+        ForEachLineStartingWith(block, "ASS", [&found](std::string_view line) {
+            found = found || line.substr(0, 7) == "ASSPRFL" || line.substr(0, 9) == "ASSURFACE";
+        });
+        if (found) return true;
     }
     return false;
 }
@@ -74,14 +97,14 @@ void ComputeTotalDrainageArea(Session& session) {
     // branch.
     for (int slot = 1; slot <= kMaxElements; ++slot) {
         if (!session.network.IsLive(slot)) continue;
-        LineCursor cursor(session.elements.ElementText[static_cast<std::size_t>(slot)]);
-        for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop()) {
-            if (line.size() < 31 || line.substr(0, 6) != "WSDATA" || Keyword(line) != "WSDATA") continue;
+        const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        ForEachLineStartingWith(block, "WSDATA", [&total](std::string_view line) {
+            if (line.size() < 31 || Keyword(line) != "WSDATA") return;
             std::string a = Field(line, 31, 40);
             double value = a.empty() ? 0.0 : SafeToDouble(a);
             if (Field(line, 18, 19) == "AC") value /= 640.0;
             total += value;
-        }
+        });
     }
     std::string text = total > 0 ? DecimalText(total, 15) : std::string();
     session.screens.Get<GlobalDataScreen>().txtDrainageArea = LeftJustify(text, 10);

@@ -23,8 +23,10 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     std::string heldId = session.elements.ElementID[s];
     handlers.writer(session, slot);
     // A record of the stored block that the screens did not take up would be gone without a
-    // word: the user decides whether the element is stored without it.
-    const std::string lost = FirstLostRecord(heldText, session.elements.ElementText[s]);
+    // word: the user decides whether the element is stored without it. A block written back
+    // as it was has lost nothing.
+    const std::string& stored = session.elements.ElementText[s];
+    const std::string lost = stored == heldText ? std::string() : FirstLostRecord(heldText, stored);
     if (!lost.empty() && session.messages().Show(
                              kLostRecordTitle, LostRecordQuestion(kind, heldId, lost),
                              MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {

@@ -71,17 +71,23 @@ std::vector<bool> KeptLines(const std::vector<std::string_view>& lines) {
 }
 
 // Splits file bytes into lines: LF ends a line, a CR just before it is dropped. A last line
-// without a line end counts; an LF at the very end does not start another line.
-std::vector<std::string_view> FileLines(std::string_view bytes) {
+// without a line end counts; an LF at the very end does not start another line. `crLf`, when
+// given, tells whether every line is ended by CR LF.
+std::vector<std::string_view> FileLines(std::string_view bytes, bool* crLf = nullptr) {
     std::vector<std::string_view> lines;
+    lines.reserve(bytes.size() / 32 + 1);
+    bool allCrLf = true;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t lf = bytes.find('\n', pos);
         std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
-        std::size_t stop = end > pos && bytes[end - 1] == '\r' ? end - 1 : end;
+        const bool cr = end > pos && bytes[end - 1] == '\r';
+        allCrLf = allCrLf && cr && lf != std::string_view::npos;
+        std::size_t stop = cr ? end - 1 : end;
         lines.push_back(bytes.substr(pos, stop - pos));
         pos = lf == std::string_view::npos ? bytes.size() : lf + 1;
     }
+    if (crLf) *crLf = allCrLf;
     return lines;
 }
 
@@ -91,10 +97,6 @@ bool IsOpeningRecord(std::string_view line) {
 
 bool IsHeaderRecord(std::string_view line) {
     return StartsWith(line, "KORVA") || StartsWith(line, "PRUXO");
-}
-
-std::string SlotField(int slot) {
-    return LeftJustify(std::to_string(slot), 10);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -253,15 +255,76 @@ std::string NameFromRecords(std::string_view block, int kind) {
     return naming.name;
 }
 
+// The records of the element being read, each ended by CR LF. While its lines follow one
+// another in the text being read, each with CR LF, the block is that stretch of the text and
+// is copied once, when the element takes it; otherwise it is built line by line.
+class BlockText {
+  public:
+    explicit BlockText(std::string_view source) : source_(source) {}
+
+    void Append(std::string_view line) {
+        if (!copied_) {
+            if (Follows(line)) {
+                if (size_ == 0) begin_ = line.data();
+                size_ += line.size() + LineEnd.size();
+                return;
+            }
+            copy_.assign(begin_, size_);
+            copied_ = true;
+        }
+        copy_ += line;
+        copy_ += LineEnd;
+    }
+    std::string_view View() const { return copied_ ? std::string_view(copy_) : std::string_view(begin_, size_); }
+    void Clear() {
+        size_ = 0;
+        copied_ = false;
+        copy_.clear();
+    }
+
+  private:
+    // True when the line lies in the source right after the block, ended by CR LF there.
+    bool Follows(std::string_view line) const {
+        const std::less_equal<const char*> le;
+        const char* end = source_.data() + source_.size();
+        if (!le(source_.data(), line.data()) || !le(line.data(), end)) return false;
+        if (static_cast<std::size_t>(end - line.data()) < line.size() + LineEnd.size()) return false;
+        if (std::string_view(line.data() + line.size(), LineEnd.size()) != LineEnd) return false;
+        return size_ == 0 || begin_ + size_ == line.data();
+    }
+
+    std::string_view source_;
+    const char* begin_ = nullptr;
+    std::size_t size_ = 0;
+    bool copied_ = false;
+    std::string copy_;
+};
+
 class Parser {
   public:
-    explicit Parser(ParsedNetwork& out) : out_(out) {
+    // `source` is the text the lines come from.
+    Parser(ParsedNetwork& out, std::string_view source) : out_(out), block_(source) {
         for (auto& n : out_.nodes)
             n = ElementNode{};
     }
 
     // False when the line makes the text unusable (out_.problem says why).
     bool Line(std::string_view line) {
+        // Every record the framing reads starts with one of these letters; any other line is
+        // a record of the block.
+        switch (line.empty() ? ' ' : line[0]) {
+            case 'K':
+            case 'P':
+            case 'S':
+            case 'W':
+            case 'G':
+            case '/':
+            case 'A':
+                break;
+            default:
+                Append(line);
+                return true;
+        }
         if (IsHeaderRecord(line)) {
             out_.headers.emplace_back(line);
             out_.texts[0] = line;
@@ -272,7 +335,7 @@ class Parser {
             ++openings_;
             naming_.kind = Field(line, 71, 71);
             naming_.recordKind.clear();
-            block_.clear();
+            block_.Clear();
             naming_.name.clear();
         } else if (StartsWith(line, "STRUCTURE") || StartsWith(line, "WSDATA") ||
                    StartsWith(line, "GO,REACH") || StartsWith(line, "/*/")) {
@@ -292,7 +355,7 @@ class Parser {
     // Records that stand in a block which no closing record ends belong to no element: the
     // file is refused rather than losing them. "ENDJOB" and "ENDRUN" follow the last block.
     bool Unclaimed(std::string_view next) {
-        LineCursor cursor(block_);
+        LineCursor cursor(block_.View());
         while (!cursor.AtEnd()) {
             std::string_view record = cursor.Pop();
             if (StartsWith(record, "ENDJOB") || StartsWith(record, "ENDRUN")) continue;
@@ -322,10 +385,7 @@ class Parser {
     int Openings() const { return openings_; }
 
   private:
-    void Append(std::string_view line) {
-        block_ += line;
-        block_ += LineEnd;
-    }
+    void Append(std::string_view line) { block_.Append(line); }
 
     bool Place(const std::string& slotText, std::string_view record, int& slot) {
         if (!ParseSlot(slotText, slot)) {
@@ -333,7 +393,7 @@ class Parser {
                                    slotText + "\"; a slot must be a number from 1 to 100.");
             return false;
         }
-        if (used_.count(slot)) {
+        if (used_[static_cast<std::size_t>(slot)]) {
             out_.problem = Refusal("the record\n" + std::string(record) + "\nnames the element slot " +
                                    std::to_string(slot) +
                                    ", which an earlier element of the file already holds.");
@@ -349,7 +409,7 @@ class Parser {
                         kind_ + "\"; an element kind must be a digit from 1 to 4.");
             return false;
         }
-        used_.insert(slot);
+        used_[static_cast<std::size_t>(slot)] = true;
         out_.slotOrder.push_back(slot);
         ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
         n = ElementNode{};
@@ -360,7 +420,7 @@ class Parser {
         n.top = 80;
         n.kind = kind;
         n.shown = true;
-        out_.texts[static_cast<std::size_t>(slot)] = block_;
+        out_.texts[static_cast<std::size_t>(slot)] = block_.View();
         return true;
     }
 
@@ -388,7 +448,7 @@ class Parser {
         out_.ids[static_cast<std::size_t>(slot)] = name_;
         Adopt(slot);
         stack_.push_back(slot);
-        block_.clear();
+        block_.Clear();
         naming_.recordKind.clear();
         return true;
     }
@@ -413,17 +473,17 @@ class Parser {
         Adopt(slot);
         pending_ = 1;
         stack_.push_back(slot);
-        block_.clear();
+        block_.Clear();
         naming_.recordKind.clear();
         return true;
     }
 
     ParsedNetwork& out_;
     std::vector<int> stack_;
-    std::set<int> used_;
+    std::array<bool, kMaxElements + 1> used_{};
     int pending_ = 0;
     int openings_ = 0;
-    std::string block_;
+    BlockText block_;
     RecordNaming naming_;
 };
 
@@ -467,7 +527,10 @@ void ConstructTree(ElementTree& tree, const std::vector<int>& slotOrder) {
 
 void ComputeDepths(ElementTree& tree, int node) {
     const int d = tree.Node(node).depth;
-    for (int c : tree.Children(node)) {
+    // The sibling chain as Children walks it; nothing here changes a link.
+    std::size_t count = 0;
+    for (int c = tree.Node(node).child; c >= 1 && c <= ElementTree::MaxElements && count <= kMaxElements;
+         c = tree.Node(c).sibling, ++count) {
         tree.Node(c).depth = d + 1;
         tree.Node(c).top = 80 - 20 * (d + 1);
         ComputeDepths(tree, c);
@@ -523,13 +586,23 @@ void NoteTheRunTypeASaveWrites(Session& session, bool hasHeader) {
 
 class Assembler {
   public:
-    Assembler(Session& session, bool removing) : session_(session), removing_(removing) {}
+    // The records are added to `start`.
+    Assembler(Session& session, bool removing, std::string start = {})
+        : session_(session), removing_(removing), out_(std::move(start)) {}
 
     // The records of the node's subtree, of the node and, with `siblings`, of its later
     // siblings with their subtrees.
     void Walk(int node, bool siblings) {
-        if (node < 1 || node > kMaxElements || !visited_.insert(node).second) return;
-        const ElementNode tag = session_.network.Node(node);
+        if (node < 1 || node > kMaxElements || visited_[static_cast<std::size_t>(node)]) return;
+        visited_[static_cast<std::size_t>(node)] = true;
+        // The links as they stand now: removing an element upstream may change them.
+        struct Links {
+            int kind;
+            int child;
+            int sibling;
+        };
+        const ElementNode& now = session_.network.Node(node);
+        const Links tag{now.kind, now.child, now.sibling};
         const int kind = BaseKind(tag.kind);
         if (tag.child != 0) Walk(tag.child, true);
         switch (kind) {
@@ -558,8 +631,12 @@ class Assembler {
                     }
                 } else {
                     out_ += Text(node);
-                    out_ += "ADDMOV    " + SlotField(node) + std::string(10, ' ') +
-                            LeftJustify(Id(node), 10) + std::string(30, ' ') + "4";
+                    out_ += "ADDMOV    ";
+                    AppendJustified(std::to_string(node), 10);
+                    out_.append(10, ' ');
+                    AppendJustified(Id(node), 10);
+                    out_.append(30, ' ');
+                    out_ += '4';
                     out_ += LineEnd;
                 }
                 nextLineAddmove_ = 0;
@@ -592,9 +669,16 @@ class Assembler {
         }
     }
 
+    // The text followed by blanks, cut to its first n characters.
+    void AppendJustified(std::string_view text, std::size_t n) {
+        text = text.substr(0, n);
+        out_ += text;
+        out_.append(n - text.size(), ' ');
+    }
+
     void Framed(int node, const char* opening, int kind) {
         out_ += opening;
-        out_ += std::string(50, ' ');
+        out_.append(50, ' ');
         out_ += static_cast<char>('0' + kind);
         out_ += LineEnd;
         out_ += Text(node);
@@ -602,7 +686,9 @@ class Assembler {
         // only where the reading would otherwise name the element from its records; without
         // such a record the closing record ends at column 40.
         const std::string& id = Id(node);
-        out_ += "SAVMOV    2    101  " + SlotField(node) + std::string(10, ' ');
+        out_ += "SAVMOV    2    101  ";
+        AppendJustified(std::to_string(node), 10);
+        out_.append(10, ' ');
         if (!IsBlank(id))
             out_ += id;
         else if (!NameFromRecords(Text(node), kind).empty())
@@ -620,13 +706,19 @@ class Assembler {
     Session& session_;
     bool removing_;
     int nextLineAddmove_ = 0;
-    std::set<int> visited_;
+    std::array<bool, kMaxElements + 1> visited_{};
     std::string out_;
 };
 
-// One pass of the whole file.
-std::string AssembleFile(Session& session, bool removing) {
-    std::string text = session.elements.ElementText[0];
+// One pass of the whole file, into `text` (whose room is used again).
+std::string AssembleFile(Session& session, bool removing, std::string text = {}) {
+    // Room for every element's records and its framing.
+    std::size_t size = 0;
+    for (const std::string& records : session.elements.ElementText)
+        size += records.size() + 3 * 72;
+    text.clear();
+    text.reserve(size + 64);
+    text += session.elements.ElementText[0];
     text += LineEnd;
     text += kSeparatorRecord;
     text += LineEnd;
@@ -634,9 +726,9 @@ std::string AssembleFile(Session& session, bool removing) {
     // After Delete All the outlet's slot is free: its old links must not bring the deleted
     // network back into the file.
     if (tree.NumImages > 0 && tree.IsLive(tree.RootIndex)) {
-        Assembler assembler(session, removing);
+        Assembler assembler(session, removing, std::move(text));
         assembler.Walk(tree.RootIndex, true);
-        text += assembler.Out();
+        text = std::move(assembler.Out());
     }
     text += "ENDJOB";
     text += LineEnd;
@@ -716,6 +808,10 @@ std::string NormaliseRecordBlock(std::string_view text) {
     return out;
 }
 
+namespace {
+bool ReadText(Session& session, std::string_view bytes, std::string& text, std::string* owner);
+}  // namespace
+
 bool LoadControlFileText(Session& session, const std::string& path, std::string* error) {
     return LoadControlFileText(session, path, session.project.ControlFileText, error);
 }
@@ -727,7 +823,7 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string&
         if (error) *error = "The file " + path + " cannot be read.";
         return false;
     }
-    if (ReadControlFileText(session, *bytes, text)) return true;
+    if (ReadText(session, *bytes, text, &*bytes)) return true;
     if (error)
         *error =
             "The file " + path +
@@ -741,21 +837,44 @@ bool ReadControlFileText(Session& session, std::string_view bytes) {
 }
 
 bool ReadControlFileText(Session& session, std::string_view bytes, std::string& text) {
-    const std::vector<std::string_view> lines = FileLines(bytes);
+    return ReadText(session, bytes, text, nullptr);
+}
+
+namespace {
+
+// The reading of ReadControlFileText. When the bytes are `owner`'s and already the text as
+// the reading keeps it, they become the text: the file is held once.
+bool ReadText(Session& session, std::string_view bytes, std::string& text, std::string* owner) {
+    bool crLf = false;
+    const std::vector<std::string_view> lines = FileLines(bytes, &crLf);
     int framing = 0;
     std::size_t headerLine = 0;  // 1-based; 0 for none
     std::size_t endLine = 0;
     std::vector<std::size_t> headerLines;
+    bool anyBlank = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = lines[i];
-        if (IsOpeningRecord(line) ||
-            (StartsWith(line, "ADDMOV") && !IsBlank(Columns(line, 11, 13)))) {
-            ++framing;
-        } else if (IsHeaderRecord(line)) {
-            headerLine = i + 1;
-            headerLines.push_back(headerLine);
-        } else if (StartsWith(line, "ENDJOB")) {
-            endLine = i + 1;
+        anyBlank = anyBlank || IsBlank(line);
+        // The records looked for start with these letters.
+        switch (line.empty() ? ' ' : line[0]) {
+            case 'S':
+            case 'A':
+                if (IsOpeningRecord(line) ||
+                    (StartsWith(line, "ADDMOV") && !IsBlank(Columns(line, 11, 13))))
+                    ++framing;
+                break;
+            case 'K':
+            case 'P':
+                if (IsHeaderRecord(line)) {
+                    headerLine = i + 1;
+                    headerLines.push_back(headerLine);
+                }
+                break;
+            case 'E':
+                if (StartsWith(line, "ENDJOB")) endLine = i + 1;
+                break;
+            default:
+                break;
         }
     }
     // Only the last job of a file is read; the user is told, since a save keeps no other.
@@ -772,9 +891,9 @@ bool ReadControlFileText(Session& session, std::string_view bytes, std::string& 
     }
 
     text.clear();
-    text.reserve(bytes.size() + bytes.size() / 32);
     ProgressService& gauge = session.progress();
-    const std::vector<bool> kept = KeptLines(lines);
+    // Without blank lines every line is kept.
+    const std::vector<bool> kept = anyBlank ? KeptLines(lines) : std::vector<bool>(lines.size(), true);
     auto keep = [&text, &lines, &kept](std::size_t i) {
         if (!kept[i]) return;
         text.append(lines[i]);
@@ -793,11 +912,23 @@ bool ReadControlFileText(Session& session, std::string_view bytes, std::string& 
         std::size_t first = headerLine > 0 ? headerLine - 1 : 0;
         for (std::size_t i = 0; i < first; ++i)
             gauge.Step();
+        if (!anyBlank && crLf && first < lines.size()) {
+            // Every line is kept and already ends with CR LF: the text is the bytes from the
+            // first line on.
+            const auto start = static_cast<std::size_t>(lines[first].data() - bytes.data());
+            if (start == 0 && owner)
+                text = std::move(*owner);
+            else
+                text.assign(bytes.substr(start));
+            return true;
+        }
+        text.reserve(bytes.size() + bytes.size() / 32);
         for (std::size_t i = first; i < lines.size(); ++i)
             keep(i);
         return true;
     }
     if (headerLine > 0 && endLine > headerLine) {
+        text.reserve(bytes.size() + bytes.size() / 32 + 64);
         gauge.Show();
         gauge.SetRange(2 * static_cast<int>(lines.size()), 0);
         for (std::size_t i = 0; i + 1 < headerLine; ++i)
@@ -823,10 +954,12 @@ bool ReadControlFileText(Session& session, std::string_view bytes, std::string& 
     return false;
 }
 
+}  // namespace
+
 bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
                        const std::function<void()>& beforeInstall) {
     ParsedNetwork parsed;
-    Parser parser(parsed);
+    Parser parser(parsed, fileText);
     LineCursor cursor(fileText);
     bool ok = true;
     // The text ends at its first empty line; a line of blanks is a row of a table.
@@ -874,10 +1007,11 @@ void GenerateFile(Session& session) {
     ElementTree& tree = session.network;
     const int first = tree.NumImages;
     int noted = first;
-    std::string text = AssembleFile(session, true);
+    // The text of the file read or saved last is not needed any more: its room takes the new one.
+    std::string text = AssembleFile(session, true, std::move(session.project.ControlFileText));
     while (tree.NumImages > 0 && tree.NumImages < noted) {
         noted = tree.NumImages;
-        text = AssembleFile(session, true);
+        text = AssembleFile(session, true, std::move(text));
     }
     // After removals the header is built again over the elements they left: its total
     // drainage area and run type count only what the file holds.
@@ -902,19 +1036,17 @@ std::string TraverseBranch(Session& session, int node) {
 
 std::string ControlFileBytes(Session& session) {
     GenerateFile(session);
-    std::string bytes;
-    LineCursor cursor(session.project.ControlFileText);
-    while (!cursor.AtEnd()) {
-        std::string_view line = cursor.Pop();
-        if (line.empty()) continue;
-        bytes.append(line);
-        bytes.append(LineEnd);
-    }
-    return bytes;
+    return NormaliseLines(session.project.ControlFileText);
 }
 
 bool SaveControlFile(Session& session, const std::string& path, std::string* error) {
-    const std::string bytes = ControlFileBytes(session);
+    GenerateFile(session);
+    // The assembled text is written as it stands when it is in its saved form already.
+    const std::string& text = session.project.ControlFileText;
+    std::string normalised;
+    const bool asItStands = IsNormalised(text);
+    if (!asItStands) normalised = NormaliseLines(text);
+    const std::string& bytes = asItStands ? text : normalised;
     std::string why;
     if (!WriteFileAtomic(path, bytes, &why)) {
         if (error) *error = "The control file " + path + " cannot be written: " + why;

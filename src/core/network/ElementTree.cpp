@@ -165,7 +165,11 @@ void ElementTree::ComputeOffsets(int slot) {
         node.top = 80;
     }
     int d = 0;
-    for (int c : Children(slot)) {
+    // The sibling chain walked as Children walks it, without a list of its own: nothing here
+    // changes a link.
+    std::size_t count = 0;
+    for (int c = node.child; c >= 1 && c <= MaxElements && count <= kMaxElements;
+         c = Node(c).sibling, ++count) {
         ElementNode& child = Node(c);
         const int e = child.breadth;
         child.offset = b + 10 * d + 5 * e - 5 * a;

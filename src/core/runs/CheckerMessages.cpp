@@ -397,18 +397,18 @@ const CatalogueEntry kCatalogue[] = {
 
 }  // namespace
 
-const std::string& CheckerCatalogue::Text(int code) const {
-    static const std::string kNone;
+std::string_view CheckerCatalogue::Text(int code) const {
     if (code >= kFirstWarning && code <= kLastWarning)
         return WarningMessages[static_cast<std::size_t>(code - kFirstWarning)];
     if (code >= kFirstError && code <= kLastError)
         return ErrorMessages[static_cast<std::size_t>(code - kFirstError)];
-    return kNone;
+    return {};
 }
 
-void InitCheckerMessages(CheckerCatalogue& catalogue) {
-    for (std::string& text : catalogue.WarningMessages) text.clear();
-    for (std::string& text : catalogue.ErrorMessages) text.clear();
+namespace {
+
+CheckerCatalogue BuildCatalogue() {
+    CheckerCatalogue catalogue;
     for (const CatalogueEntry& entry : kCatalogue) {
         if (entry.code < CheckerCatalogue::kFirstError) {
             catalogue.WarningMessages[static_cast<std::size_t>(entry.code - CheckerCatalogue::kFirstWarning)] =
@@ -418,6 +418,14 @@ void InitCheckerMessages(CheckerCatalogue& catalogue) {
                 entry.text;
         }
     }
+    return catalogue;
+}
+
+}  // namespace
+
+void InitCheckerMessages(CheckerCatalogue& catalogue) {
+    static const CheckerCatalogue built = BuildCatalogue();
+    catalogue = built;
 }
 
 }  // namespace korva

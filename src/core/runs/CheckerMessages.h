@@ -3,18 +3,20 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace korva {
 
+// The texts are views of the program's own constant table: a catalogue holds no copies, and
+// filling one assigns views only.
 struct CheckerCatalogue {
     static constexpr int kFirstWarning = 2000;
     static constexpr int kLastWarning = 2068;
     static constexpr int kFirstError = 3000;
     static constexpr int kLastError = 3216;
 
-    std::array<std::string, kLastWarning - kFirstWarning + 1> WarningMessages;
-    std::array<std::string, kLastError - kFirstError + 1> ErrorMessages;
+    std::array<std::string_view, kLastWarning - kFirstWarning + 1> WarningMessages;
+    std::array<std::string_view, kLastError - kFirstError + 1> ErrorMessages;
 
     // True for a code that has an entry: 2000-2068 or 3000-3216.
     static bool HasEntry(int code) {
@@ -23,10 +25,11 @@ struct CheckerCatalogue {
     }
     // The entry of a code that has one (a warning below 3000, an error from 3000 on); "" for
     // any other code.
-    const std::string& Text(int code) const;
+    std::string_view Text(int code) const;
 };
 
-// Empties every entry and assigns the catalogue's texts; every call leaves the same catalogue.
+// Empties every entry and assigns the catalogue's texts; every call leaves the same catalogue
+// (a copy of the one the program builds on first use).
 void InitCheckerMessages(CheckerCatalogue& catalogue);
 
 }  // namespace korva

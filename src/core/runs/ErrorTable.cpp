@@ -39,7 +39,7 @@ bool ReadMessageLine(const Session& session, const std::string& line, ErrorRow& 
     if (!CheckerCatalogue::HasEntry(code)) return true;
     row.cells[2] = Field(line, 1, 10);
     row.code = code;
-    const std::string& text = session.runs.catalogue.Text(code);
+    const std::string_view text = session.runs.catalogue.Text(code);
     row.heightTwips = static_cast<int>(text.size() / 26) * 225 + 225;
     row.cells[3] = text;
     const int length = LineLength(line);

@@ -17,6 +17,7 @@ void ScreenModel::RunLoad() {
 
 void ScreenModel::KeepStartState() {
     start_ = std::make_unique<StartState>(StartState{controls_, rules_, grids_, commentBlocks_});
+    touched_.assign(controls_.size(), 0);
     rulesChanged_ = false;
 }
 
@@ -27,11 +28,24 @@ void ScreenModel::Reset() {
         index_.erase(controls_.back().name);
         controls_.pop_back();
     }
-    for (std::size_t i = 0; i < controls_.size(); ++i)
+    touched_.resize(controls_.size());
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (!touched_[i]) continue;
         controls_[i] = start_->controls[i];
+        touched_[i] = 0;
+    }
     if (rulesChanged_) rules_ = start_->rules;
     rulesChanged_ = false;
-    grids_ = start_->grids;
+    // Grid by grid, so that each grid's cells take the room of its own again.
+    if (grids_.size() == start_->grids.size() &&
+        std::equal(grids_.begin(), grids_.end(), start_->grids.begin(),
+                   [](const auto& a, const auto& b) { return a.first == b.first; })) {
+        auto from = start_->grids.begin();
+        for (auto& [name, grid] : grids_)
+            grid = (from++)->second;
+    } else {
+        grids_ = start_->grids;
+    }
     commentBlocks_ = start_->commentBlocks;
     changeDepth_ = 0;
     enterPressed = false;
@@ -52,32 +66,36 @@ std::string ScreenModel::Activate() {
 Control& ScreenModel::Add(Control control) {
     auto [it, added] = index_.try_emplace(control.name, controls_.size());
     if (!added) {
+        touched_[it->second] = 1;
         controls_[it->second] = std::move(control);
         return controls_[it->second];
     }
     controls_.push_back(std::move(control));
+    touched_.push_back(1);
     return controls_.back();
 }
 
-Control* ScreenModel::Find(const std::string& name) {
+Control* ScreenModel::Find(std::string_view name) {
+    auto it = index_.find(name);
+    if (it == index_.end()) return nullptr;
+    touched_[it->second] = 1;
+    return &controls_[it->second];
+}
+
+const Control* ScreenModel::Find(std::string_view name) const {
     auto it = index_.find(name);
     return it == index_.end() ? nullptr : &controls_[it->second];
 }
 
-const Control* ScreenModel::Find(const std::string& name) const {
-    auto it = index_.find(name);
-    return it == index_.end() ? nullptr : &controls_[it->second];
-}
-
-Control& ScreenModel::At(const std::string& name) {
+Control& ScreenModel::At(std::string_view name) {
     Control* c = Find(name);
-    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + name);
+    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
     return *c;
 }
 
-const Control& ScreenModel::At(const std::string& name) const {
+const Control& ScreenModel::At(std::string_view name) const {
     const Control* c = Find(name);
-    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + name);
+    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
     return *c;
 }
 
@@ -90,25 +108,25 @@ GridModel& ScreenModel::AddGrid(const std::string& name, GridModel grid) {
     return grids_[name];
 }
 
-GridModel* ScreenModel::FindGrid(const std::string& name) {
+GridModel* ScreenModel::FindGrid(std::string_view name) {
     auto it = grids_.find(name);
     return it == grids_.end() ? nullptr : &it->second;
 }
 
-const GridModel* ScreenModel::FindGrid(const std::string& name) const {
+const GridModel* ScreenModel::FindGrid(std::string_view name) const {
     auto it = grids_.find(name);
     return it == grids_.end() ? nullptr : &it->second;
 }
 
-GridModel& ScreenModel::Grid(const std::string& name) {
+GridModel& ScreenModel::Grid(std::string_view name) {
     GridModel* g = FindGrid(name);
-    if (!g) throw std::out_of_range(std::string(FormName()) + " has no grid " + name);
+    if (!g) throw std::out_of_range(std::string(FormName()) + " has no grid " + std::string(name));
     return *g;
 }
 
-const GridModel& ScreenModel::Grid(const std::string& name) const {
+const GridModel& ScreenModel::Grid(std::string_view name) const {
     auto it = grids_.find(name);
-    if (it == grids_.end()) throw std::out_of_range(std::string(FormName()) + " has no grid " + name);
+    if (it == grids_.end()) throw std::out_of_range(std::string(FormName()) + " has no grid " + std::string(name));
     return it->second;
 }
 
@@ -132,7 +150,7 @@ FieldCheck RefuseWhen(std::function<bool(double)> refused, std::string message) 
     };
 }
 
-const FieldRule* ScreenModel::RuleOf(const std::string& name) const {
+const FieldRule* ScreenModel::RuleOf(std::string_view name) const {
     auto it = rules_.find(name);
     return it == rules_.end() ? nullptr : &it->second;
 }
@@ -181,39 +199,56 @@ void ScreenModel::AddIdAndComments(const std::string& idName, const std::string&
     AddButtonRow();
 }
 
+namespace {
+
+// The line k when `name` is Indexed(block, k) for a k below count; -1 otherwise. The name is
+// taken apart rather than every line's name built: a screen with comment lines asks this on
+// every change of a box.
+int CommentLineOf(std::string_view name, std::string_view block, int count) {
+    if (name.size() < block.size() + 3 || name.substr(0, block.size()) != block ||
+        name[block.size()] != '(' || name.back() != ')')
+        return -1;
+    const std::string_view digits = name.substr(block.size() + 1, name.size() - block.size() - 2);
+    // As Indexed writes a number: digits only, no leading zero but for 0 itself.
+    if (digits.empty() || digits.size() > 6 || (digits.size() > 1 && digits[0] == '0')) return -1;
+    int k = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        k = k * 10 + (c - '0');
+    }
+    return k < count ? k : -1;
+}
+
+bool IsCommentLine(const std::string& name, const std::string& block, int count) {
+    return CommentLineOf(name, block, count) >= 0;
+}
+
+}  // namespace
+
 std::string ScreenModel::CommentLineChanged(const std::string& name) {
     for (const CommentBlock& block : commentBlocks_) {
-        for (int k = 0; k < block.count; ++k) {
-            if (Indexed(block.name, k) != name) continue;
-            std::string focus;
-            const std::string& line = At(name).text;
-            bool last = k == block.count - 1;
-            if (line.size() == 60) focus = last ? "cmdNext" : Indexed(block.name, k + 1);
-            if (!last) {
-                std::string next = Indexed(block.name, k + 1);
-                if (At(name).text.empty() && !At(next).text.empty()) {
-                    // Each move is a change of its own, so the lines below move up in turn.
-                    At(name).text = At(next).text;
-                    std::string f = CommentLineChanged(name);
-                    if (!f.empty()) focus = f;
-                    At(next).text.clear();
-                    f = CommentLineChanged(next);
-                    if (!f.empty()) focus = f;
-                }
+        const int k = CommentLineOf(name, block.name, block.count);
+        if (k < 0) continue;
+        std::string focus;
+        const std::string& line = At(name).text;
+        bool last = k == block.count - 1;
+        if (line.size() == 60) focus = last ? "cmdNext" : Indexed(block.name, k + 1);
+        if (!last) {
+            std::string next = Indexed(block.name, k + 1);
+            if (At(name).text.empty() && !At(next).text.empty()) {
+                // Each move is a change of its own, so the lines below move up in turn.
+                At(name).text = At(next).text;
+                std::string f = CommentLineChanged(name);
+                if (!f.empty()) focus = f;
+                At(next).text.clear();
+                f = CommentLineChanged(next);
+                if (!f.empty()) focus = f;
             }
-            return focus;
         }
+        return focus;
     }
     return {};
 }
-
-namespace {
-bool IsCommentLine(const std::string& name, const std::string& block, int count) {
-    for (int k = 0; k < count; ++k)
-        if (Indexed(block, k) == name) return true;
-    return false;
-}
-}  // namespace
 
 void ScreenModel::SetText(const std::string& name, const std::string& text) {
     Control& c = At(name);
@@ -233,9 +268,13 @@ void ScreenModel::SetText(const std::string& name, const std::string& text) {
 void ScreenModel::Select(const std::string& optionName) {
     Control& c = At(optionName);
     if (c.kind == ControlKind::Option) {
-        for (Control& other : controls_)
-            if (other.kind == ControlKind::Option && other.group == c.group && &other != &c)
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            Control& other = controls_[i];
+            if (other.kind == ControlKind::Option && other.group == c.group && &other != &c) {
                 other.value = false;
+                touched_[i] = 1;
+            }
+        }
     }
     c.value = true;
     OnClick(optionName);
@@ -342,7 +381,7 @@ void ScreenModel::UserSelectItem(const std::string& name, int index) {
     SetListIndex(name, index);
 }
 
-bool ScreenModel::CanFocus(const std::string& name) const {
+bool ScreenModel::CanFocus(std::string_view name) const {
     const Control* c = Find(name);
     int guard = 0;
     while (c && guard++ < 16) {

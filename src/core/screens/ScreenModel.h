@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -146,20 +147,21 @@ public:
 
     // Controls.
     Control& Add(Control control);
-    Control* Find(const std::string& name);
-    const Control* Find(const std::string& name) const;
-    Control& At(const std::string& name);
-    const Control& At(const std::string& name) const;
+    // Looked up by a name as it stands (a literal makes no string).
+    Control* Find(std::string_view name);
+    const Control* Find(std::string_view name) const;
+    Control& At(std::string_view name);
+    const Control& At(std::string_view name) const;
     const std::deque<Control>& Controls() const { return controls_; }
-    const std::string& Text(const std::string& name) const { return At(name).text; }
-    bool Value(const std::string& name) const { return At(name).value; }
+    const std::string& Text(std::string_view name) const { return At(name).text; }
+    bool Value(std::string_view name) const { return At(name).value; }
 
     // Grids of the screen, by name.
     GridModel& AddGrid(const std::string& name, GridModel grid);
-    GridModel* FindGrid(const std::string& name);
-    const GridModel* FindGrid(const std::string& name) const;
-    GridModel& Grid(const std::string& name);
-    const GridModel& Grid(const std::string& name) const;
+    GridModel* FindGrid(std::string_view name);
+    const GridModel* FindGrid(std::string_view name) const;
+    GridModel& Grid(std::string_view name);
+    const GridModel& Grid(std::string_view name) const;
 
     // Programmatic changes, as a record reader or another screen makes them: the change
     // handlers run (layout, comment lines), the data are not marked changed.
@@ -180,11 +182,11 @@ public:
     virtual std::string EnterOn(const std::string& name);
     void UserSelectItem(const std::string& name, int index);
 
-    const FieldRule* RuleOf(const std::string& name) const;
+    const FieldRule* RuleOf(std::string_view name) const;
     // The first focusable successor in a box's Enter chain.
     std::string EnterSuccessor(const std::string& name) const;
     // Visible and enabled, with every frame around it.
-    bool CanFocus(const std::string& name) const;
+    bool CanFocus(std::string_view name) const;
 
     // Makes a control reachable before the focus is sent to it from outside the screen's own
     // rules (the error table's walk to a field at fault): a tabbed screen brings forward the
@@ -254,9 +256,17 @@ protected:
 private:
     Session& session_;
     std::deque<Control> controls_;
-    std::unordered_map<std::string, std::size_t> index_;
-    std::map<std::string, FieldRule> rules_;
-    std::map<std::string, GridModel> grids_;
+    // Per control, whether it may have changed since the screen was built or last reset: only
+    // a control handed out for change (or changed by the model itself) is put back by Reset.
+    std::vector<char> touched_;
+    // Hashes a name however it is given, so that a lookup makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
+    std::map<std::string, FieldRule, std::less<>> rules_;
+    std::map<std::string, GridModel, std::less<>> grids_;
     struct CommentBlock {
         std::string name;
         int count = 0;
@@ -266,8 +276,8 @@ private:
     // What the constructor left, for Reset.
     struct StartState {
         std::deque<Control> controls;
-        std::map<std::string, FieldRule> rules;
-        std::map<std::string, GridModel> grids;
+        std::map<std::string, FieldRule, std::less<>> rules;
+        std::map<std::string, GridModel, std::less<>> grids;
         std::vector<CommentBlock> commentBlocks;
     };
     std::unique_ptr<StartState> start_;

@@ -120,7 +120,19 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool IsNormalised(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t lf = text.find('\n', start);
+        // A line ends with CR LF and holds something before its CR.
+        if (lf == std::string_view::npos || lf < start + 2 || text[lf - 1] != '\r') return false;
+        start = lf + 1;
+    }
+    return true;
+}
+
 std::string NormaliseLines(std::string_view text) {
+    if (IsNormalised(text)) return std::string(text);
     std::string out;
     LineCursor cursor(text);
     while (!cursor.AtEnd()) {

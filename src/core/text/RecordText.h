@@ -79,5 +79,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 
 // Joins lines, each ended by CR LF, dropping empty lines.
 std::string NormaliseLines(std::string_view text);
+// True when the text is so joined already: NormaliseLines gives it back as it is.
+bool IsNormalised(std::string_view text);
 
 }  // namespace korva
