@@ -4,7 +4,8 @@
 // may be busy with other work, so only ratios of code timed side by side are reported, only
 // over at least kMinimumPairs repetitions (the program runs seven unless told otherwise), and
 // of the process's CPU time: time the program spends waiting while other work has the machine
-// does not count.
+// does not count. A benchmark that times its work itself (work done in a child process, whose
+// CPU time this process never sees) is compared by the time it measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,10 +34,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
             // In seconds: two benchmarks may report in different units.
+            const bool timesItself = run.run_name.time_type == "manual_time";
+            const double time = timesItself ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             times_[run.run_name.function_name][run.repetition_index] =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                time / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
+
+    // Whether any repetition of the benchmark ran (a filter may have left it out).
+    bool Ran(const std::string& name) const { return times_.count(name) != 0; }
 
     // The median of the paired ratios; negative when fewer than kMinimumPairs repetitions of
     // both benchmarks ran.
@@ -79,9 +85,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (const korva::bench::RatioPair& pair : korva::bench::Ratios()) {
+        // A pair whose measured benchmark the filter left out says nothing.
+        if (!reporter.Ran(pair.measured)) continue;
         const double ratio = reporter.Ratio(pair.baseline, pair.measured);
         if (ratio < 0) {
-            // Filtered out, failed (the table above says which) or too few repetitions.
+            // Baseline filtered out, failed (the table above says which) or too few repetitions.
             std::fprintf(stderr, "no RATIO %s: fewer than %zu repetitions of %s and %s ran\n",
                          pair.name.c_str(), kMinimumPairs, pair.baseline.c_str(),
                          pair.measured.c_str());
