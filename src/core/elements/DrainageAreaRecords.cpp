@@ -40,6 +40,11 @@ std::string TakeNeededHydrographs(HydrographSlots& slots) {
     return blocks;
 }
 
+bool IsRunoffPDirect(std::string_view line, bool hForm) {
+    return !Reaches(line, 61) && Field(line, 11, 40).empty() &&
+           !(hForm && Field(line, 41, 50).empty());
+}
+
 void DrainageAreaReader::Report(const std::string& text) {
     session_.messages().Warn(kApplicationTitle, text);
 }

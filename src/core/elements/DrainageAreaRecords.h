@@ -19,6 +19,12 @@ std::string InfoCommentRecords(Session& session);
 // Areally corrected rainfall entered (and every run of type "H") writes climate zone "5".
 void SetAreallyCorrectedZone(Session& session);
 
+// Whether a PDIRECT record has the runoff form with design runoffs in inches: columns 11-40
+// blank and nothing past column 60. Each rainfall form reaches column 70, but for the "H" form
+// (`hForm`) without its first design rainfall, so only the runoff option writes this shape,
+// and it says so even where no QDIRECT record follows (run types whose digit writes none).
+bool IsRunoffPDirect(std::string_view line, bool hForm);
+
 // The HYD blocks of the needed hydrograph slots, in slot order; each slot taken is no longer
 // needed and its text is emptied.
 std::string TakeNeededHydrographs(HydrographSlots& slots);

@@ -292,9 +292,15 @@ void WatershedReader::PDirect(std::string_view line) {
     RainfallScreen& rain = Screen<RainfallScreen>();
     const std::string climatic = Field(line, 11, 20);
     if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
-    if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
-    if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
     const bool h = Letter() == "H";
+    // The runoff option under a run type whose digit writes no QDIRECT record is known by the
+    // shape of the PDIRECT record alone; read as rainfall it would come back as another form.
+    if (InSet(Letter(), "BCFH") && IsRunoffPDirect(line, h)) {
+        rain.Select("optRunoff");
+    } else {
+        if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
+        if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
+    }
     if (Reaches(line, 41) && !Field(line, 41, 50).empty()) {
         rain.Select("optInches");
         rain.SetText(h ? "txtFBHQ47" : "txtSDH", Field(line, 41, 50));

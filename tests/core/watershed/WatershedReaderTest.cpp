@@ -250,6 +250,19 @@ TEST_F(SubwatershedReader, RunoffWritesQDirectOnlyForTheDigitsWithThePrincipalSp
     }
 }
 
+// Under a digit that writes no QDIRECT record, the runoff option is known by the PDIRECT
+// record's shape alone: read as rainfall it came back reaching column 70.
+TEST_F(SubwatershedReader, TheRunoffFormWithoutQDirectReadsBackAsRunoff) {
+    for (const char* letter : {"B", "C", "F", "H"}) {
+        RunType(letter, "6");
+        const std::string record = Rec({{1, "PDIRECT"}, {41, "2.50"}, {51, "3.10"}}, 60);
+        Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {31, "1"}}) + record);
+        EXPECT_TRUE(Rain().Value("optRunoff")) << letter;
+        const std::string block = Store();
+        EXPECT_NE(block.find(record), std::string::npos) << letter << "\n" << block;
+    }
+}
+
 TEST_F(SubwatershedReader, TheRaintableIsWrittenOnlyWhileItsScreenIsLoaded) {
     RunType("B", "3");
     Rain().Select("optEnterRainfall");

@@ -318,11 +318,7 @@ void StructureReader::PDirect(std::string_view line) {
     }
     RainfallScreen& rain = Screen<RainfallScreen>();
     if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
-    // The runoff form ends at column 60 (or carries the PMP rainfall after blank columns
-    // 61-70); the rainfall forms reach column 70, but for the "H" form without the first design
-    // rainfall.
-    const bool runoff = !Reaches(line, 61) && Field(line, 11, 40).empty() && !(h && Field(line, 41, 50).empty());
-    if (runoff) {
+    if (IsRunoffPDirect(line, h)) {
         rain.Select("optRunoff");
     } else {
         if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
