@@ -493,17 +493,34 @@ TEST_F(StructureReader, PercentagesOfThePmpRainfallComeBackAsTheyWereTyped) {
     EXPECT_EQ(Rain().Text("txtFBH"), "41.7");
 }
 
+// Without a QDIRECT record after it (the run type's digit writes none), the runoff option is
+// known by its PDIRECT record alone; under "I", whose rainfall option writes no PDIRECT, also
+// in the form that carries the PMP rainfall.
 TEST_F(StructureReader, ARunoffRecordComesBackAsRunoff) {
-    RunType("B", "2");
-    Open();
-    Rain().Select("optRunoff");
-    Rain().SetText("txtSDH", "3");
-    Rain().SetText("txtFBH", "4");
-    const std::string first = Store();
-    EXPECT_EQ(Lines("PDIRECT").at(0).size(), 60u);
-    EXPECT_EQ(Reopen(), first);
-    Open();
-    EXPECT_TRUE(Rain().Value("optRunoff"));
+    struct Case {
+        const char* letter;
+        const char* digit;
+        bool percentages;
+        std::size_t width;
+    };
+    for (const Case& c : {Case{"B", "2", false, 60}, Case{"I", "8", false, 60},
+                          Case{"I", "8", true, 75}}) {
+        SCOPED_TRACE(std::string(c.letter) + c.digit + (c.percentages ? " percentages" : ""));
+        RunType(c.letter, c.digit);
+        Open();
+        Rain().Select("optRunoff");
+        if (c.percentages) {
+            Rain().Select("optPercentages");
+            Rain().SetText("txtPMP", "20");
+        }
+        Rain().SetText("txtSDH", "3");
+        Rain().SetText("txtFBH", "4");
+        const std::string first = Store();
+        EXPECT_EQ(Lines("PDIRECT").at(0).size(), c.width);
+        EXPECT_EQ(Reopen(), first);
+        Open();
+        EXPECT_TRUE(Rain().Value("optRunoff"));
+    }
 }
 
 TEST_F(StructureReader, ASingleStormRunsClimaticIndexComesBack) {

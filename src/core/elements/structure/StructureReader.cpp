@@ -318,7 +318,11 @@ void StructureReader::PDirect(std::string_view line) {
     }
     RainfallScreen& rain = Screen<RainfallScreen>();
     if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
-    if (IsRunoffPDirect(line, h)) {
+    // Under run type "I" the rainfall option writes no PDIRECT record at all, so one with
+    // blank columns 11-40 and 61-70 is the runoff option's, the PMP rainfall after it or not.
+    const bool singleStormRunoff =
+        Letter() == "I" && Field(line, 11, 40).empty() && Field(line, 61, 70).empty();
+    if (IsRunoffPDirect(line, h) || singleStormRunoff) {
         rain.Select("optRunoff");
     } else {
         if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
