@@ -242,6 +242,23 @@ TEST_F(StructureReader, PoolDataBesideATableWithDischargesKeepsItsCode) {
     EXPECT_EQ(Lines("POOLDATA")[0].size(), 70u) << Lines("POOLDATA")[0];
 }
 
+// Of two POOLDATA records in a block, the last speaks for the table: an "N" before it does not
+// make a table without discharges stand for the principal spillway, so the stored record is
+// read back the same way it was written.
+TEST_F(StructureReader, TheLastPoolDataRecordSpeaksForTheTable) {
+    RunType("I", "8");
+    const std::string table = "STRUCTURE DAM1      MAIN DAM\r\n" +
+                              Rec({{21, "1000"}, {31, "0"}, {61, "0"}}, 70) +
+                              Rec({{21, "1010"}, {31, "12.5"}, {61, "40"}}, 70) + "ENDTABLE\r\n";
+    const std::string go = "GO,STORM  QL        TYPE2     6.5                           1188\r\n";
+    const std::string stored =
+        RoundTrip(table + "POOLDATA  ELEV      1255      1258      1256                1250      N\r\n" +
+                  "POOLDATA  ELEV      1185      1188      1186                1179        \r\n" + go);
+    fakes.messages.shown.clear();
+    EXPECT_EQ(RoundTrip(stored), stored);
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+}
+
 TEST_F(StructureReader, TableRowsPastTheGridAreReportedAndTheReadingGoesOn) {
     std::string block = "STRUCTURE S         \r\n";
     for (int r = 1; r <= 25; ++r) block += Rec({{21, std::to_string(1000 + r)}}, 70);

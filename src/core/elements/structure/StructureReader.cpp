@@ -78,6 +78,9 @@ class StructureReader {
     // A GO record's option letters held "Q": no auxiliary-spillway analysis.
     bool noAnalysisLetter_ = false;
     std::string spillwayCode_;
+    // Whether the structure table's own rows give principal-spillway discharges, before a
+    // POOLDATA code says so for them.
+    bool tableDischarges_ = false;
     AuxSpillwaySeen aux_;
 };
 
@@ -414,6 +417,7 @@ void StructureReader::Structure(std::string_view head) {
         if (Reaches(line, 61)) g.SetText(row, 4, Field(line, 61, 70));
         ++row;
     }
+    tableDischarges_ = session_.tableFacts.PSDischargeInTable;
     // Whether the table gives the auxiliary spillway's discharges decides the forms of its
     // crest and bottom-width records.
     table.ComputeAuxFacts();
@@ -458,6 +462,9 @@ void StructureReader::PoolData(std::string_view line) {
         if (!low.empty()) Screen<ValleyElevScreen>().SetText("txtLowPoint", low);
     }
     if (Reaches(line, 71)) spillwayCode_ = Columns(line, 71, 72);
+    // The last POOLDATA record of the block speaks for the table: the "N" of an earlier one
+    // does not stay behind it.
+    facts.PSDischargeInTable = tableDischarges_;
 
     static const std::pair<const char*, const char*> options[] = {{"SC", "optSingleCir"}, {"SR", "optSingleRec"},
                                                                   {"TC", "optTwoCir"},    {"TR", "optTwoRec"},
