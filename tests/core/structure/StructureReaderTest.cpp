@@ -511,8 +511,8 @@ TEST_F(StructureReader, PercentagesOfThePmpRainfallComeBackAsTheyWereTyped) {
 }
 
 // Without a QDIRECT record after it (the run type's digit writes none), the runoff option is
-// known by its PDIRECT record alone; under "I", whose rainfall option writes no PDIRECT, also
-// in the form that carries the PMP rainfall.
+// known by its PDIRECT record alone; under "I", whose rainfall option writes no PDIRECT, and
+// "H", whose rainfall option never writes the PMP rainfall, also in the form that carries it.
 TEST_F(StructureReader, ARunoffRecordComesBackAsRunoff) {
     struct Case {
         const char* letter;
@@ -521,7 +521,7 @@ TEST_F(StructureReader, ARunoffRecordComesBackAsRunoff) {
         std::size_t width;
     };
     for (const Case& c : {Case{"B", "2", false, 60}, Case{"I", "8", false, 60},
-                          Case{"I", "8", true, 75}}) {
+                          Case{"I", "8", true, 75}, Case{"H", "6", true, 75}}) {
         SCOPED_TRACE(std::string(c.letter) + c.digit + (c.percentages ? " percentages" : ""));
         RunType(c.letter, c.digit);
         Open();

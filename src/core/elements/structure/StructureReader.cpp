@@ -321,11 +321,13 @@ void StructureReader::PDirect(std::string_view line) {
     }
     RainfallScreen& rain = Screen<RainfallScreen>();
     if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
-    // Under run type "I" the rainfall option writes no PDIRECT record at all, so one with
-    // blank columns 11-40 and 61-70 is the runoff option's, the PMP rainfall after it or not.
-    const bool singleStormRunoff =
-        Letter() == "I" && Field(line, 11, 40).empty() && Field(line, 61, 70).empty();
-    if (IsRunoffPDirect(line, h) || singleStormRunoff) {
+    // Under run type "I" the rainfall option writes no PDIRECT record at all, and under "H" one
+    // that never carries the PMP rainfall: there blank columns 11-40 and 61-70 are the runoff
+    // option's, under "I" with the PMP rainfall after them or not, under "H" with it.
+    const bool blankAroundDesign = Field(line, 11, 40).empty() && Field(line, 61, 70).empty();
+    const bool runoffOfItsRunType =
+        blankAroundDesign && (Letter() == "I" || (h && Reaches(line, 71)));
+    if (IsRunoffPDirect(line, h) || runoffOfItsRunType) {
         rain.Select("optRunoff");
     } else {
         if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
