@@ -110,12 +110,12 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
         if (percentages) {
             p.pmp = RoundToDecimals(Number(rain.Text("txtPMP")), 2);
             // Percentages become inches with the PMP rainfall; without one they cannot, and
-            // they are written as they stand rather than as zeros.
+            // they are written as they stand rather than as zeros. The secondary Q47 design
+            // rainfall is in inches whatever the unit of the others.
             const double pmp = Number(p.pmp);
             if (pmp != 0) {
                 d1 *= pmp * 0.01;
                 d2 *= pmp * 0.01;
-                q47 *= pmp * 0.01;
             }
         }
         if (letter == "H") {
@@ -317,7 +317,8 @@ void WatershedReader::PDirect(std::string_view line) {
             if (p == 0) return inches;
             return Trim(RoundToDecimals(100.0 * LeadingNumber(inches) / p, 2).substr(0, 10));
         };
-        rain.SetText(h ? "txtFBHQ47" : "txtSDH", percent(Field(line, 41, 50)));
+        // Under "H" columns 41-50 hold the secondary Q47 design rainfall, never a percentage.
+        if (!h) rain.SetText("txtSDH", percent(Field(line, 41, 50)));
         rain.SetText(h ? "txtSDH" : "txtFBH", percent(Field(line, 51, 60)));
     }
 }

@@ -362,10 +362,12 @@ TEST_F(SubwatershedRecords, LengthAndSlopeGiveW4AndTheHiddenTabGivesP4) {
                            Rec({{1, "GO,DESIGN"}}, 60));
 }
 
-TEST_F(SubwatershedRecords, RunTypeHPercentagesScaleBothDesignRainfalls) {
+// Under "H" the secondary Q47 design rainfall is in inches: only the SDH percentage becomes
+// inches with the PMP rainfall, and only it is read back as a percentage.
+TEST_F(SubwatershedRecords, RunTypeHPercentagesScaleTheSdhRainfallOnly) {
     kConfigurations[7].fill(*this);
     const std::string& block = Store();
-    EXPECT_NE(block.find(Rec({{1, "PDIRECT"}, {41, "5.00"}, {51, "10.00"}, {71, "20.00"}})),
+    EXPECT_NE(block.find(Rec({{1, "PDIRECT"}, {41, "25.00"}, {51, "10.00"}, {71, "20.00"}})),
               std::string::npos)
         << block;
     LoadElementRecords(session, kSlot, kSubwatershed);
