@@ -137,6 +137,16 @@ TEST_F(SubwatershedReader, APercentageRecordWithoutPmpRainfallDividesByNothing) 
               std::string::npos);
 }
 
+// A design rainfall whose percentage of the PMP rainfall is too long for its box keeps its
+// decimals: stored again and again, the inches stay those of the file.
+TEST_F(SubwatershedReader, AHugePercentageDoesNotDriftFromStoreToStore) {
+    const std::string record = Rec({{1, "PDIRECT"}, {41, "14851909.9"}, {51, "3.10"}, {71, "10.20"}});
+    Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {31, "1"}}) + record);
+    const std::string first = Store();
+    EXPECT_NE(first.find(record), std::string::npos) << first;
+    EXPECT_EQ(Reopen(), first);
+}
+
 // Whatever class the job has (a structure opened before this element leaves its own there),
 // the subwatershed's record keeps its class.
 TEST_F(SubwatershedReader, TheDesignClassOfTheRecordStaysWhateverTheJobHas) {

@@ -299,14 +299,14 @@ namespace {
 // when the writer turns it into inches again: the shortest, from one decimal on.
 std::string PercentOf(const std::string& inches, double pmp) {
     const double value = LeadingNumber(inches);
-    std::string first;
     for (int decimals = 1; decimals <= 6; ++decimals) {
         std::string text = Trim(RoundToDecimals(value / pmp * 100, decimals).substr(0, 10));
-        if (first.empty()) first = text;
         if (Trim(RoundToDecimals(LeadingNumber(text) * pmp * 0.01, 2)) == Trim(RoundToDecimals(value, 2)))
             return text;
     }
-    return first;
+    // No text of the box's width gives the inches back (a percentage of seven digits or more):
+    // it keeps two decimals, longer than the box, so that the inches do not drift on every store.
+    return Trim(RoundToDecimals(value / pmp * 100, 2));
 }
 
 }  // namespace
