@@ -82,17 +82,31 @@ unsigned DigitAt(const char* p) {
     return static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
 }
 
-// True when the n characters from p are all blanks.
+template <typename Word>
+Word Load(const char* p) {
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// True when the n characters from p are all blanks: up to 16 of them in two overlapping loads
+// of their width, whatever n is.
 bool AllBlank(const char* p, size_t n) {
-    constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        if (word != kBlanks) return false;
+    constexpr std::uint64_t kBlanks8 = 0x2020202020202020ull;
+    constexpr std::uint32_t kBlanks4 = 0x20202020u;
+    constexpr std::uint16_t kBlanks2 = 0x2020u;
+    for (; n > 16; p += 8, n -= 8)
+        if (Load<std::uint64_t>(p) != kBlanks8) return false;
+    if (n >= 8) {
+        return Load<std::uint64_t>(p) == kBlanks8 && Load<std::uint64_t>(p + n - 8) == kBlanks8;
     }
-    for (; n > 0; ++p, --n)
-        if (*p != ' ') return false;
-    return true;
+    if (n >= 4) {
+        return Load<std::uint32_t>(p) == kBlanks4 && Load<std::uint32_t>(p + n - 4) == kBlanks4;
+    }
+    if (n >= 2) {
+        return Load<std::uint16_t>(p) == kBlanks2 && Load<std::uint16_t>(p + n - 2) == kBlanks2;
+    }
+    return n == 0 || *p == ' ';
 }
 
 // The field in the form the writers give it: a sign, at most seven whole digits, a point and

@@ -81,7 +81,8 @@ float StepByStep(const std::string& field) {
 
 TEST(XgetTest, EveryFieldReadsAsItsStepsGive) {
     // Fields in the writers' form (sign, whole digits, point, fraction, blanks around) and fields
-    // of any characters, at any place in the record, long fractions included.
+    // of any characters, at any place in the record, long fractions and long runs of blanks
+    // included.
     std::mt19937 random(2005);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const std::string any = "0123456789.  -+E";
@@ -98,7 +99,12 @@ TEST(XgetTest, EveryFieldReadsAsItsStepsGive) {
             for (int i = pick(14); i > 0; --i)
                 field += any[static_cast<size_t>(pick(static_cast<int>(any.size())))];
         }
-        field.append(static_cast<size_t>(pick(4)), ' ');
+        // Blanks after the number, now and then with a stray character among them.
+        field.append(static_cast<size_t>(pick(n % 3 == 0 ? 24 : 4)), ' ');
+        if (n % 7 == 0) {
+            field += any[static_cast<size_t>(pick(static_cast<int>(any.size())))];
+            field.append(static_cast<size_t>(pick(20)), ' ');
+        }
         const int first = 1 + pick(20);
         const std::string record = std::string(static_cast<size_t>(first - 1), 'X') + field;
         const float expected = StepByStep(field);
