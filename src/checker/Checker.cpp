@@ -90,7 +90,12 @@ class Checker {
                 continue;
             }
             const std::string_view word = record.substr(0, 10);
-            if (!word.empty() && word[0] == ' ' && word.find_first_not_of(' ') != word.npos) {
+            if (IsBlank(word, 1, 10)) {
+                // Blank control columns: the row of a table the counting pass passed over.
+                s_.KeywordIndex[r] = Kw::TABLE_ROW;
+                continue;
+            }
+            if (word[0] == ' ') {
                 auto justified = std::make_unique<std::string>(record);
                 if (justified->size() < 10) justified->resize(10, ' ');
                 LeftJustifyKeyword(*justified);

@@ -156,10 +156,10 @@ float XGET(std::string_view record, int first, int last) {
 }
 
 bool GOOPTION(std::string_view record, int first, int last, char letter) {
-    for (int c = first; c <= last; ++c) {
-        if (Column(record, c) == letter) return true;
-    }
-    return false;
+    if (last < first) return false;
+    if (Columns(record, first, last).find(letter) != std::string_view::npos) return true;
+    // Columns outside the record read as blanks.
+    return letter == ' ' && (first < 1 || static_cast<size_t>(last) > record.size());
 }
 
 int ToInteger(float value) {
@@ -188,10 +188,8 @@ std::string PaddedColumns(std::string_view record, int first, int last) {
 }
 
 bool IsBlank(std::string_view record, int first, int last) {
-    for (int c = first; c <= last; ++c) {
-        if (Column(record, c) != ' ') return false;
-    }
-    return true;
+    const std::string_view columns = Columns(record, first, last);
+    return AllBlank(columns.data(), columns.size());
 }
 
 }  // namespace vetra

@@ -128,6 +128,19 @@ TEST(GooptionTest, FindsExactLettersInTheColumns) {
     EXPECT_TRUE(GOOPTION(go, 11, 20, 'P'));
     EXPECT_FALSE(GOOPTION("GO,DESIGN l", 11, 20, 'L'));
     EXPECT_FALSE(GOOPTION(go, 20, 11, 'L'));
+    // Columns beyond the record's end hold blanks and nothing else.
+    EXPECT_FALSE(GOOPTION("GO,DESIGN L", 11, 20, 'S'));
+    EXPECT_TRUE(GOOPTION("GO,DESIGN L", 11, 20, ' '));
+    EXPECT_FALSE(GOOPTION("GO,DESIGN LPRIOCETBS", 11, 20, ' '));
+    EXPECT_TRUE(GOOPTION("GO,DESIGN LPRIOCETBS", 11, 21, ' '));
+}
+
+TEST(IsBlankTest, CountsColumnsBeyondTheRecordAsBlanks) {
+    EXPECT_TRUE(IsBlank("ABC", 4, 30));
+    EXPECT_TRUE(IsBlank("ABC", 5, 4));
+    EXPECT_FALSE(IsBlank("ABC" + std::string(20, ' ') + "x", 4, 30));
+    EXPECT_TRUE(IsBlank("ABC" + std::string(20, ' ') + "x", 4, 23));
+    EXPECT_FALSE(IsBlank("ABC   x  ", 4, 30));
 }
 
 TEST(KeywordTableTest, HoldsTheWordsInTheirOrder) {
