@@ -41,7 +41,7 @@ class Checker {
             console_.WaitForEnter();
             return RunEnd::InvalidControlWord;
         }
-        ReadRecords(std::move(lines));
+        ReadRecords(std::move(lines), counting.Keywords);
         ELEMENTGET(s_);
         SetRunOptions(s_);
         if (!TagElements()) return RunEnd::GoRecordError;
@@ -71,8 +71,9 @@ class Checker {
     }
 
     // The records are the lines themselves, a keyword that stands after blanks
-    // left-justified in a copy; their keyword indices; blank tags.
-    void ReadRecords(std::vector<std::string_view> lines) {
+    // left-justified in a copy; their keyword indices (those the counting pass read are taken
+    // from it); blank tags.
+    void ReadRecords(std::vector<std::string_view> lines, const std::vector<int>& counted) {
         const size_t n = lines.size();
         s_.RecordCount = static_cast<int>(n);
         s_.ControlRecords.clear();
@@ -83,8 +84,18 @@ class Checker {
         s_.KeywordIndex.assign(n + 1, 0);
         for (size_t r = 1; r <= n; ++r) {
             std::string_view& record = s_.ControlRecords[r];
+            if (counted[r - 1] != Kw::NONE) {
+                // A word the counting pass knew stands at column 1: nothing to justify.
+                s_.KeywordIndex[r] = counted[r - 1];
+                continue;
+            }
             const std::string_view word = record.substr(0, 10);
-            if (!word.empty() && word[0] == ' ' && word.find_first_not_of(' ') != word.npos) {
+            if (IsBlank(word, 1, 10)) {
+                // Blank control columns: the row of a table the counting pass passed over.
+                s_.KeywordIndex[r] = Kw::TABLE_ROW;
+                continue;
+            }
+            if (word[0] == ' ') {
                 auto justified = std::make_unique<std::string>(record);
                 if (justified->size() < 10) justified->resize(10, ' ');
                 LeftJustifyKeyword(*justified);

@@ -10,8 +10,12 @@ namespace {
 
 constexpr int kMaxAscoordTablesCounted = 100;
 
+// Columns 1-10 hold the ENDTABLE word (blanks beyond the line's end).
 bool IsEndTableLine(std::string_view line) {
-    return KeywordLookup(Columns(line, 1, 10)) == Kw::ENDTABLE;
+    constexpr std::string_view kWord = "ENDTABLE  ";
+    const std::string_view columns = line.substr(0, kWord.size());
+    return kWord.starts_with(columns) &&
+           kWord.substr(columns.size()).find_first_not_of(' ') == std::string_view::npos;
 }
 
 bool IsGoLine(int keyword) {
@@ -31,10 +35,12 @@ bool IsGoLine(int keyword) {
 
 // Counts `perLine` for every line after `i` up to the next ENDTABLE line, which is consumed
 // with them; `i` is left on that ENDTABLE line (or past the end of the file).
-int CountTableRows(const std::vector<std::string_view>& lines, size_t& i, int perLine) {
+int CountTableRows(const std::vector<std::string_view>& lines, size_t& i, int perLine,
+                   std::vector<int>& keywords) {
     int count = 0;
     for (++i; i < lines.size() && !IsEndTableLine(lines[i]); ++i)
         count += perLine;
+    if (i < lines.size()) keywords[i] = Kw::ENDTABLE;
     return count;
 }
 
@@ -61,6 +67,8 @@ CountingResult CountControlLines(const std::vector<std::string_view>& lines) {
     CountingResult result;
     FileCounts& c = result.Counts;
     c.RecordCount = static_cast<int>(lines.size());
+    std::vector<int>& keywords = result.Keywords;
+    keywords.assign(lines.size(), 0);
     int tablesInElement = 0;
     int mostTablesInElement = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -69,17 +77,21 @@ CountingResult CountControlLines(const std::vector<std::string_view>& lines) {
             result.InvalidLine = static_cast<int>(i);
             return result;
         }
+        keywords[i] = keyword;
         if (keyword == Kw::ASCOORD) {
             tablesInElement = std::min(tablesInElement + 1, kMaxAscoordTablesCounted);
-            c.MaxAscoordValues = std::max(c.MaxAscoordValues, CountTableRows(lines, i, 3));
+            c.MaxAscoordValues =
+                std::max(c.MaxAscoordValues, CountTableRows(lines, i, 3, keywords));
         } else if (keyword == Kw::ASSPRFL) {
-            c.MaxAssprflValues = std::max(c.MaxAssprflValues, CountTableRows(lines, i, 3));
+            c.MaxAssprflValues =
+                std::max(c.MaxAssprflValues, CountTableRows(lines, i, 3, keywords));
         } else if (keyword == Kw::ASSURFACE) {
-            c.MaxAssurfaceRows = std::max(c.MaxAssurfaceRows, CountTableRows(lines, i, 1));
+            c.MaxAssurfaceRows =
+                std::max(c.MaxAssurfaceRows, CountTableRows(lines, i, 1, keywords));
         } else if (keyword == Kw::HYD) {
             ++i;  // the time-increment row is not counted
             if (i < lines.size()) {
-                c.MaxHydValues = std::max(c.MaxHydValues, CountTableRows(lines, i, 5));
+                c.MaxHydValues = std::max(c.MaxHydValues, CountTableRows(lines, i, 5, keywords));
             }
         } else if (IsGoLine(keyword)) {
             mostTablesInElement = std::max(mostTablesInElement, tablesInElement);

@@ -20,6 +20,9 @@ struct CountingResult {
     // The 0-based line whose columns 1-10 match no control word, or -1 when every line checked
     // carries one. The rows of ASCOORD, ASSPRFL, ASSURFACE and HYD tables are not checked.
     int InvalidLine = -1;
+    // Each line's keyword index where the pass read the line's control word; 0 where it did
+    // not (table rows, and the lines after an invalid one).
+    std::vector<int> Keywords;
 };
 
 CountingResult CountControlLines(const std::vector<std::string_view>& lines);

@@ -6,16 +6,6 @@
 
 namespace vetra {
 
-char TagOf(const RunState& s, int r) {
-    if (r < 1 || r > s.RecordCount) return ' ';
-    return s.RecordTags[static_cast<size_t>(r)];
-}
-
-int KeywordAt(const RunState& s, int r) {
-    if (r < 1 || r > s.RecordCount) return 0;
-    return s.KeywordIndex[static_cast<size_t>(r)];
-}
-
 void ELEMENTGET(RunState& s) {
     s.ElementCount = 0;
     s.ElementOpening.fill(0);

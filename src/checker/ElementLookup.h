@@ -15,7 +15,10 @@ inline std::string_view Record(const RunState& s, int r) {
     return s.ControlRecords[static_cast<size_t>(r)];
 }
 // The element tag of record r (its column 81); a blank outside 1..RecordCount.
-char TagOf(const RunState& s, int r);
+inline char TagOf(const RunState& s, int r) {
+    if (r < 1 || r > s.RecordCount) return ' ';
+    return s.RecordTags[static_cast<size_t>(r)];
+}
 
 // The record being checked, and a number read from its columns first..last.
 inline std::string_view CurrentRecordText(const RunState& s) {
@@ -26,7 +29,10 @@ inline float CurrentField(const RunState& s, int first, int last) {
 }
 
 // Keyword index of record r; 0 for a number outside 1..RecordCount.
-int KeywordAt(const RunState& s, int r);
+inline int KeywordAt(const RunState& s, int r) {
+    if (r < 1 || r > s.RecordCount) return 0;
+    return s.KeywordIndex[static_cast<size_t>(r)];
+}
 
 // Fills the element tables from the SAVMOV markers. Markers beyond the 100th element, and a
 // closing marker with no element open, are passed by.

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "Checker.h"
 #include "Console.h"
@@ -27,25 +29,55 @@ std::string NameField(const std::string& argument) {
     return name;
 }
 
-// Reads the file's bytes straight into the text: the run keeps one copy of them.
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const std::streamoff size = file.tellg();
-    if (size < 0) {
-        // No size to be had (a pipe): read it as it comes.
-        file.clear();
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        return !file.bad();
+// An open file descriptor, closed when it goes.
+class FileHandle {
+  public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    text.resize(static_cast<size_t>(size));
-    file.seekg(0);
-    file.read(text.data(), size);
-    // A file that changed size while it was read keeps what was read.
-    text.resize(static_cast<size_t>(file.gcount()));
-    return !file.bad();
+    int Get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// A file's bytes, read once; the run's records are views of them.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+    std::string_view View() const { return {data.get(), size}; }
+};
+
+// Reads the file's bytes straight into one buffer, left unset before the read fills it.
+// `info` is left with what the open file is (the message file must not be the same one).
+bool ReadWholeFile(const std::string& path, FileBytes& bytes, struct stat& info) {
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    // A regular file is read in one go at its size; anything else (a pipe) as it comes. A file
+    // that changes size while it is read keeps what was read.
+    const bool sized = S_ISREG(info.st_mode) && info.st_size > 0;
+    size_t capacity = sized ? static_cast<size_t>(info.st_size) : 0;
+    bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
+    bytes.size = 0;
+    for (;;) {
+        if (bytes.size == capacity) {
+            if (sized) break;
+            capacity = std::max<size_t>(1024, capacity * 2);
+            auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+            std::copy_n(bytes.data.get(), bytes.size, grown.get());
+            bytes.data = std::move(grown);
+        }
+        const ssize_t got =
+            ::read(file.Get(), bytes.data.get() + bytes.size, capacity - bytes.size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        bytes.size += static_cast<size_t>(got);
+    }
+    return true;
 }
 
 // Why the last file operation failed, in words.
@@ -70,34 +102,34 @@ class MessageFile {
     // False, with the reason, when the file cannot be opened for writing.
     bool Open(const std::string& path, std::string& reason) {
         errno = 0;
-        std::error_code error;
-        if (std::filesystem::is_directory(path, error)) {
-            reason = "it is a folder";
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0) {
+            reason = errno == EISDIR ? std::string("it is a folder") : LastError();
             return false;
         }
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ >= 0) return true;
-        reason = LastError();
-        return false;
+        struct stat info {};
+        if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
+            regular_ = true;
+            oldSize_ = info.st_size;
+        }
+        return true;
     }
 
     bool Write(std::string_view text, std::string& reason) {
         errno = 0;
         if (fd_ < 0) return Failed(reason);
-        ::lseek(fd_, 0, SEEK_SET);
+        const auto length = static_cast<off_t>(text.size());
         while (!text.empty()) {
             const ssize_t written = ::write(fd_, text.data(), text.size());
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) return Failed(reason);
             text.remove_prefix(static_cast<size_t>(written));
         }
-        struct stat info {};
-        if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
-            const off_t end = ::lseek(fd_, 0, SEEK_CUR);
-            if (end < 0 || ::ftruncate(fd_, end) != 0) return Failed(reason);
+        // Only a file that held more than the new text has old bytes left to cut.
+        if (regular_ && oldSize_ > length && ::ftruncate(fd_, length) != 0) {
+            return Failed(reason);
         }
-        const int fd = fd_;
-        fd_ = -1;
+        const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0) return Failed(reason);
         return true;
     }
@@ -108,15 +140,22 @@ class MessageFile {
         return false;
     }
     int fd_ = -1;
+    bool regular_ = false;
+    off_t oldSize_ = 0;
 };
 
-// The two names lead to one file (the message file would be written over the control file).
-bool SameFile(const std::string& a, const std::string& b) {
+// The message file's name leads to the control file, which is open as `control` (the message
+// file would be written over it).
+bool IsControlFile(const struct stat& control, const std::string& controlFile,
+                   const std::string& messageFile) {
+    struct stat info {};
+    if (::stat(messageFile.c_str(), &info) == 0) {
+        return info.st_dev == control.st_dev && info.st_ino == control.st_ino;
+    }
     namespace fs = std::filesystem;
     std::error_code error;
-    if (fs::equivalent(a, b, error)) return true;
-    const fs::path left = fs::absolute(a, error).lexically_normal();
-    const fs::path right = fs::absolute(b, error).lexically_normal();
+    const fs::path left = fs::absolute(controlFile, error).lexically_normal();
+    const fs::path right = fs::absolute(messageFile, error).lexically_normal();
     return left == right;
 }
 
@@ -145,8 +184,9 @@ int RunVetra(const std::vector<std::string>& arguments, std::istream& in, std::o
         return 0;
     }
     const std::string controlFile = NameField(arguments[0]);
-    std::string text;
-    if (!ReadWholeFile(controlFile, text)) {
+    FileBytes bytes;
+    struct stat control {};
+    if (!ReadWholeFile(controlFile, bytes, control)) {
         console.Line("File does not exist -- Exiting Program");
         return 0;
     }
@@ -154,7 +194,7 @@ int RunVetra(const std::vector<std::string>& arguments, std::istream& in, std::o
         arguments.size() >= 2 ? NameField(arguments[1]) : MessageFileNameFor(controlFile);
     // A run that cannot leave its messages, or that would leave them over its own input,
     // says so and fails.
-    if (SameFile(controlFile, messageFile)) {
+    if (IsControlFile(control, controlFile, messageFile)) {
         console.Line("The message file " + messageFile +
                      " is the control file itself; it is not written over. Nothing was checked.");
         return kMessageFileError;
@@ -170,7 +210,7 @@ int RunVetra(const std::vector<std::string>& arguments, std::istream& in, std::o
         written = file.Write(fileText, reason);
         return written;
     };
-    CheckControlText(text, console, sink);
+    CheckControlText(bytes.View(), console, sink);
     if (!written) {
         console.Line("Cannot write the message file " + messageFile + ": " + reason);
         return kMessageFileError;

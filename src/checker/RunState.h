@@ -139,7 +139,7 @@ struct RunState {
     float QdirectTenDay = 0.0f;
     std::array<float, kRainValues + 1> RainValues{};
     int RainValueCount = 0;
-    IndexedStore<float> HydValues;
+    bool HydValuePositive = false;  // a value of the HYD table read so far is above zero
 
     // Structure table, pool and principal spillway.
     std::array<StructureTableRow, kStructureTableRows + 1> StructureTable{};

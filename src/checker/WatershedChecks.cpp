@@ -152,6 +152,7 @@ void OpenHyd(RunState& s) {
     s.SeenHYD = true;
     s.TableType = 6;
     s.TableRowCount = 0;
+    s.HydValuePositive = false;
     ++s.HydCount;
 }
 
@@ -167,8 +168,10 @@ void HydRow(RunState& s) {
         }
         return;
     }
+    // The table's end asks only whether some value is above zero: once one is, the values
+    // after it are counted without being read.
     for (int first = 21; first <= 61; first += 10) {
-        s.HydValues.Set(s.TableRowCount, CurrentField(s, first, first + 9));
+        if (!s.HydValuePositive) s.HydValuePositive = CurrentField(s, first, first + 9) > 0.0f;
         ++s.TableRowCount;
     }
 }
@@ -182,9 +185,7 @@ void EndHyd(RunState& s) {
         PostHere(s, 3108, word, 22, 1, 5, 2, static_cast<float>(n));
         return;
     }
-    for (int i = 1; i <= n; ++i) {
-        if (s.HydValues.Get(i) > 0.0f) return;
-    }
+    if (s.HydValuePositive) return;
     PostHere(s, 3179, word, 22, 1, 5, 3, 0.0f);
 }
 

@@ -48,6 +48,19 @@ TEST(ControlFileTest, FindsTheFirstLineWithoutAControlWord) {
     EXPECT_EQ(CountControlLines({"KORVA", "XSECTN", "junk"}).InvalidLine, 2);
 }
 
+TEST(ControlFileTest, ATableEndsAtItsEndtableWordAlone) {
+    // Only columns 1-10 count, blanks beyond a short line included; the words the pass read are
+    // kept, the rows it passed over are not.
+    const CountingResult counting =
+        CountControlLines({"KORVA", "HYD", "          .5", "ENDTAB", "ENDTABLES", " ENDTABLE",
+                           "ENDTABLE  9", "XSECTN", "          1", "ENDTABLE", "GO,REACH"});
+    EXPECT_EQ(counting.InvalidLine, -1);
+    EXPECT_EQ(counting.Counts.MaxHydValues, 15);
+    EXPECT_EQ(counting.Keywords,
+              (std::vector<int>{Kw::KORVA, Kw::HYD, 0, 0, 0, 0, Kw::ENDTABLE, Kw::XSECTN,
+                                Kw::TABLE_ROW, Kw::ENDTABLE, Kw::GO_REACH}));
+}
+
 TEST(ControlFileTest, LeftJustifiesTheKeyword) {
     std::string record = "  SAVMOV  101";
     LeftJustifyKeyword(record);

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "FieldReaders.h"
 #include "KeywordTable.h"
@@ -45,11 +48,70 @@ TEST(XgetTest, WorksInSinglePrecision) {
             v = v * 10.0f + static_cast<float>(*d - '0');
         return v;
     };
-    for (const char* digits : {"16777215", "16777217", "1677721", "99999999", "9999999999",
-                               "1234567891", "0000000017"})
+    for (const char* digits :
+         {"16777215", "16777217", "1677721", "99999999", "9999999999", "1234567891", "0000000017"})
         EXPECT_EQ(XGET(digits, 1, 10), steps(digits)) << digits;
     const float before = steps("123456789");
     EXPECT_EQ(XGET("123456789.5", 1, 11), before + 5.0f / 10.0f);
+}
+
+// The reading as the records define it, one single-precision step per character.
+float StepByStep(const std::string& field) {
+    float value = 0.0f, sign = 1.0f, divisor = 0.0f;
+    bool afterPoint = false;
+    for (char ch : field) {
+        if (ch >= '0' && ch <= '9') {
+            const float d = static_cast<float>(ch - '0');
+            if (afterPoint) {
+                value = value + d / divisor;
+                divisor = divisor * 10.0f;
+            } else {
+                value = value * 10.0f + d;
+            }
+        } else if (ch == '.') {
+            afterPoint = true;
+            divisor = 10.0f;
+        } else if (ch == '+' || ch == '-') {
+            sign = ch == '-' ? -1.0f : 1.0f;
+        }
+    }
+    const float result = value * sign;
+    return result == 0.0f ? 0.0f : result;
+}
+
+TEST(XgetTest, EveryFieldReadsAsItsStepsGive) {
+    // Fields in the writers' form (sign, whole digits, point, fraction, blanks around) and fields
+    // of any characters, at any place in the record, long fractions and long runs of blanks
+    // included.
+    std::mt19937 random(2005);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const std::string any = "0123456789.  -+E";
+    for (int n = 0; n < 20000; ++n) {
+        std::string field(static_cast<size_t>(pick(4)), ' ');
+        if (n % 2 == 0) {
+            if (pick(3) == 0) field += pick(2) == 0 ? '-' : '+';
+            for (int i = pick(10); i > 0; --i)
+                field += static_cast<char>('0' + pick(10));
+            if (pick(3) > 0) field += '.';
+            for (int i = pick(n % 10 == 0 ? 60 : 6); i > 0; --i)
+                field += static_cast<char>('0' + pick(10));
+        } else {
+            for (int i = pick(14); i > 0; --i)
+                field += any[static_cast<size_t>(pick(static_cast<int>(any.size())))];
+        }
+        // Blanks after the number, now and then with a stray character among them.
+        field.append(static_cast<size_t>(pick(n % 3 == 0 ? 24 : 4)), ' ');
+        if (n % 7 == 0) {
+            field += any[static_cast<size_t>(pick(static_cast<int>(any.size())))];
+            field.append(static_cast<size_t>(pick(20)), ' ');
+        }
+        const int first = 1 + pick(20);
+        const std::string record = std::string(static_cast<size_t>(first - 1), 'X') + field;
+        const float expected = StepByStep(field);
+        const float read = XGET(record, first, first + static_cast<int>(field.size()) - 1);
+        ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
+            << "\"" << field << "\" " << read << " vs " << expected;
+    }
 }
 
 TEST(XgetTest, IntegersAreTruncatedTowardZeroWithinSixteenBits) {
@@ -66,6 +128,19 @@ TEST(GooptionTest, FindsExactLettersInTheColumns) {
     EXPECT_TRUE(GOOPTION(go, 11, 20, 'P'));
     EXPECT_FALSE(GOOPTION("GO,DESIGN l", 11, 20, 'L'));
     EXPECT_FALSE(GOOPTION(go, 20, 11, 'L'));
+    // Columns beyond the record's end hold blanks and nothing else.
+    EXPECT_FALSE(GOOPTION("GO,DESIGN L", 11, 20, 'S'));
+    EXPECT_TRUE(GOOPTION("GO,DESIGN L", 11, 20, ' '));
+    EXPECT_FALSE(GOOPTION("GO,DESIGN LPRIOCETBS", 11, 20, ' '));
+    EXPECT_TRUE(GOOPTION("GO,DESIGN LPRIOCETBS", 11, 21, ' '));
+}
+
+TEST(IsBlankTest, CountsColumnsBeyondTheRecordAsBlanks) {
+    EXPECT_TRUE(IsBlank("ABC", 4, 30));
+    EXPECT_TRUE(IsBlank("ABC", 5, 4));
+    EXPECT_FALSE(IsBlank("ABC" + std::string(20, ' ') + "x", 4, 30));
+    EXPECT_TRUE(IsBlank("ABC" + std::string(20, ' ') + "x", 4, 23));
+    EXPECT_FALSE(IsBlank("ABC   x  ", 4, 30));
 }
 
 TEST(KeywordTableTest, HoldsTheWordsInTheirOrder) {
@@ -83,7 +158,8 @@ TEST(KeywordTableTest, HoldsTheWordsInTheirOrder) {
     // Every word of the table is found at its own index, the first where a word stands twice.
     for (int i = 1; i <= kKeywordCount; ++i) {
         int first = 1;
-        while (KeywordText(first) != KeywordText(i)) ++first;
+        while (KeywordText(first) != KeywordText(i))
+            ++first;
         EXPECT_EQ(KeywordLookup(KeywordText(i)), first) << KeywordText(i);
     }
 }
@@ -116,8 +192,8 @@ TEST(MessageListTest, WritesAsterisksForValuesTooWide) {
 TEST(MessageListTest, ValuesAreRoundedAsPrintfRoundsThem) {
     // Halfway cases (exact in binary) go to the even digit, others to the nearest; wide and
     // negative values and integers beyond the field's ten columns keep their digits.
-    const float values[] = {0.0625f, 0.1875f, 2.5625f, -0.0625f, 0.0005f, 1.0005f, 0.3f,
-                            -123.4567f, 99999999.0f, 1.0e11f, 3.4e38f, -1.0e-30f, 0.9995f};
+    const float values[] = {0.0625f,    0.1875f,     2.5625f, -0.0625f, 0.0005f,   1.0005f, 0.3f,
+                            -123.4567f, 99999999.0f, 1.0e11f, 3.4e38f,  -1.0e-30f, 0.9995f};
     for (float v : values) {
         char expected[64];
         std::snprintf(expected, sizeof expected, "%15.3f", static_cast<double>(v));
@@ -125,9 +201,9 @@ TEST(MessageListTest, ValuesAreRoundedAsPrintfRoundsThem) {
                   std::string(expected).size() > 15 ? std::string(15, '*') : std::string(expected))
             << v;
     }
-    EXPECT_EQ(FormatMessageRecord({-12345, 123456789, 901, 0, -1, "LONGERWORD12", 0, 1, 0})
-                  .substr(0, 70),
-              "    -12345 123456789       901         0        -1LONGERWORD         0");
+    EXPECT_EQ(
+        FormatMessageRecord({-12345, 123456789, 901, 0, -1, "LONGERWORD12", 0, 1, 0}).substr(0, 70),
+        "    -12345 123456789       901         0        -1LONGERWORD         0");
 }
 
 TEST(MessageListTest, KeepsTwoThousandMessages) {

@@ -98,6 +98,22 @@ TEST_F(VetraProgramTest, CommandLineStops) {
     EXPECT_EQ(RunVetra("missing.KCF"), 0);
     EXPECT_EQ(Console(), "File does not exist -- Exiting Program\n");
     EXPECT_FALSE(fs::exists(dir_ / "missing.ERR"));
+    fs::create_directory(dir_ / "folder.KCF");
+    EXPECT_EQ(RunVetra("folder.KCF"), 0);
+    EXPECT_EQ(Console(), "File does not exist -- Exiting Program\n");
+    EXPECT_FALSE(fs::exists(dir_ / "folder.ERR"));
+}
+
+TEST_F(VetraProgramTest, AControlFileWithoutASizeIsReadToItsEnd) {
+    // A pipe gives no size: its bytes are read as they come, however many reads they take.
+    const fs::path data = fs::path(KORVA_TEST_DATA_DIR) / "checker";
+    const std::string command = "cd '" + dir_.string() + "' && cat '" +
+                                (data / "aux_spillway_faults.KCF").string() + "' | '" + VETRA_EXE +
+                                "' /dev/stdin piped.ERR > console.txt 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile(dir_ / "piped.ERR"), ReadFile(data / "aux_spillway_faults.ERR"));
 }
 
 TEST_F(VetraProgramTest, TheSecondArgumentNamesTheMessageFile) {
@@ -137,7 +153,8 @@ TEST_F(VetraProgramTest, AMessageFileThatCannotBeWrittenIsNamedWithItsReason) {
     EXPECT_EQ(RunVetra("reach.KCF"), 1);
     EXPECT_EQ(Console(), "Cannot write the message file reach.ERR: it is a folder\n");
     EXPECT_EQ(RunVetra("reach.KCF missing/out.ERR"), 1);
-    EXPECT_EQ(Console(), "Cannot write the message file missing/out.ERR: No such file or directory\n");
+    EXPECT_EQ(Console(),
+              "Cannot write the message file missing/out.ERR: No such file or directory\n");
     // A file that opens but takes no bytes fails at the end of the run.
     if (fs::exists("/dev/full")) {
         EXPECT_EQ(RunVetra("reach.KCF /dev/full"), 1);
@@ -151,8 +168,9 @@ TEST_F(VetraProgramTest, AMessageFileNamedLikeItsControlFileIsRefused) {
     WriteFile(dir_ / "plan.ERR", reach);
     // The second argument names the control file itself, or the control file is named like the
     // message file it would get: the input stays as it was.
-    for (const std::string& arguments : {std::string("reach.KCF reach.KCF"), std::string("reach.KCF ./reach.KCF"),
-                                         std::string("plan.ERR")}) {
+    for (const std::string& arguments :
+         {std::string("reach.KCF reach.KCF"), std::string("reach.KCF ./reach.KCF"),
+          std::string("plan.ERR")}) {
         EXPECT_EQ(RunVetra(arguments), 1) << arguments;
         EXPECT_NE(Console().find("is the control file itself"), std::string::npos) << arguments;
     }

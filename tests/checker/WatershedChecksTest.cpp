@@ -135,6 +135,12 @@ TEST(RaintableTest, KeepsThreeHundredValues) {
     EXPECT_EQ(SnippetMessages(Table(Rec("RAINTABLE").At(21, "24"), rows)), Expected{});
 }
 
+std::vector<std::string> Joined(std::vector<std::string> first,
+                                const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 TEST(HydTableTest, ChecksTimeIncrementAndValues) {
     struct Case {
         std::vector<std::string> records;
@@ -156,6 +162,15 @@ TEST(HydTableTest, ChecksTimeIncrementAndValues) {
          {"3106 1 22 1 2 HYD 1 0.000"}},
         {Table(hyd, {RainRow(".5")}), "SSEA", {}},
         {Table(hyd, {RainRow(".5"), RainRow("0", "0", "0")}), "SSEA", {}},
+        // Each table is judged by its own values: a positive value in the table before does not
+        // count, and a positive value anywhere in the table does.
+        {Joined(Table(hyd, {RainRow(".5"), RainRow("0", "7", "-1")}),
+                Table(hyd, {RainRow(".5"), RainRow("0", "-2", "0", "0", "0")})),
+         "KORVA",
+         {"3179 1 22 1 5 HYD 3 0.000"}},
+        {Table(hyd, {RainRow(".5"), RainRow("-1", "0", "0"), RainRow("0", "0", "0", "0", ".1")}),
+         "KORVA",
+         {}},
     };
     for (const Case& c : cases) {
         Lines lines = StructureWith(c.records);
