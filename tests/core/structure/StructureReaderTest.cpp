@@ -259,6 +259,45 @@ TEST_F(StructureReader, TheLastPoolDataRecordSpeaksForTheTable) {
     EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
 }
 
+// The screens of one session are built once and reset for every later element: what one
+// structure's block held (its exit record) never reaches the next one opened.
+TEST_F(StructureReader, WhatOneStructureReadLeavesNeverReachesTheNext) {
+    RunType("B", "2");
+    const std::string head = "STRUCTURE DB        WALK B\r\n"
+                             "                    1000                                    0         \r\n"
+                             "                    1010                                    60        \r\n"
+                             "ENDTABLE\r\n"
+                             "WSDATA    1A101     75        2.5       1.2       \r\n"
+                             "PDIRECT                                 10.40     13.00     10.2      26.00\r\n"
+                             "POOLDATA  ELEV      1002      1003      1                   1000      SC\r\n"
+                             "PSINLET             0.5       12        \r\n"
+                             "PSDATA    1         200       36                  0.013     990       \r\n"
+                             "ASDATA    41 -20                        2.5                           1\r\n"
+                             "ASCREST   AC-FT     120       150                           \r\n"
+                             "ASINSURF  41                  0.035     10.0                           A\r\n"
+                             "ASINLET   41        0.0       0.0       30        0.0                 3\r\n"
+                             "                                                                      5\r\n"
+                             "                    90        3         \r\n"
+                             "ENDTABLE\r\n";
+    const std::string tail = "BTMWIDTH  FEET      30        40        50        60        70\r\n"
+                             "GRAPHICS  I\r\n"
+                             "GO,DESIGN L         TYPE2     24                            1001\r\n";
+    const std::string surface = "ASEXSURF  41                  0.04      4.4\r\n"
+                                "                              0.3       0.6\r\n"
+                                "ENDTABLE\r\n";
+    const std::string withExit =
+        head + surface + "ASEXIT    41        N         1.2       450       1002\r\n" + tail;
+    // The exit surface alone: the block gains no ASEXIT record.
+    const std::string withoutExit = head + surface + tail;
+    const std::string alone = RoundTrip(withoutExit);
+    EXPECT_EQ(alone.find("ASEXIT"), std::string::npos) << alone;
+    // The third load of a screen in the session is the first that reuses it.
+    for (int pass = 0; pass < 3; ++pass) {
+        RoundTrip(withExit);
+        EXPECT_EQ(RoundTrip(withoutExit), alone) << "pass " << pass;
+    }
+}
+
 TEST_F(StructureReader, TableRowsPastTheGridAreReportedAndTheReadingGoesOn) {
     std::string block = "STRUCTURE S         \r\n";
     for (int r = 1; r <= 25; ++r) block += Rec({{21, std::to_string(1000 + r)}}, 70);

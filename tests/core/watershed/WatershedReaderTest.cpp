@@ -210,6 +210,21 @@ TEST_F(SubwatershedReader, AnInvalidHydrographStopsTheReading) {
     EXPECT_NE(session.goTo.CurrentScreen, 31);
 }
 
+// A reading stopped at a bad hydrograph keeps that element's block; the next subwatershed
+// opened in the session (its screens reused) is stored from its screens again.
+TEST_F(SubwatershedReader, AStoppedReadingNeverReachesTheNextElement) {
+    const std::string good = Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {31, "1"}});
+    for (int pass = 0; pass < 3; ++pass) {
+        Text() = good + HydBlock("7");
+        LoadElementRecords(session, kSlot, kSubwatershed);
+        Store();
+        Text() = good;
+        LoadElementRecords(session, kSlot, kSubwatershed);
+        Info().SetText("txtDrainage", "2.75");
+        EXPECT_NE(Store().find("2.75"), std::string::npos) << "pass " << pass << "\n" << Text();
+    }
+}
+
 TEST_F(SubwatershedReader, AHydBlockWithoutEndtableIsClosedAtTheEndOfTheBlock) {
     Read(Rec({{1, "WSDATA"}, {14, "N1"}, {31, "1"}}) + Rec({{1, "HYD"}, {11, "1"}}, 30) +
          Rec({{21, "1"}}) + Rec({{21, "5"}, {31, "6"}}));

@@ -218,6 +218,13 @@ void AuxExitTmpScreen::ExitGroups() {
     for (const char* c : kPointGroup) Show(c, !slope);
 }
 
+void AuxExitTmpScreen::ResetMembers() {
+    AuxChainScreen::ResetMembers();
+    slopeRead.clear();
+    surfaceRead = false;
+    exitRead = false;
+}
+
 void AuxExitTmpScreen::OnLoad() {
     const bool crestLoaded = session().flags.AScrestLoaded;
     const bool unchecked = !Value("chkExit");

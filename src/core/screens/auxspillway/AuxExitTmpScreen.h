@@ -43,6 +43,7 @@ class AuxExitTmpScreen : public AuxChainScreen {
     bool exitRead = false;
 
   protected:
+    void ResetMembers() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

@@ -81,6 +81,7 @@ void WatershedInfoScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
     drainageArea.clear();
     designClassRead.clear();
+    readStopped = false;
     areaSource_ = {};
     areaKnown_ = false;
 }
