@@ -17,6 +17,7 @@ void ScreenModel::RunLoad() {
 
 void ScreenModel::KeepStartState() {
     start_ = std::make_unique<StartState>(StartState{controls_, rules_, grids_, commentBlocks_});
+    for (auto& [name, grid] : grids_) grid.MarkAsStart();
     touched_.assign(controls_.size(), 0);
     rulesChanged_ = false;
 }
@@ -28,6 +29,7 @@ void ScreenModel::Reset() {
         index_.erase(controls_.back().name);
         controls_.pop_back();
     }
+    while (!options_.empty() && options_.back() >= controls_.size()) options_.pop_back();
     touched_.resize(controls_.size());
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (!touched_[i]) continue;
@@ -42,11 +44,16 @@ void ScreenModel::Reset() {
                    [](const auto& a, const auto& b) { return a.first == b.first; })) {
         auto from = start_->grids.begin();
         for (auto& [name, grid] : grids_)
-            grid = (from++)->second;
+            grid.RestoreFrom((from++)->second);
     } else {
         grids_ = start_->grids;
+        for (auto& [name, grid] : grids_) grid.MarkAsStart();
     }
-    commentBlocks_ = start_->commentBlocks;
+    if (!std::equal(commentBlocks_.begin(), commentBlocks_.end(), start_->commentBlocks.begin(),
+                    start_->commentBlocks.end(), [](const CommentBlock& a, const CommentBlock& b) {
+                        return a.name == b.name && a.count == b.count;
+                    }))
+        commentBlocks_ = start_->commentBlocks;
     changeDepth_ = 0;
     enterPressed = false;
     clickFocus.clear();
@@ -66,10 +73,16 @@ std::string ScreenModel::Activate() {
 Control& ScreenModel::Add(Control control) {
     auto [it, added] = index_.try_emplace(control.name, controls_.size());
     if (!added) {
-        touched_[it->second] = 1;
-        controls_[it->second] = std::move(control);
-        return controls_[it->second];
+        const std::size_t at = it->second;
+        touched_[at] = 1;
+        if (control.kind == ControlKind::Option) {
+            auto pos = std::lower_bound(options_.begin(), options_.end(), at);
+            if (pos == options_.end() || *pos != at) options_.insert(pos, at);
+        }
+        controls_[at] = std::move(control);
+        return controls_[at];
     }
+    if (control.kind == ControlKind::Option) options_.push_back(controls_.size());
     controls_.push_back(std::move(control));
     touched_.push_back(1);
     return controls_.back();
@@ -268,7 +281,7 @@ void ScreenModel::SetText(const std::string& name, const std::string& text) {
 void ScreenModel::Select(const std::string& optionName) {
     Control& c = At(optionName);
     if (c.kind == ControlKind::Option) {
-        for (std::size_t i = 0; i < controls_.size(); ++i) {
+        for (std::size_t i : options_) {
             Control& other = controls_[i];
             if (other.kind == ControlKind::Option && other.group == c.group && &other != &c) {
                 other.value = false;

@@ -259,6 +259,9 @@ private:
     // Per control, whether it may have changed since the screen was built or last reset: only
     // a control handed out for change (or changed by the model itself) is put back by Reset.
     std::vector<char> touched_;
+    // The positions of the option buttons among the controls, in order (a control added as an
+    // option stays listed; Select checks the kind), so that selecting one passes over them only.
+    std::vector<std::size_t> options_;
     // Hashes a name however it is given, so that a lookup makes no string.
     struct NameHash {
         using is_transparent = void;
