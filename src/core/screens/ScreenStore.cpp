@@ -57,10 +57,12 @@ std::shared_ptr<ScreenModel> ScreenStore::Shared(std::string_view formName) cons
 void ScreenStore::Unload(std::string_view formName) {
     auto it = entries_.find(formName);
     if (it == entries_.end() || !it->second.loaded) return;
-    std::shared_ptr<ScreenModel> keep = it->second.loaded;
-    for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_)) o->OnScreenUnloading(it->first);
-    // Entries are never removed, so the entry is still where it was.
+    // Entries are never removed, and a rehash (an observer may load a screen) keeps them
+    // where they are, though not the iterator.
+    const std::string& name = it->first;
     Entry& entry = it->second;
+    std::shared_ptr<ScreenModel> keep = entry.loaded;
+    for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_)) o->OnScreenUnloading(name);
     entry.loaded = nullptr;
     // Kept when it can be reset; otherwise only noted as built once.
     entry.unloaded = true;
@@ -75,6 +77,7 @@ std::vector<std::string> ScreenStore::LoadedNames() const {
     std::vector<std::string> names;
     for (const auto& [name, entry] : entries_)
         if (entry.loaded) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "screens/ScreenModel.h"
@@ -71,7 +72,11 @@ private:
       bool unloaded = false;                // unloaded since it was last built or reused
       std::shared_ptr<ScreenModel> kept;    // the unloaded screen, kept to be used again
   };
-  std::map<std::string, Entry, std::less<>> entries_;
+  struct NameHash {
+      using is_transparent = void;
+      std::size_t operator()(std::string_view name) const { return HashName(name); }
+  };
+  std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
   std::vector<ScreenStoreObserver*> observers_;
 };
 
