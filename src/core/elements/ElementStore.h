@@ -143,8 +143,10 @@ struct MaterialRecord {
             text->clear();
         PercentClaySelected = false;
         DetachmentRateSelected = false;
-        for (std::string& text : Station) text.clear();
-        for (std::string& text : Elevation) text.clear();
+        for (std::string& text : Station)
+            text.clear();
+        for (std::string& text : Elevation)
+            text.clear();
     }
 };
 
@@ -178,7 +180,8 @@ struct MaterialStore {
     void StartElement() {
         MaterialCount = 0;
         for (int k = 0; k <= kMaterials; ++k) MaterialOrder[static_cast<std::size_t>(k)] = k;
-        for (MaterialRecord& record : MaterialRecords) record.Clear();
+        for (MaterialRecord& record : MaterialRecords)
+            record.Clear();
     }
 };
 

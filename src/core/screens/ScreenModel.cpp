@@ -17,7 +17,8 @@ void ScreenModel::RunLoad() {
 
 void ScreenModel::KeepStartState() {
     start_ = std::make_unique<StartState>(StartState{controls_, rules_, grids_, commentBlocks_});
-    for (auto& [name, grid] : grids_) grid.MarkAsStart();
+    for (auto& [name, grid] : grids_)
+        grid.MarkAsStart();
     touched_.assign(controls_.size(), 0);
     rulesChanged_ = false;
 }
@@ -26,10 +27,12 @@ void ScreenModel::Reset() {
     if (!start_) return;
     // Controls added after the constructor go; the others take their first values again.
     if (controls_.size() > start_->controls.size()) {
-        while (controls_.size() > start_->controls.size()) controls_.pop_back();
+        while (controls_.size() > start_->controls.size())
+            controls_.pop_back();
         RebuildIndex();
     }
-    while (!options_.empty() && options_.back() >= controls_.size()) options_.pop_back();
+    while (!options_.empty() && options_.back() >= controls_.size())
+        options_.pop_back();
     touched_.resize(controls_.size());
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (!touched_[i]) continue;
@@ -47,7 +50,8 @@ void ScreenModel::Reset() {
             grid.RestoreFrom((from++)->second);
     } else {
         grids_ = start_->grids;
-        for (auto& [name, grid] : grids_) grid.MarkAsStart();
+        for (auto& [name, grid] : grids_)
+            grid.MarkAsStart();
     }
     if (!std::equal(commentBlocks_.begin(), commentBlocks_.end(), start_->commentBlocks.begin(),
                     start_->commentBlocks.end(), [](const CommentBlock& a, const CommentBlock& b) {
@@ -103,20 +107,24 @@ void ScreenModel::IndexControl(std::size_t position) {
     // At most half full, so that every probe ends soon at an empty slot.
     if (2 * (position + 1) > index_.size()) {
         std::size_t size = index_.empty() ? 64 : index_.size();
-        while (2 * (position + 1) > size) size *= 2;
+        while (2 * (position + 1) > size)
+            size *= 2;
         index_.assign(size, IndexSlot{});
-        for (std::size_t p = 0; p < position; ++p) IndexControl(p);
+        for (std::size_t p = 0; p < position; ++p)
+            IndexControl(p);
     }
     const std::size_t mask = index_.size() - 1;
     const auto hash = static_cast<std::uint32_t>(HashName(controls_[position].name));
     std::size_t i = hash & mask;
-    while (index_[i].position != 0) i = (i + 1) & mask;
+    while (index_[i].position != 0)
+        i = (i + 1) & mask;
     index_[i] = {hash, static_cast<std::uint32_t>(position + 1), &controls_[position]};
 }
 
 void ScreenModel::RebuildIndex() {
     std::fill(index_.begin(), index_.end(), IndexSlot{});
-    for (std::size_t p = 0; p < controls_.size(); ++p) IndexControl(p);
+    for (std::size_t p = 0; p < controls_.size(); ++p)
+        IndexControl(p);
 }
 
 Control* ScreenModel::Find(std::string_view name) {

@@ -62,7 +62,8 @@ void ScreenStore::Unload(std::string_view formName) {
     const std::string& name = it->first;
     Entry& entry = it->second;
     std::shared_ptr<ScreenModel> keep = entry.loaded;
-    for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_)) o->OnScreenUnloading(name);
+    for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_))
+        o->OnScreenUnloading(name);
     entry.loaded = nullptr;
     // Kept when it can be reset; otherwise only noted as built once.
     entry.unloaded = true;

@@ -159,14 +159,16 @@ TEST(GridCells, ARestoredGridIsItsStartWhateverWasDoneToIt) {
     const Case cases[] = {
         {"nothing but the current cell", [](GridModel& g) { g.row = g.col = 0; }},
         {"a cell changed", [](GridModel& g) { g.SetText(1, 3, "x"); }},
-        {"cells emptied and added", [](GridModel& g) {
+        {"cells emptied and added",
+         [](GridModel& g) {
              g.SetText(1, 1, "");
              g.SetText(1, 5, "");
              g.SetText(0, 2, "h");
          }},
         {"a shift along the row", [](GridModel& g) { DeleteRowCell(g, 1, 1, 1, 5); }},
         {"cleared", [](GridModel& g) { ClearFormGrid(g); }},
-        {"resized", [](GridModel& g) {
+        {"resized",
+         [](GridModel& g) {
              g.Resize(1, 3);
              g.Resize(9, 9);
              g.SetText(8, 8, "far");
