@@ -3,8 +3,9 @@
 // opened and saved again, both saves must give the same bytes and no element or record of the
 // first open may be lost. Every input is checked three ways: with the element texts passed
 // through unchanged, and with every element put through its record reader and writer, the
-// question before a store drops a record answered No, then Yes. A file that does not settle
-// aborts with the reason, so libFuzzer keeps it.
+// question before a store drops a record answered No, then Yes. The check with Yes is left out
+// when the one with No asked nothing: it would run exactly the same. A file that does not
+// settle aborts with the reason, so libFuzzer keeps it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fprintf(stderr, "does not settle%s: %s\n", way.name, result.problem.c_str());
             std::abort();
         }
+        if (way.rewrite && result.answered == 0) break;
     }
     return 0;
 }

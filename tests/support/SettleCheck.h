@@ -89,7 +89,16 @@ struct SettleCycle {
     std::string saved;
     int rewritten = 0;
     std::set<int> asked;  // slots whose store asked before dropping a record
+    int answered = 0;     // boxes that took the scripted answer (any question, not only a store's)
 };
+
+// The boxes shown that asked a question: their answer is the one the cycle was given.
+inline int QuestionsAnswered(const std::vector<ShownMessage>& shown) {
+    int n = 0;
+    for (const ShownMessage& m : shown)
+        if (m.buttons != MessageButtons::Ok && m.buttons != MessageButtons::OkCancel) ++n;
+    return n;
+}
 
 // Opens the bytes in a fresh session, rewrites when asked and saves. Questions before a store
 // drops a record take `answer`.
@@ -116,6 +125,7 @@ inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite, bool bac
     cycle.saved = ControlFileBytes(session);
     cycle.saved_elements = SnapshotElements(session);
     cycle.messages = fakes.messages.shown;
+    cycle.answered = QuestionsAnswered(cycle.messages);
     return cycle;
 }
 
@@ -149,6 +159,9 @@ struct SettleResult {
     std::string problem;  // set when it opened and did not settle
     int rewritten = 0;
     int asked = 0;  // elements of the first cycle whose store asked before dropping a record
+    // Questions answered over every cycle run: with none, the check runs the same whatever
+    // the answer, so checking it with the other answer would repeat it exactly.
+    int answered = 0;
     std::vector<ShownMessage> messages;  // what the first open and save said
 };
 
@@ -162,9 +175,11 @@ inline SettleResult CheckSettles(std::string_view bytes, bool rewrite,
     result.messages = first.messages;
     result.rewritten = first.rewritten;
     result.asked = static_cast<int>(first.asked.size());
+    result.answered = first.answered;
     if (!first.opened) return result;
     if (rewrite) {
         const SettleCycle backwards = RunSettleCycle(bytes, rewrite, true, answer);
+        result.answered += backwards.answered;
         if (backwards.saved != first.saved) {
             result.problem = "the elements rewritten last slot first save other bytes, at " +
                              FirstDifferentLine(first.saved, backwards.saved);
@@ -173,6 +188,7 @@ inline SettleResult CheckSettles(std::string_view bytes, bool rewrite,
     }
     SettleCycle second = RunSettleCycle(first.saved, rewrite, false, answer);
     result.rewritten += second.rewritten;
+    result.answered += second.answered;
     if (!second.opened) {
         result.problem = "the saved file does not open again: " + second.refusal;
         return result;

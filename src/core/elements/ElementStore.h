@@ -134,6 +134,20 @@ struct MaterialRecord {
     bool DetachmentRateSelected = false;
     std::array<std::string, kPoints + 1> Station;
     std::array<std::string, kPoints + 1> Elevation;
+
+    // Empties every value in place (what `= {}` gives, without making a record to move in); a
+    // member added to the record is emptied here too.
+    void Clear() {
+        for (std::string* text : {&Description, &PlasticityIndex, &DryDensity, &HeadcutIndex,
+                                  &PercentClay, &DetachmentRate, &RepresentativeDiameter})
+            text->clear();
+        PercentClaySelected = false;
+        DetachmentRateSelected = false;
+        for (std::string& text : Station)
+            text.clear();
+        for (std::string& text : Elevation)
+            text.clear();
+    }
 };
 
 // Auxiliary-spillway materials of the structure being edited: material k (1-12) lives in slot
@@ -166,7 +180,8 @@ struct MaterialStore {
     void StartElement() {
         MaterialCount = 0;
         for (int k = 0; k <= kMaterials; ++k) MaterialOrder[static_cast<std::size_t>(k)] = k;
-        MaterialRecords = {};
+        for (MaterialRecord& record : MaterialRecords)
+            record.Clear();
     }
 };
 

@@ -123,7 +123,12 @@ inline Control ButtonControl(std::string name, std::string caption, std::string 
 
 // "name(i)": the name of element i of a control array.
 inline std::string Indexed(const std::string& name, int i) {
-    return name + "(" + std::to_string(i) + ")";
+    // Built in one piece: screens build these names on every change of a comment line.
+    const std::string number = std::to_string(i);
+    std::string out;
+    out.reserve(name.size() + number.size() + 2);
+    out.append(name).append(1, '(').append(number).append(1, ')');
+    return out;
 }
 
 }  // namespace korva

@@ -15,6 +15,7 @@ GridModel::GridModel(int rows, int cols, int fixedRows, int fixedCols)
 void GridModel::Resize(int rows, int cols) {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
+    edited_.value = true;
     for (auto it = cells_.begin(); it != cells_.end();) {
         if (it->first.first >= rows || it->first.second >= cols)
             it = cells_.erase(it);
@@ -25,6 +26,35 @@ void GridModel::Resize(int rows, int cols) {
     cols_ = cols;
     row = std::min(row, std::max(rows_ - 1, 0));
     col = std::min(col, std::max(cols_ - 1, 0));
+}
+
+void GridModel::RestoreFrom(const GridModel& start) {
+    if (this == &start) return;
+    // Every member but the cells, which are merged below.
+    rows_ = start.rows_;
+    cols_ = start.cols_;
+    fixedRows_ = start.fixedRows_;
+    fixedCols_ = start.fixedCols_;
+    row = start.row;
+    col = start.col;
+    rowSel = start.rowSel;
+    colSel = start.colSel;
+    if (!edited_.value) return;
+    edited_.value = false;
+    auto it = cells_.begin();
+    for (auto from = start.cells_.begin(); from != start.cells_.end();) {
+        if (it == cells_.end() || from->first < it->first) {
+            cells_.emplace_hint(it, *from);
+            ++from;
+        } else if (it->first < from->first) {
+            it = cells_.erase(it);
+        } else {
+            if (it->second != from->second) it->second = from->second;
+            ++it;
+            ++from;
+        }
+    }
+    cells_.erase(it, cells_.end());
 }
 
 void GridModel::SetFixed(int fixedRows, int fixedCols) {
@@ -40,6 +70,7 @@ const std::string& GridModel::Text(int r, int c) const {
 
 void GridModel::SetText(int r, int c, std::string text) {
     if (r < 0 || c < 0 || r >= rows_ || c >= cols_) return;
+    edited_.value = true;
     if (text.empty())
         cells_.erase({r, c});
     else
@@ -51,6 +82,7 @@ int GridModel::LastFilledRow() const {
 }
 
 void GridModel::ClearCells(int fromRow, int fromCol) {
+    edited_.value = true;
     for (auto it = cells_.lower_bound({fromRow, 0}); it != cells_.end();) {
         if (it->first.second >= fromCol)
             it = cells_.erase(it);

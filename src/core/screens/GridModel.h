@@ -20,6 +20,13 @@ public:
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }
 
+    // Makes the grid equal to `start`, changing only the cells that differ: a grid reset to
+    // the state it was built in keeps the room of the cells it shares with it. The cells are
+    // passed over only when they changed since the grid was last equal to `start`
+    // (MarkAsStart, or the last RestoreFrom from it).
+    void RestoreFrom(const GridModel& start);
+    void MarkAsStart() { edited_.value = false; }
+
     // Changes the size; cells inside both sizes keep their texts.
     void Resize(int rows, int cols);
     void SetFixed(int fixedRows, int fixedCols);
@@ -44,7 +51,11 @@ public:
     int rowSel = 0;
     int colSel = 0;
 
-    bool operator==(const GridModel&) const = default;
+    bool operator==(const GridModel& other) const {
+        return rows_ == other.rows_ && cols_ == other.cols_ && fixedRows_ == other.fixedRows_ &&
+               fixedCols_ == other.fixedCols_ && cells_ == other.cells_ && row == other.row &&
+               col == other.col && rowSel == other.rowSel && colSel == other.colSel;
+    }
 
 private:
     friend bool AnyText(const GridModel& grid, int r0, int r1, int c0, int c1);
@@ -54,6 +65,18 @@ private:
     int fixedCols_ = 1;
     // The cells that are not empty, by (row, column).
     std::map<std::pair<int, int>, std::string> cells_;
+    // Whether the cells may have changed since MarkAsStart or RestoreFrom. A grid copied or
+    // assigned from another counts as edited: its cells are not known to be its start's.
+    struct EditedFlag {
+        bool value = true;
+        EditedFlag() = default;
+        EditedFlag(const EditedFlag&) {}
+        EditedFlag& operator=(const EditedFlag&) {
+            value = true;
+            return *this;
+        }
+    };
+    EditedFlag edited_;
 };
 
 // True when a cell of rows r0..r1 and columns c0..c1 holds more than blanks: a writer writes a

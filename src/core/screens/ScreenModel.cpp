@@ -17,6 +17,8 @@ void ScreenModel::RunLoad() {
 
 void ScreenModel::KeepStartState() {
     start_ = std::make_unique<StartState>(StartState{controls_, rules_, grids_, commentBlocks_});
+    for (auto& [name, grid] : grids_)
+        grid.MarkAsStart();
     touched_.assign(controls_.size(), 0);
     rulesChanged_ = false;
 }
@@ -24,10 +26,13 @@ void ScreenModel::KeepStartState() {
 void ScreenModel::Reset() {
     if (!start_) return;
     // Controls added after the constructor go; the others take their first values again.
-    while (controls_.size() > start_->controls.size()) {
-        index_.erase(controls_.back().name);
-        controls_.pop_back();
+    if (controls_.size() > start_->controls.size()) {
+        while (controls_.size() > start_->controls.size())
+            controls_.pop_back();
+        RebuildIndex();
     }
+    while (!options_.empty() && options_.back() >= controls_.size())
+        options_.pop_back();
     touched_.resize(controls_.size());
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (!touched_[i]) continue;
@@ -42,11 +47,17 @@ void ScreenModel::Reset() {
                    [](const auto& a, const auto& b) { return a.first == b.first; })) {
         auto from = start_->grids.begin();
         for (auto& [name, grid] : grids_)
-            grid = (from++)->second;
+            grid.RestoreFrom((from++)->second);
     } else {
         grids_ = start_->grids;
+        for (auto& [name, grid] : grids_)
+            grid.MarkAsStart();
     }
-    commentBlocks_ = start_->commentBlocks;
+    if (!std::equal(commentBlocks_.begin(), commentBlocks_.end(), start_->commentBlocks.begin(),
+                    start_->commentBlocks.end(), [](const CommentBlock& a, const CommentBlock& b) {
+                        return a.name == b.name && a.count == b.count;
+                    }))
+        commentBlocks_ = start_->commentBlocks;
     changeDepth_ = 0;
     enterPressed = false;
     clickFocus.clear();
@@ -64,27 +75,68 @@ std::string ScreenModel::Activate() {
 }
 
 Control& ScreenModel::Add(Control control) {
-    auto [it, added] = index_.try_emplace(control.name, controls_.size());
-    if (!added) {
-        touched_[it->second] = 1;
-        controls_[it->second] = std::move(control);
-        return controls_[it->second];
+    const std::size_t at = IndexOf(control.name);
+    if (at < controls_.size()) {
+        touched_[at] = 1;
+        if (control.kind == ControlKind::Option) {
+            auto pos = std::lower_bound(options_.begin(), options_.end(), at);
+            if (pos == options_.end() || *pos != at) options_.insert(pos, at);
+        }
+        controls_[at] = std::move(control);
+        return controls_[at];
     }
+    if (control.kind == ControlKind::Option) options_.push_back(controls_.size());
     controls_.push_back(std::move(control));
     touched_.push_back(1);
+    IndexControl(controls_.size() - 1);
     return controls_.back();
 }
 
+std::size_t ScreenModel::IndexOf(std::string_view name) const {
+    if (index_.empty()) return controls_.size();
+    const std::size_t mask = index_.size() - 1;
+    const auto hash = static_cast<std::uint32_t>(HashName(name));
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const IndexSlot& slot = index_[i];
+        if (slot.position == 0) return controls_.size();
+        if (slot.hash == hash && slot.control->name == name) return slot.position - 1;
+    }
+}
+
+void ScreenModel::IndexControl(std::size_t position) {
+    // At most half full, so that every probe ends soon at an empty slot.
+    if (2 * (position + 1) > index_.size()) {
+        std::size_t size = index_.empty() ? 64 : index_.size();
+        while (2 * (position + 1) > size)
+            size *= 2;
+        index_.assign(size, IndexSlot{});
+        for (std::size_t p = 0; p < position; ++p)
+            IndexControl(p);
+    }
+    const std::size_t mask = index_.size() - 1;
+    const auto hash = static_cast<std::uint32_t>(HashName(controls_[position].name));
+    std::size_t i = hash & mask;
+    while (index_[i].position != 0)
+        i = (i + 1) & mask;
+    index_[i] = {hash, static_cast<std::uint32_t>(position + 1), &controls_[position]};
+}
+
+void ScreenModel::RebuildIndex() {
+    std::fill(index_.begin(), index_.end(), IndexSlot{});
+    for (std::size_t p = 0; p < controls_.size(); ++p)
+        IndexControl(p);
+}
+
 Control* ScreenModel::Find(std::string_view name) {
-    auto it = index_.find(name);
-    if (it == index_.end()) return nullptr;
-    touched_[it->second] = 1;
-    return &controls_[it->second];
+    const std::size_t at = IndexOf(name);
+    if (at >= controls_.size()) return nullptr;
+    touched_[at] = 1;
+    return &controls_[at];
 }
 
 const Control* ScreenModel::Find(std::string_view name) const {
-    auto it = index_.find(name);
-    return it == index_.end() ? nullptr : &controls_[it->second];
+    const std::size_t at = IndexOf(name);
+    return at >= controls_.size() ? nullptr : &controls_[at];
 }
 
 Control& ScreenModel::At(std::string_view name) {
@@ -268,7 +320,7 @@ void ScreenModel::SetText(const std::string& name, const std::string& text) {
 void ScreenModel::Select(const std::string& optionName) {
     Control& c = At(optionName);
     if (c.kind == ControlKind::Option) {
-        for (std::size_t i = 0; i < controls_.size(); ++i) {
+        for (std::size_t i : options_) {
             Control& other = controls_[i];
             if (other.kind == ControlKind::Option && other.group == c.group && &other != &c) {
                 other.value = false;

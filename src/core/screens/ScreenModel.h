@@ -4,6 +4,8 @@
 // and fill models without any window.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -100,6 +102,23 @@ struct FieldPlace {
     int gridRow = 0;
     int gridCol = 0;
 };
+
+// A hash of a control or form name for the lookup tables of screens. The names are short and
+// differ mostly at their ends ("txtComments(3)"): their length and first and last eight bytes
+// mixed do, at a fraction of the cost of hashing every byte.
+inline std::size_t HashName(std::string_view name) {
+    const std::size_t n = name.size();
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (n >= 8) {
+        std::memcpy(&head, name.data(), 8);
+        std::memcpy(&tail, name.data() + n - 8, 8);
+    } else {
+        std::memcpy(&head, name.data(), n);
+    }
+    std::uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n) * 0xFF51AFD7ED558CCDull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
 
 class ScreenModel {
 public:
@@ -259,12 +278,22 @@ private:
     // Per control, whether it may have changed since the screen was built or last reset: only
     // a control handed out for change (or changed by the model itself) is put back by Reset.
     std::vector<char> touched_;
-    // Hashes a name however it is given, so that a lookup makes no string.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    // The positions of the option buttons among the controls, in order (a control added as an
+    // option stays listed; Select checks the kind), so that selecting one passes over them only.
+    std::vector<std::size_t> options_;
+    // The controls by name: an open-addressed table of positions in controls_ (each with its
+    // name's hash), so that a lookup makes no string and adding a control allocates nothing of
+    // its own. The names are the controls' own, which never change once added.
+    struct IndexSlot {
+        std::uint32_t hash = 0;
+        std::uint32_t position = 0;  // the control's position + 1; 0 for an empty slot
+        Control* control = nullptr;  // the control there (a deque keeps its elements in place)
     };
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
+    std::vector<IndexSlot> index_;
+    // The control's position, or controls_.size() when there is none of that name.
+    std::size_t IndexOf(std::string_view name) const;
+    void IndexControl(std::size_t position);
+    void RebuildIndex();
     std::map<std::string, FieldRule, std::less<>> rules_;
     std::map<std::string, GridModel, std::less<>> grids_;
     struct CommentBlock {

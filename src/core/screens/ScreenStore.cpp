@@ -4,21 +4,21 @@
 
 namespace korva {
 
-ScreenModel* ScreenStore::Get(const std::string& formName) {
+ScreenModel* ScreenStore::Get(std::string_view formName) {
     if (ScreenModel* found = Find(formName)) return found;
     std::shared_ptr<ScreenModel> model = Reused(formName);
-    if (!model) model = CreateScreenModel(formName, session_);
+    if (!model) model = CreateScreenModel(std::string(formName), session_);
     if (!model) return nullptr;
     ScreenModel* ref = model.get();
     Insert(std::move(model));
     return ref;
 }
 
-std::shared_ptr<ScreenModel> ScreenStore::Reused(const std::string& formName) {
-    auto it = unloaded_.find(formName);
-    if (it == unloaded_.end() || !it->second) return nullptr;
-    std::shared_ptr<ScreenModel> model = std::move(it->second);
-    unloaded_.erase(it);
+std::shared_ptr<ScreenModel> ScreenStore::Reused(std::string_view formName) {
+    auto it = entries_.find(formName);
+    if (it == entries_.end() || !it->second.unloaded || !it->second.kept) return nullptr;
+    std::shared_ptr<ScreenModel> model = std::move(it->second.kept);
+    it->second.unloaded = false;
     // A screen that something still holds (a window closing, an activation running) is left
     // to it, and a new one is built.
     if (model.use_count() != 1) return nullptr;
@@ -28,40 +28,46 @@ std::shared_ptr<ScreenModel> ScreenStore::Reused(const std::string& formName) {
 
 void ScreenStore::Insert(std::shared_ptr<ScreenModel> model) {
     ScreenModel* ref = model.get();
+    const std::string_view name = ref->FormName();
+    auto it = entries_.find(name);
+    if (it == entries_.end()) it = entries_.emplace(std::string(name), Entry{}).first;
+    Entry& entry = it->second;
     // A screen is kept for use again from its second load in the session on: a session that
     // loads it once (a trial of a file, one element) does not pay for keeping its start.
-    auto before = unloaded_.find(ref->FormName());
-    if (before != unloaded_.end() && !before->second) {
-        unloaded_.erase(before);
+    if (entry.unloaded && !entry.kept) {
+        entry.unloaded = false;
         ref->KeepStartState();
     }
     // The screen is in the store before its load rules run, so a rule that reads the screen
     // itself (or another screen that reads it back) finds it instead of loading it again.
-    screens_[ref->FormName()] = std::move(model);
+    entry.loaded = std::move(model);
     ref->RunLoad();
 }
 
-ScreenModel* ScreenStore::Find(const std::string& formName) const {
-    auto it = screens_.find(formName);
-    return it == screens_.end() ? nullptr : it->second.get();
+ScreenModel* ScreenStore::Find(std::string_view formName) const {
+    auto it = entries_.find(formName);
+    return it == entries_.end() ? nullptr : it->second.loaded.get();
 }
 
-std::shared_ptr<ScreenModel> ScreenStore::Shared(const std::string& formName) const {
-    auto it = screens_.find(formName);
-    return it == screens_.end() ? nullptr : it->second;
+std::shared_ptr<ScreenModel> ScreenStore::Shared(std::string_view formName) const {
+    auto it = entries_.find(formName);
+    return it == entries_.end() ? nullptr : it->second.loaded;
 }
 
-void ScreenStore::Unload(const std::string& formName) {
-    auto it = screens_.find(formName);
-    if (it == screens_.end()) return;
-    std::shared_ptr<ScreenModel> keep = it->second;
-    for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_)) o->OnScreenUnloading(formName);
-    screens_.erase(formName);
+void ScreenStore::Unload(std::string_view formName) {
+    auto it = entries_.find(formName);
+    if (it == entries_.end() || !it->second.loaded) return;
+    // Entries are never removed, and a rehash (an observer may load a screen) keeps them
+    // where they are, though not the iterator.
+    const std::string& name = it->first;
+    Entry& entry = it->second;
+    std::shared_ptr<ScreenModel> keep = entry.loaded;
+    for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_))
+        o->OnScreenUnloading(name);
+    entry.loaded = nullptr;
     // Kept when it can be reset; otherwise only noted as built once.
-    if (keep->HasStartState())
-        unloaded_[formName] = std::move(keep);
-    else
-        unloaded_[formName] = nullptr;
+    entry.unloaded = true;
+    entry.kept = keep->HasStartState() ? std::move(keep) : nullptr;
 }
 
 void ScreenStore::UnloadAll() {
@@ -70,7 +76,9 @@ void ScreenStore::UnloadAll() {
 
 std::vector<std::string> ScreenStore::LoadedNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, model] : screens_) names.push_back(name);
+    for (const auto& [name, entry] : entries_)
+        if (entry.loaded) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "screens/ScreenModel.h"
@@ -39,18 +41,19 @@ public:
     }
 
     // The screen of a form name, created on first use; nullptr for a name no screen has.
-    ScreenModel* Get(const std::string& formName);
-    // The screen when it is loaded, without loading it.
-    ScreenModel* Find(const std::string& formName) const;
-    std::shared_ptr<ScreenModel> Shared(const std::string& formName) const;
-    bool IsLoaded(const std::string& formName) const { return Find(formName) != nullptr; }
+    ScreenModel* Get(std::string_view formName);
+    // The screen when it is loaded, without loading it. Looked up by the name as it stands, so
+    // that a form name given as a literal makes no string.
+    ScreenModel* Find(std::string_view formName) const;
+    std::shared_ptr<ScreenModel> Shared(std::string_view formName) const;
+    bool IsLoaded(std::string_view formName) const { return Find(formName) != nullptr; }
     template <class T>
     bool IsLoaded() const {
         return IsLoaded(T::kFormName);
     }
 
     // Discards a loaded screen; nothing happens for a screen that is not loaded.
-    void Unload(const std::string& formName);
+    void Unload(std::string_view formName);
     void UnloadAll();
     std::vector<std::string> LoadedNames() const;
 
@@ -59,12 +62,21 @@ public:
 
 private:
   // The unloaded screen of the form, reset, when nothing else holds it; nullptr otherwise.
-  std::shared_ptr<ScreenModel> Reused(const std::string& formName);
+  std::shared_ptr<ScreenModel> Reused(std::string_view formName);
   void Insert(std::shared_ptr<ScreenModel> model);
   Session& session_;
-  std::map<std::string, std::shared_ptr<ScreenModel>> screens_;
-  // Unloaded screens, kept to be used again.
-  std::map<std::string, std::shared_ptr<ScreenModel>> unloaded_;
+  // One entry per form name used in the session, never removed, so that loading and unloading
+  // a screen again and again changes no map.
+  struct Entry {
+      std::shared_ptr<ScreenModel> loaded;  // the loaded screen, or nullptr
+      bool unloaded = false;                // unloaded since it was last built or reused
+      std::shared_ptr<ScreenModel> kept;    // the unloaded screen, kept to be used again
+  };
+  struct NameHash {
+      using is_transparent = void;
+      std::size_t operator()(std::string_view name) const { return HashName(name); }
+  };
+  std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
   std::vector<ScreenStoreObserver*> observers_;
 };
 

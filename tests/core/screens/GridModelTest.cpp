@@ -147,5 +147,47 @@ TEST(GridCells, AGridOfThousandsOfRowsHoldsWhatWasTyped) {
     EXPECT_EQ(g.LastFilledRow(), -1);
 }
 
+// A grid put back to its start, whatever was done to it since: equal to the start in every
+// cell, size and position, also when it was replaced by another grid or edited after an
+// earlier restore.
+TEST(GridCells, ARestoredGridIsItsStartWhateverWasDoneToIt) {
+    const GridModel start = RowOfFive();
+    struct Case {
+        const char* what;
+        void (*edit)(GridModel&);
+    };
+    const Case cases[] = {
+        {"nothing but the current cell", [](GridModel& g) { g.row = g.col = 0; }},
+        {"a cell changed", [](GridModel& g) { g.SetText(1, 3, "x"); }},
+        {"cells emptied and added",
+         [](GridModel& g) {
+             g.SetText(1, 1, "");
+             g.SetText(1, 5, "");
+             g.SetText(0, 2, "h");
+         }},
+        {"a shift along the row", [](GridModel& g) { DeleteRowCell(g, 1, 1, 1, 5); }},
+        {"cleared", [](GridModel& g) { ClearFormGrid(g); }},
+        {"resized",
+         [](GridModel& g) {
+             g.Resize(1, 3);
+             g.Resize(9, 9);
+             g.SetText(8, 8, "far");
+         }},
+        {"replaced by another grid", [](GridModel& g) { g = GridModel(3, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridModel g = start;
+        g.MarkAsStart();
+        c.edit(g);
+        g.RestoreFrom(start);
+        EXPECT_TRUE(g == start);
+        // Edited again after the restore, it comes back once more.
+        c.edit(g);
+        g.RestoreFrom(start);
+        EXPECT_TRUE(g == start);
+    }
+}
+
 }  // namespace
 }  // namespace korva
