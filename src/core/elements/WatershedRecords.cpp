@@ -191,8 +191,10 @@ std::string StartingElevation(Session& session) {
 }
 
 void SetStartingElevation(Session& session, const std::string& elevation) {
+    // Without the blanks before it: every GO record writes the elevation from column 61 on,
+    // and the storm record reads it back trimmed.
     if (ScreenModel* pool = session.screens.Get(kPoolData))
-        pool->SetText("txtElevation", elevation);
+        pool->SetText("txtElevation", TrimLeft(elevation));
 }
 
 void BuildWatershedRecords(Session& session, int slot) {

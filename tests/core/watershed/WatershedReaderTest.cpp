@@ -147,6 +147,13 @@ TEST_F(SubwatershedReader, AHugePercentageDoesNotDriftFromStoreToStore) {
     EXPECT_EQ(Reopen(), first);
 }
 
+// The starting elevation of a GO record is taken without the blanks before it, as the storm
+// record takes it: a run type that turns a design record into a storm one keeps its place.
+TEST_F(SubwatershedReader, TheStartingElevationIsReadWithoutLeadingBlanks) {
+    Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {31, "1"}}) + Rec({{1, "GO,DESIGN"}, {62, "5"}}));
+    EXPECT_EQ(session.screens.Get("STRfrmPoolData")->Text("txtElevation"), "5");
+}
+
 // Whatever class the job has (a structure opened before this element leaves its own there),
 // the subwatershed's record keeps its class.
 TEST_F(SubwatershedReader, TheDesignClassOfTheRecordStaysWhateverTheJobHas) {
