@@ -266,6 +266,8 @@ class WatershedReader {
     Session& session_;
     LineCursor cursor_;
     bool first_ = true;
+    // A GO,DESIGN record gave a duration: the raintable takes it whichever record came first.
+    bool goDuration_ = false;
     DrainageAreaReader records_;
 };
 
@@ -341,6 +343,7 @@ void WatershedReader::GoDesign(std::string_view line) {
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);
         Screen<RainfallScreen>().SetText("txtDuration", job.RainDuration);
+        goDuration_ = !job.RainDuration.empty();
         // A GO record without a duration leaves the duration that the raintable gave.
         if (Letter() != "A" && !job.RainDuration.empty() &&
             (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
@@ -386,6 +389,12 @@ void WatershedReader::Rainfall() {
             GoHyd(line);
         }
     }
+    // A raintable read after the GO record keeps the GO record's duration, as one read before
+    // it does: the two records are written with one duration.
+    const JobValues& job = session_.job;
+    if (goDuration_ && Letter() != "A" && !job.RainDuration.empty() &&
+        (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
+        Screen<RainfallTableScreen>().SetText("txtDuration", job.RainDuration);
 }
 
 bool WatershedReader::Hyd(std::string_view line) {

@@ -91,6 +91,17 @@ TEST_F(SubwatershedReader, ARaintableIdKeepsTheListAndGivesTheTableItsDuration) 
     EXPECT_EQ(StartingElevation(session), "840.25");
 }
 
+// The GO record's duration reaches the raintable whether the raintable comes before it or
+// after it, so the two are written with one duration and the block reads back the same.
+TEST_F(SubwatershedReader, TheGoDurationReachesARaintableReadAfterIt) {
+    Read(Rec({{1, "GO,DESIGN"}, {21, "RT7"}, {31, "12"}}) +
+         Rec({{1, "RAINTABLE"}, {11, "RT7"}, {21, "6"}}, 70) + Rec({{21, "0"}, {31, "1"}}, 70) +
+         "ENDTABLE\r\n");
+    EXPECT_EQ(Table().Text("txtDuration"), "12");
+    const std::string first = Store();
+    EXPECT_EQ(Reopen(), first);
+}
+
 TEST_F(SubwatershedReader, TheWideFieldKeepsTypeIAWhole) {
     RunType("B", "2");
     Read(Rec({{1, "GO,DESIGN"}, {21, "TYPE1A"}, {31, "24"}}, 60));
