@@ -343,11 +343,9 @@ void WatershedReader::GoDesign(std::string_view line) {
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);
         Screen<RainfallScreen>().SetText("txtDuration", job.RainDuration);
+        // The raintable takes it when the reading ends; a GO record without a duration leaves
+        // the duration that the raintable gave.
         goDuration_ = !job.RainDuration.empty();
-        // A GO record without a duration leaves the duration that the raintable gave.
-        if (Letter() != "A" && !job.RainDuration.empty() &&
-            (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
-            Screen<RainfallTableScreen>().SetText("txtDuration", job.RainDuration);
     }
     if (Reaches(line, 61)) SetStartingElevation(session_, ColumnsFrom(line, 61));
 }
@@ -389,8 +387,8 @@ void WatershedReader::Rainfall() {
             GoHyd(line);
         }
     }
-    // A raintable read after the GO record keeps the GO record's duration, as one read before
-    // it does: the two records are written with one duration.
+    // The raintable takes the GO record's duration whichever of the two came first: they are
+    // written with one duration.
     const JobValues& job = session_.job;
     if (goDuration_ && Letter() != "A" && !job.RainDuration.empty() &&
         (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
