@@ -121,9 +121,7 @@ void LoadReachRecords(Session& session, const std::string& text) {
     data.SetText("txtReachLength", "");
     data.SetText("txtXC", "");
     GridModel& g = cross.Table();
-    for (int r = 1; r <= CrossSectionScreen::kRows; ++r)
-        for (int c = 1; c <= 5; ++c)
-            g.SetText(r, c, "");
+    g.ClearCells(1, 1);
     data.Select(hasTable ? "optCrossSection" : "optCoefficients");
 
     auto longer = [](std::string_view line, int c) { return static_cast<int>(line.size()) > c; };

@@ -16,11 +16,10 @@ void GridModel::Resize(int rows, int cols) {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
     edited_.value = true;
-    for (auto it = cells_.begin(); it != cells_.end();) {
-        if (it->first.first >= rows || it->first.second >= cols)
-            it = cells_.erase(it);
-        else
-            ++it;
+    if (cells_.size() > static_cast<std::size_t>(rows)) cells_.resize(static_cast<std::size_t>(rows));
+    for (Row& r : cells_) {
+        if (r.size() > static_cast<std::size_t>(cols)) r.resize(static_cast<std::size_t>(cols));
+        Trim(r);
     }
     rows_ = rows;
     cols_ = cols;
@@ -41,20 +40,36 @@ void GridModel::RestoreFrom(const GridModel& start) {
     colSel = start.colSel;
     if (!edited_.value) return;
     edited_.value = false;
-    auto it = cells_.begin();
-    for (auto from = start.cells_.begin(); from != start.cells_.end();) {
-        if (it == cells_.end() || from->first < it->first) {
-            cells_.emplace_hint(it, *from);
-            ++from;
-        } else if (it->first < from->first) {
-            it = cells_.erase(it);
-        } else {
-            if (it->second != from->second) it->second = from->second;
-            ++it;
-            ++from;
+    // Row by row, each keeping its room: a cell that holds its start's text is left alone.
+    if (cells_.size() < start.cells_.size()) cells_.resize(start.cells_.size());
+    for (std::size_t r = 0; r < cells_.size(); ++r) {
+        Row& mine = cells_[r];
+        if (r >= start.cells_.size()) {
+            mine.clear();
+            continue;
         }
+        const Row& from = start.cells_[r];
+        mine.resize(from.size());
+        for (std::size_t c = 0; c < from.size(); ++c)
+            if (mine[c] != from[c]) mine[c] = from[c];
     }
-    cells_.erase(it, cells_.end());
+}
+
+bool GridModel::operator==(const GridModel& other) const {
+    if (rows_ != other.rows_ || cols_ != other.cols_ || fixedRows_ != other.fixedRows_ ||
+        fixedCols_ != other.fixedCols_ || row != other.row || col != other.col ||
+        rowSel != other.rowSel || colSel != other.colSel)
+        return false;
+    // Rows are trimmed, so equal rows are equal vectors; rows one grid holds beyond the other's
+    // must be empty.
+    const std::size_t n = std::max(cells_.size(), other.cells_.size());
+    static const Row kNoRow;
+    for (std::size_t r = 0; r < n; ++r) {
+        const Row& a = r < cells_.size() ? cells_[r] : kNoRow;
+        const Row& b = r < other.cells_.size() ? other.cells_[r] : kNoRow;
+        if (a != b) return false;
+    }
+    return true;
 }
 
 void GridModel::SetFixed(int fixedRows, int fixedCols) {
@@ -64,40 +79,57 @@ void GridModel::SetFixed(int fixedRows, int fixedCols) {
 
 const std::string& GridModel::Text(int r, int c) const {
     if (r < 0 || c < 0 || r >= rows_ || c >= cols_) return kEmpty;
-    auto it = cells_.find({r, c});
-    return it == cells_.end() ? kEmpty : it->second;
+    const auto ur = static_cast<std::size_t>(r);
+    const auto uc = static_cast<std::size_t>(c);
+    if (ur >= cells_.size() || uc >= cells_[ur].size()) return kEmpty;
+    return cells_[ur][uc];
 }
 
 void GridModel::SetText(int r, int c, std::string text) {
     if (r < 0 || c < 0 || r >= rows_ || c >= cols_) return;
     edited_.value = true;
-    if (text.empty())
-        cells_.erase({r, c});
-    else
-        cells_.insert_or_assign({r, c}, std::move(text));
+    const auto ur = static_cast<std::size_t>(r);
+    const auto uc = static_cast<std::size_t>(c);
+    if (text.empty()) {
+        if (ur < cells_.size() && uc < cells_[ur].size()) {
+            cells_[ur][uc].clear();
+            Trim(cells_[ur]);
+        }
+        return;
+    }
+    if (ur >= cells_.size()) cells_.resize(ur + 1);
+    Row& cells = cells_[ur];
+    if (uc >= cells.size()) cells.resize(uc + 1);
+    cells[uc] = std::move(text);
 }
 
 int GridModel::LastFilledRow() const {
-    return cells_.empty() ? -1 : cells_.rbegin()->first.first;
+    for (std::size_t r = cells_.size(); r-- > 0;)
+        if (!cells_[r].empty()) return static_cast<int>(r);
+    return -1;
 }
 
 void GridModel::ClearCells(int fromRow, int fromCol) {
     edited_.value = true;
-    for (auto it = cells_.lower_bound({fromRow, 0}); it != cells_.end();) {
-        if (it->first.second >= fromCol)
-            it = cells_.erase(it);
-        else
-            ++it;
+    const auto c0 = static_cast<std::size_t>(std::max(fromCol, 0));
+    for (std::size_t r = static_cast<std::size_t>(std::max(fromRow, 0)); r < cells_.size(); ++r) {
+        Row& cells = cells_[r];
+        for (std::size_t c = c0; c < cells.size(); ++c)
+            cells[c].clear();
+        Trim(cells);
     }
 }
 
 bool AnyText(const GridModel& grid, int r0, int r1, int c0, int c1) {
     r0 = std::max(r0, 0);
     c0 = std::max(c0, 0);
-    for (auto it = grid.cells_.lower_bound({r0, c0});
-         it != grid.cells_.end() && it->first.first <= r1; ++it) {
-        if (it->first.second < c0 || it->first.second > c1) continue;
-        if (it->second.find_first_not_of(' ') != std::string::npos) return true;
+    if (r1 < r0 || c1 < c0) return false;
+    const std::size_t lastRow = std::min(static_cast<std::size_t>(r1) + 1, grid.cells_.size());
+    for (std::size_t r = static_cast<std::size_t>(r0); r < lastRow; ++r) {
+        const GridModel::Row& cells = grid.cells_[r];
+        const std::size_t lastCol = std::min(static_cast<std::size_t>(c1) + 1, cells.size());
+        for (std::size_t c = static_cast<std::size_t>(c0); c < lastCol; ++c)
+            if (cells[c].find_first_not_of(' ') != std::string::npos) return true;
     }
     return false;
 }

@@ -1,12 +1,12 @@
 // A grid of cell texts with fixed heading rows and columns, and the cell procedures that the
 // grid screens' Edit menus and file commands use. The grid has its full size (the rows the
-// screens and writers count), but holds only the cells that are not empty, so a table of
-// thousands of possible rows costs what was typed into it.
+// screens and writers count), but holds its rows only as far as a cell was filled, each row only
+// up to its last filled cell, so a table of thousands of possible rows costs what was typed into
+// it. A cell is one string in its row: setting a short text allocates nothing.
 #pragma once
 
-#include <map>
 #include <string>
-#include <utility>
+#include <vector>
 
 namespace korva {
 
@@ -41,8 +41,10 @@ public:
     // Calls f(row, col, text) for every cell that is not empty, row by row.
     template <class F>
     void ForEachFilled(F&& f) const {
-        for (const auto& [at, text] : cells_)
-            f(at.first, at.second, text);
+        for (std::size_t r = 0; r < cells_.size(); ++r)
+            for (std::size_t c = 0; c < cells_[r].size(); ++c)
+                if (!cells_[r][c].empty())
+                    f(static_cast<int>(r), static_cast<int>(c), cells_[r][c]);
     }
 
     // Current cell and the selection corner.
@@ -51,11 +53,7 @@ public:
     int rowSel = 0;
     int colSel = 0;
 
-    bool operator==(const GridModel& other) const {
-        return rows_ == other.rows_ && cols_ == other.cols_ && fixedRows_ == other.fixedRows_ &&
-               fixedCols_ == other.fixedCols_ && cells_ == other.cells_ && row == other.row &&
-               col == other.col && rowSel == other.rowSel && colSel == other.colSel;
-    }
+    bool operator==(const GridModel& other) const;
 
 private:
     friend bool AnyText(const GridModel& grid, int r0, int r1, int c0, int c1);
@@ -63,8 +61,16 @@ private:
     int cols_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
-    // The cells that are not empty, by (row, column).
-    std::map<std::pair<int, int>, std::string> cells_;
+    // The rows from 0 on, as far as a row was filled since the grid was built (the rows after
+    // the last filled one may be empty); each row up to its last cell that is not empty (a row
+    // never ends in an empty cell). Emptied rows keep their room for the next texts.
+    using Row = std::vector<std::string>;
+    std::vector<Row> cells_;
+    // Drops the empty cells at the end of the row.
+    static void Trim(Row& row) {
+        while (!row.empty() && row.back().empty())
+            row.pop_back();
+    }
     // Whether the cells may have changed since MarkAsStart or RestoreFrom. A grid copied or
     // assigned from another counts as edited: its cells are not known to be its start's.
     struct EditedFlag {
