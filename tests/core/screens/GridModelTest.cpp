@@ -182,6 +182,7 @@ TEST(GridCells, ARestoredGridIsItsStartWhateverWasDoneToIt) {
         c.edit(g);
         g.RestoreFrom(start);
         EXPECT_TRUE(g == start);
+        EXPECT_EQ(g.LastFilledRow(), start.LastFilledRow());
         // Edited again after the restore, it comes back once more.
         c.edit(g);
         g.RestoreFrom(start);
