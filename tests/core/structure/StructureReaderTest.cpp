@@ -506,6 +506,56 @@ TEST_F(StructureReader, AuxiliarySpillwayRecordsComeBackAndChooseTheAnalysis) {
     EXPECT_EQ(session.job.RunTypeLetter, "C");
 }
 
+TEST_F(StructureReader, AnAnalysisLeftWithoutItsCodeReadsBackAsTheSameAnalysis) {
+    // The reading infers the analysis from the block's records while no ASDATA record names it.
+    // Records stored without the code must infer the analysis chosen, also when the store adds
+    // or drops a record that the inference relies on.
+    const std::string table =
+        "STRUCTURE 301       UPPER DAM\r\n" + Rec({{21, "1250"}, {31, "0"}, {41, "0"}, {61, "0"}}) +
+        Rec({{21, "1260"}, {31, "20"}, {41, "30"}, {61, "90"}}) + "ENDTABLE\r\n" +
+        Rec({{1, "POOLDATA  ELEV"},
+             {21, "1255"},
+             {31, "1258"},
+             {41, "1256"},
+             {61, "1250"},
+             {71, "N"}});
+    const std::string named = Rec({{1, "ASDATA    41 200"}, {41, "3"}, {71, "1"}});
+    const std::string unnamed = Rec({{1, "ASDATA    41 200"}, {41, "3"}}, 70);
+    const std::string inlet = Rec({{1, "ASINSURF  41"}, {31, "0.035"}, {41, "0.04"}});
+    const std::string go = "GRAPHICS  I\r\nGO,DESIGN L         TYPE2\r\n";
+    struct Case {
+        const char* name;
+        std::string block;
+        const char* option;  // the analysis the block is read with, and read back with
+        bool code;           // the stored ASDATA record carries the code
+    };
+    const Case cases[] = {
+        // The code of one record names the analysis; the inlet record gains its template rows,
+        // which alone would infer "Stability", so the code is written.
+        {"one record names it", table + named + unnamed + inlet + go, "optStabIntegrity", true},
+        // No record names it, and the stored records infer the same analysis: still no code.
+        {"none names it",
+         table + unnamed + inlet +
+             "ASINLET   41        0.0       0.0                 0.0\r\nENDTABLE\r\n" + go,
+         "optStability", false},
+    };
+    fakes.messages.unscripted = MessageAnswer::Yes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text() = c.block;
+        Open();
+        EXPECT_TRUE(Crest().Value(c.option));
+        Store();
+        const std::vector<std::string> data = Lines("ASDATA");
+        ASSERT_EQ(data.size(), 1u);
+        EXPECT_EQ(data[0].size(), c.code ? 71u : 70u) << data[0];
+        const std::string stored = Text();
+        Open();
+        EXPECT_TRUE(Crest().Value(c.option));
+        EXPECT_EQ(Store(), stored);
+    }
+}
+
 TEST_F(StructureReader, ADirectFormatTurnsRunTypeBIntoCAndRunTypeCStaysWithoutOne) {
     struct Case {
         const char* block;
