@@ -556,6 +556,24 @@ TEST_F(StructureReader, AnAnalysisLeftWithoutItsCodeReadsBackAsTheSameAnalysis) 
     }
 }
 
+TEST_F(StructureReader, AStandardDistributionOfTheGoRecordIsChosenOverARaintableReadAfterIt) {
+    // The GO record closes the written block: read before the raintable, its distribution is
+    // chosen all the same, and the store asks before leaving the raintable out.
+    Upstream();
+    const std::string block = "STRUCTURE 301       UPPER DAM\r\n" +
+                              Rec({{21, "1250"}, {31, "0"}, {61, "0"}}) + "ENDTABLE\r\n" +
+                              Rec({{1, "GO,DESIGN NL"}, {21, "TYPE2"}, {31, "24"}}) +
+                              Rec({{1, "RAINTABLE"}, {11, "R1"}, {21, "24"}}, 70) +
+                              Rec({{21, "0"}, {31, "1"}}, 70) + "ENDTABLE\r\n";
+    Text() = block;
+    Open();
+    EXPECT_TRUE(Rain().Value("optStandard"));
+    fakes.messages.unscripted = MessageAnswer::No;
+    EXPECT_EQ(Store(), block);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
+}
+
 TEST_F(StructureReader, ADirectFormatTurnsRunTypeBIntoCAndRunTypeCStaysWithoutOne) {
     struct Case {
         const char* block;

@@ -77,6 +77,9 @@ class StructureReader {
     bool valleyFloorSeen_ = false;
     // A GO record's option letters held "Q": no auxiliary-spillway analysis.
     bool noAnalysisLetter_ = false;
+    // The last GO,DESIGN record named a standard distribution: it is chosen over a raintable
+    // whichever record came first.
+    bool goStandard_ = false;
     std::string spillwayCode_;
     // Whether the structure table's own rows give principal-spillway discharges, before a
     // POOLDATA code says so for them.
@@ -225,7 +228,8 @@ void StructureReader::GoDesign(std::string_view line) {
         const int index = StandardDistributionIndex(std::string(line));
         if (index >= 0) rain.SetListIndex("cmbStandard", index);
         const bool tables = session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
-        if (index == 1 || index == 2 || index == 3 || !tables) rain.Select("optStandard");
+        goStandard_ = index == 1 || index == 2 || index == 3;
+        if (goStandard_ || !tables) rain.Select("optStandard");
     }
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);
@@ -608,6 +612,10 @@ void StructureReader::Staberm(std::string_view line) {
 }
 
 void StructureReader::EndActions() {
+    // The GO record is written after the raintable, so a standard distribution that it names
+    // is chosen as reading the two in that order chooses it, whichever came first.
+    if (goStandard_ && !Screen<RainfallScreen>().Value("optStandard"))
+        Screen<RainfallScreen>().Select("optStandard");
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
     if (Letter() != "A" || !outlet_) {
         AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
