@@ -556,6 +556,24 @@ TEST_F(StructureReader, AnAnalysisLeftWithoutItsCodeReadsBackAsTheSameAnalysis) 
     }
 }
 
+TEST_F(StructureReader, UnderRunTypeLTheCodeOfTheCoordinateRecordKeepsTheAnalysisChosen) {
+    // Without the records that would infer it (no material coordinates, no inlet template),
+    // the analysis comes back from the code that the coordinate form of ASDATA ends with.
+    RunType("L", "9");
+    for (const char* option : {"optStabIntegrity", "optStability", "optNoAnalysis"}) {
+        SCOPED_TRACE(option);
+        Text().clear();
+        Open();
+        Screen<AuxCrossScreen>().SetText("txtSide", "3");
+        Crest().Select(option);
+        const std::string stored = Store();
+        ASSERT_EQ(Lines("ASDATA").size(), 1u) << stored;
+        Open();
+        EXPECT_TRUE(Crest().Value(option));
+        EXPECT_EQ(Store(), stored);
+    }
+}
+
 TEST_F(StructureReader, AStandardDistributionOfTheGoRecordIsChosenOverARaintableReadAfterIt) {
     // The GO record closes the written block: read before the raintable, its distribution is
     // chosen all the same, and the store asks before leaving the raintable out.
