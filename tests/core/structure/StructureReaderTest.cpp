@@ -2,6 +2,7 @@
 #include "core/structure/StructureTestSupport.h"
 #include "elements/structure/StructureRecords.h"
 #include "screens/watershed/HydrographTableScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
 
 namespace korva::test {
 namespace {
@@ -590,6 +591,19 @@ TEST_F(StructureReader, AStandardDistributionOfTheGoRecordIsChosenOverARaintable
     EXPECT_EQ(Store(), block);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
+}
+
+TEST_F(StructureReader, TheGoDurationReachesARaintableReadAfterIt) {
+    // Written with one duration, the two records read back the same whichever came first.
+    Upstream();
+    Text() = "STRUCTURE 301       UPPER DAM\r\n" + Rec({{21, "1250"}, {31, "0"}, {61, "0"}}) +
+             "ENDTABLE\r\n" + Rec({{1, "GO,DESIGN NL"}, {21, "RT7"}, {31, "12"}}) +
+             Rec({{1, "RAINTABLE"}, {11, "RT7"}, {21, "6"}}, 70) + Rec({{21, "0"}, {31, "1"}}, 70) +
+             "ENDTABLE\r\n";
+    Open();
+    EXPECT_EQ(Screen<RainfallTableScreen>().Text("txtDuration"), "12");
+    const std::string first = Store();
+    EXPECT_EQ(Reopen(), first);
 }
 
 TEST_F(StructureReader, ADirectFormatTurnsRunTypeBIntoCAndRunTypeCStaysWithoutOne) {

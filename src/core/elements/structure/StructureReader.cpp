@@ -80,6 +80,8 @@ class StructureReader {
     // The last GO,DESIGN record named a standard distribution: it is chosen over a raintable
     // whichever record came first.
     bool goStandard_ = false;
+    // A GO,DESIGN record gave a duration: the raintable takes it whichever record came first.
+    bool goDuration_ = false;
     std::string spillwayCode_;
     // Whether the structure table's own rows give principal-spillway discharges, before a
     // POOLDATA code says so for them.
@@ -233,11 +235,10 @@ void StructureReader::GoDesign(std::string_view line) {
     }
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);
-        if (!job.RainDuration.empty()) {
+        if (!job.RainDuration.empty())
             Screen<RainfallScreen>().SetText("txtDuration", job.RainDuration);
-            if (Letter() != "A" && (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
-                Screen<RainfallTableScreen>().SetText("txtDuration", job.RainDuration);
-        }
+        // The raintable takes it when the reading ends.
+        goDuration_ = !job.RainDuration.empty();
     }
     if (Reaches(line, 61)) Screen<PoolDataScreen>().SetText("txtElevation", Trim(ColumnsFrom(line, 61)));
 }
@@ -616,6 +617,12 @@ void StructureReader::EndActions() {
     // is chosen as reading the two in that order chooses it, whichever came first.
     if (goStandard_ && !Screen<RainfallScreen>().Value("optStandard"))
         Screen<RainfallScreen>().Select("optStandard");
+    // The raintable takes the GO record's duration whichever of the two came first: they are
+    // written with one duration.
+    const JobValues& job = session_.job;
+    if (goDuration_ && Letter() != "A" && !job.RainDuration.empty() &&
+        (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
+        Screen<RainfallTableScreen>().SetText("txtDuration", job.RainDuration);
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
     if (Letter() != "A" || !outlet_) {
         AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
