@@ -268,6 +268,9 @@ class WatershedReader {
     bool first_ = true;
     // A GO,DESIGN record gave a duration: the raintable takes it whichever record came first.
     bool goDuration_ = false;
+    // The last GO,DESIGN record named a standard distribution: it is chosen over a raintable
+    // whichever record came first.
+    bool goStandard_ = false;
     DrainageAreaReader records_;
 };
 
@@ -339,6 +342,7 @@ void WatershedReader::GoDesign(std::string_view line) {
         const bool tableLoaded =
             session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
         if (index >= 1 || !tableLoaded) rain.Select("optStandard");
+        goStandard_ = index >= 1;
     }
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);
@@ -387,6 +391,10 @@ void WatershedReader::Rainfall() {
             GoHyd(line);
         }
     }
+    // The GO record is written after the raintable, so a standard distribution that it names
+    // is chosen as reading the two in that order chooses it, whichever came first.
+    if (goStandard_ && !Screen<RainfallScreen>().Value("optStandard"))
+        Screen<RainfallScreen>().Select("optStandard");
     // The raintable takes the GO record's duration whichever of the two came first: they are
     // written with one duration.
     const JobValues& job = session_.job;

@@ -2,6 +2,7 @@
 #include "core/structure/StructureTestSupport.h"
 #include "elements/structure/StructureRecords.h"
 #include "screens/watershed/HydrographTableScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
 
 namespace korva::test {
 namespace {
@@ -504,6 +505,105 @@ TEST_F(StructureReader, AuxiliarySpillwayRecordsComeBackAndChooseTheAnalysis) {
     EXPECT_TRUE(Crest().Value("optDirect"));
     EXPECT_EQ(Screen<AuxCrossScreen>().Text("txtSide"), "3");
     EXPECT_EQ(session.job.RunTypeLetter, "C");
+}
+
+TEST_F(StructureReader, AnAnalysisLeftWithoutItsCodeReadsBackAsTheSameAnalysis) {
+    // The reading infers the analysis from the block's records while no ASDATA record names it.
+    // Records stored without the code must infer the analysis chosen, also when the store adds
+    // or drops a record that the inference relies on.
+    const std::string table =
+        "STRUCTURE 301       UPPER DAM\r\n" + Rec({{21, "1250"}, {31, "0"}, {41, "0"}, {61, "0"}}) +
+        Rec({{21, "1260"}, {31, "20"}, {41, "30"}, {61, "90"}}) + "ENDTABLE\r\n" +
+        Rec({{1, "POOLDATA  ELEV"},
+             {21, "1255"},
+             {31, "1258"},
+             {41, "1256"},
+             {61, "1250"},
+             {71, "N"}});
+    const std::string named = Rec({{1, "ASDATA    41 200"}, {41, "3"}, {71, "1"}});
+    const std::string unnamed = Rec({{1, "ASDATA    41 200"}, {41, "3"}}, 70);
+    const std::string inlet = Rec({{1, "ASINSURF  41"}, {31, "0.035"}, {41, "0.04"}});
+    const std::string go = "GRAPHICS  I\r\nGO,DESIGN L         TYPE2\r\n";
+    struct Case {
+        const char* name;
+        std::string block;
+        const char* option;  // the analysis the block is read with, and read back with
+        bool code;           // the stored ASDATA record carries the code
+    };
+    const Case cases[] = {
+        // The code of one record names the analysis; the inlet record gains its template rows,
+        // which alone would infer "Stability", so the code is written.
+        {"one record names it", table + named + unnamed + inlet + go, "optStabIntegrity", true},
+        // No record names it, and the stored records infer the same analysis: still no code.
+        {"none names it",
+         table + unnamed + inlet +
+             "ASINLET   41        0.0       0.0                 0.0\r\nENDTABLE\r\n" + go,
+         "optStability", false},
+    };
+    fakes.messages.unscripted = MessageAnswer::Yes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text() = c.block;
+        Open();
+        EXPECT_TRUE(Crest().Value(c.option));
+        Store();
+        const std::vector<std::string> data = Lines("ASDATA");
+        ASSERT_EQ(data.size(), 1u);
+        EXPECT_EQ(data[0].size(), c.code ? 71u : 70u) << data[0];
+        const std::string stored = Text();
+        Open();
+        EXPECT_TRUE(Crest().Value(c.option));
+        EXPECT_EQ(Store(), stored);
+    }
+}
+
+TEST_F(StructureReader, UnderRunTypeLTheCodeOfTheCoordinateRecordKeepsTheAnalysisChosen) {
+    // Without the records that would infer it (no material coordinates, no inlet template),
+    // the analysis comes back from the code that the coordinate form of ASDATA ends with.
+    RunType("L", "9");
+    for (const char* option : {"optStabIntegrity", "optStability", "optNoAnalysis"}) {
+        SCOPED_TRACE(option);
+        Text().clear();
+        Open();
+        Screen<AuxCrossScreen>().SetText("txtSide", "3");
+        Crest().Select(option);
+        const std::string stored = Store();
+        ASSERT_EQ(Lines("ASDATA").size(), 1u) << stored;
+        Open();
+        EXPECT_TRUE(Crest().Value(option));
+        EXPECT_EQ(Store(), stored);
+    }
+}
+
+TEST_F(StructureReader, AStandardDistributionOfTheGoRecordIsChosenOverARaintableReadAfterIt) {
+    // The GO record closes the written block: read before the raintable, its distribution is
+    // chosen all the same, and the store asks before leaving the raintable out.
+    Upstream();
+    const std::string block = "STRUCTURE 301       UPPER DAM\r\n" +
+                              Rec({{21, "1250"}, {31, "0"}, {61, "0"}}) + "ENDTABLE\r\n" +
+                              Rec({{1, "GO,DESIGN NL"}, {21, "TYPE2"}, {31, "24"}}) +
+                              Rec({{1, "RAINTABLE"}, {11, "R1"}, {21, "24"}}, 70) +
+                              Rec({{21, "0"}, {31, "1"}}, 70) + "ENDTABLE\r\n";
+    Text() = block;
+    Open();
+    EXPECT_TRUE(Rain().Value("optStandard"));
+    fakes.messages.unscripted = MessageAnswer::No;
+    EXPECT_EQ(Store(), block);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
+}
+
+TEST_F(StructureReader, TheGoDurationReachesARaintableReadAfterIt) {
+    // Written with one duration, the two records read back the same whichever came first.
+    Upstream();
+    Text() = "STRUCTURE 301       UPPER DAM\r\n" + Rec({{21, "1250"}, {31, "0"}, {61, "0"}}) +
+             "ENDTABLE\r\n" + Rec({{1, "GO,DESIGN NL"}, {21, "RT7"}, {31, "12"}}) +
+             Rec({{1, "RAINTABLE"}, {11, "RT7"}, {21, "6"}}, 70) + Rec({{21, "0"}, {31, "1"}}, 70) +
+             "ENDTABLE\r\n";
+    Open();
+    EXPECT_EQ(Screen<RainfallTableScreen>().Text("txtDuration"), "12");
+    const std::string first = Store();
+    EXPECT_EQ(Reopen(), first);
 }
 
 TEST_F(StructureReader, ADirectFormatTurnsRunTypeBIntoCAndRunTypeCStaysWithoutOne) {

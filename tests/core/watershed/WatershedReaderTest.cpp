@@ -1,6 +1,7 @@
 #include "app/GlobalDataScreen.h"
 #include "core/watershed/WatershedTestSupport.h"
 #include "elements/HydrographRecords.h"
+#include "elements/SaveDispatcher.h"
 #include "elements/WatershedRecords.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "screens/watershed/RainfallScreen.h"
@@ -100,6 +101,37 @@ TEST_F(SubwatershedReader, TheGoDurationReachesARaintableReadAfterIt) {
     EXPECT_EQ(Table().Text("txtDuration"), "12");
     const std::string first = Store();
     EXPECT_EQ(Reopen(), first);
+}
+
+// The GO record is written after the raintable: whichever of the two comes first, a standard
+// distribution that the GO record names is chosen as reading them in the written order chooses
+// it, and a raintable ID leaves the raintable chosen.
+TEST_F(SubwatershedReader, TheGoRecordChoosesTheDistributionWhicheverRecordComesFirst) {
+    const std::string table = Rec({{1, "RAINTABLE"}, {11, "R1"}, {21, "24"}}, 70) +
+                              Rec({{21, "0"}, {31, "1"}}, 70) + "ENDTABLE\r\n";
+    struct Case {
+        const char* code;
+        bool standard;
+    };
+    for (const Case& c : {Case{"TYPE2", true}, Case{"R1", false}}) {
+        const std::string go = Rec({{1, "GO,DESIGN"}, {21, c.code}, {31, "24"}});
+        for (const std::string& block : {table + go, go + table}) {
+            SCOPED_TRACE(block);
+            Text() = block;
+            Read(block);
+            EXPECT_EQ(Rain().Value("optStandard"), c.standard);
+            EXPECT_EQ(Rain().Value("optEnterRainfall"), !c.standard);
+            // The store asks before leaving out the raintable that the distribution replaces;
+            // Yes stores without it.
+            fakes.messages.shown.clear();
+            const bool kept = Store().find("RAINTABLE") != std::string::npos;
+            EXPECT_EQ(kept, !c.standard);
+            ASSERT_EQ(fakes.messages.shown.size(), c.standard ? 1u : 0u);
+            if (c.standard) {
+                EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
+            }
+        }
+    }
 }
 
 TEST_F(SubwatershedReader, TheWideFieldKeepsTypeIAWhole) {

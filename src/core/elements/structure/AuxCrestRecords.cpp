@@ -129,6 +129,12 @@ void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen)
             if (Reaches(line, 14)) crest.SetText("txtTieIn", Field(line, 14, 20));
             if (Reaches(line, 71)) seen.AnalysisCode = Field(line, 71, 71);
             crest.Select(AnalysisOption(seen.AnalysisCode));
+        } else if (!Field(line, 71, 71).empty()) {
+            // Under "L" the record has the coordinate form, which ends with the analysis code as
+            // well: the code written is the analysis chosen, where the block's records alone
+            // could infer another one.
+            seen.AnalysisCode = Field(line, 71, 71);
+            crest.Select(AnalysisOption(seen.AnalysisCode));
         }
     }
     if (Reaches(line, 41)) cross.SetText("txtSide", Field(line, 41, 50));

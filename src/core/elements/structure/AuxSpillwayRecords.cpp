@@ -50,6 +50,73 @@ bool ReadIntoScreens(Session& session, std::string_view head, LineCursor& lines,
     return false;
 }
 
+// What the reading of a block saw that decides the analysis when no ASDATA record names one.
+struct AnalysisEvidence {
+    bool valleyFloor = false;
+    bool materialCoordinates = false;
+    bool inletTemplate = false;
+    bool surfaceProfile = false;
+    bool precomputedRating = false;
+};
+
+// The analysis option that the records seen give, by the first rule that applies.
+const char* InferredAnalysisOption(const AnalysisEvidence& e) {
+    if (e.valleyFloor && e.materialCoordinates) return "optStabIntegrity";
+    if (!e.materialCoordinates && (e.inletTemplate || e.surfaceProfile)) return "optStability";
+    if (e.precomputedRating) return "optPrecomput";
+    return "optNoAnalysis";
+}
+
+// The evidence in a block as the writer writes it: records whose rows run to an ENDTABLE are
+// passed over with their rows, as the reading takes them.
+AnalysisEvidence EvidenceOfBlock(std::string_view block, const std::string& letter, bool outlet) {
+    AnalysisEvidence e;
+    bool inTable = false;
+    LineCursor cursor(block);
+    while (!cursor.AtEnd()) {
+        const std::string_view line = cursor.Pop();
+        const std::string keyword = Keyword(line);
+        if (inTable) {
+            inTable = keyword != "ENDTABLE";
+        } else if (keyword == "STRUCTURE" || keyword == "HYD" || keyword == "RAINTABLE" ||
+                   keyword == "CLPROFILE") {
+            inTable = true;
+        } else if (keyword == "ASSPRFL" || keyword == "ESSPRFL") {
+            e.surfaceProfile = true;
+            inTable = true;
+        } else if (keyword == "POOLDATA") {
+            // The valley screen of the outlet under "G" and "L" takes the floor without it.
+            const bool valleyScreen = outlet && (letter == "G" || letter == "L");
+            if (!valleyScreen && Reaches(line, 51) && !Field(line, 61, 70).empty())
+                e.valleyFloor = true;
+        } else if (keyword == "ASCOORD" || keyword == "ESCOORD") {
+            e.materialCoordinates = true;
+        } else if (keyword == "ASINLET" || keyword == "ESINLET") {
+            e.inletTemplate = true;
+        } else if (keyword == "ASDATA") {
+            if (Reaches(line, 11) && Field(line, 11, 12) == "30" && !Field(line, 13, 13).empty())
+                e.precomputedRating = true;
+        }
+    }
+    return e;
+}
+
+// Puts the analysis code into column 71 of the ASDATA records from `from` on that end at
+// column 70.
+void PutAnalysisCode(std::string& block, std::size_t from, const std::string& code) {
+    std::size_t begin = from;
+    while (begin < block.size()) {
+        std::size_t end = block.find(LineEnd, begin);
+        if (end == std::string::npos) end = block.size();
+        const std::string_view line(block.data() + begin, end - begin);
+        if (line.size() == 70 && Keyword(line) == "ASDATA") {
+            block.insert(end, code);
+            end += code.size();
+        }
+        begin = end + LineEnd.size();
+    }
+}
+
 }  // namespace
 
 bool IsAuxSpillwayKeyword(const std::string& keyword) { return In(kAuxKeywords, keyword); }
@@ -81,16 +148,10 @@ void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& 
 
 void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpillwaySeen& seen) {
     AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
-    if (seen.AnalysisCode.empty()) {
-        if (valleyFloorSeen && seen.MaterialCoordinatesSeen)
-            crest.Select("optStabIntegrity");
-        else if (!seen.MaterialCoordinatesSeen && (seen.InletTemplateSeen || seen.SurfaceProfileSeen))
-            crest.Select("optStability");
-        else if (seen.PrecomputedRatingSeen)
-            crest.Select("optPrecomput");
-        else
-            crest.Select("optNoAnalysis");
-    }
+    if (seen.AnalysisCode.empty())
+        crest.Select(InferredAnalysisOption({valleyFloorSeen, seen.MaterialCoordinatesSeen,
+                                             seen.InletTemplateSeen, seen.SurfaceProfileSeen,
+                                             seen.PrecomputedRatingSeen}));
     // Run type "C" is the direct entry of coordinates: the letter the block was read under
     // stays, also when the block has no surface condition table.
     crest.ChooseFormat(seen.DirectFormatSeen || seen.LetterRead == "C");
@@ -100,8 +161,10 @@ void AuxSpillwayGroup(Session& session, StructureSave& save) {
     // ASDATA records that ended before the code keep doing so until the analysis is chosen
     // anew on the crest screen: the reading loads that screen, which alone gives no code.
     std::string code = AuxAnalysisCode(session);
+    const std::string chosen = code;
     const StructureEditState& edit = session.structure;
-    if (edit.analysisCodeAbsent && code == edit.analysisCodeRead) code.clear();
+    const bool heldBack = edit.analysisCodeAbsent && !code.empty() && code == edit.analysisCodeRead;
+    if (heldBack) code.clear();
     if (session.job.RunTypeLetter == "A" && save.outlet) {
         save.block += session.structure.keptAuxRecords;
         return;
@@ -111,6 +174,7 @@ void AuxSpillwayGroup(Session& session, StructureSave& save) {
     if (session.flags.StructureTableLoaded) session.screens.Get<StructureTableScreen>().ComputeAuxFacts();
     AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
     const bool none = crest.Value("optNoAnalysis");
+    const std::size_t start = save.block.size();
     if (session.job.RunTypeLetter == "L" || (crest.Value("optDirect") && !none)) {
         // The coordinate path.
         AuxProfileAndSurfaceRecords(session, save);
@@ -125,6 +189,12 @@ void AuxSpillwayGroup(Session& session, StructureSave& save) {
     // The common tail.
     BottomWidthRecord(session, save);
     AuxMaterialRecords(session, save);
+    // Records without the code read back as the analysis that the block's records infer. Where
+    // the records written now infer another one (the store added or dropped a record that the
+    // inference relies on), the code is written after all, so that the analysis stays.
+    if (heldBack && !crest.Value(InferredAnalysisOption(
+                        EvidenceOfBlock(save.block, session.job.RunTypeLetter, save.outlet))))
+        PutAnalysisCode(save.block, start, chosen);
 }
 
 }  // namespace korva
