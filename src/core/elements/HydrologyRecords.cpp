@@ -48,6 +48,27 @@ std::string DesignRainfallText(double value) {
     return Trim(RoundToDecimals(value, 2));
 }
 
+std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDecimals) {
+    // The writers scale by the PMP rainfall rounded to 2 decimals, and write 10 columns.
+    const double scale = LeadingNumber(Trim(RoundToDecimals(pmp, 2))) * 0.01;
+    if (scale == 0) return Trim(inches);
+    auto written = [scale](std::string_view percent) {
+        return LeftJustify(DesignRainfallText(LeadingNumber(percent) * scale), 10);
+    };
+    const double value = LeadingNumber(inches);
+    const std::string want = LeftJustify(DesignRainfallText(value), 10);
+    const double percent = value / scale;
+    std::string fewest;
+    for (int decimals = fewestDecimals; decimals <= 12; ++decimals) {
+        const std::string text = Trim(RoundToDecimals(percent, decimals));
+        if (fewest.empty()) fewest = text;
+        const std::string boxed = Trim(std::string_view(text).substr(0, 10));
+        if (written(boxed) == want) return boxed;
+        if (written(text) == want) return text;
+    }
+    return fewest;
+}
+
 std::string PDirectRecord(PDirectForm form, const PDirectValues& v) {
     std::string r = "PDIRECT   ";
     const std::string blank10(10, ' ');

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "screens/GridModel.h"
 
@@ -66,6 +67,13 @@ struct PDirectValues {
 std::string PDirectRecord(PDirectForm form, const PDirectValues& v);
 // A design rainfall as PDIRECT carries it: rounded to 2 decimals, blanks removed.
 std::string DesignRainfallText(double value);
+// The percentage of the PMP rainfall `pmp` (as read from the record, not 0) that a rainfall
+// screen shows for a design rainfall that PDIRECT carries in inches: the text with the fewest
+// decimals, from `fewestDecimals` on and within the box's 10 characters where one does, that
+// the writers turn back into the same columns. A large rainfall over its PMP needs more
+// decimals than the screen usually shows, or the inches would drift on every store. A PMP that
+// the writers round to 0 leaves the percentages as they stand: the inches text is returned.
+std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDecimals);
 
 std::string QDirectRecord(const std::string& oneDay, const std::string& tenDay);
 std::string BaseFlowRecord(const std::string& baseFlow);

@@ -322,9 +322,7 @@ void WatershedReader::PDirect(std::string_view line) {
         auto percent = [p](const std::string& inches) {
             // Without a PMP rainfall the writer kept the percentages as they were.
             if (p == 0) return inches;
-            // Not cut to the box's width: a percentage too long for it keeps its decimals, so
-            // that the inches written from it are those read, not a little less on every store.
-            return Trim(RoundToDecimals(100.0 * LeadingNumber(inches) / p, 2));
+            return PercentOfPmpText(inches, p, 2);
         };
         // Under "H" columns 41-50 hold the secondary Q47 design rainfall, never a percentage.
         if (!h) rain.SetText("txtSDH", percent(Field(line, 41, 50)));

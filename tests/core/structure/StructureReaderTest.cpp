@@ -647,6 +647,17 @@ TEST_F(StructureReader, PercentagesOfThePmpRainfallComeBackAsTheyWereTyped) {
     EXPECT_EQ(Reopen(), first);
     Open();
     EXPECT_EQ(Rain().Text("txtFBH"), "41.7");
+
+    // Ten digits of inches over a large PMP rainfall: the percentage shown keeps the decimals
+    // that give those inches back, or they would drift on every store.
+    Open();
+    Rain().Select("optPercentages");
+    Rain().SetText("txtPMP", "1485");
+    Rain().SetText("txtSDH", "448933782.1548");
+    Rain().SetText("txtFBH", "10");
+    const std::string large = Store();
+    EXPECT_NE(large.find("6666666665"), std::string::npos) << large;
+    EXPECT_EQ(Reopen(), large);
 }
 
 // Without a QDIRECT record after it (the run type's digit writes none), the runoff option is

@@ -180,14 +180,33 @@ TEST_F(SubwatershedReader, APercentageRecordWithoutPmpRainfallDividesByNothing) 
               std::string::npos);
 }
 
-// A design rainfall whose percentage of the PMP rainfall is too long for its box keeps its
-// decimals: stored again and again, the inches stay those of the file.
-TEST_F(SubwatershedReader, AHugePercentageDoesNotDriftFromStoreToStore) {
-    const std::string record = Rec({{1, "PDIRECT"}, {41, "14851909.9"}, {51, "3.10"}, {71, "10.20"}});
-    Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {31, "1"}}) + record);
-    const std::string first = Store();
-    EXPECT_NE(first.find(record), std::string::npos) << first;
-    EXPECT_EQ(Reopen(), first);
+// A design rainfall shown as a percentage of the PMP rainfall keeps as many decimals as the
+// inches need: stored again and again, the inches stay those of the file. The usual case shows
+// two decimals.
+TEST_F(SubwatershedReader, APercentageDoesNotDriftFromStoreToStore) {
+    struct Case {
+        const char* sdh;
+        const char* fbh;
+        const char* pmp;
+        const char* shownSdh;  // "" where only the round trip matters
+    } cases[] = {
+        {"15.00", "22.50", "30.00", "50.00"},
+        {"14851909.9", "3.10", "10.20", ""},
+        // Ten digits of inches over a large PMP rainfall: two decimals of the percentage lose
+        // a few hundredths of an inch, and the written field is cut, not rounded.
+        {"0.00", "6666666665", "1485.00", ""},
+        {"6666666665", "12.34", "0.07", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sdh) + " " + c.fbh + " " + c.pmp);
+        const std::string record =
+            Rec({{1, "PDIRECT"}, {41, c.sdh}, {51, c.fbh}, {71, c.pmp}});
+        Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {31, "1"}}) + record);
+        if (*c.shownSdh) EXPECT_EQ(Rain().Text("txtSDH"), c.shownSdh);
+        const std::string first = Store();
+        EXPECT_NE(first.find(record), std::string::npos) << first;
+        EXPECT_EQ(Reopen(), first);
+    }
 }
 
 // The starting elevation of a GO record is taken without the blanks before it, as the storm

@@ -2,6 +2,7 @@
 #include "app/ScreenTables.h"
 #include "elements/DrainageAreaRecords.h"
 #include "elements/HydrographRecords.h"
+#include "elements/HydrologyRecords.h"
 #include "elements/JobRecords.h"
 #include "elements/structure/AuxCrestRecords.h"
 #include "elements/structure/AuxSpillwayRecords.h"
@@ -298,24 +299,6 @@ void StructureReader::WsData(std::string_view line) {
     records_.WsDataFields(line);
 }
 
-namespace {
-
-// The percentage of the PMP rainfall that gives back the design rainfall the record holds
-// when the writer turns it into inches again: the shortest, from one decimal on.
-std::string PercentOf(const std::string& inches, double pmp) {
-    const double value = LeadingNumber(inches);
-    for (int decimals = 1; decimals <= 6; ++decimals) {
-        std::string text = Trim(RoundToDecimals(value / pmp * 100, decimals).substr(0, 10));
-        if (Trim(RoundToDecimals(LeadingNumber(text) * pmp * 0.01, 2)) == Trim(RoundToDecimals(value, 2)))
-            return text;
-    }
-    // No text of the box's width gives the inches back (a percentage of seven digits or more):
-    // it keeps two decimals, longer than the box, so that the inches do not drift on every store.
-    return Trim(RoundToDecimals(value / pmp * 100, 2));
-}
-
-}  // namespace
-
 void StructureReader::PDirect(std::string_view line) {
     const bool h = Letter() == "H";
     const std::string climatic = Field(line, 11, 20);
@@ -354,8 +337,8 @@ void StructureReader::PDirect(std::string_view line) {
         rain.SetText("txtPMP", Field(line, 71, 78));
         const double p = LeadingNumber(rain.Text("txtPMP"));
         if (!h && p > 0) {
-            rain.SetText("txtSDH", PercentOf(Field(line, 41, 50), p));
-            rain.SetText("txtFBH", PercentOf(Field(line, 51, 60), p));
+            rain.SetText("txtSDH", PercentOfPmpText(Field(line, 41, 50), p, 1));
+            rain.SetText("txtFBH", PercentOfPmpText(Field(line, 51, 60), p, 1));
         }
     }
 }
