@@ -98,7 +98,7 @@ void LoadReachRecords(Session& session, const std::string& text) {
         LineCursor scan(text);
         for (std::string_view line = scan.Pop(); !line.empty(); line = scan.Pop()) {
             ++n;
-            std::string keyword = Keyword(line);
+            const std::string_view keyword = KeywordView(line);
             if (keyword == "XSECTN" || keyword == "2 XSECTN") {
                 hasTable = true;
                 break;
@@ -131,7 +131,7 @@ void LoadReachRecords(Session& session, const std::string& text) {
     LineCursor lines(text);
     std::string_view line = lines.Pop();
     while (!line.empty()) {
-        const std::string keyword = Keyword(line);
+        const std::string_view keyword = KeywordView(line);
         if (keyword == "GO,REACH") {
             if (Reaches(line, 14))
                 cross.SetCheck("chkDetailedOutput", Columns(line, 13, 13) == "L");

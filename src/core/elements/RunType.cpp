@@ -99,10 +99,10 @@ void ComputeTotalDrainageArea(Session& session) {
         if (!session.network.IsLive(slot)) continue;
         const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
         ForEachLineStartingWith(block, "WSDATA", [&total](std::string_view line) {
-            if (line.size() < 31 || Keyword(line) != "WSDATA") return;
+            if (line.size() < 31 || KeywordView(line) != "WSDATA") return;
             std::string a = Field(line, 31, 40);
             double value = a.empty() ? 0.0 : SafeToDouble(a);
-            if (Field(line, 18, 19) == "AC") value /= 640.0;
+            if (FieldView(line, 18, 19) == "AC") value /= 640.0;
             total += value;
         });
     }

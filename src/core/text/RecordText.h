@@ -16,9 +16,13 @@ inline constexpr std::string_view LineEnd = "\r\n";
 std::string Trim(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string TrimLeft(std::string_view text);
+// Trim as a view into the text, for a caller that only compares or parses the result.
+std::string_view TrimView(std::string_view text);
 
 // The text followed by blanks, cut to its first n characters.
 std::string LeftJustify(std::string_view text, std::size_t n);
+// LeftJustify appended to `out`, without a string of its own.
+void AppendJustified(std::string& out, std::string_view text, std::size_t n);
 
 // Columns from..to (1-based, inclusive) as the line holds them: fewer characters, or none,
 // when the line ends before.
@@ -26,12 +30,16 @@ std::string Columns(std::string_view line, int from, int to);
 
 // Columns from..to with blanks removed at both ends.
 std::string Field(std::string_view line, int from, int to);
+// Field as a view into the line, for a caller that only compares or parses it.
+std::string_view FieldView(std::string_view line, int from, int to);
 
 // Columns from to the end of the line.
 std::string ColumnsFrom(std::string_view line, int from);
 
 // The keyword of a record: columns 1-10 with blanks removed at both ends.
 std::string Keyword(std::string_view line);
+// Keyword as a view into the line.
+std::string_view KeywordView(std::string_view line);
 
 // True when the line reaches column `column`.
 inline bool Reaches(std::string_view line, int column) {

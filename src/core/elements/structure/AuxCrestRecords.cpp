@@ -110,9 +110,9 @@ void AuxCrestRecord(Session& session, StructureSave& save) {
 void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen) {
     AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
     AuxCrossScreen& cross = session.screens.Get<AuxCrossScreen>();
-    if (Field(line, 71, 71).empty()) session.structure.analysisCodeAbsent = true;
+    if (FieldView(line, 71, 71).empty()) session.structure.analysisCodeAbsent = true;
     if (Reaches(line, 11)) {
-        if (Field(line, 11, 12) == "30") {
+        if (FieldView(line, 11, 12) == "30") {
             crest.Select("optPrecomput");
             const std::string letter = Columns(line, 13, 13);
             if (!Trim(letter).empty()) seen.PrecomputedRatingSeen = true;
@@ -154,7 +154,7 @@ void ReadAuxCrest(Session& session, std::string_view line) {
     if (facts.ASDischargeInTable && !facts.ASCrestFromTable.empty() &&
         line.size() == 20 + facts.ASCrestFromTable.size() && ColumnsFrom(line, 21) == facts.ASCrestFromTable)
         return;
-    const int first = Field(line, 21, 30).empty() ? 31 : 21;
+    const int first = FieldView(line, 21, 30).empty() ? 31 : 21;
     for (int n = 0; n < 4; ++n) {
         const int column = first + 10 * n;
         if (column == 21 || Reaches(line, column))
