@@ -153,7 +153,8 @@ int DrainageAreaReader::HydrographLines(const std::string& number, std::string& 
                    " has no ENDTABLE record; it was read up to the end of the element's records.");
             break;
         }
-        text += std::string(line) + std::string(LineEnd);
+        text += line;
+        text += LineEnd;
         if (KeywordView(line) == "ENDTABLE") break;
         ++lines;
     }

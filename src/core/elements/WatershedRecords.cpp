@@ -429,7 +429,8 @@ bool WatershedReader::Hyd(std::string_view line) {
     slots.HydrographSlotName[s] = name;
     slots.HydrographSlotNumber[s] = number;
     std::string& block = slots.HydrographSlotText[s];
-    block = std::string(line) + std::string(LineEnd);
+    block.assign(line);
+    block += LineEnd;
     const int valueLines = records_.HydrographLines(number, block);
     // The first line after the HYD record holds the time increment.
     if (valueLines - 1 > HydrographTableScreen::kRows / 5)

@@ -17,7 +17,10 @@ namespace korva {
 namespace {
 
 std::string LJ(const std::string& text) { return LeftJustify(text, 10); }
-std::string End(std::string record) { return record + std::string(LineEnd); }
+std::string End(std::string record) {
+    record += LineEnd;
+    return record;
+}
 bool IsEnd(std::string_view line) {
     return KeywordView(line) == "ENDTABLE";
 }
@@ -244,10 +247,10 @@ bool MaterialsHoldEntry(Session& session) {
         const MaterialRecord& m = store.Material(k);
         for (const std::string* text : {&m.Description, &m.PlasticityIndex, &m.DryDensity, &m.HeadcutIndex,
                                         &m.PercentClay, &m.DetachmentRate, &m.RepresentativeDiameter})
-            if (!Trim(*text).empty()) return true;
+            if (!TrimView(*text).empty()) return true;
         for (int q = 1; q <= MaterialRecord::kPoints; ++q)
-            if (!Trim(m.Station[static_cast<std::size_t>(q)]).empty() ||
-                !Trim(m.Elevation[static_cast<std::size_t>(q)]).empty())
+            if (!TrimView(m.Station[static_cast<std::size_t>(q)]).empty() ||
+                !TrimView(m.Elevation[static_cast<std::size_t>(q)]).empty())
                 return true;
     }
     if (!session.flags.TopAndGenLoaded) return false;
@@ -291,7 +294,8 @@ void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIn
                 for (int i = 0; i < 3; ++i) {
                     values[2 * i] = m.Station[static_cast<std::size_t>(q + i)];
                     values[2 * i + 1] = m.Elevation[static_cast<std::size_t>(q + i)];
-                    any = any || !Trim(values[2 * i]).empty() || !Trim(values[2 * i + 1]).empty();
+                    any = any || !TrimView(values[2 * i]).empty() ||
+                          !TrimView(values[2 * i + 1]).empty();
                 }
                 // A row for every three points that hold a value, also beside an empty station.
                 if (!any) continue;

@@ -16,7 +16,10 @@ constexpr const char* kProfileHead = "ASSPRFL   41        ";
 constexpr const char* kSurfaceHead = "ASSURFACE 41        ";
 
 std::string LJ(const std::string& text) { return LeftJustify(text, 10); }
-std::string End(std::string record) { return record + std::string(LineEnd); }
+std::string End(std::string record) {
+    record += LineEnd;
+    return record;
+}
 
 bool IsEnd(std::string_view line) {
     return KeywordView(line) == "ENDTABLE";
@@ -67,7 +70,7 @@ void ReadSurface(Session& session, std::string_view head, LineCursor& lines, Aux
         ++taken;
         if (line.empty() || IsEnd(line)) break;
         if (r > AuxSurfConditionScreen::kRows) {
-            dropped = dropped || !Trim(ColumnsFrom(line, 11)).empty();
+            dropped = dropped || !TrimView(ColumnsFrom(line, 11)).empty();
             continue;
         }
         for (int c = 1; c <= AuxSurfConditionScreen::kColumns; ++c) {

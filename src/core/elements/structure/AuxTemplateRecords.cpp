@@ -18,8 +18,13 @@ const std::string kBlank10(10, ' ');
 const std::string kBlank20(20, ' ');
 
 std::string LJ(const std::string& text, std::size_t n = 10) { return LeftJustify(text, n); }
-std::string End(const std::string& record) { return record + std::string(LineEnd); }
-bool Blank(const std::string& text) { return Trim(text).empty(); }
+std::string End(std::string record) {
+    record += LineEnd;
+    return record;
+}
+bool Blank(const std::string& text) {
+    return TrimView(text).empty();
+}
 
 // Whether a template screen holds anything entered: a screen that was only looked at adds no
 // records of literals and zeros to a structure that had none. The maintenance check box

@@ -484,9 +484,9 @@ void StructureReader::PoolData(std::string_view line) {
     }
     // The run types that write no code leave it blank where the others write "N": the table gives
     // the principal-spillway discharges, or there is no principal spillway.
-    const bool noCode = !letter.empty() && InSet(letter, "BCH") && Trim(spillwayCode_).empty();
+    const bool noCode = !letter.empty() && InSet(letter, "BCH") && TrimView(spillwayCode_).empty();
     if (spillwayCode_ == "N" || noCode) facts.PSDischargeInTable = true;
-    if (Trim(spillwayCode_) == "N" || Trim(spillwayCode_).empty()) {
+    if (TrimView(spillwayCode_) == "N" || TrimView(spillwayCode_).empty()) {
         session_.structure.poolCodeRead = true;
         session_.structure.poolCode = Trim(spillwayCode_);
     }
