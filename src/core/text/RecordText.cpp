@@ -102,22 +102,6 @@ std::string PopLine(std::string& text) {
     return line;
 }
 
-std::string_view LineCursor::Pop() {
-    if (pos_ >= text_.size()) return {};
-    std::size_t lf = text_.find('\n', pos_);
-    std::string_view line;
-    if (lf == std::string_view::npos) {
-        line = text_.substr(pos_);
-        pos_ = text_.size();
-        return line;
-    }
-    std::size_t end = lf;
-    if (end > pos_ && text_[end - 1] == '\r') --end;
-    line = text_.substr(pos_, end - pos_);
-    pos_ = lf + 1;
-    return line;
-}
-
 int CountBlockLines(std::string_view text) {
     LineCursor cursor(text);
     int n = 0;

@@ -5,6 +5,7 @@
 // ends with LineEnd (CR LF). Readers accept CR LF and LF.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -62,8 +63,22 @@ std::string PopLine(std::string& text);
 class LineCursor {
 public:
     explicit LineCursor(std::string_view text) : text_(text) {}
-    // The next line; "" for an empty line and at the end.
-    std::string_view Pop();
+    // The next line; "" for an empty line and at the end. Every reader takes its lines through
+    // here, so it stays inline.
+    std::string_view Pop() {
+        const std::size_t size = text_.size();
+        if (pos_ >= size) return {};
+        const char* const begin = text_.data() + pos_;
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size - pos_));
+        if (!lf) {
+            pos_ = size;
+            return {begin, static_cast<std::size_t>(text_.data() + size - begin)};
+        }
+        const char* end = lf;
+        if (end > begin && end[-1] == '\r') --end;
+        pos_ = static_cast<std::size_t>(lf - text_.data()) + 1;
+        return {begin, static_cast<std::size_t>(end - begin)};
+    }
     bool AtEnd() const { return pos_ >= text_.size(); }
     std::string_view Rest() const { return text_.substr(pos_ < text_.size() ? pos_ : text_.size()); }
 
