@@ -28,7 +28,6 @@ void BuildReachRecords(Session& session, int slot) {
     const bool muskingum = method == ReachDataScreen::kMuskingumCunge;
 
     std::string block;
-    block.reserve(2048);
     for (int i = 0; i < ReachInfoScreen::kCommentLines; ++i) {
         const std::string& comment = info.Text(ReachInfoScreen::CommentName(i));
         if (!comment.empty()) block += CommentRecord(comment);
