@@ -41,15 +41,15 @@ std::string TakeNeededHydrographs(HydrographSlots& slots) {
 }
 
 bool IsRunoffPDirect(std::string_view line, bool hForm) {
-    return !Reaches(line, 61) && Field(line, 11, 40).empty() &&
-           !(hForm && Field(line, 41, 50).empty());
+    return !Reaches(line, 61) && FieldView(line, 11, 40).empty() &&
+           !(hForm && FieldView(line, 41, 50).empty());
 }
 
 void DrainageAreaReader::Report(const std::string& text) {
     session_.messages().Warn(kApplicationTitle, text);
 }
 
-bool DrainageAreaReader::ReadShared(const std::string& keyword, std::string_view line) {
+bool DrainageAreaReader::ReadShared(std::string_view keyword, std::string_view line) {
     ScreenStore& screens = session_.screens;
     if (IsCommentKeyword(keyword)) {
         Comment(line);
@@ -88,13 +88,14 @@ void DrainageAreaReader::WsDataFields(std::string_view line) {
     WatershedInfoScreen& info = session_.screens.Get<WatershedInfoScreen>();
     WatershedDataScreen& data = session_.screens.Get<WatershedDataScreen>();
     if (Reaches(line, 14)) info.SetText("txtWatershedId", Columns(line, 14, 15));
-    if (Reaches(line, 18)) info.Select(Field(line, 18, 19) == "AC" ? "optAcre" : "optSquareMile");
+    if (Reaches(line, 18))
+        info.Select(FieldView(line, 18, 19) == "AC" ? "optAcre" : "optSquareMile");
     if (Reaches(line, 21)) data.SetText("txtCurve", Field(line, 21, 30));
     if (Reaches(line, 31)) info.SetText("txtDrainage", Field(line, 31, 40));
     if (Reaches(line, 41)) data.SetText("txtTimeOfCon", Field(line, 41, 50));
     if (session_.job.RunTypeLetter == "H") {
         data.At("optLength").enabled = true;
-        if (Reaches(line, 51) && !Field(line, 51, 60).empty()) {
+        if (Reaches(line, 51) && !FieldView(line, 51, 60).empty()) {
             data.Select("optLength");
             data.SetText("txtWSLength", Field(line, 41, 50));
             data.SetText("txtWSSlope", Field(line, 51, 60));
@@ -126,7 +127,7 @@ void DrainageAreaReader::RainTable(std::string_view head, bool onRainfallScreen)
                    "records.");
             break;
         }
-        if (Keyword(line) == "ENDTABLE") break;
+        if (KeywordView(line) == "ENDTABLE") break;
         if (row > RainfallTableScreen::kRows) {
             dropped = true;
             continue;
@@ -152,8 +153,9 @@ int DrainageAreaReader::HydrographLines(const std::string& number, std::string& 
                    " has no ENDTABLE record; it was read up to the end of the element's records.");
             break;
         }
-        text += std::string(line) + std::string(LineEnd);
-        if (Keyword(line) == "ENDTABLE") break;
+        text += line;
+        text += LineEnd;
+        if (KeywordView(line) == "ENDTABLE") break;
         ++lines;
     }
     return lines;

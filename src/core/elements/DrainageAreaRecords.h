@@ -40,7 +40,7 @@ class DrainageAreaReader {
 
     // The records both elements read alike: comments, AREACRT, BASEFLOW, QDIRECT and STORM.
     // False when `keyword` is none of them.
-    bool ReadShared(const std::string& keyword, std::string_view line);
+    bool ReadShared(std::string_view keyword, std::string_view line);
     // A comment record into the next of the information screen's comment lines.
     void Comment(std::string_view line);
     // WSDATA from column 14 on: the ID, the unit, the curve number, the drainage area, the

@@ -65,7 +65,7 @@ void LoadHydrographTable(Session& session, const std::string& text, bool keepTit
     } else {
         LineCursor cursor(text);
         std::string_view head = cursor.Pop();
-        if (!Field(head, 31, 40).empty()) {
+        if (!FieldView(head, 31, 40).empty()) {
             screen.SetText("txtTitle", Field(head, 31, 70));
         } else if (!keepTitleWhenBlank) {
             screen.SetText("txtTitle", "");
@@ -75,7 +75,7 @@ void LoadHydrographTable(Session& session, const std::string& text, bool keepTit
         int row = 1;
         while (row <= HydrographTableScreen::kRows && !cursor.AtEnd()) {
             std::string_view line = cursor.Pop();
-            if (Keyword(line) == "ENDTABLE") break;
+            if (KeywordView(line) == "ENDTABLE") break;
             for (int j = 0; j < 5; ++j) {
                 if (Reaches(line, 21 + 10 * j))
                     table.SetText(row + j, 1, Field(line, 21 + 10 * j, 30 + 10 * j));

@@ -121,19 +121,27 @@ std::string StormRecord(const std::string& duration, const std::string& baseFlow
 
 std::string RainTableRecords(const std::string& id, const std::string& duration,
                              const std::string& title, const GridModel& grid) {
-    std::string r = "RAINTABLE " + LeftJustify(id, 10) + LeftJustify(duration, 10) + LeftJustify(title, 40) + std::string(LineEnd);
     // Every row up to the last that holds a value: the rows stand for successive times, so an
     // empty row between two others keeps its place (as a row of blanks).
-    int last = 0;
-    for (int row = 1; row <= 60; ++row)
-        if (AnyText(grid, row, row, 1, 5)) last = row;
+    int last = 60;
+    while (last > 0 && !AnyText(grid, last, last, 1, 5))
+        --last;
+    std::string r;
+    r.reserve(static_cast<std::size_t>(last + 2) * 72);
+    r += "RAINTABLE ";
+    AppendJustified(r, id, 10);
+    AppendJustified(r, duration, 10);
+    AppendJustified(r, title, 40);
+    r += LineEnd;
     for (int row = 1; row <= last; ++row) {
-        r += std::string(20, ' ');
+        r.append(20, ' ');
         for (int c = 1; c <= 5; ++c)
-            r += LeftJustify(grid.Text(row, c), 10);
-        r += std::string(LineEnd);
+            AppendJustified(r, grid.Text(row, c), 10);
+        r += LineEnd;
     }
-    return r + "ENDTABLE" + std::string(LineEnd);
+    r += "ENDTABLE";
+    r += LineEnd;
+    return r;
 }
 
 namespace {
@@ -145,7 +153,7 @@ void WriteZone(std::string& text, char zone) {
         std::size_t end = lf == std::string::npos ? text.size() : lf;
         std::size_t length = end > start && text[end - 1] == '\r' ? end - 1 - start : end - start;
         std::string_view line(text.data() + start, length);
-        if (Keyword(line) == "WSDATA" && line.size() > 11 && line[10] != '4' && line[10] != '5')
+        if (KeywordView(line) == "WSDATA" && line.size() > 11 && line[10] != '4' && line[10] != '5')
             text[start + 10] = zone;
         start = lf == std::string::npos ? text.size() : lf + 1;
     }

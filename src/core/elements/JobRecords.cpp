@@ -80,7 +80,7 @@ std::string GoHydH5() {
 int StandardDistributionIndex(const std::string& line) {
     const std::string five = Field(line, 21, 25);
     if (five.empty()) return 0;
-    if (five == "TP-1A" || Field(line, 21, 26) == "TYPE1A") return 2;
+    if (five == "TP-1A" || FieldView(line, 21, 26) == "TYPE1A") return 2;
     if (five == "TYPE1") return 1;
     if (five == "TYPE2") return 3;
     if (five == "TYPE3") return 4;

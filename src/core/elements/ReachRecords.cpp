@@ -12,8 +12,9 @@ namespace korva {
 
 namespace {
 
-std::string F10(const std::string& text) {
-    return LeftJustify(text, 10);
+// A value in a 10-column field of the record being built.
+void F10(std::string& record, std::string_view text) {
+    AppendJustified(record, text, 10);
 }
 
 }  // namespace
@@ -34,23 +35,26 @@ void BuildReachRecords(Session& session, int slot) {
 
     const std::string table =
         data.Value("optCoefficients") ? std::string() : std::to_string(session.network.CurrIndex);
-    const std::string output = crossSection && cross.Value("chkDetailedOutput") ? "L" : " ";
+    const char output = crossSection && cross.Value("chkDetailedOutput") ? 'L' : ' ';
 
     if (crossSection) {
+        block += "XSECTN    ";
         if (muskingum) {
-            block += "XSECTN    " + F10(table) + F10(data.Text("txtBankFull")) +
-                     F10(data.Text("txtLowGround"));
+            F10(block, table);
+            F10(block, data.Text("txtBankFull"));
+            F10(block, data.Text("txtLowGround"));
         } else {
-            block += "XSECTN    " + table;
+            block += table;
         }
         block += LineEnd;
         GridModel& g = cross.Table();
+        const int columns = muskingum ? 5 : 3;
         for (int r = 1; r <= CrossSectionScreen::kRows; ++r) {
-            if (!AnyText(g, r, r, 1, muskingum ? 5 : 3)) continue;
-            std::string row(20, ' ');
-            for (int c = 1; c <= (muskingum ? 5 : 3); ++c)
-                row += F10(g.Text(r, c));
-            block += row + std::string(LineEnd);
+            if (!AnyText(g, r, r, 1, columns)) continue;
+            block.append(20, ' ');
+            for (int c = 1; c <= columns; ++c)
+                F10(block, g.Text(r, c));
+            block += LineEnd;
         }
         block += "ENDTABLE";
         block += LineEnd;
@@ -64,27 +68,33 @@ void BuildReachRecords(Session& session, int slot) {
     if (method >= 0 && method <= 2) {
         const bool coefficients = !crossSection;
         const char letter = method == 0 ? 'M' : method == 1 ? 'A' : 'C';
-        std::string go = "GO,REACH  1 " + output + "  " + letter;
-        go +=
-            LeftJustify(info.Text("txtReachID"), 4) + F10(table) + F10(data.Text("txtReachLength"));
+        block += "GO,REACH  1 ";
+        block += output;
+        block += "  ";
+        block += letter;
+        AppendJustified(block, info.Text("txtReachID"), 4);
+        F10(block, table);
+        F10(block, data.Text("txtReachLength"));
         if (muskingum) {
-            go += F10(data.Text("txtValleyLength")) + std::string(10, ' ') +
-                  F10(data.Text("txtBaseFlow"));
+            F10(block, data.Text("txtValleyLength"));
+            block.append(10, ' ');
+            F10(block, data.Text("txtBaseFlow"));
         } else if (method == ReachDataScreen::kAttKin) {
             if (coefficients) {
-                go += F10(data.Text("txtXC")) + F10(data.Text("txtM"));
+                F10(block, data.Text("txtXC"));
+                F10(block, data.Text("txtM"));
             } else {
-                go += std::string(20, ' ');
+                block.append(20, ' ');
             }
-            go += F10(data.Text("txtBaseFlow"));
+            F10(block, data.Text("txtBaseFlow"));
         } else if (coefficients) {
-            go += F10(data.Text("txtXC"));
+            F10(block, data.Text("txtXC"));
         }
-        block += go + std::string(LineEnd);
+        block += LineEnd;
     }
 
     if (slot >= 1 && slot <= kMaxElements) {
-        session.elements.ElementText[static_cast<std::size_t>(slot)] = block;
+        session.elements.ElementText[static_cast<std::size_t>(slot)] = std::move(block);
         session.elements.ElementID[static_cast<std::size_t>(slot)] = info.Text("txtReachID");
     }
     UnloadReachForms(session);
@@ -98,7 +108,7 @@ void LoadReachRecords(Session& session, const std::string& text) {
         LineCursor scan(text);
         for (std::string_view line = scan.Pop(); !line.empty(); line = scan.Pop()) {
             ++n;
-            std::string keyword = Keyword(line);
+            const std::string_view keyword = KeywordView(line);
             if (keyword == "XSECTN" || keyword == "2 XSECTN") {
                 hasTable = true;
                 break;
@@ -129,12 +139,11 @@ void LoadReachRecords(Session& session, const std::string& text) {
     LineCursor lines(text);
     std::string_view line = lines.Pop();
     while (!line.empty()) {
-        const std::string keyword = Keyword(line);
+        const std::string_view keyword = KeywordView(line);
         if (keyword == "GO,REACH") {
-            if (Reaches(line, 14))
-                cross.SetCheck("chkDetailedOutput", Columns(line, 13, 13) == "L");
+            if (Reaches(line, 14)) cross.SetCheck("chkDetailedOutput", line[12] == 'L');
             if (Reaches(line, 16)) {
-                const std::string letter = Columns(line, 16, 16);
+                const std::string_view letter = line.substr(15, 1);
                 if (letter == "M") {
                     data.SetListIndex("cmbRoutingMethod", ReachDataScreen::kMuskingumCunge);
                     if (longer(line, 41)) data.SetText("txtValleyLength", Field(line, 41, 50));
@@ -169,7 +178,7 @@ void LoadReachRecords(Session& session, const std::string& text) {
                 std::string_view row = lines.Pop();
                 session.progress().Step();
                 if (row.empty() || r == CrossSectionScreen::kRows) break;
-                const std::string rowKeyword = Keyword(row);
+                const std::string_view rowKeyword = KeywordView(row);
                 if (rowKeyword == (older ? "9 ENDTBL" : "ENDTABLE")) break;
                 ++r;
                 if (older) {

@@ -29,6 +29,19 @@ void ForEachLineStartingWith(std::string_view block, std::string_view prefix, F&
     }
 }
 
+bool IsProfileRecord(std::string_view line) {
+    return line.substr(0, 7) == "ASSPRFL" || line.substr(0, 9) == "ASSURFACE";
+}
+
+// The drainage area of a WSDATA record in square miles (0 when it holds none).
+double DrainageArea(std::string_view line) {
+    if (line.size() < 31 || KeywordView(line) != "WSDATA") return 0;
+    const std::string_view a = FieldView(line, 31, 40);
+    double value = a.empty() ? 0.0 : SafeToDouble(a);
+    if (FieldView(line, 18, 19) == "AC") value /= 640.0;
+    return value;
+}
+
 // True when any stored element block holds an auxiliary-spillway profile or surface record.
 bool AnyProfileRecords(const Session& session) {
     for (int slot = 1; slot <= kMaxElements; ++slot) {
@@ -37,20 +50,49 @@ bool AnyProfileRecords(const Session& session) {
         bool found = false;
         // "ASSURFACE" starts as "ASS" does too.
         ForEachLineStartingWith(block, "ASS", [&found](std::string_view line) {
-            found = found || line.substr(0, 7) == "ASSPRFL" || line.substr(0, 9) == "ASSURFACE";
+            found = found || IsProfileRecord(line);
         });
         if (found) return true;
     }
     return false;
 }
 
-}  // namespace
+// The total drainage area of the WSDATA records of every element of the network, whether its
+// icon is shown or inside a collapsed branch; with `profile`, whether any block holds a
+// profile or surface record. One pass over the blocks finds both.
+double TotalDrainageArea(const Session& session, bool* profile = nullptr) {
+    double total = 0;
+    bool found = false;
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        if (!session.network.IsLive(slot)) continue;
+        const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        if (!profile) {
+            ForEachLineStartingWith(
+                block, "WSDATA", [&total](std::string_view line) { total += DrainageArea(line); });
+            continue;
+        }
+        ForEachLineStartingWith(block, "", [&total, &found](std::string_view line) {
+            if (line[0] == 'W')
+                total += DrainageArea(line);
+            else if (line[0] == 'A')
+                found = found || IsProfileRecord(line);
+        });
+    }
+    if (profile) *profile = found;
+    return total;
+}
 
-void ComputeRunType(Session& session) {
+void SetTotalDrainageArea(Session& session, double total) {
+    std::string text = total > 0 ? DecimalText(total, 15) : std::string();
+    session.screens.Get<GlobalDataScreen>().txtDrainageArea = LeftJustify(text, 10);
+}
+
+// The run type from the design option, `as` telling whether the network holds a profile or
+// surface record.
+void SetRunType(Session& session, bool as) {
     GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
     std::string& letter = session.job.RunTypeLetter;
     std::string& digit = session.job.RunTypeDigit;
-    const bool as = AnyProfileRecords(session);
     const int psgx = g.At("boxPSGX14").CheckValue();
     const int sdhgx = g.At("boxSDHGX14").CheckValue();
 
@@ -91,23 +133,14 @@ void ComputeRunType(Session& session) {
     InitCheckerMessages(session.runs.catalogue);
 }
 
+}  // namespace
+
+void ComputeRunType(Session& session) {
+    SetRunType(session, AnyProfileRecords(session));
+}
+
 void ComputeTotalDrainageArea(Session& session) {
-    double total = 0;
-    // Every element of the network counts, whether its icon is shown or inside a collapsed
-    // branch.
-    for (int slot = 1; slot <= kMaxElements; ++slot) {
-        if (!session.network.IsLive(slot)) continue;
-        const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
-        ForEachLineStartingWith(block, "WSDATA", [&total](std::string_view line) {
-            if (line.size() < 31 || Keyword(line) != "WSDATA") return;
-            std::string a = Field(line, 31, 40);
-            double value = a.empty() ? 0.0 : SafeToDouble(a);
-            if (Field(line, 18, 19) == "AC") value /= 640.0;
-            total += value;
-        });
-    }
-    std::string text = total > 0 ? DecimalText(total, 15) : std::string();
-    session.screens.Get<GlobalDataScreen>().txtDrainageArea = LeftJustify(text, 10);
+    SetTotalDrainageArea(session, TotalDrainageArea(session));
 }
 
 void BuildHeaderRecord(Session& session) {
@@ -115,9 +148,11 @@ void BuildHeaderRecord(Session& session) {
     std::string header = "KORVA     01/01/2005";
     header += LeftJustify(g.Text("txtWatershedId"), 10);
     header += LeftJustify(g.Text("txtTitle"), 30);
-    ComputeTotalDrainageArea(session);
+    bool profile = false;
+    const double area = TotalDrainageArea(session, &profile);
+    SetTotalDrainageArea(session, area);
     header += LeftJustify(g.txtDrainageArea, 10);
-    ComputeRunType(session);
+    SetRunType(session, profile);
     header += session.job.RunTypeLetter;
     header += session.job.RunTypeDigit;
     session.elements.ElementText[0] = header;

@@ -308,7 +308,7 @@ void WatershedReader::PDirect(std::string_view line) {
         if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
         if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
     }
-    if (Reaches(line, 41) && !Field(line, 41, 50).empty()) {
+    if (Reaches(line, 41) && !FieldView(line, 41, 50).empty()) {
         rain.Select("optInches");
         rain.SetText(h ? "txtFBHQ47" : "txtSDH", Field(line, 41, 50));
         rain.SetText(h ? "txtSDH" : "txtFBH", Field(line, 51, 60));
@@ -373,7 +373,7 @@ void WatershedReader::GoHyd(std::string_view line) {
 void WatershedReader::Rainfall() {
     Screen<WatershedInfoScreen>().Select("optEnterRainfall");
     for (std::string_view line = Next(); !line.empty(); line = Next()) {
-        const std::string keyword = Keyword(line);
+        const std::string_view keyword = KeywordView(line);
         if (records_.ReadShared(keyword, line)) continue;
         if (keyword == "WSDATA") {
             WsData(line);
@@ -435,7 +435,8 @@ bool WatershedReader::Hyd(std::string_view line) {
     slots.HydrographSlotName[s] = name;
     slots.HydrographSlotNumber[s] = number;
     std::string& block = slots.HydrographSlotText[s];
-    block = std::string(line) + std::string(LineEnd);
+    block.assign(line);
+    block += LineEnd;
     const int valueLines = records_.HydrographLines(number, block);
     // The first line after the HYD record holds the time increment.
     if (valueLines - 1 > HydrographTableScreen::kRows / 5)
@@ -448,7 +449,7 @@ bool WatershedReader::Hyd(std::string_view line) {
 
 bool WatershedReader::Hydrographs() {
     for (std::string_view line = Next(); !line.empty(); line = Next()) {
-        const std::string keyword = Keyword(line);
+        const std::string_view keyword = KeywordView(line);
         if (keyword == "WSDATA") {
             WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
             info.Select("optEnterRainfall");
@@ -489,7 +490,7 @@ void LoadWatershedRecords(Session& session, const std::string& text) {
         bool hydrographs = false;
         LineCursor scan(text);
         for (std::string_view line = scan.Pop(); !line.empty(); line = scan.Pop()) {
-            if (Keyword(line) == "HYD") {
+            if (KeywordView(line) == "HYD") {
                 hydrographs = true;
                 break;
             }

@@ -11,7 +11,7 @@ std::vector<ClimaticIndexRow> ParseClimaticIndexTable(const std::string& bytes, 
     std::vector<ClimaticIndexRow> rows;
     std::vector<std::string> lines = SplitLines(bytes);
     for (std::size_t k = 1; k < lines.size(); ++k) {
-        if (Trim(lines[k]).empty()) continue;
+        if (TrimView(lines[k]).empty()) continue;
         std::string rest = lines[k];
         ClimaticIndexRow row;
         row.state = PopTabField(rest);

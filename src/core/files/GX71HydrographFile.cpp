@@ -9,7 +9,7 @@ namespace korva {
 namespace {
 
 bool IsDataRecord(const std::string& line) {
-    return Field(line, 1, 20).empty();
+    return FieldView(line, 1, 20).empty();
 }
 
 }  // namespace
@@ -17,7 +17,7 @@ bool IsDataRecord(const std::string& line) {
 std::vector<GX71Entry> ListGX71Hydrographs(const std::vector<std::string>& lines) {
     std::vector<GX71Entry> entries;
     std::size_t k = 0;
-    while (k < lines.size() && Field(lines[k], 1, 20) != "INPUT HYDROGRAPH:")
+    while (k < lines.size() && FieldView(lines[k], 1, 20) != "INPUT HYDROGRAPH:")
         ++k;
     for (++k; k < lines.size(); ++k)
         if (!IsDataRecord(lines[k])) entries.push_back({Field(lines[k], 1, 40), k});

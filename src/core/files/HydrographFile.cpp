@@ -32,7 +32,7 @@ std::optional<std::string> ExtractHydBlock(const std::vector<std::string>& lines
     for (std::size_t k = first; k < lines.size(); ++k) {
         block += lines[k];
         block += LineEnd;
-        if (Keyword(lines[k]) == "ENDTABLE") return block;
+        if (KeywordView(lines[k]) == "ENDTABLE") return block;
     }
     return std::nullopt;
 }

@@ -23,7 +23,7 @@ HydrographTabContent ParseHydrographTabText(const std::string& bytes) {
     std::vector<std::string> lines = SplitLines(bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (static_cast<int>(i) >= kHydrographRows) {
-            if (!Trim(lines[i]).empty()) out.rowsDropped = true;
+            if (!TrimView(lines[i]).empty()) out.rowsDropped = true;
             continue;
         }
         std::string rest = lines[i];

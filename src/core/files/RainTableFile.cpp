@@ -29,7 +29,7 @@ RainTableFileContent ParseRainTableFile(const std::string& bytes) {
         return out;
     }
     const std::string& head = lines[0];
-    if (Keyword(head) != "RAINTABLE") {
+    if (KeywordView(head) != "RAINTABLE") {
         out.status = RainTableFileStatus::NotRainTable;
         return out;
     }
@@ -45,7 +45,7 @@ RainTableFileContent ParseRainTableFile(const std::string& bytes) {
             return out;
         }
         const std::string& line = lines[k];
-        if (Keyword(line) == "ENDTABLE") break;
+        if (KeywordView(line) == "ENDTABLE") break;
         if (static_cast<int>(out.table.rows.size()) == kRainTableRows) {
             out.rowsDropped = true;
             break;
@@ -75,7 +75,7 @@ RainTableTabContent ParseRainTableTabText(const std::string& bytes) {
     std::vector<std::string> lines = SplitLines(bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (static_cast<int>(i) >= kRainTableRows) {
-            if (!Trim(lines[i]).empty()) out.rowsDropped = true;
+            if (!TrimView(lines[i]).empty()) out.rowsDropped = true;
             continue;
         }
         std::string rest = lines[i];

@@ -10,13 +10,13 @@
 namespace korva {
 
 bool IsRunHydrographHeader(const std::string& line) {
-    return !line.empty() && line[0] == '3' && !Field(line, 2, 12).empty();
+    return !line.empty() && line[0] == '3' && !FieldView(line, 2, 12).empty();
 }
 
 RunHydrographScan ScanRunHydrographs(const std::vector<std::string>& lines) {
     RunHydrographScan scan;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (Keyword(lines[k]) == "HYD") {
+        if (KeywordView(lines[k]) == "HYD") {
             scan.hydLine = static_cast<long>(k);
             return scan;
         }

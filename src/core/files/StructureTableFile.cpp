@@ -38,7 +38,7 @@ StructureTableRead ParseStructureTableFile(const std::string& text, bool sixColu
         out.errorTitle = "Error Message";
         return out;
     }
-    if (Trim(Columns(header, 1, 10)) != "STRUCTURE") {
+    if (TrimView(Columns(header, 1, 10)) != "STRUCTURE") {
         out.error = "The selected file is not in the correct format.";
         out.errorTitle = "Select File";
         return out;
@@ -53,7 +53,7 @@ StructureTableRead ParseStructureTableFile(const std::string& text, bool sixColu
     // it stay.
     std::string line;
     bool read = next(line);
-    while (read && Trim(Columns(line, 1, 10)) != "ENDTABLE" &&
+    while (read && TrimView(Columns(line, 1, 10)) != "ENDTABLE" &&
            static_cast<int>(out.rows.size()) < kStructureTableRows) {
         StructureTableRow row;
         for (int c = 1; c <= 5; ++c) {

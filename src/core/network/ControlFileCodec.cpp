@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,11 +21,16 @@ namespace korva {
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
+inline bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::memcmp(text.data(), prefix.data(), prefix.size()) == 0;
 }
 
-bool IsBlank(std::string_view line) {
+// True for a line of blanks or an empty one. A record seldom starts or ends with a blank, so
+// most lines are told by their ends alone.
+inline bool IsBlank(std::string_view line) {
+    if (line.empty()) return true;
+    if (line.front() != ' ' || line.back() != ' ') return false;
     return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
@@ -511,17 +517,39 @@ bool CheckConnected(ParsedNetwork& net) {
 // First children and sibling chains from the parent links, children in the order the file
 // closed them.
 void ConstructTree(ElementTree& tree, const std::vector<int>& slotOrder) {
-    for (int p : slotOrder) {
-        int last = 0;
-        for (int s : slotOrder) {
-            if (tree.Node(s).parent != p || s == p) continue;
-            if (last == 0) {
-                tree.Node(p).child = s;
-            } else {
-                tree.Node(last).sibling = s;
-            }
-            last = s;
+    std::array<bool, kMaxElements + 1> placed{};
+    for (int s : slotOrder)
+        placed[static_cast<std::size_t>(s)] = true;
+    // The last child linked so far under each parent.
+    std::array<int, kMaxElements + 1> last{};
+    for (int s : slotOrder) {
+        const int p = tree.Node(s).parent;
+        if (p < 1 || p > kMaxElements || p == s || !placed[static_cast<std::size_t>(p)]) continue;
+        int& previous = last[static_cast<std::size_t>(p)];
+        if (previous == 0) {
+            tree.Node(p).child = s;
+        } else {
+            tree.Node(previous).sibling = s;
         }
+        previous = s;
+    }
+}
+
+// The breadth of every element of the tree, each child's before its parent's: an element is as
+// broad as its shown children together, and at least 1.
+void ComputeAllBreadths(ElementTree& tree, int root) {
+    std::vector<int> order;
+    order.reserve(kMaxElements);
+    order.push_back(root);
+    for (std::size_t i = 0; i < order.size() && order.size() <= kMaxElements; ++i)
+        for (int c = tree.Node(order[i]).child; c != 0 && order.size() <= kMaxElements;
+             c = tree.Node(c).sibling)
+            order.push_back(c);
+    for (auto n = order.rbegin(); n != order.rend(); ++n) {
+        int sum = 0;
+        for (int c = tree.Node(*n).child; c != 0; c = tree.Node(c).sibling)
+            if (tree.Node(c).shown) sum += tree.Node(c).breadth;
+        tree.Node(*n).breadth = std::max(1, sum);
     }
 }
 
@@ -555,9 +583,10 @@ void InstallNetwork(Session& session, ParsedNetwork& parsed) {
     if (parsed.root != 0) tree.RootIndex = parsed.root;
     tree.CurrIndex = tree.RootIndex;
     ConstructTree(tree, parsed.slotOrder);
-    if (parsed.root != 0) ComputeDepths(tree, parsed.root);
-    for (int slot : parsed.slotOrder)
-        tree.ComputeBreadths(slot);
+    if (parsed.root != 0) {
+        ComputeDepths(tree, parsed.root);
+        ComputeAllBreadths(tree, parsed.root);
+    }
     tree.ComputeOffsets(tree.RootIndex);
     ExtractBW(session, tree.RootIndex);
 }

@@ -59,7 +59,7 @@ void ControlFileWindowModel::ShowRawText(Session& session, int slot) {
 bool ControlFileWindowModel::LoadOutputFile(Session& session, const std::string& fileName,
                                             int slot) {
     Caption = slot == 0 ? std::string("Output") : session.network.Node(slot).tooltip;
-    if (Trim(fileName).empty()) return false;
+    if (TrimView(fileName).empty()) return false;
     std::string name = fileName;
     if (!FileExistsNoCase(name)) name = AlternativePath(fileName, runNumber);
     std::optional<std::string> found = ResolveNoCase(name);

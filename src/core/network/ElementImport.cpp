@@ -67,7 +67,7 @@ class Scanner {
     // last branch's closing record to its indexed join.
     void Framed(LineReader& in, int e) {
         const std::string* line = &in.Read();
-        while (Field(*line, 1, 13) != "SAVMOV    101")
+        while (FieldView(*line, 1, 13) != "SAVMOV    101")
             line = &in.Read();
         std::string openingKind = Field(*line, 71, 71);
         while (!in.AtEnd() && in.n() < e) {
@@ -75,10 +75,10 @@ class Scanner {
             const int f = in.n();
             while (Columns(*line, 1, 1) == "*")
                 line = &in.Read();
-            if (Field(*line, 1, 6) == "ADDMOV") {
+            if (FieldView(*line, 1, 6) == "ADDMOV") {
                 Add(kBifurcationPoint, Field(*line, 31, 40), f, in.n());
                 line = &in.Read();
-                while (Field(*line, 1, 13) != "SAVMOV    101")
+                while (FieldView(*line, 1, 13) != "SAVMOV    101")
                     line = &in.Read();
                 openingKind = Field(*line, 71, 71);
                 continue;
@@ -87,13 +87,13 @@ class Scanner {
             // for certain, also for a block of comments only (a one-branch bifurcation point).
             int recordKind = kReach;
             std::string id;
-            if (Field(*line, 1, 9) == "STRUCTURE") {
+            if (FieldView(*line, 1, 9) == "STRUCTURE") {
                 recordKind = kStructure;
                 id = Field(*line, 11, 20);
-            } else if (Field(*line, 1, 6) == "WSDATA") {
+            } else if (FieldView(*line, 1, 6) == "WSDATA") {
                 recordKind = kSubwatershed;
                 id = Field(*line, 14, 15);
-            } else if (Field(*line, 1, 8) == "GO,REACH") {
+            } else if (FieldView(*line, 1, 8) == "GO,REACH") {
                 id = Field(*line, 17, 20);
             }
             const int framedKind =
@@ -102,18 +102,19 @@ class Scanner {
                     : kNoKind;
             const int kind = framedKind != kNoKind ? framedKind : recordKind;
             if (kind != recordKind) id.clear();
-            while (Field(*line, 1, 18) != "SAVMOV    2    101") {
-                if (Field(*line, 1, 8) == "GO,REACH" && kind == kReach) id = Field(*line, 17, 20);
+            while (FieldView(*line, 1, 18) != "SAVMOV    2    101") {
+                if (FieldView(*line, 1, 8) == "GO,REACH" && kind == kReach)
+                    id = Field(*line, 17, 20);
                 line = &in.Read();
             }
             // The closing record carries the element's ID as the network knew it.
             if (id.empty()) id = Field(*line, 41, 50);
             Add(kind, id, f, in.n() - 1);
             const int g = in.n() + 1;
-            while (Field(*line, 1, 13) != "SAVMOV    101") {
+            while (FieldView(*line, 1, 13) != "SAVMOV    101") {
                 // An indexed join closes a bifurcation point of several branches; a plain join
                 // closes nothing.
-                if (Field(*line, 1, 6) == "ADDMOV" && !Field(*line, 11, 20).empty())
+                if (FieldView(*line, 1, 6) == "ADDMOV" && !FieldView(*line, 11, 20).empty())
                     Add(kBifurcationPoint, Field(*line, 31, 40), g, in.n() - 1);
                 if (in.AtEnd()) break;
                 line = &in.Read();
@@ -126,34 +127,36 @@ class Scanner {
     void OldLayout(LineReader& in, int e, const std::string* line) {
         while (!in.AtEnd() && in.n() < e) {
             const int f = in.n();
-            while ((Columns(*line, 1, 1) == "*" || Field(*line, 1, 7) == "COMMENT") && !in.AtEnd())
+            while ((Columns(*line, 1, 1) == "*" || FieldView(*line, 1, 7) == "COMMENT") &&
+                   !in.AtEnd())
                 line = &in.Read();
             auto starts = [&] {
-                return Field(*line, 1, 9) == "STRUCTURE" || Field(*line, 1, 6) == "WSDATA" ||
-                       Field(*line, 1, 3) == "GO," || Field(*line, 1, 3) == "HYD";
+                return FieldView(*line, 1, 9) == "STRUCTURE" ||
+                       FieldView(*line, 1, 6) == "WSDATA" || FieldView(*line, 1, 3) == "GO," ||
+                       FieldView(*line, 1, 3) == "HYD";
             };
             while (!in.AtEnd() && !starts())
                 line = &in.Read();
-            if (Field(*line, 1, 9) == "STRUCTURE") {
+            if (FieldView(*line, 1, 9) == "STRUCTURE") {
                 std::string id = Field(*line, 11, 20);
                 do
                     line = &in.Read();
-                while (Field(*line, 1, 3) != "GO,");
+                while (FieldView(*line, 1, 3) != "GO,");
                 Add(kStructure, id, f, in.n());
-            } else if (Field(*line, 1, 6) == "WSDATA" || Field(*line, 1, 3) == "HYD") {
+            } else if (FieldView(*line, 1, 6) == "WSDATA" || FieldView(*line, 1, 3) == "HYD") {
                 std::string id = Field(*line, 14, 15);
                 int kind = kSubwatershed;
                 do {
                     line = &in.Read();
-                    if (Field(*line, 1, 9) == "STRUCTURE") {
+                    if (FieldView(*line, 1, 9) == "STRUCTURE") {
                         kind = kStructure;
                         id = Field(*line, 11, 20);
                     }
-                } while (Field(*line, 1, 3) != "GO,");
+                } while (FieldView(*line, 1, 3) != "GO,");
                 Add(kind, id, f, in.n());
-            } else if (Field(*line, 1, 6) == "GO,ADD") {
+            } else if (FieldView(*line, 1, 6) == "GO,ADD") {
                 Add(kBifurcationPoint, Field(*line, 18, 20), f, in.n() - 1);
-            } else if (Field(*line, 1, 8) == "GO,REACH") {
+            } else if (FieldView(*line, 1, 8) == "GO,REACH") {
                 Add(kReach, Field(*line, 17, 20), f, in.n());
             }
             if (!in.AtEnd()) line = &in.Read();
@@ -231,8 +234,8 @@ bool ScanControlFile(Session& session, const std::string& path, ImportScan& scan
             scan.ImportFileValid = true;
             h = number + 1;
         }
-        if (Field(line, 1, 6) == "ENDRUN") e = number;
-        if (Field(line, 1, 6) == "SAVMOV" || Field(line, 1, 6) == "ADDMOV") framed = true;
+        if (FieldView(line, 1, 6) == "ENDRUN") e = number;
+        if (FieldView(line, 1, 6) == "SAVMOV" || FieldView(line, 1, 6) == "ADDMOV") framed = true;
     }
     if (!scan.ImportFileValid) {
         session.messages().Show("Error", "Its not a valid KORVA Control File",

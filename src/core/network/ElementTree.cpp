@@ -39,7 +39,7 @@ std::string EncodeNodeTag(const ElementNode& node) {
 
 ElementNode DecodeNodeTag(std::string_view tag) {
     ElementNode node;
-    if (Trim(tag).empty()) return node;
+    if (TrimView(tag).empty()) return node;
     node.parent = FieldNumber(Columns(tag, 1, 3));
     node.child = FieldNumber(Columns(tag, 4, 6));
     node.sibling = FieldNumber(Columns(tag, 7, 9));

@@ -68,11 +68,11 @@ void ExtractBW(Session& session, int /*node*/) {
             const std::string& crest = r.RunCrests[static_cast<std::size_t>(i)];
             const std::string& width = r.RunBottomWidths[static_cast<std::size_t>(k)];
             std::string caption;
-            if (!Trim(crest).empty()) {
+            if (!TrimView(crest).empty()) {
                 caption = "Crest: " + crest;
-                if (!Trim(width).empty()) caption += ", ";
+                if (!TrimView(width).empty()) caption += ", ";
             }
-            if (!Trim(width).empty()) caption += "BW: " + width;
+            if (!TrimView(width).empty()) caption += "BW: " + width;
             const auto at = static_cast<std::size_t>(j);
             r.RunCaption[at] = caption.empty() ? "Hydrograph" : caption;
             r.OutCaption[at] = caption.empty() ? "Output" : caption;
@@ -97,17 +97,18 @@ std::string RunFolder(const Session& session) {
 }
 
 std::string ElementListingPath(const Session& session, int slot) {
-    if (Trim(session.project.CurrentControlFile).empty()) return {};
+    if (TrimView(session.project.CurrentControlFile).empty()) return {};
     return JoinPath(RunFolder(session), "O" + SlotDigits(slot) + ".TOU");
 }
 
 std::string ElementHydrographPath(const Session& session, int slot) {
-    if (Trim(session.project.CurrentControlFile).empty()) return {};
+    if (TrimView(session.project.CurrentControlFile).empty()) return {};
     return JoinPath(RunFolder(session), "H" + SlotDigits(slot) + ".PHY");
 }
 
 std::string GraphFileOfRun(const Session& session, int run) {
-    if (!Trim(session.project.CurrentControlFile).empty() && run >= 0 && run < RunEntries::kRuns) {
+    if (!TrimView(session.project.CurrentControlFile).empty() && run >= 0 &&
+        run < RunEntries::kRuns) {
         std::string candidate =
             JoinPath(RunFolder(session), std::string(1, RunLetter(run)) + ".kcf");
         if (auto found = ResolveNoCase(candidate)) return *found;

@@ -5,11 +5,14 @@
 
 namespace korva {
 
-std::string Trim(std::string_view text) {
-    std::size_t b = text.find_first_not_of(' ');
+std::string_view TrimView(std::string_view text) {
+    const std::size_t b = text.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
-    std::size_t e = text.find_last_not_of(' ');
-    return std::string(text.substr(b, e - b + 1));
+    return text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
+
+std::string Trim(std::string_view text) {
+    return std::string(TrimView(text));
 }
 
 std::string TrimRight(std::string_view text) {
@@ -25,22 +28,40 @@ std::string TrimLeft(std::string_view text) {
 }
 
 std::string LeftJustify(std::string_view text, std::size_t n) {
-    std::string out(text.substr(0, std::min(n, text.size())));
-    out.resize(n, ' ');
+    std::string out;
+    AppendJustified(out, text, n);
     return out;
 }
 
-std::string Columns(std::string_view line, int from, int to) {
+void AppendJustified(std::string& out, std::string_view text, std::size_t n) {
+    text = text.substr(0, n);
+    out += text;
+    out.append(n - text.size(), ' ');
+}
+
+namespace {
+
+// Columns from..to as a view into the line.
+std::string_view ColumnsView(std::string_view line, int from, int to) {
     if (from < 1) from = 1;
     if (to < from) return {};
-    std::size_t start = static_cast<std::size_t>(from - 1);
+    const auto start = static_cast<std::size_t>(from - 1);
     if (start >= line.size()) return {};
-    std::size_t len = static_cast<std::size_t>(to - from + 1);
-    return std::string(line.substr(start, len));
+    return line.substr(start, static_cast<std::size_t>(to - from + 1));
+}
+
+}  // namespace
+
+std::string Columns(std::string_view line, int from, int to) {
+    return std::string(ColumnsView(line, from, to));
+}
+
+std::string_view FieldView(std::string_view line, int from, int to) {
+    return TrimView(ColumnsView(line, from, to));
 }
 
 std::string Field(std::string_view line, int from, int to) {
-    return Trim(Columns(line, from, to));
+    return std::string(FieldView(line, from, to));
 }
 
 std::string ColumnsFrom(std::string_view line, int from) {
@@ -48,6 +69,10 @@ std::string ColumnsFrom(std::string_view line, int from) {
     std::size_t start = static_cast<std::size_t>(from - 1);
     if (start >= line.size()) return {};
     return std::string(line.substr(start));
+}
+
+std::string_view KeywordView(std::string_view line) {
+    return FieldView(line, 1, 10);
 }
 
 std::string Keyword(std::string_view line) { return Field(line, 1, 10); }
@@ -74,22 +99,6 @@ std::string PopLine(std::string& text) {
     if (end > 0 && text[end - 1] == '\r') --end;
     std::string line = text.substr(0, end);
     text.erase(0, lf + 1);
-    return line;
-}
-
-std::string_view LineCursor::Pop() {
-    if (pos_ >= text_.size()) return {};
-    std::size_t lf = text_.find('\n', pos_);
-    std::string_view line;
-    if (lf == std::string_view::npos) {
-        line = text_.substr(pos_);
-        pos_ = text_.size();
-        return line;
-    }
-    std::size_t end = lf;
-    if (end > pos_ && text_[end - 1] == '\r') --end;
-    line = text_.substr(pos_, end - pos_);
-    pos_ = lf + 1;
     return line;
 }
 

@@ -5,6 +5,7 @@
 // ends with LineEnd (CR LF). Readers accept CR LF and LF.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,13 @@ inline constexpr std::string_view LineEnd = "\r\n";
 std::string Trim(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string TrimLeft(std::string_view text);
+// Trim as a view into the text, for a caller that only compares or parses the result.
+std::string_view TrimView(std::string_view text);
 
 // The text followed by blanks, cut to its first n characters.
 std::string LeftJustify(std::string_view text, std::size_t n);
+// LeftJustify appended to `out`, without a string of its own.
+void AppendJustified(std::string& out, std::string_view text, std::size_t n);
 
 // Columns from..to (1-based, inclusive) as the line holds them: fewer characters, or none,
 // when the line ends before.
@@ -26,12 +31,16 @@ std::string Columns(std::string_view line, int from, int to);
 
 // Columns from..to with blanks removed at both ends.
 std::string Field(std::string_view line, int from, int to);
+// Field as a view into the line, for a caller that only compares or parses it.
+std::string_view FieldView(std::string_view line, int from, int to);
 
 // Columns from to the end of the line.
 std::string ColumnsFrom(std::string_view line, int from);
 
 // The keyword of a record: columns 1-10 with blanks removed at both ends.
 std::string Keyword(std::string_view line);
+// Keyword as a view into the line.
+std::string_view KeywordView(std::string_view line);
 
 // True when the line reaches column `column`.
 inline bool Reaches(std::string_view line, int column) {
@@ -54,8 +63,22 @@ std::string PopLine(std::string& text);
 class LineCursor {
 public:
     explicit LineCursor(std::string_view text) : text_(text) {}
-    // The next line; "" for an empty line and at the end.
-    std::string_view Pop();
+    // The next line; "" for an empty line and at the end. Every reader takes its lines through
+    // here, so it stays inline.
+    std::string_view Pop() {
+        const std::size_t size = text_.size();
+        if (pos_ >= size) return {};
+        const char* const begin = text_.data() + pos_;
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size - pos_));
+        if (!lf) {
+            pos_ = size;
+            return {begin, static_cast<std::size_t>(text_.data() + size - begin)};
+        }
+        const char* end = lf;
+        if (end > begin && end[-1] == '\r') --end;
+        pos_ = static_cast<std::size_t>(lf - text_.data()) + 1;
+        return {begin, static_cast<std::size_t>(end - begin)};
+    }
     bool AtEnd() const { return pos_ >= text_.size(); }
     std::string_view Rest() const { return text_.substr(pos_ < text_.size() ? pos_ : text_.size()); }
 

@@ -128,6 +128,25 @@ TEST(HeaderRecord, ProfileRecordsOfCollapsedElementsStillSetTheRunType) {
     EXPECT_EQ(s.job.RunTypeDigit, "3");
 }
 
+// The header reads a block as far as a reader takes it: records after an empty line neither
+// add to the area nor set the run type, and both are found in the same block.
+TEST(HeaderRecord, RecordsAfterAnEmptyLineOfABlockDoNotCount) {
+    Session s;
+    auto& g = s.screens.Get<GlobalDataScreen>();
+    g.SetCheck("boxPSGX14", true);
+    g.SetCheck("boxSDHGX14", true);
+    s.job.RunTypeLetter = "A";
+    AddElement(s, 3, Wsdata("", "1.5") + "\r\nASSPRFL   1\r\n" + Wsdata("", "100"));
+    BuildHeaderRecord(s);
+    EXPECT_EQ(s.elements.ElementText[0].substr(60, 10), "1.5       ");
+    EXPECT_EQ(s.job.RunTypeLetter, "B");
+
+    AddElement(s, 4, "ASSURFACE 1\r\n" + Wsdata("AC", "320"));
+    BuildHeaderRecord(s);
+    EXPECT_EQ(s.elements.ElementText[0].substr(60, 10), "2         ");
+    EXPECT_EQ(s.job.RunTypeLetter, "C");
+}
+
 TEST(GlobalData, OptionsShowClearAndGuardTheirBoxes) {
     Session s;
     auto& g = s.screens.Get<GlobalDataScreen>();

@@ -465,6 +465,25 @@ TEST_F(ControlFileCodec, RandomNetworksComeBackAsTheSameTreeAndTheSameBytes) {
         std::string copy = text1;
         ASSERT_TRUE(GenerateTopoGraph(second, copy, false));
         EXPECT_EQ(WithoutMarks(Shape(second)), WithoutMarks(Shape(first)));
+        // The open lays the tree out in one pass; the tree's own element-by-element layout
+        // must find nothing to change.
+        ElementTree relaid = second.network;
+        for (int s = 1; s <= kMaxElements; ++s) {
+            if (relaid.IsLive(s)) {
+                ASSERT_TRUE(relaid.ComputeBreadths(s));
+            }
+        }
+        relaid.ComputeOffsets(relaid.RootIndex);
+        for (int s = 1; s <= kMaxElements; ++s) {
+            if (!relaid.IsLive(s)) continue;
+            SCOPED_TRACE(s);
+            const ElementNode& read = second.network.Node(s);
+            const ElementNode& own = relaid.Node(s);
+            EXPECT_EQ(read.breadth, own.breadth);
+            EXPECT_EQ(read.offset, own.offset);
+            EXPECT_EQ(read.left, own.left);
+            EXPECT_EQ(read.top, own.top);
+        }
         for (int s = 1; s <= kMaxElements; ++s) {
             if (!first.network.IsLive(s)) continue;
             EXPECT_EQ(second.elements.ElementText[static_cast<std::size_t>(s)],

@@ -17,6 +17,40 @@ TEST(RecordFields, JustifyCutAndReadColumns) {
     EXPECT_EQ(CommentRecord("hello"), "*         hello\r\n");
 }
 
+// The views that readers compare and parse must read exactly what the copying helpers read,
+// at the edges of a line too.
+TEST(RecordFields, ViewsReadWhatTheCopiesRead) {
+    struct Case {
+        std::string_view line;
+        int from;
+        int to;
+        std::string_view field;
+    };
+    const Case cases[] = {
+        {"WSDATA    1A  ", 11, 20, "1A"},            // ends inside the field
+        {"SHORT", 11, 20, ""},                       // ends before it
+        {"KEY         ", 11, 20, ""},                // blanks only
+        {"KEY         4.5   7", 11, 20, "4.5   7"},  // blanks inside are kept
+        {"ABCDEFGHIJKL", 0, 3, "ABC"},  // a column before the first counts as the first
+        {"ABCDEFGHIJKL", 5, 4, ""},     // an empty range
+        {"  GO      ,REACH", 1, 10, "GO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line));
+        EXPECT_EQ(FieldView(c.line, c.from, c.to), c.field);
+        EXPECT_EQ(Field(c.line, c.from, c.to), c.field);
+        EXPECT_EQ(KeywordView(c.line), Keyword(c.line));
+    }
+    EXPECT_EQ(TrimView("   "), "");
+    EXPECT_EQ(TrimView(" a b "), "a b");
+
+    std::string out = "ID";
+    AppendJustified(out, "123456789012", 10);
+    AppendJustified(out, "7", 3);
+    AppendJustified(out, "", 2);
+    EXPECT_EQ(out, "ID12345678907    ");
+}
+
 TEST(PopLine, StripsACarriageReturnOnlyWhenThereIsOne) {
     std::string text = "one\r\ntwo\nthree";
     EXPECT_EQ(PopLine(text), "one");

@@ -16,7 +16,10 @@ namespace {
 const std::string kBlank10(10, ' ');
 
 std::string LJ(const std::string& text, std::size_t n = 10) { return LeftJustify(text, n); }
-std::string End(const std::string& record) { return record + std::string(LineEnd); }
+std::string End(std::string record) {
+    record += LineEnd;
+    return record;
+}
 
 const char* AnalysisOption(const std::string& code) {
     if (code == "2") return "optStability";
@@ -91,7 +94,7 @@ void AuxCrestRecord(Session& session, StructureSave& save) {
         for (int i = 1; i <= 4; ++i) out += LJ(crest.Text("txtAux" + std::to_string(i)));
         return out;
     };
-    if (!Trim(first).empty()) {
+    if (!TrimView(first).empty()) {
         if (facts.ASDischargeInTable)
             save.block += End("ASCREST   ELEV      " + LJ(first));
         else if (crest.Value("Option2"))
@@ -110,12 +113,12 @@ void AuxCrestRecord(Session& session, StructureSave& save) {
 void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen) {
     AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
     AuxCrossScreen& cross = session.screens.Get<AuxCrossScreen>();
-    if (Field(line, 71, 71).empty()) session.structure.analysisCodeAbsent = true;
+    if (FieldView(line, 71, 71).empty()) session.structure.analysisCodeAbsent = true;
     if (Reaches(line, 11)) {
-        if (Field(line, 11, 12) == "30") {
+        if (FieldView(line, 11, 12) == "30") {
             crest.Select("optPrecomput");
             const std::string letter = Columns(line, 13, 13);
-            if (!Trim(letter).empty()) seen.PrecomputedRatingSeen = true;
+            if (!TrimView(letter).empty()) seen.PrecomputedRatingSeen = true;
             const std::vector<std::string>& classes = crest.At("comRetardance").items;
             for (std::size_t i = 0; i < classes.size(); ++i)
                 if (letter == classes[i]) crest.SetListIndex("comRetardance", static_cast<int>(i));
@@ -160,7 +163,7 @@ void ReadAuxCrest(Session& session, std::string_view line) {
     if (facts.ASDischargeInTable && !facts.ASCrestFromTable.empty() &&
         line.size() == 20 + facts.ASCrestFromTable.size() && ColumnsFrom(line, 21) == facts.ASCrestFromTable)
         return;
-    const int first = Field(line, 21, 30).empty() ? 31 : 21;
+    const int first = FieldView(line, 21, 30).empty() ? 31 : 21;
     for (int n = 0; n < 4; ++n) {
         const int column = first + 10 * n;
         if (column == 21 || Reaches(line, column))

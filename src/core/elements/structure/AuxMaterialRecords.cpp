@@ -17,8 +17,13 @@ namespace korva {
 namespace {
 
 std::string LJ(const std::string& text) { return LeftJustify(text, 10); }
-std::string End(std::string record) { return record + std::string(LineEnd); }
-bool IsEnd(std::string_view line) { return Keyword(line) == "ENDTABLE"; }
+std::string End(std::string record) {
+    record += LineEnd;
+    return record;
+}
+bool IsEnd(std::string_view line) {
+    return KeywordView(line) == "ENDTABLE";
+}
 void Report(Session& session, const std::string& text) { session.messages().Warn(kApplicationTitle, text); }
 
 // The material number of a field: its number rounded to a whole one, halves to the even one.
@@ -125,8 +130,10 @@ void ReadMaterialTable(Session& session, std::string_view head, LineCursor& line
 // The table that carries a barrier station and no material: number "1" from column 11, no
 // description, the barrier flag, and ENDTABLE right after it.
 bool IsBarrierOnly(std::string_view head, const LineCursor& lines) {
-    if (Columns(head, 11, 11) != "1" || Field(head, 11, 20) != "1" || !Field(head, 21, 30).empty()) return false;
-    if (!Reaches(head, 71) || Field(head, 71, 71) != "Y") return false;
+    if (Columns(head, 11, 11) != "1" || FieldView(head, 11, 20) != "1" ||
+        !FieldView(head, 21, 30).empty())
+        return false;
+    if (!Reaches(head, 71) || FieldView(head, 71, 71) != "Y") return false;
     LineCursor peek = lines;
     return IsEnd(peek.Pop());
 }
@@ -163,11 +170,11 @@ void ReadCoordinateTable(Session& session, std::string_view head, LineCursor& li
     // The existing surface the material coordinates define. A table that says otherwise leaves
     // the surface profile screen as it is: loading it would add an empty profile table to the
     // block of a structure whose profile screen was never opened.
-    if (Reaches(head, 31) && Field(head, 31, 31) == "Y") {
+    if (Reaches(head, 31) && FieldView(head, 31, 31) == "Y") {
         SelectDirectFormat(session);
         session.screens.Get<AuxSurfProfileScreen>().Select("optExist");
     }
-    if (Reaches(head, 71) && Field(head, 71, 71) == "Y") {
+    if (Reaches(head, 71) && FieldView(head, 71, 71) == "Y") {
         if (session.job.RunTypeLetter == "L") {
             AuxSurfProfileScreen& profile = session.screens.Get<AuxSurfProfileScreen>();
             profile.SetCheck("chkBarrier", true);
@@ -240,10 +247,10 @@ bool MaterialsHoldEntry(Session& session) {
         const MaterialRecord& m = store.Material(k);
         for (const std::string* text : {&m.Description, &m.PlasticityIndex, &m.DryDensity, &m.HeadcutIndex,
                                         &m.PercentClay, &m.DetachmentRate, &m.RepresentativeDiameter})
-            if (!Trim(*text).empty()) return true;
+            if (!TrimView(*text).empty()) return true;
         for (int q = 1; q <= MaterialRecord::kPoints; ++q)
-            if (!Trim(m.Station[static_cast<std::size_t>(q)]).empty() ||
-                !Trim(m.Elevation[static_cast<std::size_t>(q)]).empty())
+            if (!TrimView(m.Station[static_cast<std::size_t>(q)]).empty() ||
+                !TrimView(m.Elevation[static_cast<std::size_t>(q)]).empty())
                 return true;
     }
     if (!session.flags.TopAndGenLoaded) return false;
@@ -287,7 +294,8 @@ void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIn
                 for (int i = 0; i < 3; ++i) {
                     values[2 * i] = m.Station[static_cast<std::size_t>(q + i)];
                     values[2 * i + 1] = m.Elevation[static_cast<std::size_t>(q + i)];
-                    any = any || !Trim(values[2 * i]).empty() || !Trim(values[2 * i + 1]).empty();
+                    any = any || !TrimView(values[2 * i]).empty() ||
+                          !TrimView(values[2 * i + 1]).empty();
                 }
                 // A row for every three points that hold a value, also beside an empty station.
                 if (!any) continue;
@@ -310,13 +318,13 @@ void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIn
 
 }  // namespace
 
-bool IsAuxMaterialKeyword(const std::string& keyword) {
+bool IsAuxMaterialKeyword(std::string_view keyword) {
     return keyword == "ASMATERIAL" || keyword == "ESMATERIAL" || keyword == "ASCOORD" || keyword == "ESCOORD";
 }
 
 void ReadAuxMaterialRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
                            int& linesTaken) {
-    const std::string keyword = Keyword(head);
+    const std::string_view keyword = KeywordView(head);
     if (keyword == "ASMATERIAL" || keyword == "ESMATERIAL")
         ReadMaterialTable(session, head, lines, linesTaken);
     else

@@ -15,7 +15,7 @@ class Session;
 struct AuxSpillwaySeen;
 struct StructureSave;
 
-bool IsAuxMaterialKeyword(const std::string& keyword);
+bool IsAuxMaterialKeyword(std::string_view keyword);
 
 // Reads one table, its rows and its ENDTABLE (or up to the end of the block); `linesTaken`
 // counts the records taken after the head.

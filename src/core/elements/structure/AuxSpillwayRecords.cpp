@@ -28,7 +28,7 @@ constexpr std::array<const char*, 23> kOtherKeywords = {
     "CLPROFILE", "TEMPLATE", "CROWN", "STABERM",   "GO,STORM",  "GO,HYD",  "GRAPHICS"};
 
 template <std::size_t N>
-bool In(const std::array<const char*, N>& words, const std::string& keyword) {
+bool In(const std::array<const char*, N>& words, std::string_view keyword) {
     for (const char* w : words)
         if (keyword == w) return true;
     return false;
@@ -37,7 +37,7 @@ bool In(const std::array<const char*, N>& words, const std::string& keyword) {
 // The record's own group reads it into its screens; false for a record that no screen holds.
 bool ReadIntoScreens(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
                      int& linesTaken) {
-    const std::string keyword = Keyword(head);
+    const std::string_view keyword = KeywordView(head);
     if (ReadAuxTemplateRecord(session, head, lines, seen, linesTaken)) return true;
     if (IsAuxSurfaceKeyword(keyword)) {
         ReadAuxSurfaceRecord(session, head, lines, seen, linesTaken);
@@ -119,7 +119,9 @@ void PutAnalysisCode(std::string& block, std::size_t from, const std::string& co
 
 }  // namespace
 
-bool IsAuxSpillwayKeyword(const std::string& keyword) { return In(kAuxKeywords, keyword); }
+bool IsAuxSpillwayKeyword(std::string_view keyword) {
+    return In(kAuxKeywords, keyword);
+}
 
 void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
                            std::string& next, int& linesTaken) {
@@ -139,7 +141,7 @@ void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& 
         line = lines.Pop();
         ++linesTaken;
         if (line.empty()) break;
-        const std::string keyword = Keyword(line);
+        const std::string_view keyword = KeywordView(line);
         // Each kept record goes with its rows and end record, up to the next record.
         if (In(kOtherKeywords, keyword) || In(kAuxKeywords, keyword)) break;
     }

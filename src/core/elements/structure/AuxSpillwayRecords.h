@@ -22,7 +22,7 @@ class Session;
 struct StructureSave;
 
 // A keyword of an auxiliary-spillway record (current and older "ES" forms).
-bool IsAuxSpillwayKeyword(const std::string& keyword);
+bool IsAuxSpillwayKeyword(std::string_view keyword);
 
 // What the reader noted about the auxiliary-spillway records of a block.
 struct AuxSpillwaySeen {

@@ -16,9 +16,14 @@ constexpr const char* kProfileHead = "ASSPRFL   41        ";
 constexpr const char* kSurfaceHead = "ASSURFACE 41        ";
 
 std::string LJ(const std::string& text) { return LeftJustify(text, 10); }
-std::string End(std::string record) { return record + std::string(LineEnd); }
+std::string End(std::string record) {
+    record += LineEnd;
+    return record;
+}
 
-bool IsEnd(std::string_view line) { return Keyword(line) == "ENDTABLE"; }
+bool IsEnd(std::string_view line) {
+    return KeywordView(line) == "ENDTABLE";
+}
 
 void Report(Session& session, const std::string& text) { session.messages().Warn(kApplicationTitle, text); }
 
@@ -65,7 +70,7 @@ void ReadSurface(Session& session, std::string_view head, LineCursor& lines, Aux
         ++taken;
         if (line.empty() || IsEnd(line)) break;
         if (r > AuxSurfConditionScreen::kRows) {
-            dropped = dropped || !Trim(ColumnsFrom(line, 11)).empty();
+            dropped = dropped || !TrimView(ColumnsFrom(line, 11)).empty();
             continue;
         }
         for (int c = 1; c <= AuxSurfConditionScreen::kColumns; ++c) {
@@ -97,14 +102,14 @@ void ReadBottomWidth(Session& session, std::string_view line) {
 
 }  // namespace
 
-bool IsAuxSurfaceKeyword(const std::string& keyword) {
+bool IsAuxSurfaceKeyword(std::string_view keyword) {
     return keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "ASSURFACE" || keyword == "ESSURFACE" ||
            keyword == "BTMWIDTH";
 }
 
 void ReadAuxSurfaceRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
                           int& linesTaken) {
-    const std::string keyword = Keyword(head);
+    const std::string_view keyword = KeywordView(head);
     if (keyword == "ASSPRFL" || keyword == "ESSPRFL")
         ReadProfile(session, head, lines, seen, linesTaken);
     else if (keyword == "ASSURFACE" || keyword == "ESSURFACE")

@@ -14,7 +14,7 @@ class Session;
 struct AuxSpillwaySeen;
 struct StructureSave;
 
-bool IsAuxSurfaceKeyword(const std::string& keyword);
+bool IsAuxSurfaceKeyword(std::string_view keyword);
 
 // Reads one such record and the rows of its table up to its ENDTABLE (or the end of the
 // block); `linesTaken` counts the records taken after the head.

@@ -18,8 +18,13 @@ const std::string kBlank10(10, ' ');
 const std::string kBlank20(20, ' ');
 
 std::string LJ(const std::string& text, std::size_t n = 10) { return LeftJustify(text, n); }
-std::string End(const std::string& record) { return record + std::string(LineEnd); }
-bool Blank(const std::string& text) { return Trim(text).empty(); }
+std::string End(std::string record) {
+    record += LineEnd;
+    return record;
+}
+bool Blank(const std::string& text) {
+    return TrimView(text).empty();
+}
 
 // Whether a template screen holds anything entered: a screen that was only looked at adds no
 // records of literals and zeros to a structure that had none. The maintenance check box
@@ -113,7 +118,7 @@ void ExitRecord(Session& session, StructureSave& save, AuxCrestScreen& crest) {
 bool TakeRow(LineCursor& lines, int& taken, std::string& row) {
     LineCursor peek = lines;
     const std::string_view next = peek.Pop();
-    if (next.empty() || !Keyword(next).empty()) return false;
+    if (next.empty() || !KeywordView(next).empty()) return false;
     row = std::string(lines.Pop());
     ++taken;
     return true;
@@ -124,9 +129,10 @@ void ReadInSurf(Session& session, std::string_view line) {
     AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
     if (Reaches(line, 31)) in.SetText("txtInlet", Field(line, 31, 40));
     if (Reaches(line, 41)) in.SetText("txtNatural", Field(line, 41, 50));
-    if (Reaches(line, 51) && Field(line, 51, 60) == "1" && session.network.CurrIndex == session.network.RootIndex)
+    if (Reaches(line, 51) && FieldView(line, 51, 60) == "1" &&
+        session.network.CurrIndex == session.network.RootIndex)
         session.screens.Get<OutputOptionScreen>().SetCheck("chkTable", true);
-    if (!Field(line, 71, 72).empty()) {
+    if (!FieldView(line, 71, 72).empty()) {
         in.SetText("lblinlet", Field(line, 71, 71));
         in.SetText("lblNatural", Field(line, 72, 72));
     }
@@ -142,13 +148,14 @@ void ReadInlet(Session& session, std::string_view line, LineCursor& lines, AuxSp
     if (seen.InletRecordCount == 0) {
         fill(line, "txtDis2", 41);
         std::string second;
-        if (Reaches(line, 71) && Field(line, 71, 71) == "3" && TakeRow(lines, taken, second)) {
+        if (Reaches(line, 71) && FieldView(line, 71, 71) == "3" && TakeRow(lines, taken, second)) {
             fill(second, "txtDis3", 21);
             fill(second, "txtDep3", 31);
             fill(second, "txtDis4", 41);
             fill(second, "txtDep4", 51);
             std::string third;
-            if (Reaches(second, 71) && Field(second, 71, 71) == "5" && TakeRow(lines, taken, third)) {
+            if (Reaches(second, 71) && FieldView(second, 71, 71) == "5" &&
+                TakeRow(lines, taken, third)) {
                 fill(third, "txtDis5", 21);
                 fill(third, "txtDep5", 31);
             }
@@ -164,7 +171,7 @@ void ReadExit(Session& session, std::string_view line) {
     session.structure.exitTemplateRead = true;
     AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
     exit.exitRead = true;
-    exit.SetCheck("chkExit", Field(line, 21, 30) == "Y");
+    exit.SetCheck("chkExit", FieldView(line, 21, 30) == "Y");
     if (Reaches(line, 31)) exit.SetText("txtTopsoilDepth", Field(line, 31, 40));
     const std::string station = Field(line, 41, 50);
     const std::string elevation = Field(line, 51, 60);
@@ -248,7 +255,7 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
     if (exitRecord && !precomputed) ExitRecord(session, save, crest);
 }
 
-bool IsAuxTemplateKeyword(const std::string& keyword) {
+bool IsAuxTemplateKeyword(std::string_view keyword) {
     for (const char* k : {"ASDATA", "ASCREST", "ASINSURF", "ASINLET", "ESINLET", "ASEXIT", "ESEXIT", "ASEXSURF",
                           "ESEXSURF"})
         if (keyword == k) return true;
@@ -257,7 +264,7 @@ bool IsAuxTemplateKeyword(const std::string& keyword) {
 
 bool ReadAuxTemplateRecord(Session& session, std::string_view line, LineCursor& lines, AuxSpillwaySeen& seen,
                            int& linesTaken) {
-    const std::string keyword = Keyword(line);
+    const std::string_view keyword = KeywordView(line);
     if (keyword == "ASDATA")
         ReadAuxData(session, line, seen);
     else if (keyword == "ASCREST")

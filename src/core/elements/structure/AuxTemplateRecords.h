@@ -19,7 +19,7 @@ struct AuxSpillwaySeen;
 void AuxInletExitRecords(Session& session, StructureSave& save);
 
 // A keyword of the analysis, crest, inlet and exit records.
-bool IsAuxTemplateKeyword(const std::string& keyword);
+bool IsAuxTemplateKeyword(std::string_view keyword);
 // Reads one record of those keywords, with the continuation records that belong to it
 // (`linesTaken` counts them); false for a record of another keyword.
 bool ReadAuxTemplateRecord(Session& session, std::string_view line, LineCursor& lines, AuxSpillwaySeen& seen,

@@ -154,7 +154,7 @@ bool StructureReader::Loop() {
 }
 
 bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& handedOver) {
-    const std::string keyword = Keyword(line);
+    const std::string_view keyword = KeywordView(line);
     if (records_.ReadShared(keyword, line)) {
         // A drainage-area record that the subwatershed reads alike.
     } else if (keyword == "GO,DESIGN") {
@@ -312,7 +312,8 @@ void StructureReader::PDirect(std::string_view line) {
     // Under run type "I" the rainfall option writes no PDIRECT record at all, and under "H" one
     // that never carries the PMP rainfall: there blank columns 11-40 and 61-70 are the runoff
     // option's, under "I" with the PMP rainfall after them or not, under "H" with it.
-    const bool blankAroundDesign = Field(line, 11, 40).empty() && Field(line, 61, 70).empty();
+    const bool blankAroundDesign =
+        FieldView(line, 11, 40).empty() && FieldView(line, 61, 70).empty();
     const bool runoffOfItsRunType =
         blankAroundDesign && (Letter() == "I" || (h && Reaches(line, 71)));
     if (IsRunoffPDirect(line, h) || runoffOfItsRunType) {
@@ -323,11 +324,11 @@ void StructureReader::PDirect(std::string_view line) {
     }
     const char* first = h ? "txtFBHQ47" : "txtSDH";
     const char* second = h ? "txtSDH" : "txtFBH";
-    if (Reaches(line, 41) && !Field(line, 41, 50).empty()) {
+    if (Reaches(line, 41) && !FieldView(line, 41, 50).empty()) {
         rain.Select("optInches");
         rain.SetText(first, Field(line, 41, 50));
     }
-    if (Reaches(line, 51) && !Field(line, 51, 60).empty()) {
+    if (Reaches(line, 51) && !FieldView(line, 51, 60).empty()) {
         rain.Select("optInches");
         rain.SetText(second, Field(line, 51, 60));
     }
@@ -371,7 +372,8 @@ bool StructureReader::Hyd(std::string_view head) {
 void StructureReader::Structure(std::string_view head) {
     StructureTableScreen& table = Screen<StructureTableScreen>();
     session_.tableFacts.PSDischargeInTable = false;
-    const bool zeroStorage = Field(head, 11, 20) == "FALSE" && Field(head, 21, 70) == "ZERO STOREAGE";
+    const bool zeroStorage =
+        FieldView(head, 11, 20) == "FALSE" && FieldView(head, 21, 70) == "ZERO STOREAGE";
     GridModel& g = table.Table();
     int row = 1;
     bool dropped = false;
@@ -388,7 +390,7 @@ void StructureReader::Structure(std::string_view head) {
         table.SetText("txtTitle", Columns(head, 21, 70));
     }
     for (std::string_view line = Next();; line = Next()) {
-        if (line.empty() || Keyword(line) == "ENDTABLE") break;
+        if (line.empty() || KeywordView(line) == "ENDTABLE") break;
         if (row > StructureTableScreen::kRows) {
             dropped = true;
             continue;
@@ -398,7 +400,7 @@ void StructureReader::Structure(std::string_view head) {
             continue;
         }
         g.SetText(row, 1, Field(line, 21, 30));
-        if (!Field(line, 31, 40).empty()) g.SetText(row, 2, Field(line, 31, 40));
+        if (!FieldView(line, 31, 40).empty()) g.SetText(row, 2, Field(line, 31, 40));
         if (Reaches(line, 41)) {
             g.SetText(row, 3, Field(line, 41, 50));
             if (!g.Text(row, 3).empty()) session_.tableFacts.PSDischargeInTable = true;
@@ -470,9 +472,9 @@ void StructureReader::PoolData(std::string_view line) {
     }
     // The run types that write no code leave it blank where the others write "N": the table gives
     // the principal-spillway discharges, or there is no principal spillway.
-    const bool noCode = !letter.empty() && InSet(letter, "BCH") && Trim(spillwayCode_).empty();
+    const bool noCode = !letter.empty() && InSet(letter, "BCH") && TrimView(spillwayCode_).empty();
     if (spillwayCode_ == "N" || noCode) facts.PSDischargeInTable = true;
-    if (Trim(spillwayCode_) == "N" || Trim(spillwayCode_).empty()) {
+    if (TrimView(spillwayCode_) == "N" || TrimView(spillwayCode_).empty()) {
         session_.structure.poolCodeRead = true;
         session_.structure.poolCode = Trim(spillwayCode_);
     }
@@ -545,10 +547,10 @@ void StructureReader::ClProfile(std::string_view head) {
     int column = 1;
     bool dropped = false;
     for (std::string_view line = Next();; line = Next()) {
-        if (line.empty() || Keyword(line) == "ENDTABLE") break;
+        if (line.empty() || KeywordView(line) == "ENDTABLE") break;
         for (int pair = 0; pair < 3; ++pair) {
             if (column > CenterlineProfileScreen::kPoints) {
-                dropped = dropped || !Field(line, 11 + 20 * pair, 30 + 20 * pair).empty();
+                dropped = dropped || !FieldView(line, 11 + 20 * pair, 30 + 20 * pair).empty();
                 continue;
             }
             g.SetText(1, column, Field(line, 11 + 20 * pair, 20 + 20 * pair));
@@ -643,7 +645,7 @@ std::string DesignClassOfBlock(std::string_view block) {
     LineCursor cursor(block);
     while (!cursor.AtEnd()) {
         const std::string_view line = cursor.Pop();
-        const std::string keyword = Keyword(line);
+        const std::string_view keyword = KeywordView(line);
         if (inTable) {
             inTable = keyword != "ENDTABLE";
         } else if (keyword == "STRUCTURE" || keyword == "HYD" || keyword == "RAINTABLE" ||

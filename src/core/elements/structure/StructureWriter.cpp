@@ -45,7 +45,10 @@ T& Screen(Session& session) {
     return session.screens.Get<T>();
 }
 
-std::string End(std::string record) { return record + std::string(LineEnd); }
+std::string End(std::string record) {
+    record += LineEnd;
+    return record;
+}
 
 // The screen when it is loaded. The zero-storage table reads the auxiliary-spillway surface and
 // cross section without loading their screens: a screen never opened holds its start values
@@ -133,7 +136,7 @@ void StructureTableGroup(Session& session, StructureSave& save) {
         for (int r = 1; r <= StructureTableScreen::kRows; ++r) {
             bool any = false;
             for (int c = 1; c < g.Cols(); ++c)
-                if (!Trim(g.Text(r, c)).empty()) any = true;
+                if (!TrimView(g.Text(r, c)).empty()) any = true;
             if (!any) continue;
             if (!g.Text(r, 3).empty()) save.TablePSDischargeWritten = true;
             save.block += End(std::string(20, ' ') + LJ(g.Text(r, 1)) + LJ(g.Text(r, 2)) + LJ(g.Text(r, 3)) +
