@@ -16,18 +16,50 @@ void ScreenModel::RunLoad() {
 }
 
 void ScreenModel::KeepStartState() {
-    start_ = std::make_unique<StartState>(StartState{controls_, rules_, grids_, commentBlocks_});
+    start_ = std::make_unique<StartState>();
+    start_->controlCount = controls_.size();
+    start_->controls.resize(controls_.size());
+    start_->grids = grids_;
+    start_->commentBlockCount = commentBlocks_.size();
     for (auto& [name, grid] : grids_)
         grid.MarkAsStart();
     touched_.assign(controls_.size(), 0);
     rulesChanged_ = false;
 }
 
+void ScreenModel::KeepStartControl(std::size_t position) {
+    start_->controls[position] = std::make_unique<Control>(controls_[position]);
+}
+
+namespace {
+
+// Most of a control's texts are empty and stay so: only a text that is or was not empty is copied.
+void CopyText(std::string& to, const std::string& from) {
+    if (!to.empty() || !from.empty()) to = from;
+}
+
+// Gives a control the values of its start; its name is its own and never changes.
+void RestoreControl(Control& to, const Control& from) {
+    to.kind = from.kind;
+    CopyText(to.caption, from.caption);
+    to.visible = from.visible;
+    to.enabled = from.enabled;
+    CopyText(to.container, from.container);
+    CopyText(to.text, from.text);
+    to.maxLength = from.maxLength;
+    to.value = from.value;
+    CopyText(to.group, from.group);
+    if (!to.items.empty() || !from.items.empty()) to.items = from.items;
+    to.listIndex = from.listIndex;
+}
+
+}  // namespace
+
 void ScreenModel::Reset() {
     if (!start_) return;
     // Controls added after the constructor go; the others take their first values again.
-    if (controls_.size() > start_->controls.size()) {
-        while (controls_.size() > start_->controls.size())
+    if (controls_.size() > start_->controlCount) {
+        while (controls_.size() > start_->controlCount)
             controls_.pop_back();
         RebuildIndex();
     }
@@ -36,7 +68,7 @@ void ScreenModel::Reset() {
     touched_.resize(controls_.size());
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (!touched_[i]) continue;
-        controls_[i] = start_->controls[i];
+        if (const Control* first = start_->controls[i].get()) RestoreControl(controls_[i], *first);
         touched_[i] = 0;
     }
     if (rulesChanged_) rules_ = start_->rules;
@@ -53,11 +85,9 @@ void ScreenModel::Reset() {
         for (auto& [name, grid] : grids_)
             grid.MarkAsStart();
     }
-    if (!std::equal(commentBlocks_.begin(), commentBlocks_.end(), start_->commentBlocks.begin(),
-                    start_->commentBlocks.end(), [](const CommentBlock& a, const CommentBlock& b) {
-                        return a.name == b.name && a.count == b.count;
-                    }))
-        commentBlocks_ = start_->commentBlocks;
+    // Comment blocks are only ever added: those added after the constructor go.
+    if (commentBlocks_.size() > start_->commentBlockCount)
+        commentBlocks_.resize(start_->commentBlockCount);
     changeDepth_ = 0;
     enterPressed = false;
     clickFocus.clear();
@@ -77,7 +107,7 @@ std::string ScreenModel::Activate() {
 Control& ScreenModel::Add(Control control) {
     const std::size_t at = IndexOf(control.name);
     if (at < controls_.size()) {
-        touched_[at] = 1;
+        Touch(at);
         if (control.kind == ControlKind::Option) {
             auto pos = std::lower_bound(options_.begin(), options_.end(), at);
             if (pos == options_.end() || *pos != at) options_.insert(pos, at);
@@ -130,7 +160,7 @@ void ScreenModel::RebuildIndex() {
 Control* ScreenModel::Find(std::string_view name) {
     const std::size_t at = IndexOf(name);
     if (at >= controls_.size()) return nullptr;
-    touched_[at] = 1;
+    Touch(at);
     return &controls_[at];
 }
 
@@ -183,6 +213,11 @@ const GridModel& ScreenModel::Grid(std::string_view name) const {
 }
 
 void ScreenModel::SetRule(const std::string& name, FieldRule rule) {
+    // The constructor's rules are kept for Reset when a rule is first set after it.
+    if (start_ && !start_->rulesKept) {
+        start_->rules = rules_;
+        start_->rulesKept = true;
+    }
     rules_[name] = std::move(rule);
     rulesChanged_ = true;
 }
@@ -323,8 +358,8 @@ void ScreenModel::Select(const std::string& optionName) {
         for (std::size_t i : options_) {
             Control& other = controls_[i];
             if (other.kind == ControlKind::Option && other.group == c.group && &other != &c) {
+                Touch(i);
                 other.value = false;
-                touched_[i] = 1;
             }
         }
     }

@@ -302,14 +302,26 @@ private:
     };
     std::vector<CommentBlock> commentBlocks_;
     int changeDepth_ = 0;
-    // What the constructor left, for Reset.
+    // What the constructor left, for Reset. A control's first value is copied only when the
+    // control is first handed out for change, and the rules only when one is first set again, so
+    // that keeping a screen costs little more than what its loads change.
     struct StartState {
-        std::deque<Control> controls;
+        std::size_t controlCount = 0;
+        std::vector<std::unique_ptr<Control>> controls;  // by position, once first touched
         std::map<std::string, FieldRule, std::less<>> rules;
+        bool rulesKept = false;
         std::map<std::string, GridModel, std::less<>> grids;
-        std::vector<CommentBlock> commentBlocks;
+        std::size_t commentBlockCount = 0;
     };
     std::unique_ptr<StartState> start_;
+    // Marks the control at `position` as touched, first keeping its start value.
+    void Touch(std::size_t position) {
+        if (touched_[position]) return;
+        touched_[position] = 1;
+        if (start_ && position < start_->controlCount && !start_->controls[position])
+            KeepStartControl(position);
+    }
+    void KeepStartControl(std::size_t position);
     bool rulesChanged_ = false;
 };
 
