@@ -122,15 +122,20 @@ Control& ScreenModel::Add(Control control) {
     return controls_.back();
 }
 
-std::size_t ScreenModel::IndexOf(std::string_view name) const {
-    if (index_.empty()) return controls_.size();
+const ScreenModel::IndexSlot* ScreenModel::Lookup(std::string_view name) const {
+    if (index_.empty()) return nullptr;
     const std::size_t mask = index_.size() - 1;
     const auto hash = static_cast<std::uint32_t>(HashName(name));
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const IndexSlot& slot = index_[i];
-        if (slot.position == 0) return controls_.size();
-        if (slot.hash == hash && slot.control->name == name) return slot.position - 1;
+        if (slot.position == 0) return nullptr;
+        if (slot.hash == hash && SameName(slot.control->name, name)) return &slot;
     }
+}
+
+std::size_t ScreenModel::IndexOf(std::string_view name) const {
+    const IndexSlot* slot = Lookup(name);
+    return slot ? slot->position - 1 : controls_.size();
 }
 
 void ScreenModel::IndexControl(std::size_t position) {
@@ -157,28 +162,27 @@ void ScreenModel::RebuildIndex() {
         IndexControl(p);
 }
 
+// Through the table's slot, which holds the control's place: no position is counted in the deque.
 Control* ScreenModel::Find(std::string_view name) {
-    const std::size_t at = IndexOf(name);
-    if (at >= controls_.size()) return nullptr;
-    Touch(at);
-    return &controls_[at];
+    const IndexSlot* slot = Lookup(name);
+    if (!slot) return nullptr;
+    Touch(slot->position - 1);
+    return slot->control;
 }
 
 const Control* ScreenModel::Find(std::string_view name) const {
-    const std::size_t at = IndexOf(name);
-    return at >= controls_.size() ? nullptr : &controls_[at];
+    const IndexSlot* slot = Lookup(name);
+    return slot ? slot->control : nullptr;
 }
 
 Control& ScreenModel::At(std::string_view name) {
-    Control* c = Find(name);
-    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
-    return *c;
+    if (Control* c = Find(name)) return *c;
+    throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
 }
 
 const Control& ScreenModel::At(std::string_view name) const {
-    const Control* c = Find(name);
-    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
-    return *c;
+    if (const Control* c = Find(name)) return *c;
+    throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
 }
 
 GridModel& ScreenModel::AddGrid(const std::string& name, GridModel grid) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Session.h"
 #include "app/ScreenSets.h"
 #include "screens/ScreenModel.h"
@@ -123,6 +125,26 @@ TEST(ScreenModelReset, PutsBackWhatTheConstructorLeftAfterEveryLoad) {
         EXPECT_TRUE(screen.RuleOf("txtDepth")->check);
         EXPECT_EQ(screen.RuleOf("txtNotes(0)"), nullptr);
     }
+}
+
+TEST(ScreenModelNames, EveryByteOfANameCountsAndNamesOfABlockSpreadOverTheTable) {
+    // Names of every length up to past sixteen bytes, each changed in every byte in turn.
+    const std::string letters = "txtBottomWidth(12)x";
+    for (std::size_t n = 0; n <= letters.size(); ++n) {
+        const std::string name = letters.substr(0, n);
+        EXPECT_TRUE(SameName(name, std::string(name)));
+        EXPECT_FALSE(SameName(name, name + "a"));
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string other = name;
+            other[i] = static_cast<char>(other[i] ^ 0x20);
+            EXPECT_FALSE(SameName(name, other)) << name << " / " << other;
+        }
+    }
+    // Lines of a block differ in one character: a small table must not put them on one slot.
+    std::set<std::size_t> slots;
+    for (int i = 0; i < 10; ++i)
+        slots.insert(HashName(Indexed("txtComments", i)) & 63);
+    EXPECT_GE(slots.size(), 6u);
 }
 
 TEST(ScreenStore, LoadsOnFirstUseAndUnloadsWithTheElement) {
