@@ -24,6 +24,7 @@ void ScreenModel::KeepStartState() {
     for (auto& [name, grid] : grids_)
         grid.MarkAsStart();
     touched_.assign(controls_.size(), 0);
+    touchedList_.clear();
     rulesChanged_ = false;
 }
 
@@ -66,11 +67,11 @@ void ScreenModel::Reset() {
     while (!options_.empty() && options_.back() >= controls_.size())
         options_.pop_back();
     touched_.resize(controls_.size());
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (!touched_[i]) continue;
+    for (std::uint32_t i : touchedList_) {
         if (const Control* first = start_->controls[i].get()) RestoreControl(controls_[i], *first);
         touched_[i] = 0;
     }
+    touchedList_.clear();
     if (rulesChanged_) rules_ = start_->rules;
     rulesChanged_ = false;
     // Grid by grid, so that each grid's cells take the room of its own again.

@@ -317,6 +317,9 @@ class ScreenModel {
     // Per control, whether it may have changed since the screen was built or last reset: only
     // a control handed out for change (or changed by the model itself) is put back by Reset.
     std::vector<char> touched_;
+    // The positions of the constructor's controls touched since the start was kept or last put
+    // back, so that Reset passes over those only.
+    std::vector<std::uint32_t> touchedList_;
     // The positions of the option buttons among the controls, in order (a control added as an
     // option stays listed; Select checks the kind), so that selecting one passes over them only.
     std::vector<std::size_t> options_;
@@ -359,8 +362,10 @@ class ScreenModel {
     void Touch(std::size_t position) {
         if (touched_[position]) return;
         touched_[position] = 1;
-        if (start_ && position < start_->controlCount && !start_->controls[position])
-            KeepStartControl(position);
+        if (start_ && position < start_->controlCount) {
+            touchedList_.push_back(static_cast<std::uint32_t>(position));
+            if (!start_->controls[position]) KeepStartControl(position);
+        }
     }
     void KeepStartControl(std::size_t position);
     bool rulesChanged_ = false;
