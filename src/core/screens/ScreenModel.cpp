@@ -16,29 +16,62 @@ void ScreenModel::RunLoad() {
 }
 
 void ScreenModel::KeepStartState() {
-    start_ = std::make_unique<StartState>(StartState{controls_, rules_, grids_, commentBlocks_});
+    start_ = std::make_unique<StartState>();
+    start_->controlCount = controls_.size();
+    start_->controls.resize(controls_.size());
+    start_->grids = grids_;
+    start_->commentBlockCount = commentBlocks_.size();
     for (auto& [name, grid] : grids_)
         grid.MarkAsStart();
     touched_.assign(controls_.size(), 0);
+    touchedList_.clear();
     rulesChanged_ = false;
 }
+
+void ScreenModel::KeepStartControl(std::size_t position) {
+    start_->controls[position] = std::make_unique<Control>(controls_[position]);
+}
+
+namespace {
+
+// Most of a control's texts are empty and stay so: only a text that is or was not empty is copied.
+void CopyText(std::string& to, const std::string& from) {
+    if (!to.empty() || !from.empty()) to = from;
+}
+
+// Gives a control the values of its start; its name is its own and never changes.
+void RestoreControl(Control& to, const Control& from) {
+    to.kind = from.kind;
+    CopyText(to.caption, from.caption);
+    to.visible = from.visible;
+    to.enabled = from.enabled;
+    CopyText(to.container, from.container);
+    CopyText(to.text, from.text);
+    to.maxLength = from.maxLength;
+    to.value = from.value;
+    CopyText(to.group, from.group);
+    if (!to.items.empty() || !from.items.empty()) to.items = from.items;
+    to.listIndex = from.listIndex;
+}
+
+}  // namespace
 
 void ScreenModel::Reset() {
     if (!start_) return;
     // Controls added after the constructor go; the others take their first values again.
-    if (controls_.size() > start_->controls.size()) {
-        while (controls_.size() > start_->controls.size())
+    if (controls_.size() > start_->controlCount) {
+        while (controls_.size() > start_->controlCount)
             controls_.pop_back();
         RebuildIndex();
     }
     while (!options_.empty() && options_.back() >= controls_.size())
         options_.pop_back();
     touched_.resize(controls_.size());
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (!touched_[i]) continue;
-        controls_[i] = start_->controls[i];
+    for (std::uint32_t i : touchedList_) {
+        if (const Control* first = start_->controls[i].get()) RestoreControl(controls_[i], *first);
         touched_[i] = 0;
     }
+    touchedList_.clear();
     if (rulesChanged_) rules_ = start_->rules;
     rulesChanged_ = false;
     // Grid by grid, so that each grid's cells take the room of its own again.
@@ -53,11 +86,9 @@ void ScreenModel::Reset() {
         for (auto& [name, grid] : grids_)
             grid.MarkAsStart();
     }
-    if (!std::equal(commentBlocks_.begin(), commentBlocks_.end(), start_->commentBlocks.begin(),
-                    start_->commentBlocks.end(), [](const CommentBlock& a, const CommentBlock& b) {
-                        return a.name == b.name && a.count == b.count;
-                    }))
-        commentBlocks_ = start_->commentBlocks;
+    // Comment blocks are only ever added: those added after the constructor go.
+    if (commentBlocks_.size() > start_->commentBlockCount)
+        commentBlocks_.resize(start_->commentBlockCount);
     changeDepth_ = 0;
     enterPressed = false;
     clickFocus.clear();
@@ -77,7 +108,7 @@ std::string ScreenModel::Activate() {
 Control& ScreenModel::Add(Control control) {
     const std::size_t at = IndexOf(control.name);
     if (at < controls_.size()) {
-        touched_[at] = 1;
+        Touch(at);
         if (control.kind == ControlKind::Option) {
             auto pos = std::lower_bound(options_.begin(), options_.end(), at);
             if (pos == options_.end() || *pos != at) options_.insert(pos, at);
@@ -92,15 +123,20 @@ Control& ScreenModel::Add(Control control) {
     return controls_.back();
 }
 
-std::size_t ScreenModel::IndexOf(std::string_view name) const {
-    if (index_.empty()) return controls_.size();
+const ScreenModel::IndexSlot* ScreenModel::Lookup(std::string_view name) const {
+    if (index_.empty()) return nullptr;
     const std::size_t mask = index_.size() - 1;
     const auto hash = static_cast<std::uint32_t>(HashName(name));
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const IndexSlot& slot = index_[i];
-        if (slot.position == 0) return controls_.size();
-        if (slot.hash == hash && slot.control->name == name) return slot.position - 1;
+        if (slot.position == 0) return nullptr;
+        if (slot.hash == hash && SameName(slot.control->name, name)) return &slot;
     }
+}
+
+std::size_t ScreenModel::IndexOf(std::string_view name) const {
+    const IndexSlot* slot = Lookup(name);
+    return slot ? slot->position - 1 : controls_.size();
 }
 
 void ScreenModel::IndexControl(std::size_t position) {
@@ -127,28 +163,27 @@ void ScreenModel::RebuildIndex() {
         IndexControl(p);
 }
 
+// Through the table's slot, which holds the control's place: no position is counted in the deque.
 Control* ScreenModel::Find(std::string_view name) {
-    const std::size_t at = IndexOf(name);
-    if (at >= controls_.size()) return nullptr;
-    touched_[at] = 1;
-    return &controls_[at];
+    const IndexSlot* slot = Lookup(name);
+    if (!slot) return nullptr;
+    Touch(slot->position - 1);
+    return slot->control;
 }
 
 const Control* ScreenModel::Find(std::string_view name) const {
-    const std::size_t at = IndexOf(name);
-    return at >= controls_.size() ? nullptr : &controls_[at];
+    const IndexSlot* slot = Lookup(name);
+    return slot ? slot->control : nullptr;
 }
 
 Control& ScreenModel::At(std::string_view name) {
-    Control* c = Find(name);
-    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
-    return *c;
+    if (Control* c = Find(name)) return *c;
+    throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
 }
 
 const Control& ScreenModel::At(std::string_view name) const {
-    const Control* c = Find(name);
-    if (!c) throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
-    return *c;
+    if (const Control* c = Find(name)) return *c;
+    throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
 }
 
 GridModel& ScreenModel::AddGrid(const std::string& name, GridModel grid) {
@@ -183,6 +218,11 @@ const GridModel& ScreenModel::Grid(std::string_view name) const {
 }
 
 void ScreenModel::SetRule(const std::string& name, FieldRule rule) {
+    // The constructor's rules are kept for Reset when a rule is first set after it.
+    if (start_ && !start_->rulesKept) {
+        start_->rules = rules_;
+        start_->rulesKept = true;
+    }
     rules_[name] = std::move(rule);
     rulesChanged_ = true;
 }
@@ -323,8 +363,8 @@ void ScreenModel::Select(const std::string& optionName) {
         for (std::size_t i : options_) {
             Control& other = controls_[i];
             if (other.kind == ControlKind::Option && other.group == c.group && &other != &c) {
+                Touch(i);
                 other.value = false;
-                touched_[i] = 1;
             }
         }
     }

@@ -103,6 +103,22 @@ struct FieldPlace {
     int gridCol = 0;
 };
 
+// The bytes of a name shorter than eight bytes as one number, every byte in it (two overlapping
+// loads, or three bytes), so that a short name takes no loop and no call.
+inline std::uint64_t ShortNameBytes(const char* p, std::size_t n) {
+    if (n >= 4) {
+        std::uint32_t head = 0;
+        std::uint32_t tail = 0;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        return head | (static_cast<std::uint64_t>(tail) << 32);
+    }
+    if (n == 0) return 0;
+    return static_cast<unsigned char>(p[0]) |
+           (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+           (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
+}
+
 // A hash of a control or form name for the lookup tables of screens. The names are short and
 // differ mostly at their ends ("txtComments(3)"): their length and first and last eight bytes
 // mixed do, at a fraction of the cost of hashing every byte.
@@ -114,14 +130,37 @@ inline std::size_t HashName(std::string_view name) {
         std::memcpy(&head, name.data(), 8);
         std::memcpy(&tail, name.data() + n - 8, 8);
     } else {
-        std::memcpy(&head, name.data(), n);
+        head = ShortNameBytes(name.data(), n);
     }
-    std::uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n) * 0xFF51AFD7ED558CCDull;
+    // A multiplication carries a difference only to higher bits, and names that differ in one
+    // character ("txtComments(3)", "txtComments(4)") differ in high bits of a load: the high
+    // half is folded down before and after the multiplication, so that the low bits a table
+    // takes its slot from differ too.
+    std::uint64_t h = head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n;
+    h = (h ^ (h >> 32)) * 0xFF51AFD7ED558CCDull;
     return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
+// Whether two names are the same, the length compared first and a name of up to sixteen bytes
+// compared in two loads of each.
+inline bool SameName(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    if (n >= 8) {
+        std::uint64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+        std::memcpy(&a0, a.data(), 8);
+        std::memcpy(&a1, a.data() + n - 8, 8);
+        std::memcpy(&b0, b.data(), 8);
+        std::memcpy(&b1, b.data() + n - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    // Up to seven bytes, the loads cover every byte.
+    return ShortNameBytes(a.data(), n) == ShortNameBytes(b.data(), n);
+}
+
 class ScreenModel {
-public:
+  public:
     explicit ScreenModel(Session& session) : session_(session) {}
     virtual ~ScreenModel() = default;
     ScreenModel(const ScreenModel&) = delete;
@@ -225,7 +264,7 @@ public:
     Session& session() { return session_; }
     const Session& session() const { return session_; }
 
-protected:
+  protected:
     // Gives the members a screen adds to the model the values its constructor gave them; a
     // screen with members of its own overrides it (and calls its base's).
     virtual void ResetMembers() {}
@@ -256,8 +295,8 @@ protected:
     // The ID box and comment lines of a junction or reach information screen: labels, an ID box
     // that takes every key and moves to the first comment line on Enter, the comment block, the
     // button row. Enter in these screens never marks the data changed.
-    void AddIdAndComments(const std::string& idName, const std::string& idLabel, const std::string& idCaption,
-                          int idLength, int commentLines);
+    void AddIdAndComments(const std::string& idName, const std::string& idLabel,
+                          const std::string& idCaption, int idLength, int commentLines);
     // The comment-line rule for a change of line `name`; returns the focus move.
     std::string CommentLineChanged(const std::string& name);
 
@@ -272,12 +311,15 @@ protected:
     // then dropped); "" keeps it where the user put it.
     std::string failFocus;
 
-private:
+  private:
     Session& session_;
     std::deque<Control> controls_;
     // Per control, whether it may have changed since the screen was built or last reset: only
     // a control handed out for change (or changed by the model itself) is put back by Reset.
     std::vector<char> touched_;
+    // The positions of the constructor's controls touched since the start was kept or last put
+    // back, so that Reset passes over those only.
+    std::vector<std::uint32_t> touchedList_;
     // The positions of the option buttons among the controls, in order (a control added as an
     // option stays listed; Select checks the kind), so that selecting one passes over them only.
     std::vector<std::size_t> options_;
@@ -290,6 +332,8 @@ private:
         Control* control = nullptr;  // the control there (a deque keeps its elements in place)
     };
     std::vector<IndexSlot> index_;
+    // The slot of the control of that name, or nullptr when there is none.
+    const IndexSlot* Lookup(std::string_view name) const;
     // The control's position, or controls_.size() when there is none of that name.
     std::size_t IndexOf(std::string_view name) const;
     void IndexControl(std::size_t position);
@@ -302,14 +346,28 @@ private:
     };
     std::vector<CommentBlock> commentBlocks_;
     int changeDepth_ = 0;
-    // What the constructor left, for Reset.
+    // What the constructor left, for Reset. A control's first value is copied only when the
+    // control is first handed out for change, and the rules only when one is first set again, so
+    // that keeping a screen costs little more than what its loads change.
     struct StartState {
-        std::deque<Control> controls;
+        std::size_t controlCount = 0;
+        std::vector<std::unique_ptr<Control>> controls;  // by position, once first touched
         std::map<std::string, FieldRule, std::less<>> rules;
+        bool rulesKept = false;
         std::map<std::string, GridModel, std::less<>> grids;
-        std::vector<CommentBlock> commentBlocks;
+        std::size_t commentBlockCount = 0;
     };
     std::unique_ptr<StartState> start_;
+    // Marks the control at `position` as touched, first keeping its start value.
+    void Touch(std::size_t position) {
+        if (touched_[position]) return;
+        touched_[position] = 1;
+        if (start_ && position < start_->controlCount) {
+            touchedList_.push_back(static_cast<std::uint32_t>(position));
+            if (!start_->controls[position]) KeepStartControl(position);
+        }
+    }
+    void KeepStartControl(std::size_t position);
     bool rulesChanged_ = false;
 };
 

@@ -16,9 +16,8 @@ ScreenModel* ScreenStore::Get(std::string_view formName) {
 
 std::shared_ptr<ScreenModel> ScreenStore::Reused(std::string_view formName) {
     auto it = entries_.find(formName);
-    if (it == entries_.end() || !it->second.unloaded || !it->second.kept) return nullptr;
+    if (it == entries_.end() || !it->second.kept) return nullptr;
     std::shared_ptr<ScreenModel> model = std::move(it->second.kept);
-    it->second.unloaded = false;
     // A screen that something still holds (a window closing, an activation running) is left
     // to it, and a new one is built.
     if (model.use_count() != 1) return nullptr;
@@ -31,16 +30,13 @@ void ScreenStore::Insert(std::shared_ptr<ScreenModel> model) {
     const std::string_view name = ref->FormName();
     auto it = entries_.find(name);
     if (it == entries_.end()) it = entries_.emplace(std::string(name), Entry{}).first;
-    Entry& entry = it->second;
-    // A screen is kept for use again from its second load in the session on: a session that
-    // loads it once (a trial of a file, one element) does not pay for keeping its start.
-    if (entry.unloaded && !entry.kept) {
-        entry.unloaded = false;
-        ref->KeepStartState();
-    }
+    // A new screen keeps what its constructor left, so that it can be used again once unloaded
+    // instead of being built anew; the start of a control is copied only when a load first
+    // changes it.
+    if (!ref->HasStartState()) ref->KeepStartState();
     // The screen is in the store before its load rules run, so a rule that reads the screen
     // itself (or another screen that reads it back) finds it instead of loading it again.
-    entry.loaded = std::move(model);
+    it->second.loaded = std::move(model);
     ref->RunLoad();
 }
 
@@ -65,9 +61,7 @@ void ScreenStore::Unload(std::string_view formName) {
     for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_))
         o->OnScreenUnloading(name);
     entry.loaded = nullptr;
-    // Kept when it can be reset; otherwise only noted as built once.
-    entry.unloaded = true;
-    entry.kept = keep->HasStartState() ? std::move(keep) : nullptr;
+    entry.kept = std::move(keep);
 }
 
 void ScreenStore::UnloadAll() {

@@ -1,7 +1,7 @@
 // The loaded data-entry screens of the session, by form name. A screen is created on its first
-// use, which runs its load rules; unloading discards its values. A screen loaded a second time
-// in the session is built once more and then kept: unloaded, it is set aside and, used again,
-// reset to the state it was built in and loaded afresh, which is what a new screen would be.
+// use, which runs its load rules; unloading discards its values. A screen is built once per
+// session: unloaded, it is set aside and, used again, reset to the state it was built in and
+// loaded afresh, which is what a new screen would be.
 #pragma once
 
 #include <functional>
@@ -69,7 +69,6 @@ private:
   // a screen again and again changes no map.
   struct Entry {
       std::shared_ptr<ScreenModel> loaded;  // the loaded screen, or nullptr
-      bool unloaded = false;                // unloaded since it was last built or reused
       std::shared_ptr<ScreenModel> kept;    // the unloaded screen, kept to be used again
   };
   struct NameHash {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Session.h"
 #include "app/ScreenSets.h"
 #include "screens/ScreenModel.h"
@@ -41,6 +43,11 @@ public:
     const char* FormName() const override { return kFormName; }
     std::string Caption() const override { return "Sample"; }
     int GoToNumber() const override { return 15; }
+    // What a load rule may change besides the controls' values.
+    void ChangeLayout() {
+        SetEnterChain("txtDepth", {"txtName"});
+        AddCommentBlock("txtNotes", 2, {"cmdNext"}, false);
+    }
 };
 
 class ScreenModelTest : public testing::Test {
@@ -92,6 +99,52 @@ TEST_F(ScreenModelTest, CommentLinesMoveOnAtSixtyCharactersAndPullLinesUp) {
     EXPECT_EQ(screen.Text(Indexed("txtComments", 3)), "");
     KeyOutcome enter = screen.KeyPress(Indexed("txtComments", 3), '\r');
     EXPECT_EQ(enter.focus, "cmdNext");
+}
+
+TEST(ScreenModelReset, PutsBackWhatTheConstructorLeftAfterEveryLoad) {
+    Session session;
+    SampleScreen screen(session);
+    screen.KeepStartState();
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        screen.RunLoad();
+        screen.ChangeLayout();
+        screen.SetText("txtNotes(1)", "added later");
+        screen.SetText("txtComments(0)", "a line");
+        screen.At("txtHidden").visible = true;
+        screen.Find("txtName")->text = "N1";
+        screen.Reset();
+        EXPECT_EQ(screen.Find("txtNotes(1)"), nullptr);
+        EXPECT_EQ(screen.Text("txtComments(0)"), "");
+        EXPECT_FALSE(screen.At("txtHidden").visible);
+        EXPECT_EQ(screen.Text("txtName"), "");
+        EXPECT_EQ(screen.Controls().size(), SampleScreen(session).Controls().size());
+        ASSERT_NE(screen.RuleOf("txtDepth"), nullptr);
+        EXPECT_EQ(screen.RuleOf("txtDepth")->enterChain,
+                  (std::vector<std::string>{"txtHidden", "txtName"}));
+        EXPECT_TRUE(screen.RuleOf("txtDepth")->check);
+        EXPECT_EQ(screen.RuleOf("txtNotes(0)"), nullptr);
+    }
+}
+
+TEST(ScreenModelNames, EveryByteOfANameCountsAndNamesOfABlockSpreadOverTheTable) {
+    // Names of every length up to past sixteen bytes, each changed in every byte in turn.
+    const std::string letters = "txtBottomWidth(12)x";
+    for (std::size_t n = 0; n <= letters.size(); ++n) {
+        const std::string name = letters.substr(0, n);
+        EXPECT_TRUE(SameName(name, std::string(name)));
+        EXPECT_FALSE(SameName(name, name + "a"));
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string other = name;
+            other[i] = static_cast<char>(other[i] ^ 0x20);
+            EXPECT_FALSE(SameName(name, other)) << name << " / " << other;
+        }
+    }
+    // Lines of a block differ in one character: a small table must not put them on one slot.
+    std::set<std::size_t> slots;
+    for (int i = 0; i < 10; ++i)
+        slots.insert(HashName(Indexed("txtComments", i)) & 63);
+    EXPECT_GE(slots.size(), 6u);
 }
 
 TEST(ScreenStore, LoadsOnFirstUseAndUnloadsWithTheElement) {

@@ -82,34 +82,40 @@ std::vector<std::string> ShownControls(const ScreenModel& screen) {
     return out;
 }
 
+// Changes everything a reader or the user could change on a screen.
+void ChangeEverything(ScreenModel& screen) {
+    for (const Control& c : std::deque<Control>(screen.Controls())) {
+        Control& edited = screen.At(c.name);
+        edited.text = "9.5";
+        edited.caption = "changed";
+        edited.value = !edited.value;
+        edited.visible = !edited.visible;
+        edited.enabled = !edited.enabled;
+        edited.items.push_back("extra");
+        edited.listIndex = 0;
+        if (GridModel* g = screen.FindGrid(c.name)) {
+            g->Resize(g->Rows() + 3, g->Cols() + 1);
+            for (int r = 0; r < g->Rows(); r += 7)
+                g->SetText(r, g->Cols() - 1, "7");
+            g->row = g->Rows() - 1;
+        }
+    }
+    screen.enterPressed = true;
+}
+
 TEST(ScreenReuse, EveryScreenLoadedAgainIsTheOneBuiltAndShowsWhatANewOneShows) {
     for (const char* form : kForms) {
         SCOPED_TRACE(form);
         Session fresh;
         Session used;
-        // The first load is only noted; the second is kept for use again.
-        used.screens.Get(form);
-        used.screens.Unload(form);
+        // Changed on its first load, and again after it was put back once.
         ScreenModel* first = used.screens.Get(form);
         ASSERT_NE(first, nullptr);
-        // Everything a reader or the user could change.
-        for (const Control& c : std::deque<Control>(first->Controls())) {
-            Control& edited = first->At(c.name);
-            edited.text = "9.5";
-            edited.caption = "changed";
-            edited.value = !edited.value;
-            edited.visible = !edited.visible;
-            edited.enabled = !edited.enabled;
-            edited.items.push_back("extra");
-            edited.listIndex = 0;
-            if (GridModel* g = first->FindGrid(c.name)) {
-                g->Resize(g->Rows() + 3, g->Cols() + 1);
-                for (int r = 0; r < g->Rows(); r += 7)
-                    g->SetText(r, g->Cols() - 1, "7");
-                g->row = g->Rows() - 1;
-            }
-        }
-        first->enterPressed = true;
+        ChangeEverything(*first);
+        used.screens.Unload(form);
+        EXPECT_EQ(used.screens.Get(form), first);
+        EXPECT_EQ(ShownControls(*first), ShownControls(*fresh.screens.Get(form)));
+        ChangeEverything(*first);
         used.screens.Unload(form);
         ScreenModel* again = used.screens.Get(form);
         EXPECT_EQ(again, first);
@@ -148,13 +154,16 @@ TEST(ScreenReuse, AScreensOwnStateStartsAfresh) {
     EXPECT_FALSE(s.screens.Get<AuxMaterialScreen>().dataOK);
 }
 
-TEST(ScreenReuse, AScreenLoadedOnceIsNotKept) {
+TEST(ScreenReuse, AScreenIsBuiltOncePerSessionAndComesBackAsBuilt) {
     Session s;
-    std::weak_ptr<ScreenModel> once;
-    s.screens.Get<JunctionScreen>();
-    once = s.screens.Shared(JunctionScreen::kFormName);
+    JunctionScreen& first = s.screens.Get<JunctionScreen>();
+    first.SetText("txtJunctionID", "J7");
+    first.SetText("txtComments(0)", "first line");
     s.screens.Unload(JunctionScreen::kFormName);
-    EXPECT_TRUE(once.expired());
+    JunctionScreen& again = s.screens.Get<JunctionScreen>();
+    EXPECT_EQ(&again, &first);
+    EXPECT_EQ(again.Text("txtJunctionID"), "");
+    EXPECT_EQ(again.Text("txtComments(0)"), "");
 }
 
 TEST(ScreenReuse, AScreenStillHeldIsLeftToItsHolder) {
