@@ -202,7 +202,9 @@ TEST_F(SubwatershedReader, APercentageDoesNotDriftFromStoreToStore) {
         const std::string record =
             Rec({{1, "PDIRECT"}, {41, c.sdh}, {51, c.fbh}, {71, c.pmp}});
         Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {31, "1"}}) + record);
-        if (*c.shownSdh) EXPECT_EQ(Rain().Text("txtSDH"), c.shownSdh);
+        if (*c.shownSdh) {
+            EXPECT_EQ(Rain().Text("txtSDH"), c.shownSdh);
+        }
         const std::string first = Store();
         EXPECT_NE(first.find(record), std::string::npos) << first;
         EXPECT_EQ(Reopen(), first);
