@@ -170,10 +170,11 @@ void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& tar
     std::error_code ec;
     std::vector<fs::path> stale;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        if (!fs::is_regular_file(it->symlink_status(ignored))) continue;
+        // The name first: a project folder holds many files, of which few are temporaries.
         const auto of = TemporaryFileTarget(it->path().filename().string());
-        if (of && (target.empty() || EqualsNoCase(*of, target))) stale.push_back(it->path());
+        if (!of || (!target.empty() && !EqualsNoCase(*of, target))) continue;
+        std::error_code ignored;
+        if (fs::is_regular_file(it->symlink_status(ignored))) stale.push_back(it->path());
     }
     for (const fs::path& path : stale)
         fs::remove(path, ec);
