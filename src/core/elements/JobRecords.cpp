@@ -87,4 +87,8 @@ int StandardDistributionIndex(const std::string& line) {
     return -1;
 }
 
+int DistributionCodeIndex(const std::string& code) {
+    return StandardDistributionIndex(std::string(20, ' ') + code);
+}
+
 }  // namespace korva

@@ -47,5 +47,9 @@ std::string GoHydH5();
 // 21-30 of the line) names: 0 the 6-hour distribution (blank), 1 Type I, 2 Type I A ("TP-1A" or
 // "TYPE1A"), 3 Type II, 4 Type III; -1 for any other code (a raintable ID).
 int StandardDistributionIndex(const std::string& line);
+// The same entry for a code as a reader takes it from that field, without the blanks around
+// it: the writers put the code back from column 21, so a code read after blanks must name the
+// distribution it names when it is read again.
+int DistributionCodeIndex(const std::string& code);
 
 }  // namespace korva

@@ -335,7 +335,7 @@ void WatershedReader::GoDesign(std::string_view line) {
     if (Reaches(line, 21)) {
         RainfallScreen& rain = Screen<RainfallScreen>();
         job.RainTableId = Field(line, 21, 30);
-        const int index = StandardDistributionIndex(std::string(line));
+        const int index = DistributionCodeIndex(job.RainTableId);
         if (index >= 0) rain.SetListIndex("cmbStandard", index);
         const bool tableLoaded =
             session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
@@ -355,9 +355,9 @@ void WatershedReader::GoDesign(std::string_view line) {
 void WatershedReader::GoStorm(std::string_view line) {
     if (Reaches(line, 21)) {
         StormRainfallScreen& storm = Screen<StormRainfallScreen>();
-        const int index = StandardDistributionIndex(std::string(line));
-        if (index >= 0) storm.SetListIndex("cmbStandard", index);
         session_.job.StormTableId = Field(line, 21, 30);
+        const int index = DistributionCodeIndex(session_.job.StormTableId);
+        if (index >= 0) storm.SetListIndex("cmbStandard", index);
     }
     if (Reaches(line, 31)) Screen<StormRainfallScreen>().SetText("txtAmount", Field(line, 31, 40));
     if (Reaches(line, 61)) SetStartingElevation(session_, Field(line, 61, 70));

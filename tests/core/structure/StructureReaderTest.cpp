@@ -260,6 +260,34 @@ TEST_F(StructureReader, TheLastPoolDataRecordSpeaksForTheTable) {
     EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
 }
 
+// The storm distribution is known by the code as the reader takes it, without the blanks before
+// it: the writer puts it back from column 21, so a code written after a blank reads back as the
+// same distribution and the block stays as its first store wrote it.
+TEST_F(StructureReader, AStormCodeAfterABlankNamesTheSameDistributionWhenReadAgain) {
+    RunType("I", "8");
+    const std::string table = "STRUCTURE 201       SPILLWAY DAM\r\n" +
+                              Rec({{21, "1180"}, {31, "0"}, {61, "0"}}, 70) +
+                              Rec({{21, "1190"}, {31, "12"}, {61, "60"}}, 70) + "ENDTABLE\r\n" +
+                              "POOLDATA  ELEV      1185      1188      1186                1180      N\r\n";
+    struct Case {
+        const char* code;
+        const char* stored;
+        int list;
+    };
+    for (const Case& c : {Case{"TP-1A", "TYPE1A", 2}, Case{" TP-1A", "TYPE1A", 2},
+                          Case{"   TYPE3", "TYPE3", 4}, Case{" ST9", "ST9", -1}}) {
+        SCOPED_TRACE(c.code);
+        Text() = table + Rec({{1, "GO,STORM"}, {11, "QL"}, {21, c.code}, {31, "6.5"}, {61, "1188"}});
+        Open();
+        if (c.list >= 0) {
+            EXPECT_EQ(Screen<StormRainfallScreen>().At("cmbStandard").listIndex, c.list);
+        }
+        const std::string stored = Store();
+        EXPECT_EQ(Lines("GO,STORM").at(0).substr(20, 10), Rec({{1, c.stored}}, 10).substr(0, 10));
+        EXPECT_EQ(RoundTrip(stored), stored);
+    }
+}
+
 // The screens of one session are built once and reset for every later element: what one
 // structure's block held (its exit record) never reaches the next one opened.
 TEST_F(StructureReader, WhatOneStructureReadLeavesNeverReachesTheNext) {

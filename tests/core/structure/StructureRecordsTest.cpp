@@ -49,7 +49,9 @@ TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsT
     Table().SetText("txtStructureID", "X");
     FillTable({{"1000", "1", "2", "3"}, {"1001", "1", "2", "3"}});
     Valley().SetText("txtElevation", "1200");
-    // The highest elevation of the entered surface profile.
+    // The highest elevation of the entered surface profile, which the direct entry of
+    // coordinates writes into the block.
+    Crest().ChooseFormat(true);
     GridModel& profile = Screen<AuxSurfProfileScreen>().Table();
     profile.SetText(2, 1, "1240");
     profile.SetText(2, 2, "1250abc");
@@ -59,8 +61,23 @@ TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsT
               "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 1225"}, {61, "0"}}) +
                   Rec({{21, " 1250"}, {61, "0.01"}}) + Rec({{21, " 1250"}, {61, "0.02"}}) +
                   Rec({{21, " 1250"}, {61, "0.03"}}) + "ENDTABLE\r\n");
+    EXPECT_EQ(Lines("ASSPRFL").size(), 1u);
     EXPECT_EQ(session.tableFacts.PSCrestFromTable, "1225");
     EXPECT_EQ(session.tableFacts.StorageAtPSCrest, "1225");
+}
+
+// Under the template format the entered profile is not written: its elevations stay out of the
+// zero-storage table too, which would otherwise change when the stored block is read again.
+TEST_F(StructureRecords, AProfileTheBlockDoesNotHoldLeavesTheZeroStorageTableAlone) {
+    RunType("L", "1");
+    Valley().SetText("txtElevation", "1200");
+    Screen<AuxSurfProfileScreen>().Table().SetText(2, 1, "1240");
+    const std::string stored = Store();
+    EXPECT_EQ(stored.find("ASSPRFL"), std::string::npos) << stored;
+    EXPECT_EQ(Group("STRUCTURE"),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 600"}, {61, "0"}}) +
+                  Rec({{21, " 0"}, {61, "0.01"}}) + Rec({{21, " 0"}, {61, "0.02"}}) +
+                  Rec({{21, " 0"}, {61, "0.03"}}) + "ENDTABLE\r\n");
 }
 
 TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFromTheScreens) {

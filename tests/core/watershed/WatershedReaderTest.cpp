@@ -105,7 +105,8 @@ TEST_F(SubwatershedReader, TheGoDurationReachesARaintableReadAfterIt) {
 
 // The GO record is written after the raintable: whichever of the two comes first, a standard
 // distribution that the GO record names is chosen as reading them in the written order chooses
-// it, and a raintable ID leaves the raintable chosen.
+// it, and a raintable ID leaves the raintable chosen. The code is known as the reader takes it,
+// without the blanks before it, which is how the writer puts it back.
 TEST_F(SubwatershedReader, TheGoRecordChoosesTheDistributionWhicheverRecordComesFirst) {
     const std::string table = Rec({{1, "RAINTABLE"}, {11, "R1"}, {21, "24"}}, 70) +
                               Rec({{21, "0"}, {31, "1"}}, 70) + "ENDTABLE\r\n";
@@ -113,7 +114,8 @@ TEST_F(SubwatershedReader, TheGoRecordChoosesTheDistributionWhicheverRecordComes
         const char* code;
         bool standard;
     };
-    for (const Case& c : {Case{"TYPE2", true}, Case{"R1", false}}) {
+    for (const Case& c : {Case{"TYPE2", true}, Case{"R1", false}, Case{" TYPE2", true},
+                          Case{"     TYPE2", true}, Case{"  R1", false}}) {
         const std::string go = Rec({{1, "GO,DESIGN"}, {21, c.code}, {31, "24"}});
         for (const std::string& block : {table + go, go + table}) {
             SCOPED_TRACE(block);

@@ -249,14 +249,15 @@ void StructureReader::GoStorm(std::string_view line) {
     OutputLetters(line);
     if (Reaches(line, 21)) {
         StormRainfallScreen& storm = Screen<StormRainfallScreen>();
-        const int index = StandardDistributionIndex(std::string(line));
+        const std::string code = Field(line, 21, 30);
+        const int index = DistributionCodeIndex(code);
         if (index >= 0) {
             storm.SetListIndex("cmbStandard", index);
             static const char* ids[] = {"", "TYPE1", "TYPE1A", "TYPE2", "TYPE3"};
             job.StormTableId = ids[index];
         } else {
             // A raintable's ID names the storm distribution.
-            job.StormTableId = Field(line, 21, 30);
+            job.StormTableId = code;
         }
     }
     if (Reaches(line, 61)) Screen<PoolDataScreen>().SetText("txtElevation", Field(line, 61, 70));

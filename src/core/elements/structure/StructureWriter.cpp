@@ -56,8 +56,18 @@ std::string End(std::string record) {
 // screen's empty records to the block.
 const ScreenModel* LoadedScreen(const Session& session, const char* form) { return session.screens.Find(form); }
 
+// Whether the block holds the entered surface profile: it is written with the direct entry of
+// coordinates, on the coordinate path (run type "L", or an analysis chosen).
+bool EnteredProfileWritten(const Session& session) {
+    const ScreenModel* crest = LoadedScreen(session, AuxCrestScreen::kFormName);
+    return crest && crest->Value("optDirect") &&
+           (session.job.RunTypeLetter == "L" || !crest->Value("optNoAnalysis"));
+}
+
 // The highest elevation of the auxiliary spillway's surface (0 at least): of the material
-// boundaries when the existing surface is chosen, of the entered profile when it is.
+// boundaries when the existing surface is chosen, of the entered profile when it is. A profile
+// that the block does not hold (the template format hides it) gives none: its elevations would
+// shape a table that no record of the block explains, and change when the block is read again.
 double HighestSurfaceElevation(const Session& session) {
     const ScreenModel* profile = LoadedScreen(session, AuxSurfProfileScreen::kFormName);
     double top = 0;
@@ -73,7 +83,7 @@ double HighestSurfaceElevation(const Session& session) {
     }
     if (!profile || profile->Value("optEnter")) {
         top = 0;
-        const GridModel* g = profile ? profile->FindGrid("grdTable") : nullptr;
+        const GridModel* g = profile && EnteredProfileWritten(session) ? profile->FindGrid("grdTable") : nullptr;
         for (int c = 1; g && c < g->Cols(); ++c)
             if (!g->Text(2, c).empty()) top = std::max(top, Lead(g->Text(2, c)));
     }
