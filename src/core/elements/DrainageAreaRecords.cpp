@@ -141,6 +141,16 @@ void DrainageAreaReader::RainTable(std::string_view head, bool onRainfallScreen)
                " has more than 60 rows; the rows after row 60 were not loaded.");
 }
 
+void DrainageAreaReader::GoRecordEnd(std::string_view letter) {
+    ScreenStore& screens = session_.screens;
+    if (goStandard && !screens.Get<RainfallScreen>().Value("optStandard"))
+        screens.Get<RainfallScreen>().Select("optStandard");
+    const JobValues& job = session_.job;
+    if (goDuration && letter != "A" && !job.RainDuration.empty() &&
+        (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
+        screens.Get<RainfallTableScreen>().SetText("txtDuration", job.RainDuration);
+}
+
 int DrainageAreaReader::HydrographLines(const std::string& number, std::string& text) {
     int lines = 0;
     for (;;) {

@@ -57,6 +57,16 @@ class DrainageAreaReader {
 
     void Report(const std::string& text);
 
+    // What the last GO,DESIGN record gave, for GoRecordEnd: a standard distribution, and a
+    // duration.
+    bool goStandard = false;
+    bool goDuration = false;
+    // At the end of the block, under run type `letter`: a standard distribution that the GO
+    // record names is chosen over a raintable, and the raintable takes the GO record's
+    // duration, whichever record came first (the writers write the raintable first, and both
+    // with one duration).
+    void GoRecordEnd(std::string_view letter);
+
   private:
     Session& session_;
     std::function<std::string_view()> next_;

@@ -266,11 +266,6 @@ class WatershedReader {
     Session& session_;
     LineCursor cursor_;
     bool first_ = true;
-    // A GO,DESIGN record gave a duration: the raintable takes it whichever record came first.
-    bool goDuration_ = false;
-    // The last GO,DESIGN record named a standard distribution: it is chosen over a raintable
-    // whichever record came first.
-    bool goStandard_ = false;
     DrainageAreaReader records_;
 };
 
@@ -340,14 +335,14 @@ void WatershedReader::GoDesign(std::string_view line) {
         const bool tableLoaded =
             session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
         if (index >= 1 || !tableLoaded) rain.Select("optStandard");
-        goStandard_ = index >= 1;
+        records_.goStandard = index >= 1;
     }
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);
         Screen<RainfallScreen>().SetText("txtDuration", job.RainDuration);
         // The raintable takes it when the reading ends; a GO record without a duration leaves
         // the duration that the raintable gave.
-        goDuration_ = !job.RainDuration.empty();
+        records_.goDuration = !job.RainDuration.empty();
     }
     if (Reaches(line, 61)) SetStartingElevation(session_, ColumnsFrom(line, 61));
 }
@@ -389,16 +384,7 @@ void WatershedReader::Rainfall() {
             GoHyd(line);
         }
     }
-    // The GO record is written after the raintable, so a standard distribution that it names
-    // is chosen as reading the two in that order chooses it, whichever came first.
-    if (goStandard_ && !Screen<RainfallScreen>().Value("optStandard"))
-        Screen<RainfallScreen>().Select("optStandard");
-    // The raintable takes the GO record's duration whichever of the two came first: they are
-    // written with one duration.
-    const JobValues& job = session_.job;
-    if (goDuration_ && Letter() != "A" && !job.RainDuration.empty() &&
-        (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
-        Screen<RainfallTableScreen>().SetText("txtDuration", job.RainDuration);
+    records_.GoRecordEnd(Letter());
 }
 
 bool WatershedReader::Hyd(std::string_view line) {

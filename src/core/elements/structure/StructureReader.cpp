@@ -78,11 +78,6 @@ class StructureReader {
     bool valleyFloorSeen_ = false;
     // A GO record's option letters held "Q": no auxiliary-spillway analysis.
     bool noAnalysisLetter_ = false;
-    // The last GO,DESIGN record named a standard distribution: it is chosen over a raintable
-    // whichever record came first.
-    bool goStandard_ = false;
-    // A GO,DESIGN record gave a duration: the raintable takes it whichever record came first.
-    bool goDuration_ = false;
     std::string spillwayCode_;
     // Whether the structure table's own rows give principal-spillway discharges, before a
     // POOLDATA code says so for them.
@@ -231,15 +226,15 @@ void StructureReader::GoDesign(std::string_view line) {
         const int index = StandardDistributionIndex(std::string(line));
         if (index >= 0) rain.SetListIndex("cmbStandard", index);
         const bool tables = session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
-        goStandard_ = index == 1 || index == 2 || index == 3;
-        if (goStandard_ || !tables) rain.Select("optStandard");
+        records_.goStandard = index == 1 || index == 2 || index == 3;
+        if (records_.goStandard || !tables) rain.Select("optStandard");
     }
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);
         if (!job.RainDuration.empty())
             Screen<RainfallScreen>().SetText("txtDuration", job.RainDuration);
         // The raintable takes it when the reading ends.
-        goDuration_ = !job.RainDuration.empty();
+        records_.goDuration = !job.RainDuration.empty();
     }
     if (Reaches(line, 61)) Screen<PoolDataScreen>().SetText("txtElevation", Trim(ColumnsFrom(line, 61)));
 }
@@ -599,16 +594,7 @@ void StructureReader::Staberm(std::string_view line) {
 }
 
 void StructureReader::EndActions() {
-    // The GO record is written after the raintable, so a standard distribution that it names
-    // is chosen as reading the two in that order chooses it, whichever came first.
-    if (goStandard_ && !Screen<RainfallScreen>().Value("optStandard"))
-        Screen<RainfallScreen>().Select("optStandard");
-    // The raintable takes the GO record's duration whichever of the two came first: they are
-    // written with one duration.
-    const JobValues& job = session_.job;
-    if (goDuration_ && Letter() != "A" && !job.RainDuration.empty() &&
-        (session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded))
-        Screen<RainfallTableScreen>().SetText("txtDuration", job.RainDuration);
+    records_.GoRecordEnd(Letter());
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
     if (Letter() != "A" || !outlet_) {
         AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
