@@ -34,11 +34,24 @@ inline bool IsBlank(std::string_view line) {
     return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
+bool IsHeaderRecord(std::string_view line) {
+    return StartsWith(line, "KORVA") || StartsWith(line, "PRUXO");
+}
+
+// The code of a "/*/" line (columns 5-7) when it names an element kind; the reading drops any
+// other "/*/" line.
+std::string_view KindMark(std::string_view line) {
+    const std::string_view code = line.size() >= 7 ? line.substr(4, 3) : std::string_view();
+    return code == "STR" || code == "WSD" || code == "RCH" ? code : std::string_view();
+}
+
 // Which lines of a text the reading keeps: every line that is not blank, and a line of blanks
 // that stands among the rows of a table (after the table's own record or a row, with only rows
 // up to its "ENDTABLE"). That is a row whose every value is empty, as the exit surface table
 // writes one; dropping it would move the rows after it up by one. Any other blank or empty
-// line is dropped.
+// line is dropped. The record before the rows must be one the element's block keeps: after a
+// header, a framing record or a "/*/" line that names no kind, the line of blanks would open
+// the block, and a save writes a framing record before it, so it would be dropped next time.
 std::vector<bool> KeptLines(const std::vector<std::string_view>& lines) {
     const std::size_t n = lines.size();
     std::vector<bool> kept(n, false);
@@ -69,8 +82,11 @@ std::vector<bool> KeptLines(const std::vector<std::string_view>& lines) {
         if (!IsBlank(line)) {
             kept[i] = true;
         } else if (!line.empty() && tableEndsAfter[i] && before[i] < n) {
-            const std::string head(keyword(lines[before[i]]));
-            kept[i] = head != "ENDTABLE" && head != "SAVMOV" && head != "ADDMOV" && !IsCommentKeyword(head);
+            const std::string_view record = lines[before[i]];
+            const std::string head(keyword(record));
+            kept[i] = head != "ENDTABLE" && head != "SAVMOV" && head != "ADDMOV" &&
+                      !IsCommentKeyword(head) && !IsHeaderRecord(record) &&
+                      !(StartsWith(record, "/*/") && KindMark(record).empty());
         }
     }
     return kept;
@@ -99,10 +115,6 @@ std::vector<std::string_view> FileLines(std::string_view bytes, bool* crLf = nul
 
 bool IsOpeningRecord(std::string_view line) {
     return StartsWith(line, "SAVMOV    101") || StartsWith(line, "SAVMOV    31");
-}
-
-bool IsHeaderRecord(std::string_view line) {
-    return StartsWith(line, "KORVA") || StartsWith(line, "PRUXO");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -242,8 +254,8 @@ struct RecordNaming {
             name = Field(line, 17, 20);
             kind = recordKind = "3";
         } else if (StartsWith(line, "/*/")) {
-            const std::string code = Columns(line, 5, 7);
-            if (code != "STR" && code != "WSD" && code != "RCH") return false;
+            const std::string_view code = KindMark(line);
+            if (code.empty()) return false;
             kind = recordKind = code == "STR" ? "1" : code == "WSD" ? "2" : "3";
         }
         return true;

@@ -300,6 +300,19 @@ TEST_F(ControlFileSettle, ARowOfBlanksInATableStaysARow) {
     ExpectSettles("exit-surface-blank-row.KCF");
 }
 
+TEST_F(ControlFileSettle, ALineOfBlanksThatWouldOpenABlockIsDropped) {
+    // Before the rows stands a record that the element's block does not keep (the header of a
+    // file without framing, a "/*/" line that names no kind): the line of blanks would be the
+    // first line of the block, and after a save a framing record stands before it.
+    const std::string row = "                    1020.0    20.0";
+    for (const std::string name :
+         {"blank-line-after-the-header.KCF", "blank-line-after-a-dropped-kind-mark.KCF"}) {
+        ASSERT_TRUE(OpenFixture("settle/" + name)) << name;
+        EXPECT_EQ(session.elements.ElementText[1].rfind(row + "\r\nENDTABLE\r\n", 0), 0u) << name;
+        ExpectSettles(name);
+    }
+}
+
 TEST_F(ControlFileSettle, AZeroStorageTableWithoutAnAnalysisIsWrittenFromTheFloorAsStored) {
     // Without an auxiliary-spillway analysis the store empties the valley floor; the
     // zero-storage table written in the same store starts from the floor as it is stored, not

@@ -482,6 +482,32 @@ TEST_F(StructureReader, AnEmptyProfileTitleAndAnEmptyCrownComeBackEmpty) {
     EXPECT_EQ(Reopen(), first);
 }
 
+TEST_F(StructureReader, EmbankmentRecordsWithoutATemplateComeBackWithoutOne) {
+    // The four template boxes emptied: CROWN (and STABERM) are written without TEMPLATE, and
+    // reading them back must not fill the boxes with the screen's first values, or the next
+    // store would write a TEMPLATE that nobody entered.
+    for (const char* berms : {"optNo", "optSingle"}) {
+        SCOPED_TRACE(berms);
+        Text().clear();
+        Open();
+        EmbankTemplateScreen& t = Embankment();
+        t.Select(berms);
+        for (const char* box : {"txtTop", "txtUp", "txtDown", "txtWave"})
+            t.SetText(box, "");
+        const std::string first = Store();
+        EXPECT_EQ(Lines("CROWN").size(), 1u);
+        EXPECT_TRUE(Lines("TEMPLATE").empty());
+        Open();
+        EXPECT_EQ(Embankment().Text("txtUp"), "");
+        EXPECT_EQ(Store(), first);
+    }
+    // A TEMPLATE record is read as it stands wherever it comes.
+    Text() = "TEMPLATE  14        3\r\nCROWN     0.667\r\n";
+    Open();
+    EXPECT_EQ(Embankment().Text("txtUp"), "3");
+    EXPECT_EQ(Embankment().Text("txtDown"), "");
+}
+
 TEST_F(StructureReader, StabermFormsAreToldByTheirLength) {
     struct Case {
         std::string record;

@@ -82,6 +82,9 @@ class StructureReader {
     // Whether the structure table's own rows give principal-spillway discharges, before a
     // POOLDATA code says so for them.
     bool tableDischarges_ = false;
+    // A CROWN or STABERM record was read, and a TEMPLATE record.
+    bool embankmentRead_ = false;
+    bool templateRead_ = false;
     AuxSpillwaySeen aux_;
 };
 
@@ -179,8 +182,10 @@ bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& h
     } else if (keyword == "CROWN") {
         // A record without a crown stands for an empty box.
         Screen<EmbankTemplateScreen>().SetText("txtCrown", Field(line, 11, 20));
+        embankmentRead_ = true;
     } else if (keyword == "STABERM") {
         Staberm(line);
+        embankmentRead_ = true;
     } else if (keyword == "GO,STORM") {
         GoStorm(line);
     } else if (keyword == "GO,HYD") {
@@ -560,6 +565,7 @@ void StructureReader::ClProfile(std::string_view head) {
 }
 
 void StructureReader::Template(std::string_view line) {
+    templateRead_ = true;
     EmbankTemplateScreen& t = Screen<EmbankTemplateScreen>();
     const char* boxes[] = {"txtTop", "txtUp", "txtDown", "txtWave"};
     for (int i = 0; i < 4; ++i) {
@@ -595,6 +601,14 @@ void StructureReader::Staberm(std::string_view line) {
 
 void StructureReader::EndActions() {
     records_.GoRecordEnd(Letter());
+    // The embankment records are written without TEMPLATE only when its four boxes are empty:
+    // read so, rather than with the screen's first values, which a store would write as a
+    // record the block never held.
+    if (embankmentRead_ && !templateRead_) {
+        EmbankTemplateScreen& t = Screen<EmbankTemplateScreen>();
+        for (const char* box : {"txtTop", "txtUp", "txtDown", "txtWave"})
+            t.SetText(box, std::string());
+    }
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
     if (Letter() != "A" || !outlet_) {
         AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
