@@ -36,6 +36,8 @@ class KeyFilter {
 
 enum class ControlKind { TextBox, Option, CheckBox, ComboBox, Label, Frame, Button, Grid, Tab };
 
+// A screen's reset puts every member but the name back field by field (RestoreControl in
+// ScreenModel.cpp): a member added here is added there too.
 struct Control {
     std::string name;  // control name; an element of a control array is "name(i)"
     ControlKind kind = ControlKind::TextBox;
