@@ -7,11 +7,22 @@
 
 namespace korva {
 
-std::string LostRecordQuestion(int kind, const std::string& id, const std::string& record) {
-    return "The screens of the " + ElementTypeName(kind) + " \"" + id +
-           "\" do not hold the record\n" + record +
-           "\nof its stored records. Store the element without it?\n\nYes stores the element "
-           "without the record. No keeps the element as it was before it was opened.";
+std::string LostRecordQuestion(int kind, const std::string& id, const std::vector<std::string>& records) {
+    const std::string head = "The screens of the " + ElementTypeName(kind) + " \"" + id + "\" ";
+    if (records.size() == 1)
+        return head + "do not hold the record\n" + records.front() +
+               "\nof its stored records. Store the element without it?\n\nYes stores the element "
+               "without the record. No keeps the element as it was before it was opened.";
+    // Every record that would go is named: Yes gives up all of them.
+    constexpr std::size_t kNamed = 10;
+    std::string list;
+    for (std::size_t i = 0; i < records.size() && i < kNamed; ++i)
+        list += records[i] + "\n";
+    if (records.size() > kNamed)
+        list += "(and " + std::to_string(records.size() - kNamed) + " more)\n";
+    return head + "do not hold these " + std::to_string(records.size()) + " records\n" + list +
+           "of its stored records. Store the element without them?\n\nYes stores the element "
+           "without the records. No keeps the element as it was before it was opened.";
 }
 
 void UpdateElementRecords(Session& session, int slot, int kind) {
@@ -26,7 +37,8 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     // word: the user decides whether the element is stored without it. A block written back
     // as it was has lost nothing.
     const std::string& stored = session.elements.ElementText[s];
-    const std::string lost = stored == heldText ? std::string() : FirstLostRecord(heldText, stored);
+    const std::vector<std::string> lost =
+        stored == heldText ? std::vector<std::string>() : LostRecords(heldText, stored);
     if (!lost.empty() && session.messages().Show(
                              kLostRecordTitle, LostRecordQuestion(kind, heldId, lost),
                              MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace korva {
 
@@ -10,13 +11,14 @@ class Session;
 
 inline constexpr const char* kLostRecordTitle = "Store Element";
 
-// The question asked when a store would drop a record of the element's stored block.
-std::string LostRecordQuestion(int kind, const std::string& id, const std::string& record);
+// The question asked when a store would drop records of the element's stored block, naming
+// each (the first ten of a longer list, and how many more).
+std::string LostRecordQuestion(int kind, const std::string& id, const std::vector<std::string>& records);
 
 // Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
 // name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.
 // When the stored block would lack a record that the element's block held (by keyword), the
-// user is asked, naming the record: Yes stores without it, No keeps the element's text and ID
+// user is asked, naming every record it would lack: Yes stores without them, No keeps the element's text and ID
 // as they were (the screens are closed either way).
 void UpdateElementRecords(Session& session, int slot, int kind);
 

@@ -800,38 +800,60 @@ std::map<std::string, int> RecordCounts(std::string_view text) {
 
 }  // namespace
 
-std::string FirstLostRecord(std::string_view before, std::string_view after) {
+std::vector<std::string> LostRecords(std::string_view before, std::string_view after) {
     const std::map<std::string, int> kept = RecordCounts(after);
-    std::map<std::string, int> seen;
-    std::string lost;
-    LineCursor cursor(before);
-    while (!cursor.AtEnd() && lost.empty()) {
-        std::string_view line = cursor.Pop();
-        if (!CountsAsRecord(line)) continue;
-        const std::string keyword = Keyword(line);
+    std::map<std::string, int> lostOf = RecordCounts(before);
+    bool anyLost = false;
+    for (auto& [keyword, count] : lostOf) {
         auto k = kept.find(keyword);
-        if (++seen[keyword] > (k == kept.end() ? 0 : k->second)) lost = line;
+        count = std::max(0, count - (k == kept.end() ? 0 : k->second));
+        anyLost = anyLost || count > 0;
     }
-    if (lost.empty()) return lost;
-    // The count tells that a record of the keyword is lost; the one named is the first that
-    // the block no longer holds as it stood (blanks at its end aside), when there is one: the
-    // rows of a table share the empty keyword, and the last of them is seldom the lost one.
-    const std::string keyword = Keyword(lost);
+    if (!anyLost) return {};
+    // The count tells how many records of a keyword are lost; those named are the first that
+    // the block no longer holds as they stood, then the last of the keyword: the rows of a
+    // table share the empty keyword, and the last of them is seldom the lost one.
     std::multiset<std::string> after_;
     LineCursor a(after);
     while (!a.AtEnd()) {
         std::string_view line = a.Pop();
-        if (CountsAsRecord(line) && Keyword(line) == keyword) after_.insert(TrimRight(line));
+        if (CountsAsRecord(line) && lostOf[Keyword(line)] > 0) after_.insert(TrimRight(line));
     }
+    std::vector<std::string_view> lines;
+    std::vector<bool> named;
     LineCursor b(before);
     while (!b.AtEnd()) {
         std::string_view line = b.Pop();
-        if (!CountsAsRecord(line) || Keyword(line) != keyword) continue;
+        if (!CountsAsRecord(line) || lostOf[Keyword(line)] == 0) continue;
         auto match = after_.find(TrimRight(line));
-        if (match == after_.end()) return std::string(line);
-        after_.erase(match);
+        const bool gone = match == after_.end();
+        if (!gone) after_.erase(match);
+        lines.push_back(line);
+        named.push_back(gone);
+    }
+    // A keyword with fewer records gone as they stood than its count names its last ones too.
+    std::map<std::string, int> left;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (named[i]) ++left[Keyword(lines[i])];
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        const std::string keyword = Keyword(lines[i]);
+        if (!named[i] && left[keyword] < lostOf[keyword]) {
+            named[i] = true;
+            ++left[keyword];
+        }
+    }
+    std::map<std::string, int> taken;
+    std::vector<std::string> lost;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string keyword = Keyword(lines[i]);
+        if (named[i] && taken[keyword]++ < lostOf[keyword]) lost.emplace_back(lines[i]);
     }
     return lost;
+}
+
+std::string FirstLostRecord(std::string_view before, std::string_view after) {
+    const std::vector<std::string> lost = LostRecords(before, after);
+    return lost.empty() ? std::string() : lost.front();
 }
 
 std::string NormaliseRecordBlock(std::string_view text) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace korva {
@@ -75,9 +76,12 @@ std::string ControlFileBytes(Session& session);
 // is consumed up to its first empty line.
 bool GenerateUID(Session& session, std::string& fileText);
 
-// The first record of the block `before` that the block `after` no longer holds, counting
-// records by keyword ("" when every record is kept). "/*/" kind markers and lines of blanks do
-// not count.
+// The records of the block `before` that the block `after` no longer holds, in their order,
+// counting records by keyword (none when every record is kept): of a keyword with fewer
+// records after, the first that the block no longer holds as they stood (blanks at their ends
+// aside). "/*/" kind markers and lines of blanks do not count.
+std::vector<std::string> LostRecords(std::string_view before, std::string_view after);
+// The first of them ("" when every record is kept).
 std::string FirstLostRecord(std::string_view before, std::string_view after);
 
 // A record block as it is stored: every line ended by CR LF, lines that are empty or hold only

@@ -151,16 +151,18 @@ TEST_F(ControlFileSettle, ARecordTheScreensDoNotHoldIsDroppedOnlyByTheUsersWord)
     const std::string held = session.elements.ElementText[1];
     EXPECT_NE(held.find("STORM"), std::string::npos);
 
-    // The screens of a design run type have no place for the storm: leaving the element asks.
+    // The screens of a design run type have no place for the storm: leaving the element asks,
+    // naming both records that Yes would drop.
     StoreAnswering(session, fakes.messages, 1, MessageAnswer::No);
     const ShownMessage& asked = fakes.messages.shown.back();
     EXPECT_EQ(asked.title, "Store Element");
     EXPECT_EQ(asked.text,
-              "The screens of the Subwatershed \"W1\" do not hold the record\n"
+              "The screens of the Subwatershed \"W1\" do not hold these 2 records\n"
               "STORM                         24                            \n"
-              "of its stored records. Store the element without it?\n\n"
-              "Yes stores the element without the record. No keeps the element as it was before it "
-              "was opened.");
+              "GO,STORM            TYPE2     5.5                           \n"
+              "of its stored records. Store the element without them?\n\n"
+              "Yes stores the element without the records. No keeps the element as it was before "
+              "it was opened.");
     EXPECT_EQ(asked.icon, MessageIcon::Question);
     EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
     EXPECT_EQ(session.elements.ElementText[1], held);
@@ -223,6 +225,31 @@ TEST_F(ControlFileSettle, AStructureGivenByCoordinatesUnderRunTypeLSavesBackByte
     EXPECT_NE(session.elements.ElementText[1].find("ASDATA    41" + std::string(58, ' ') + "4\r\n"),
               std::string::npos);
     ExpectSettles("../roundtrip/coordinates-under-L.KCF");
+}
+
+// Every record a store would drop is named, in the block's order: Yes gives up all of them.
+TEST(LostRecords, NamesEveryRecordThatIsGoneAndTheQuestionListsThem) {
+    const std::string before = "WSDATA    1\r\nSTORM     24\r\nRAINTABLE R1\r\n          0.1\r\n"
+                               "          0.2\r\n          0.3\r\nENDTABLE\r\nGO,STORM  TYPE2\r\n";
+    const std::string after = "WSDATA    1\r\nRAINTABLE R1\r\n          0.1\r\nENDTABLE\r\n";
+    const std::vector<std::string> lost = LostRecords(before, after);
+    EXPECT_EQ(lost, (std::vector<std::string>{"STORM     24", "          0.2", "          0.3",
+                                              "GO,STORM  TYPE2"}));
+    EXPECT_TRUE(LostRecords(before, before).empty());
+    EXPECT_EQ(LostRecordQuestion(kSubwatershed, "W1", {lost.front()}),
+              "The screens of the Subwatershed \"W1\" do not hold the record\nSTORM     24\nof its "
+              "stored records. Store the element without it?\n\nYes stores the element without the "
+              "record. No keeps the element as it was before it was opened.");
+    // A long list names its first ten and says how many more go.
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 12; ++i)
+        rows.push_back("          " + std::to_string(i));
+    const std::string asked = LostRecordQuestion(kStructure, "S1", rows);
+    EXPECT_NE(asked.find("do not hold these 12 records\n          1\n"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("          10\n(and 2 more)\nof its stored records. Store the element "
+                         "without them?"),
+              std::string::npos)
+        << asked;
 }
 
 TEST(FirstLostRecord, NamesTheRecordThatIsGoneNotTheLastOfItsKeyword) {
