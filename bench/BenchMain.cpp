@@ -7,6 +7,7 @@
 // does not count. A benchmark that times its work itself (work done in a child process, whose
 // CPU time this process never sees) is compared by the time it measured.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -68,6 +69,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The figures time code that allocates and frees buffers the size of a file on every
+    // iteration. With the allocator's own thresholds, whether such a buffer comes from the heap
+    // or from fresh pages (a page fault for every 4 KB) depends on what ran before, and the
+    // baseline alone swings tenfold between runs of the same program. Fixed thresholds keep
+    // large buffers in the heap and the heap's top in place, for every benchmark alike, as a
+    // program running for a while has them.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     // Seven repetitions unless the command line asks for another number.
     std::vector<char*> args(argv, argv + argc);
     bool repetitionsGiven = false;
