@@ -45,6 +45,7 @@ void UnloadWatershedForms(Session& session) {
         session.screens.Unload("WSDfrmRainfallTable");
         session.flags.RainfallTableLoaded = false;
         session.screens.Unload("WSDfrmStormRainfall");
+        session.flags.StormRainfallLoaded = false;
         session.screens.Unload("WSDfrmWatershed");
         session.screens.Unload("WSDfrmWatershedInfo");
         session.screens.Unload("STRfrmPoolData");
@@ -70,7 +71,7 @@ void UnloadStructureForms(Session& session) {
         {"WSDfrmWatershed", nullptr},
         {"WSDfrmRainfall", &f.RainfallLoaded},
         {"WSDfrmRainfallTable", &f.RainfallTableLoaded},
-        {"WSDfrmStormRainfall", nullptr},
+        {"WSDfrmStormRainfall", &f.StormRainfallLoaded},
         {"WSDfrmHydrographTable", nullptr},
         {"STRfrmAuxInTemplate", &f.AuxInTemplateLoaded},
         {"STRfrmAuxExitTmp", &f.AuxExitTmpLoaded},

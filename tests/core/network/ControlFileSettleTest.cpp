@@ -176,6 +176,20 @@ TEST_F(ControlFileSettle, ARecordTheScreensDoNotHoldIsDroppedOnlyByTheUsersWord)
     ExpectSettles("storm-records-under-a-design-run-type.KCF");
 }
 
+// The storm rainfall screen that one element's STORM record loaded goes with that element's
+// screens: the next element, whose GO record names a raintable it does not hold, gains no empty
+// RAINTABLE for it, whichever element is stored first.
+TEST_F(ControlFileSettle, AStormScreenAnEarlierElementLoadedAddsNoRecordToTheNext) {
+    ASSERT_TRUE(OpenFixture("settle/storm-screen-of-an-earlier-element.KCF"));
+    const std::string held = session.elements.ElementText[3];
+    StoreAnswering(session, fakes.messages, 2, MessageAnswer::Yes);
+    EXPECT_FALSE(session.flags.StormRainfallLoaded);
+    ASSERT_TRUE(StoreElementUnchanged(session, 3));
+    EXPECT_EQ(FirstLostRecord(session.elements.ElementText[3], held), "")
+        << session.elements.ElementText[3];
+    ExpectSettles("storm-screen-of-an-earlier-element.KCF");
+}
+
 TEST_F(ControlFileSettle, AFileWhoseElementWouldLoseARecordOpensWholeAndTheStoreAsks) {
     // A junction's screens hold its ID and comments only; the file opens all the same, and
     // saves back as it was while the junction is not opened.
