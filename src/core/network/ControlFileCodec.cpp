@@ -251,6 +251,9 @@ struct RecordNaming {
             if (kind.empty()) kind = "2";
             if (kind == "2") name = Field(line, 14, 15);
         } else if (StartsWith(line, "GO,REACH")) {
+            // A block that a STRUCTURE record names stays a structure's: its writer puts that
+            // record first, and rows it keeps as they were read may follow it in any order.
+            if (recordKind == "1") return true;
             name = Field(line, 17, 20);
             kind = recordKind = "3";
         } else if (StartsWith(line, "/*/")) {
