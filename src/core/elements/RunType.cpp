@@ -42,35 +42,15 @@ double DrainageArea(std::string_view line) {
     return value;
 }
 
-// True when any stored element block holds an auxiliary-spillway profile or surface record.
-bool AnyProfileRecords(const Session& session) {
-    for (int slot = 1; slot <= kMaxElements; ++slot) {
-        if (!session.network.IsLive(slot)) continue;
-        const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
-        bool found = false;
-        // "ASSURFACE" starts as "ASS" does too.
-        ForEachLineStartingWith(block, "ASS", [&found](std::string_view line) {
-            found = found || IsProfileRecord(line);
-        });
-        if (found) return true;
-    }
-    return false;
-}
-
 // The total drainage area of the WSDATA records of every element of the network, whether its
-// icon is shown or inside a collapsed branch; with `profile`, whether any block holds a
-// profile or surface record. One pass over the blocks finds both.
+// icon is shown or inside a collapsed branch; with `profile`, whether any block holds an
+// auxiliary-spillway profile or surface record. One pass over the blocks finds both.
 double TotalDrainageArea(const Session& session, bool* profile = nullptr) {
     double total = 0;
     bool found = false;
     for (int slot = 1; slot <= kMaxElements; ++slot) {
         if (!session.network.IsLive(slot)) continue;
         const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
-        if (!profile) {
-            ForEachLineStartingWith(
-                block, "WSDATA", [&total](std::string_view line) { total += DrainageArea(line); });
-            continue;
-        }
         ForEachLineStartingWith(block, "", [&total, &found](std::string_view line) {
             if (line[0] == 'W')
                 total += DrainageArea(line);
@@ -136,7 +116,9 @@ void SetRunType(Session& session, bool as) {
 }  // namespace
 
 void ComputeRunType(Session& session) {
-    SetRunType(session, AnyProfileRecords(session));
+    bool profile = false;
+    TotalDrainageArea(session, &profile);
+    SetRunType(session, profile);
 }
 
 void ComputeTotalDrainageArea(Session& session) {
