@@ -198,16 +198,12 @@ std::optional<std::string> AuxExitTmpScreen::RootDepthCheck(bool exit, const std
 
 std::string AuxExitTmpScreen::SlopeInFeetPerFoot() const {
     const std::string& text = Text("txtExitSlope");
-    if (!Value("optPercent") || text.empty()) return text;
-    const double ratio = LeadingNumber(text) / 100;
-    // Plain digits without the blank of a number text, so that the field reads back as it
-    // stands; as many digits as the 10 columns hold.
-    for (int digits = 15; digits > 0; --digits) {
-        std::string t = DecimalText(ratio, digits);
-        if (t.rfind("0.", 0) == 0) t.erase(0, 1);
-        if (t.size() <= 10) return t;
+    if (!Value("optPercent")) {
+        // A slope read from the record and left as it was keeps the blanks it stood with.
+        return !slopeRead.empty() && text == slopeRead ? slopeFieldRead : text;
     }
-    return "0";
+    // A percentage is computed: the number text of its hundredth (an empty box counts as 0).
+    return NumberText(LeadingNumber(text) / 100);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -226,6 +222,7 @@ void AuxExitTmpScreen::ExitGroups() {
 void AuxExitTmpScreen::ResetMembers() {
     AuxChainScreen::ResetMembers();
     slopeRead.clear();
+    slopeFieldRead.clear();
     surfaceRead = false;
     exitRead = false;
 }
