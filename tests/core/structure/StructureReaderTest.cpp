@@ -216,12 +216,14 @@ TEST_F(StructureReader, PoolDataBesideATableWithDischargesKeepsItsCode) {
                               Rec({{21, "1010"}, {31, "12.5"}, {41, "45"}, {61, "40"}}, 70) +
                               "ENDTABLE\r\n";
     const std::string bare = "POOLDATA  ELEV      1005      1003      1002                1000      ";
+    // The outlet of run type A has no valley floor.
+    const std::string bareA = "POOLDATA  ELEV      1005      1003      1002                          ";
     struct Case {
         const char* letter;
         const char* digit;
         std::string pool;
     };
-    const Case cases[] = {{"A", "1", bare}, {"F", "8", bare}, {"I", "8", bare}, {"A", "1", bare + "N"}};
+    const Case cases[] = {{"A", "1", bareA}, {"F", "8", bare}, {"I", "8", bare}, {"A", "1", bareA + "N"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.letter) + c.digit + " [" + c.pool.substr(70) + "]");
         RunType(c.letter, c.digit);
@@ -431,13 +433,37 @@ TEST_F(StructureReader, ValleyFloorAndLowPointGoWithoutAnAuxiliarySpillwayAnalys
     }
 }
 
-TEST_F(StructureReader, TheOutletOfRunTypeAKeepsValleyValuesItsBlockHolds) {
+// The outlet of run type A has no valley elevations and no auxiliary spillway: the valley
+// columns of POOLDATA are not read, and no auxiliary-spillway record is written. The store asks
+// before the records of the block go; No keeps the block as it was.
+TEST_F(StructureReader, TheOutletOfRunTypeAHasNoValleyValuesAndNoAuxiliarySpillwayRecords) {
     RunType("A", "1");
-    Text() = "POOLDATA  ELEV      1005.0    1010.0    1008.0              1000.0    N\r\n";
+    const std::string block = "POOLDATA  ELEV      1005.0    1010.0    1008.0    1001.0    1000.0    N\r\n"
+                              "ASDATA    41 300                        3                   .02       1\r\n"
+                              "ASCREST   ELEV      1004      \r\n"
+                              "MINDISCH  40\r\n"
+                              "GO,DESIGN LN        TYPE2     24\r\n";
+    Text() = block;
     Open();
-    EXPECT_EQ(Valley().Text("txtElevation"), "1000.0");
+    EXPECT_FALSE(session.flags.ValleyElevLoaded);
+    EXPECT_EQ(Valley().Text("txtElevation"), "");
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), block);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
+    for (const char* record : {"ASDATA", "ASCREST", "MINDISCH"})
+        EXPECT_NE(fakes.messages.shown[0].text.find(record), std::string::npos) << record;
+
+    Open();
+    fakes.messages.answers = {MessageAnswer::Yes};
     Store();
-    EXPECT_EQ(Lines("POOLDATA").at(0), "POOLDATA  ELEV      1005.0    1010.0    1008.0              1000.0    N");
+    EXPECT_EQ(Lines("POOLDATA").at(0), "POOLDATA  ELEV      1005.0    1010.0    1008.0                        N");
+    for (const char* record : {"ASDATA", "ASCREST", "MINDISCH", "BTMWIDTH"}) EXPECT_TRUE(Lines(record).empty()) << record;
+    // What is stored then comes back as it is.
+    const std::string stored = Text();
+    const std::size_t asked = fakes.messages.shown.size();
+    EXPECT_EQ(Reopen(), stored);
+    EXPECT_EQ(fakes.messages.shown.size(), asked);
 }
 
 TEST_F(StructureReader, PrincipalSpillwayRecordsFollowTheirPoolCode) {

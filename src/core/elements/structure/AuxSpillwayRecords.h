@@ -7,9 +7,9 @@
 // (AuxCrestRecords, AuxTemplateRecords), the surface profile, surface condition and
 // bottom-width records (AuxSurfaceRecords), and the material and coordinate records
 // (AuxMaterialRecords, with the material store). Only the records that no screen holds
-// (MINDISCH and OLDQ47, and every auxiliary-spillway record of an outlet under run type "A",
-// which has no auxiliary spillway) are kept as the reader met them, with the rows that follow
-// them, and written back after the path's records.
+// (MINDISCH and OLDQ47) are kept as the reader met them, with the rows that follow them, and
+// written back after the path's records. The outlet under run type "A" has no auxiliary
+// spillway: its records are read as any others, and none is written.
 #pragma once
 
 #include <string>

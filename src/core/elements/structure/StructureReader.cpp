@@ -443,11 +443,10 @@ void StructureReader::PoolData(std::string_view line) {
     } else if (outlet_ && letter == "L") {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>();
         if (Reaches(line, 61)) valley.SetText("txtElevation", floor);
+    } else if (outlet_ && !InSet(letter, "BCDFHIJ")) {
+        // The outlet of run type "A" has no valley elevations: the columns are not read.
     } else if (Reaches(line, 51)) {
-        // The outlet of run type "A" has no valley screen in its chain; values it holds all the
-        // same are kept.
-        const bool a = outlet_ && !InSet(letter, "BCDFHIJ");
-        if (outlet_ && !a) Screen<ValleyElevScreen>();
+        if (outlet_) Screen<ValleyElevScreen>();
         if (!floor.empty()) {
             valleyFloorSeen_ = true;
             Screen<ValleyElevScreen>().SetText("txtElevation", floor);
