@@ -216,11 +216,11 @@ TEST_F(AuxTemplateRecords, TemplateScreensOnlyLookedAtAddNoRecordsAndBlankRecord
 }
 
 TEST_F(AuxTemplateRecords, TheChosenAnalysisDoesNotChangeWhenTheStructureIsOpenedAgain) {
-    // A new structure starts without analysis; the user chooses one and leaves.
+    // A new structure starts with the first analysis offered; the user chooses one and leaves.
     Open();
-    EXPECT_TRUE(Crest().Value("optNoAnalysis"));
+    EXPECT_TRUE(Crest().Value("optStabIntegrity"));
     EXPECT_TRUE(Lines("ASDATA").empty());
-    for (const char* analysis : {"optStabIntegrity", "optStability"}) {
+    for (const char* analysis : {"optStability", "optStabIntegrity"}) {
         SCOPED_TRACE(analysis);
         Crest().Click(analysis);
         const std::string first = Store();

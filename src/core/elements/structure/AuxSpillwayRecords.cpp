@@ -145,9 +145,15 @@ void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& 
     next = std::string(line);
 }
 
-void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpillwaySeen& seen) {
+void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpillwaySeen& seen,
+                           bool newStructure) {
     AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
-    if (seen.AnalysisCode.empty())
+    // A new structure starts with the analysis its crest screen selects when it is shown, so
+    // that what is typed on the screens before (the valley floor, the low point) is kept
+    // whether or not the crest screen is ever shown.
+    if (newStructure)
+        crest.SelectFirstOffered();
+    else if (seen.AnalysisCode.empty())
         crest.Select(InferredAnalysisOption({valleyFloorSeen, seen.MaterialCoordinatesSeen,
                                              seen.InletTemplateSeen, seen.SurfaceProfileSeen,
                                              seen.PrecomputedRatingSeen}));

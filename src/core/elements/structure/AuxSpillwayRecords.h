@@ -46,8 +46,10 @@ void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& 
                            std::string& next, int& linesTaken);
 
 // The end actions of the reader for the auxiliary spillway: the analysis option and the data
-// format of the crest screen.
-void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpillwaySeen& seen);
+// format of the crest screen. A new structure (a block without a record) holds the first
+// analysis its crest screen offers, not "No Auxiliary Spillway Analysis" for want of records.
+void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpillwaySeen& seen,
+                           bool newStructure);
 
 // Step 15 of the writer: the auxiliary-spillway records.
 void AuxSpillwayGroup(Session& session, StructureSave& save);

@@ -76,6 +76,8 @@ class StructureReader {
     DrainageAreaReader records_;
     bool outlet_ = false;
     bool valleyFloorSeen_ = false;
+    // The block held a record: an element without one is new.
+    bool recordRead_ = false;
     // A GO record's option letters held "Q": no auxiliary-spillway analysis.
     bool noAnalysisLetter_ = false;
     std::string spillwayCode_;
@@ -142,6 +144,7 @@ void StructureReader::Opening() {
 
 bool StructureReader::Loop() {
     std::string current(lines_.Pop());
+    recordRead_ = !current.empty();
     while (!current.empty()) {
         std::string next;
         bool handedOver = false;
@@ -610,7 +613,7 @@ void StructureReader::EndActions() {
     }
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
     if (Letter() != "A" || !outlet_) {
-        AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
+        AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_, !recordRead_);
         session_.structure.analysisCodeRead = AuxAnalysisCode(session_);
         // Chosen by a record, not by the end actions for want of one.
         session_.structure.noAnalysisRead = Screen<AuxCrestScreen>().Value("optNoAnalysis") &&
