@@ -304,7 +304,8 @@ bool GridCellEditing::ShiftRow(GridModel& grid, void (*shift)(GridModel&, int, i
     const int c = grid.col;
     const int last = ShiftLastRow();
     if (rules_.pointsInColumns) {
-        // The current column is the point: each value row shifts along itself.
+        // The current column is the point: each value row shifts along itself, the last one
+        // shifted (the point's last value) becoming the current cell.
         if (c < rules_.firstCol || c > rules_.lastCol) return false;
         const bool inserting = shift == &InsertColumnCell;
         for (int row = rules_.firstRow; row <= last; ++row) {
@@ -313,7 +314,7 @@ bool GridCellEditing::ShiftRow(GridModel& grid, void (*shift)(GridModel&, int, i
             else
                 DeleteRowCell(grid, row, c, last, rules_.lastCol);
         }
-        grid.row = r;
+        grid.row = last;
         grid.col = c;
         return true;
     }

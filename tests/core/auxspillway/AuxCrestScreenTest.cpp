@@ -217,16 +217,15 @@ TEST_F(AuxCrest, NextAtTheOutletOfRunTypeCWithoutAnalysisDropsTheAuxiliarySpillw
     EXPECT_TRUE(session.flags.AuxCrossLoaded);
 }
 
-// A structure whose records name no analysis ends its reading with "No Auxiliary Spillway
-// Analysis"; where the layout does not offer that choice, showing the screen selects the first
-// analysis offered. A structure stored with no analysis keeps the choice in view and stores
-// back unchanged.
-TEST_F(AuxCrest, NoAnalysisStaysOnlyWhereItIsOfferedOrTheRecordsHoldIt) {
+// A new structure holds the first analysis offered from its first opening: showing the crest
+// screen changes nothing. "No Auxiliary Spillway Analysis" that the records hold stays selected
+// and in view wherever the layout would not offer it, and the structure stores back unchanged.
+TEST_F(AuxCrest, ANewStructureHoldsTheFirstAnalysisAndAHeldNoAnalysisStays) {
     struct Case {
         bool root;
         const char* letter;
         const char* digit;
-        bool offered;  // shown to a new structure
+        bool offered;  // "No Auxiliary Spillway Analysis" is offered
     };
     const Case cases[] = {
         {true, "B", "3", false},  {true, "H", "4", false}, {true, "B", "4", true},
@@ -238,13 +237,12 @@ TEST_F(AuxCrest, NoAnalysisStaysOnlyWhereItIsOfferedOrTheRecordsHoldIt) {
         RunType(c.letter, c.digit);
         Text().clear();
         Open();
-        ASSERT_TRUE(Crest().Value("optNoAnalysis"));
+        ASSERT_TRUE(Crest().Value("optStabIntegrity"));
         session.project.DataChanged = false;
         Crest().Activate();
-        EXPECT_EQ(Crest().Value("optNoAnalysis"), c.offered);
-        EXPECT_EQ(Crest().Value("optStabIntegrity"), !c.offered);
+        EXPECT_TRUE(Crest().Value("optStabIntegrity"));
         EXPECT_EQ(Visible("optNoAnalysis"), c.offered);
-        EXPECT_EQ(session.project.DataChanged, !c.offered);
+        EXPECT_FALSE(session.project.DataChanged);
         // Stored with no analysis, opened and shown again: the choice stays in view.
         Crest().Select("optNoAnalysis");
         const std::string stored = Store();
@@ -255,6 +253,42 @@ TEST_F(AuxCrest, NoAnalysisStaysOnlyWhereItIsOfferedOrTheRecordsHoldIt) {
         EXPECT_TRUE(Visible("optNoAnalysis"));
         EXPECT_FALSE(session.project.DataChanged);
         EXPECT_EQ(Store(), stored);
+    }
+}
+
+// Another analysis that the records hold where the run type and place do not offer it (a
+// precomputed rating outside run type H) gives way, when the screen is shown, to the first
+// analysis offered, and the element has changed. Opened and stored without the screen shown,
+// it stays.
+TEST_F(AuxCrest, AHeldAnalysisTheLayoutDoesNotOfferGivesWayToTheFirstOffered) {
+    struct Case {
+        bool root;
+        const char* letter;
+        const char* digit;
+        const char* shown;  // the analysis selected once the screen is shown
+    };
+    const Case cases[] = {
+        {true, "B", "2", "optStabIntegrity"},
+        {false, "B", "2", "optStabIntegrity"},
+        {true, "H", "2", "optPrecomput"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.root ? "outlet " : "upstream ") + c.letter + c.digit);
+        session.network.RootIndex = c.root ? kSlot : kOutletSlot;
+        RunType(c.letter, c.digit);
+        Text().clear();
+        Open();
+        Crest().Select("optPrecomput");
+        const std::string stored = Store();
+        EXPECT_EQ(Reopen(), stored);
+        Open();
+        ASSERT_TRUE(Crest().Value("optPrecomput"));
+        session.project.DataChanged = false;
+        Crest().Activate();
+        EXPECT_TRUE(Crest().Value(c.shown));
+        EXPECT_TRUE(Visible(c.shown));
+        EXPECT_EQ(session.project.DataChanged, std::string(c.shown) != "optPrecomput");
+        Store();
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(AuxTemplateRecords, ARatingWithTemplatesWritesEveryRecordInItsColumns) {
     RatingWithTemplates();
     Store();
     EXPECT_EQ(AuxPart(),
-              "ASDATA    41 300    250                 3                   .025      2\r\n"
+              "ASDATA    41 300    250                 3                    .025     2\r\n"
               "ASCREST   ELEV      1004      1005.5                        \r\n"
               "ASINSURF  41                  0.035                                   C\r\n"
               "ASINLET   41        0.0       0.0       40        0.0                 3\r\n"
@@ -113,23 +113,31 @@ TEST_F(AuxTemplateRecords, AFixedExitPointWithLengthsAndTheFillToTheValleyFloor)
     EXPECT_TRUE(Exit().Value("chkExit"));
 }
 
-TEST_F(AuxTemplateRecords, AnExitSlopeInPercentReadsBackToTheSameValueAndColumns) {
+// A slope in percent is written in ft/ft as a computed number: its number text, with the blank
+// before a value that is not negative, cut to the field; it reads back in ft/ft and is written
+// again as it stood.
+TEST_F(AuxTemplateRecords, AnExitSlopeInPercentIsWrittenAsTheNumberTextOfItsHundredth) {
     RatingWithTemplates();
-    for (const char* slope : {"5", "150", "1.23456789", ""}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2.5", " .025     "}, {"5", " .05      "}, {"150", " 1.5      "},
+        {"1.23456789", " .01234567"}, {"", " 0        "}};
+    for (const auto& [slope, field] : cases) {
         SCOPED_TRACE(slope);
         Open();
         Crest().Select("optStability");
         Exit().Select("optPercent");
         Exit().SetText("txtExitSlope", slope);
         const std::string first = Store();
-        const std::string field = Lines("ASDATA").at(0).substr(60, 10);
-        if (*slope)
-            EXPECT_NE(field[0], ' ') << "the field starts with its number";
-        else
-            EXPECT_EQ(field, std::string(10, ' '));
+        EXPECT_EQ(Lines("ASDATA").at(0).substr(60, 10), field);
         EXPECT_EQ(Reopen(), first);
+        Open();
+        EXPECT_TRUE(Exit().Value("optFt"));
+        EXPECT_EQ(Exit().Text("txtExitSlope"), Trim(field));
+        // A slope typed over the one read is written as typed.
+        Exit().SetText("txtExitSlope", ".03");
+        Store();
+        EXPECT_EQ(Lines("ASDATA").at(0).substr(60, 10), ".03       ");
     }
-    EXPECT_EQ(Lines("ASDATA").at(0).substr(60, 10), "          ");
 }
 
 TEST_F(AuxTemplateRecords, InletPointsFourAndFiveAreKeptWithoutPointThree) {
@@ -178,12 +186,15 @@ TEST_F(AuxTemplateRecords, TemplateScreensOnlyLookedAtAddNoRecordsAndBlankRecord
     Cross().SetText("txtSide", "3");
     Store();
     const std::string first = AuxPart();
-    // Walking past the inlet and exit templates with Next, typing nothing.
+    // Walking past the inlet and exit templates with Next, typing nothing: no record is added;
+    // the empty slope in percent is the exit slope 0 of ASDATA.
     Open();
     Inlet().Activate();
     Exit().Activate();
     Store();
-    EXPECT_EQ(AuxPart(), first);
+    std::string walked = first;
+    walked.replace(60, 10, " 0        ");
+    EXPECT_EQ(AuxPart(), walked);
     EXPECT_TRUE(Lines("ASINSURF").empty());
     EXPECT_TRUE(Lines("ASEXIT").empty());
     // One value typed on each: both groups are written, and read back they stay.
@@ -205,11 +216,11 @@ TEST_F(AuxTemplateRecords, TemplateScreensOnlyLookedAtAddNoRecordsAndBlankRecord
 }
 
 TEST_F(AuxTemplateRecords, TheChosenAnalysisDoesNotChangeWhenTheStructureIsOpenedAgain) {
-    // A new structure starts without analysis; the user chooses one and leaves.
+    // A new structure starts with the first analysis offered; the user chooses one and leaves.
     Open();
-    EXPECT_TRUE(Crest().Value("optNoAnalysis"));
+    EXPECT_TRUE(Crest().Value("optStabIntegrity"));
     EXPECT_TRUE(Lines("ASDATA").empty());
-    for (const char* analysis : {"optStabIntegrity", "optStability"}) {
+    for (const char* analysis : {"optStability", "optStabIntegrity"}) {
         SCOPED_TRACE(analysis);
         Crest().Click(analysis);
         const std::string first = Store();

@@ -257,7 +257,8 @@ TEST_F(AuxScreens, TheTwoRowGridsCheckStationsAndTheirLastPoint) {
     out = Keys(m, m.editing, mg, "\r");
     EXPECT_TRUE(out.focusNext);
     EXPECT_EQ(mg.row, 1);
-    // Insert Column shifts whole points; the last one is lost.
+    // Insert Column shifts whole points; the last one is lost. Insert and Delete Column leave
+    // the elevation of the current point current, on both grids of points.
     Stations(mg, {"1", "2", "3"});
     mg.row = 1;
     mg.col = 2;
@@ -265,6 +266,20 @@ TEST_F(AuxScreens, TheTwoRowGridsCheckStationsAndTheirLastPoint) {
     EXPECT_EQ(mg.Text(1, 2), "");
     EXPECT_EQ(mg.Text(1, 3), "2");
     EXPECT_EQ(mg.Text(2, 3), "1000");
+    EXPECT_EQ(mg.row, 2);
+    EXPECT_EQ(mg.col, 2);
+    mg.row = 1;
+    m.editing.DeleteRow(mg);
+    EXPECT_EQ(mg.Text(1, 2), "2");
+    EXPECT_EQ(mg.row, 2);
+    EXPECT_EQ(mg.col, 2);
+    for (bool inserting : {true, false}) {
+        g.row = 1;
+        g.col = 3;
+        EXPECT_TRUE(inserting ? p.editing.InsertRow(g) : p.editing.DeleteRow(g));
+        EXPECT_EQ(g.row, 2);
+        EXPECT_EQ(g.col, 3);
+    }
 }
 
 TEST_F(AuxScreens, TheFillScreenChecksNumbersAndLeadsOnByTheElement) {

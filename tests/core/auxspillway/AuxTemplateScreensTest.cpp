@@ -69,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"STRfrmAuxExitTmp", "txtVegGround", "0.9",
                 "The value must be greater or equal than 0 and less than 0.9."},
         BoxCase{"STRfrmAuxExitTmp", "txtMaintExit", "2", ""},
-        BoxCase{"STRfrmAuxExitTmp", "txtMaintExit", "2.5", "Value entered must be 1, 2, or 3."},
+        // The exit channel's code counts by its nearest whole number, halves to the even one.
+        BoxCase{"STRfrmAuxExitTmp", "txtMaintExit", "2.5", ""},
+        BoxCase{"STRfrmAuxExitTmp", "txtMaintExit", "0.6", ""},
+        BoxCase{"STRfrmAuxExitTmp", "txtMaintExit", "1.5", ""},
+        BoxCase{"STRfrmAuxExitTmp", "txtMaintExit", "3.5", "Value entered must be 1, 2, or 3."},
+        BoxCase{"STRfrmAuxExitTmp", "txtMaintExit", "0.5", "Value entered must be 1, 2, or 3."},
         BoxCase{"STRfrmAuxExitTmp", "txtMaintExit", "40000", "Value entered must be 1, 2, or 3."},
         BoxCase{"STRfrmAuxExitTmp", "txtMaintExit", "1E999", "Value entered must be 1, 2, or 3."},
         BoxCase{"STRfrmAuxExitTmp", "txtMaintGround", "2.5", "Valid values are 1, 2, or 3."},

@@ -176,13 +176,21 @@ TEST_F(MaterialScreen, BothErodibilityTextsAndGappedPointsAreStoredSoundly) {
     EXPECT_TRUE(m.At("txtDetach").visible);
     EXPECT_EQ(m.Text("txtPercent"), "12");
 
-    // An elevation without its station is refused before anything is stored.
+    // An elevation without its station is no reason to keep the user: every way out stores
+    // the point as typed, and the checker reports it.
     m.AddMaterial();
+    const int n = m.Shown();
     m.Table().SetText(2, 4, "1001");
-    EXPECT_FALSE(m.BeforeLeave(LeaveBy::Next));
-    ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().back().text, "Data required for this entry.");
-    EXPECT_EQ(m.Table().col, 4);
+    const std::size_t messages = Shown().size();
+    for (LeaveBy by : {LeaveBy::Next, LeaveBy::Previous, LeaveBy::Home, LeaveBy::GoTo}) {
+        EXPECT_TRUE(m.BeforeLeave(by));
+        EXPECT_EQ(Store_().Material(n).Elevation[1], "1001");
+        EXPECT_EQ(Store_().Material(n).Station[1], "");
+    }
+    EXPECT_EQ(m.NextMaterial(), "");
+    m.Plot();
+    EXPECT_EQ(Shown().size(), messages);
+    EXPECT_EQ(Store_().Material(n).Elevation[1], "1001");
 }
 
 TEST_F(MaterialScreen, PropertyBoxesCheckTheirRanges) {

@@ -26,7 +26,8 @@ class StructureBlockMatrix : public StructureTest, public testing::WithParamInte
         kOptions = 32,
     };
 
-    void Apply(int options) {
+    // `valley`: the structure has valley elevations (every one but the outlet of run type A).
+    void Apply(int options, bool valley) {
         if (options & kTable) {
             Table().SetText("txtStructureID", "S" + std::to_string(options));
             FillTable({{"1000", "0", "", "0", ""}, {"1010", "5", "", "20", "0"}, {"1020", "9", "", "80", "40"}});
@@ -47,7 +48,7 @@ class StructureBlockMatrix : public StructureTest, public testing::WithParamInte
             Embankment().Select("optSingle");
             Embankment().SetText("txtDown2", "12");
         }
-        Valley().SetText("txtElevation", "995");
+        if (valley) Valley().SetText("txtElevation", "995");
         Data().SetText("txtCurve", "75");
         Data().SetText("txtClimatic", "1");
     }
@@ -76,6 +77,8 @@ TEST_P(StructureBlockMatrix, OneTableOneWsDataOneJobRecordInOrderAndTheSameBytes
     Screen<GlobalDataScreen>().Select("optBELMGX14");
     Screen<GlobalDataScreen>().SetCheck("boxPSGX14", true);
     Screen<GlobalDataScreen>().SetCheck("boxSDHGX14", true);
+    // The outlet of run type A has no auxiliary spillway and no valley elevations.
+    const bool outletA = p.outlet && std::string(p.letter) == "A";
     for (int options = 0; options < kOptions; ++options) {
         SCOPED_TRACE("options " + std::to_string(options));
         RunType(p.letter, p.digit);
@@ -84,7 +87,7 @@ TEST_P(StructureBlockMatrix, OneTableOneWsDataOneJobRecordInOrderAndTheSameBytes
                      ? "ASDATA    41" + std::string(58, ' ') + "1\r\nBTMWIDTH  FEET      40\r\n"
                      : std::string();
         Open();
-        Apply(options);
+        Apply(options, !outletA);
         const std::string block = Store();
         if (std::getenv("KORVA_SHOW_BLOCKS")) std::cout << p.letter << p.digit << " " << options << "\n" << block;
         const std::vector<std::string> words = Keywords(block);
@@ -107,7 +110,7 @@ TEST_P(StructureBlockMatrix, OneTableOneWsDataOneJobRecordInOrderAndTheSameBytes
             EXPECT_LT(IndexOf(words, "WSDATA"), IndexOf(words, "POOLDATA"));
         }
         if (options & kAuxiliary) {
-            EXPECT_EQ(Count(words, "BTMWIDTH"), 1) << block;
+            EXPECT_EQ(Count(words, "BTMWIDTH"), outletA ? 0 : 1) << block;
         }
         // Opened and stored again without an edit: the same bytes.
         EXPECT_EQ(Reopen(), block);

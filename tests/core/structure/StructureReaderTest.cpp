@@ -61,9 +61,10 @@ TEST_F(StructureReader, AnOutletBlockFillsItsScreensAndStoresBackByteForByte) {
     EXPECT_EQ(session.goTo.CurrentScreen, 31);
 }
 
-TEST_F(StructureReader, AnEmptyBlockEndsWithNoAnalysisAndTheTemplateFormat) {
+// An empty block is a new structure: it holds the first analysis its crest screen offers.
+TEST_F(StructureReader, AnEmptyBlockEndsWithTheFirstAnalysisOfferedAndTheTemplateFormat) {
     Open();
-    EXPECT_TRUE(Crest().Value("optNoAnalysis"));
+    EXPECT_TRUE(Crest().Value("optStabIntegrity"));
     EXPECT_TRUE(Crest().Value("optTemplate"));
     EXPECT_EQ(session.materials.MaterialCount, 0);
     EXPECT_EQ(fakes.progress.Maximum(), 1);
@@ -92,7 +93,7 @@ TEST_F(StructureReader, AListOfTablesThatWasNotWantedStaysUnwanted) {
     Options().SetCheck("chkListTable", false);
     Options().SetCheck("chkFileOfOutflow", true);
     const std::string first = Store();
-    EXPECT_EQ(Lines("GO,DESIGN").at(0).substr(10, 10), "QO        ");
+    EXPECT_EQ(Lines("GO,DESIGN").at(0).substr(10, 10), "O         ");
     EXPECT_EQ(Reopen(), first);
 }
 
@@ -216,12 +217,14 @@ TEST_F(StructureReader, PoolDataBesideATableWithDischargesKeepsItsCode) {
                               Rec({{21, "1010"}, {31, "12.5"}, {41, "45"}, {61, "40"}}, 70) +
                               "ENDTABLE\r\n";
     const std::string bare = "POOLDATA  ELEV      1005      1003      1002                1000      ";
+    // The outlet of run type A has no valley floor.
+    const std::string bareA = "POOLDATA  ELEV      1005      1003      1002                          ";
     struct Case {
         const char* letter;
         const char* digit;
         std::string pool;
     };
-    const Case cases[] = {{"A", "1", bare}, {"F", "8", bare}, {"I", "8", bare}, {"A", "1", bare + "N"}};
+    const Case cases[] = {{"A", "1", bareA}, {"F", "8", bare}, {"I", "8", bare}, {"A", "1", bareA + "N"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.letter) + c.digit + " [" + c.pool.substr(70) + "]");
         RunType(c.letter, c.digit);
@@ -431,13 +434,72 @@ TEST_F(StructureReader, ValleyFloorAndLowPointGoWithoutAnAuxiliarySpillwayAnalys
     }
 }
 
-TEST_F(StructureReader, TheOutletOfRunTypeAKeepsValleyValuesItsBlockHolds) {
+// A new structure holds, from its first opening, the analysis its crest screen would select:
+// the valley floor and the low point typed before that screen is ever shown are stored.
+TEST_F(StructureReader, ANewStructureKeepsItsValleyElevationsWithoutTheCrestScreenShown) {
+    struct Case {
+        bool outlet;
+        const char* letter;
+        const char* digit;
+    };
+    const Case cases[] = {{true, "B", "3"}, {true, "B", "4"}, {true, "H", "4"}, {true, "C", "2"}, {false, "B", "3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.outlet ? "outlet " : "upstream ") + c.letter + c.digit);
+        session.network.RootIndex = c.outlet ? kSlot : kOutletSlot;
+        RunType(c.letter, c.digit);
+        Text().clear();
+        Open();
+        EXPECT_TRUE(Crest().Value("optStabIntegrity"));
+        EXPECT_FALSE(session.project.DataChanged);
+        // Walked as far as the valley elevations: a principal spillway on the way.
+        Type().Select("optSingleCir");
+        Conduit().TextEdited("txtPrincipalCrest", "1000");
+        Valley().TextEdited("txtElevation", "995");
+        Valley().TextEdited("txtLowPoint", "998");
+        Store();
+        ASSERT_EQ(Lines("POOLDATA").size(), 1u);
+        EXPECT_EQ(Lines("POOLDATA")[0].substr(50, 20), "998       995       ");
+        const std::vector<std::string> go = Lines("GO,DESIGN");
+        ASSERT_EQ(go.size(), 1u);
+        EXPECT_EQ(go[0].substr(10, 10).find('Q'), std::string::npos);
+        // Opened again, the structure holds what it was stored with.
+        const std::string stored = Text();
+        EXPECT_EQ(Reopen(), stored);
+        session.project.DataChanged = false;
+    }
+}
+
+// The outlet of run type A has no valley elevations and no auxiliary spillway: the valley
+// columns of POOLDATA are not read, and no auxiliary-spillway record is written. The store asks
+// before the records of the block go; No keeps the block as it was.
+TEST_F(StructureReader, TheOutletOfRunTypeAHasNoValleyValuesAndNoAuxiliarySpillwayRecords) {
     RunType("A", "1");
-    Text() = "POOLDATA  ELEV      1005.0    1010.0    1008.0              1000.0    N\r\n";
+    const std::string block = "POOLDATA  ELEV      1005.0    1010.0    1008.0    1001.0    1000.0    N\r\n"
+                              "ASDATA    41 300                        3                   .02       1\r\n"
+                              "ASCREST   ELEV      1004      \r\n"
+                              "MINDISCH  40\r\n"
+                              "GO,DESIGN LN        TYPE2     24\r\n";
+    Text() = block;
     Open();
-    EXPECT_EQ(Valley().Text("txtElevation"), "1000.0");
+    EXPECT_FALSE(session.flags.ValleyElevLoaded);
+    EXPECT_EQ(Valley().Text("txtElevation"), "");
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), block);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
+    for (const char* record : {"ASDATA", "ASCREST", "MINDISCH"})
+        EXPECT_NE(fakes.messages.shown[0].text.find(record), std::string::npos) << record;
+
+    Open();
+    fakes.messages.answers = {MessageAnswer::Yes};
     Store();
-    EXPECT_EQ(Lines("POOLDATA").at(0), "POOLDATA  ELEV      1005.0    1010.0    1008.0              1000.0    N");
+    EXPECT_EQ(Lines("POOLDATA").at(0), "POOLDATA  ELEV      1005.0    1010.0    1008.0                        N");
+    for (const char* record : {"ASDATA", "ASCREST", "MINDISCH", "BTMWIDTH"}) EXPECT_TRUE(Lines(record).empty()) << record;
+    // What is stored then comes back as it is.
+    const std::string stored = Text();
+    const std::size_t asked = fakes.messages.shown.size();
+    EXPECT_EQ(Reopen(), stored);
+    EXPECT_EQ(fakes.messages.shown.size(), asked);
 }
 
 TEST_F(StructureReader, PrincipalSpillwayRecordsFollowTheirPoolCode) {
@@ -542,6 +604,8 @@ TEST_F(StructureReader, AuxiliarySpillwayRecordsComeBackAndChooseTheAnalysis) {
     Open();
     Table().Table().SetText(1, 1, "1000");
     Table().Table().SetText(1, 3, "0");
+    // A block without auxiliary-spillway records, which the lines below go into.
+    Crest().Select("optNoAnalysis");
     std::string block = Store();
     // The coordinate path's tables, its analysis record and the bottom width.
     const std::string blank10(10, ' ');
@@ -728,6 +792,7 @@ TEST_F(StructureReader, ARunoffRecordComesBackAsRunoff) {
                           Case{"I", "8", true, 75}, Case{"H", "6", true, 75}}) {
         SCOPED_TRACE(std::string(c.letter) + c.digit + (c.percentages ? " percentages" : ""));
         RunType(c.letter, c.digit);
+        Text().clear();
         Open();
         Rain().Select("optRunoff");
         if (c.percentages) {
@@ -741,6 +806,7 @@ TEST_F(StructureReader, ARunoffRecordComesBackAsRunoff) {
         EXPECT_EQ(Reopen(), first);
         Open();
         EXPECT_TRUE(Rain().Value("optRunoff"));
+        Store();
     }
 }
 

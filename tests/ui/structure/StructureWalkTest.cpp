@@ -121,9 +121,8 @@ TEST_F(StructureWalk, AStructureWalkedKeepsNothingItsRunTypeAndAnalysisLeaveOut)
     EXPECT_TRUE(session.project.DataChanged);
 }
 
-// The outlet structure of a new file holds no analysis of its auxiliary spillway: the crest
-// screen offers the first analysis of the run type, and Next goes on into the auxiliary
-// spillway's screens.
+// The outlet structure of a new file holds the first analysis of the run type from its first
+// opening: the crest screen shows it, and Next goes on into the auxiliary spillway's screens.
 TEST_F(StructureWalk, ANewOutletStructureGoesOnIntoTheAuxiliarySpillwayScreens) {
     for (const char* runType : {"B3", "H4"}) {
         SCOPED_TRACE(runType);

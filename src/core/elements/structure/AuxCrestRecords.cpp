@@ -151,6 +151,7 @@ void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen)
     exit.Select("optFt");
     exit.SetText("txtExitSlope", slope);
     exit.slopeRead = exit.Text("txtExitSlope");
+    exit.slopeFieldRead = TrimRight(Columns(line, 61, 70));
 }
 
 void ReadAuxCrest(Session& session, std::string_view line) {

@@ -125,10 +125,7 @@ bool IsAuxSpillwayKeyword(std::string_view keyword) {
 
 void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
                            std::string& next, int& linesTaken) {
-    // The outlet under run type "A" has no auxiliary spillway: what its block holds of one is
-    // kept as it stands.
-    const bool keepAll = session.job.RunTypeLetter == "A" && session.network.CurrIndex == session.network.RootIndex;
-    if (!keepAll && ReadIntoScreens(session, head, lines, seen, linesTaken)) {
+    if (ReadIntoScreens(session, head, lines, seen, linesTaken)) {
         next = std::string(lines.Pop());
         ++linesTaken;
         return;
@@ -148,9 +145,15 @@ void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& 
     next = std::string(line);
 }
 
-void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpillwaySeen& seen) {
+void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpillwaySeen& seen,
+                           bool newStructure) {
     AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
-    if (seen.AnalysisCode.empty())
+    // A new structure starts with the analysis its crest screen selects when it is shown, so
+    // that what is typed on the screens before (the valley floor, the low point) is kept
+    // whether or not the crest screen is ever shown.
+    if (newStructure)
+        crest.SelectFirstOffered();
+    else if (seen.AnalysisCode.empty())
         crest.Select(InferredAnalysisOption({valleyFloorSeen, seen.MaterialCoordinatesSeen,
                                              seen.InletTemplateSeen, seen.SurfaceProfileSeen,
                                              seen.PrecomputedRatingSeen}));
@@ -167,10 +170,9 @@ void AuxSpillwayGroup(Session& session, StructureSave& save) {
     const StructureEditState& edit = session.structure;
     const bool heldBack = edit.analysisCodeAbsent && !code.empty() && code == edit.analysisCodeRead;
     if (heldBack) code.clear();
-    if (session.job.RunTypeLetter == "A" && save.outlet) {
-        save.block += session.structure.keptAuxRecords;
-        return;
-    }
+    // The outlet under run type "A" has no auxiliary spillway: none of its records is written
+    // (the store asks before the records of a block that held them go).
+    if (session.job.RunTypeLetter == "A" && save.outlet) return;
     // The crest and the form of the bottom width follow the table as it stands, also when it
     // was edited after the crest and cross-section screens last looked at it.
     if (session.flags.StructureTableLoaded) session.screens.Get<StructureTableScreen>().ComputeAuxFacts();

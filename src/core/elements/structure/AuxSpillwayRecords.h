@@ -7,9 +7,9 @@
 // (AuxCrestRecords, AuxTemplateRecords), the surface profile, surface condition and
 // bottom-width records (AuxSurfaceRecords), and the material and coordinate records
 // (AuxMaterialRecords, with the material store). Only the records that no screen holds
-// (MINDISCH and OLDQ47, and every auxiliary-spillway record of an outlet under run type "A",
-// which has no auxiliary spillway) are kept as the reader met them, with the rows that follow
-// them, and written back after the path's records.
+// (MINDISCH and OLDQ47) are kept as the reader met them, with the rows that follow them, and
+// written back after the path's records. The outlet under run type "A" has no auxiliary
+// spillway: its records are read as any others, and none is written.
 #pragma once
 
 #include <string>
@@ -46,8 +46,10 @@ void ReadAuxSpillwayRecord(Session& session, std::string_view head, LineCursor& 
                            std::string& next, int& linesTaken);
 
 // The end actions of the reader for the auxiliary spillway: the analysis option and the data
-// format of the crest screen.
-void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpillwaySeen& seen);
+// format of the crest screen. A new structure (a block without a record) holds the first
+// analysis its crest screen offers, not "No Auxiliary Spillway Analysis" for want of records.
+void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpillwaySeen& seen,
+                           bool newStructure);
 
 // Step 15 of the writer: the auxiliary-spillway records.
 void AuxSpillwayGroup(Session& session, StructureSave& save);

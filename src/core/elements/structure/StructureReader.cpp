@@ -76,6 +76,8 @@ class StructureReader {
     DrainageAreaReader records_;
     bool outlet_ = false;
     bool valleyFloorSeen_ = false;
+    // The block held a record: an element without one is new.
+    bool recordRead_ = false;
     // A GO record's option letters held "Q": no auxiliary-spillway analysis.
     bool noAnalysisLetter_ = false;
     std::string spillwayCode_;
@@ -142,6 +144,7 @@ void StructureReader::Opening() {
 
 bool StructureReader::Loop() {
     std::string current(lines_.Pop());
+    recordRead_ = !current.empty();
     while (!current.empty()) {
         std::string next;
         bool handedOver = false;
@@ -443,11 +446,10 @@ void StructureReader::PoolData(std::string_view line) {
     } else if (outlet_ && letter == "L") {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>();
         if (Reaches(line, 61)) valley.SetText("txtElevation", floor);
+    } else if (outlet_ && !InSet(letter, "BCDFHIJ")) {
+        // The outlet of run type "A" has no valley elevations: the columns are not read.
     } else if (Reaches(line, 51)) {
-        // The outlet of run type "A" has no valley screen in its chain; values it holds all the
-        // same are kept.
-        const bool a = outlet_ && !InSet(letter, "BCDFHIJ");
-        if (outlet_ && !a) Screen<ValleyElevScreen>();
+        if (outlet_) Screen<ValleyElevScreen>();
         if (!floor.empty()) {
             valleyFloorSeen_ = true;
             Screen<ValleyElevScreen>().SetText("txtElevation", floor);
@@ -611,7 +613,7 @@ void StructureReader::EndActions() {
     }
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
     if (Letter() != "A" || !outlet_) {
-        AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
+        AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_, !recordRead_);
         session_.structure.analysisCodeRead = AuxAnalysisCode(session_);
         // Chosen by a record, not by the end actions for want of one.
         session_.structure.noAnalysisRead = Screen<AuxCrestScreen>().Value("optNoAnalysis") &&

@@ -289,23 +289,18 @@ void AuxCrestScreen::LayoutPass(bool activation) {
     // Step 15.
     if (!facts.ASDischargeInTable && (!activation || (digit.size() == 1 && InSet(digit, "12357"))))
         Show("optNoAnalysis", false);
-    // An analysis that the element's records chose stays in view where the layout would hide
-    // it, so that showing the screen does not change it; "No Auxiliary Spillway Analysis"
-    // only for an element whose records hold that choice (a new structure starts with it, and
-    // is offered the first analysis of the run type instead).
-    for (const char* o : {"optStabIntegrity", "optStability", "optPrecomput"})
-        if (Value(o)) Show(o, true);
+    // "No Auxiliary Spillway Analysis" that the element's records chose stays in view where
+    // the layout would hide it, so that showing the screen does not change it.
     KeepHeldNoAnalysisInView();
-    // Step 16: with no analysis chosen, the first one offered.
+    // Step 16: an analysis the run type and place do not offer gives way to the first one
+    // offered, and the element has changed.
     bool shown = false;
     for (const char* o : kAnalysis)
         if (Value(o) && At(o).visible) shown = true;
     if (!shown) {
-        for (const char* o : {"optStabIntegrity", "optStability", "optPrecomput"}) {
-            if (!At(o).visible) continue;
-            Select(o);
+        if (const char* first = FirstOfferedAnalysis()) {
+            Select(first);
             MarkChanged();
-            break;
         }
     }
     // Step 17.
@@ -412,6 +407,16 @@ void AuxCrestScreen::RefreshLayout() {
     if (!At("Option1").visible && !At("Option4").visible && inTable) Show("Frame3", false);
     if (At("Option1").visible && !At("Option2").visible && !At("Option4").visible) SelectFromCode("Option1");
     KeepHeldNoAnalysisInView();
+}
+
+const char* AuxCrestScreen::FirstOfferedAnalysis() const {
+    for (const char* o : {"optStabIntegrity", "optStability", "optPrecomput"})
+        if (At(o).visible) return o;
+    return nullptr;
+}
+
+void AuxCrestScreen::SelectFirstOffered() {
+    if (const char* first = FirstOfferedAnalysis()) Select(first);
 }
 
 bool AuxCrestScreen::NoAnalysisHeld() const {

@@ -50,6 +50,9 @@ class AuxCrestScreen : public AuxChainScreen {
     std::string CrestListKey();
     // The data format the end of a reading chooses (the letter follows as a click would).
     void ChooseFormat(bool direct);
+    // The analysis of a new structure: the first one the layout offers, as showing the screen
+    // would select it.
+    void SelectFirstOffered();
 
     // The layout procedure the option clicks and both passes end with.
     void RefreshLayout();
@@ -75,6 +78,8 @@ class AuxCrestScreen : public AuxChainScreen {
     std::string FocusCrestTab();
     std::string FocusAfterCrestOption();
     std::string SelectedAnalysis() const;
+    // The first of the three analyses in view (nullptr: none).
+    const char* FirstOfferedAnalysis() const;
     // The element's records chose "No Auxiliary Spillway Analysis": it stays offered.
     bool NoAnalysisHeld() const;
     void KeepHeldNoAnalysisInView();

@@ -15,8 +15,11 @@ const char* kNatural[] = {"lblNatural", "txtManGround", "txtVegGround", "txtMain
 const char* kSlopeGroup[] = {"lblSlope", "txtExitSlope", "optPercent", "optFt"};
 const char* kPointGroup[] = {"lblStation", "txtStation", "lblElev", "txtElev"};
 
-// A maintenance code is 1, 2 or 3 exactly.
+// A maintenance code is 1, 2 or 3.
 bool MaintenanceCode(double v) { return v == 1 || v == 2 || v == 3; }
+// The exit channel's code counts by its nearest whole number, a half going to the even one:
+// 2.5 and 0.6 are taken, 3.5 and 0.5 are not. (The program keeps the default rounding mode.)
+bool RoundsToMaintenanceCode(double v) { return MaintenanceCode(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -114,7 +117,9 @@ AuxExitTmpScreen::AuxExitTmpScreen(Session& session) : AuxChainScreen(session) {
     SetRule("txtVegGround", NumberRule(cover, "The value must be greater or equal than 0 and less than 0.9.",
                                        {"txtMaintExit"}));
     auto notCode = [](double v) { return !MaintenanceCode(v); };
-    SetRule("txtMaintExit", NumberRule(notCode, "Value entered must be 1, 2, or 3.", {"txtMaintGround", "txtPotExit"}));
+    auto notRoundedCode = [](double v) { return !RoundsToMaintenanceCode(v); };
+    SetRule("txtMaintExit",
+            NumberRule(notRoundedCode, "Value entered must be 1, 2, or 3.", {"txtMaintGround", "txtPotExit"}));
     SetRule("txtMaintGround", NumberRule(notCode, "Valid values are 1, 2, or 3.", {"txtPotExit"}));
     for (const char* box : {"txtPotExit", "txtPotGround"}) {
         FieldRule root;
@@ -193,16 +198,12 @@ std::optional<std::string> AuxExitTmpScreen::RootDepthCheck(bool exit, const std
 
 std::string AuxExitTmpScreen::SlopeInFeetPerFoot() const {
     const std::string& text = Text("txtExitSlope");
-    if (!Value("optPercent") || text.empty()) return text;
-    const double ratio = LeadingNumber(text) / 100;
-    // Plain digits without the blank of a number text, so that the field reads back as it
-    // stands; as many digits as the 10 columns hold.
-    for (int digits = 15; digits > 0; --digits) {
-        std::string t = DecimalText(ratio, digits);
-        if (t.rfind("0.", 0) == 0) t.erase(0, 1);
-        if (t.size() <= 10) return t;
+    if (!Value("optPercent")) {
+        // A slope read from the record and left as it was keeps the blanks it stood with.
+        return !slopeRead.empty() && text == slopeRead ? slopeFieldRead : text;
     }
-    return "0";
+    // A percentage is computed: the number text of its hundredth (an empty box counts as 0).
+    return NumberText(LeadingNumber(text) / 100);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -221,6 +222,7 @@ void AuxExitTmpScreen::ExitGroups() {
 void AuxExitTmpScreen::ResetMembers() {
     AuxChainScreen::ResetMembers();
     slopeRead.clear();
+    slopeFieldRead.clear();
     surfaceRead = false;
     exitRead = false;
 }

@@ -30,13 +30,16 @@ class AuxExitTmpScreen : public AuxChainScreen {
     // Next under run type "I": the maintenance code from the maintenance boxes.
     bool BeforeLeave(LeaveBy by) override;
 
-    // The slope as the writer stores it: ft/ft, a percent divided by 100 (at most 10
-    // characters; "" for an empty box).
+    // The slope as the writer stores it: ft/ft as typed, or the number text of a percentage
+    // divided by 100 (" .025" for 2.5; " 0" for an empty box).
     std::string SlopeInFeetPerFoot() const;
 
     // The exit slope that the block's ASDATA record gave when the element was read: a value of
-    // that record, which alone makes no exit template records.
+    // that record, which alone makes no exit template records. `slopeFieldRead` is its field
+    // as it stood, blanks before it included (a computed slope's number text), which is
+    // written back while the box holds the value read.
     std::string slopeRead;
+    std::string slopeFieldRead;
     // Which of the exit template's records the block held (ASEXSURF, ASEXIT): a block that held
     // one of them does not gain the other unless its own boxes are given something.
     bool surfaceRead = false;

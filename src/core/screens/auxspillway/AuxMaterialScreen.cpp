@@ -185,26 +185,10 @@ void AuxMaterialScreen::StoreShownMaterial() {
     if (showing_) StoreMaterial(Shown());
 }
 
-bool AuxMaterialScreen::PointsComplete() {
-    GridModel& g = Table();
-    for (int j = 1; j <= kPoints; ++j) {
-        if (!g.Text(1, j).empty() || g.Text(2, j).empty()) continue;
-        PutCell(g, 1, j);
-        editing.SelectionChanged();
-        Refuse("Data Check", "Data required for this entry.", "grdTable");
-        return false;
-    }
+bool AuxMaterialScreen::BeforeLeave(LeaveBy) {
+    StoreShownMaterial();
     return true;
 }
-
-bool AuxMaterialScreen::StoreChecked() {
-    if (!showing_) return true;
-    if (!PointsComplete()) return false;
-    StoreMaterial(Shown());
-    return true;
-}
-
-bool AuxMaterialScreen::BeforeLeave(LeaveBy) { return StoreChecked(); }
 
 void AuxMaterialScreen::SetButtons() {
     const int count = session().materials.MaterialCount;
@@ -239,7 +223,7 @@ std::string AuxMaterialScreen::OnActivate() {
 
 std::string AuxMaterialScreen::AddMaterial() {
     editing.SelectionChanged();
-    if (!StoreChecked()) return focusAfterRefusal;
+    StoreShownMaterial();
     MaterialStore& store = session().materials;
     if (store.AddMaterial()) {
         ClearMaterialScreen();
@@ -257,7 +241,7 @@ std::string AuxMaterialScreen::AddMaterial() {
 
 std::string AuxMaterialScreen::InsertMaterial() {
     editing.SelectionChanged();
-    if (!StoreChecked()) return focusAfterRefusal;
+    StoreShownMaterial();
     MaterialStore& store = session().materials;
     const int n = Shown();
     const int c = store.MaterialCount;
@@ -298,7 +282,7 @@ std::string AuxMaterialScreen::DeleteMaterial() {
 
 std::string AuxMaterialScreen::NextMaterial() {
     editing.SelectionChanged();
-    if (!StoreChecked()) return focusAfterRefusal;
+    StoreShownMaterial();
     const int n = Shown();
     const int c = session().materials.MaterialCount;
     if (n >= c) return {};
@@ -310,7 +294,7 @@ std::string AuxMaterialScreen::NextMaterial() {
 
 std::string AuxMaterialScreen::PreviousMaterial() {
     editing.SelectionChanged();
-    if (!StoreChecked()) return focusAfterRefusal;
+    StoreShownMaterial();
     const int n = Shown();
     if (n <= 1) return {};
     ShowMaterial(n - 1);
@@ -319,7 +303,7 @@ std::string AuxMaterialScreen::PreviousMaterial() {
     return "txtDescript";
 }
 
-bool AuxMaterialScreen::Plot() { return StoreChecked(); }
+void AuxMaterialScreen::Plot() { StoreShownMaterial(); }
 
 void AuxMaterialScreen::EraseMaterial() {
     for (const char* name : kBoxes) At(name).text.clear();

@@ -49,15 +49,16 @@ class AuxMaterialScreen : public AuxChainScreen {
     // no way of leaving the element loses what was typed.
     void StoreShownMaterial();
 
-    // The material buttons; each returns the control that gets the focus ("" stays). A button
-    // that stores refuses (with a message) a point that has an elevation but no station.
+    // The material buttons; each returns the control that gets the focus ("" stays). The
+    // screen checks no point: one with an elevation and no station is stored as typed, and the
+    // checker reports it.
     std::string AddMaterial();
     std::string InsertMaterial();
     std::string DeleteMaterial();
     std::string NextMaterial();
     std::string PreviousMaterial();
-    // Plot: stores the material shown; false when a point is refused, and nothing is plotted.
-    bool Plot();
+    // Plot: stores the material shown.
+    void Plot();
 
     // Empties the boxes and the grid (no part of the program calls it).
     void EraseMaterial();
@@ -75,9 +76,6 @@ class AuxMaterialScreen : public AuxChainScreen {
     void OnLeft(const std::string& name) override;
 
   private:
-    // A point with an elevation and no station is refused before the material is stored.
-    bool PointsComplete();
-    bool StoreChecked();
     void SetErodibilityBoxes();
     void SetButtons();
 

@@ -70,13 +70,10 @@ void AuxMaterialView::MaterialButton(const char* name, int x, std::string (AuxMa
 
 void AuxMaterialView::PressPlot() {
     if (Detached()) return;
-    const bool stored = Materials().Plot();
+    Materials().Plot();
     Render();
     RefreshGrids();
-    const std::string focus = std::move(Materials().focusAfterRefusal);
-    Materials().focusAfterRefusal.clear();
-    if (!focus.empty()) FocusControl(focus);
-    PlotWindows* plots = stored ? PlotWindowsOf(host()) : nullptr;
+    PlotWindows* plots = PlotWindowsOf(host());
     if (!plots) return;
     Materials().dataOK = plots->PlotMaterials();
     if (Materials().dataOK && !Detached()) host().HideScreen(AuxMaterialScreen::kFormName);
