@@ -68,4 +68,13 @@ void ShowInAreaState(QMdiSubWindow* sub);
 // front before it to the front again.
 void HideChildWindow(QMdiSubWindow* sub);
 
+// The main window's child area, set up once: a window never becomes maximised only because it
+// comes to the front (a data-entry screen opens at its own size, wherever it is opened from);
+// a form of fixed size sits at the top left of a frame larger than itself; a maximised window
+// draws its own title bar and leaves the main window's menu bar and caption alone; and when the
+// window in front is hidden or closed, the shown window under it comes to the front at once, in
+// the state the user keeps, so that the next click acts on it rather than only bringing it
+// forward.
+void ManageChildArea(QMdiArea* area);
+
 }  // namespace korva
