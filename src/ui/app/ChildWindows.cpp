@@ -156,6 +156,10 @@ void ShowInAreaState(QMdiSubWindow* sub) {
     sub->show();
 }
 
+void KeepChildWindowsNormal(QMdiArea* area) {
+    if (area) area->setProperty(kMaximised, false);
+}
+
 void HideChildWindow(QMdiSubWindow* sub) {
     if (!sub) return;
     QMdiArea* area = sub->mdiArea();
@@ -215,7 +219,8 @@ void BringNextToFront(QMdiArea* area) {
 
 class ChildAreaKeeper : public QObject {
   public:
-    explicit ChildAreaKeeper(QMdiArea* area) : QObject(area), area_(area) {
+    ChildAreaKeeper(QMdiArea* area, std::function<bool()> mayBringForward)
+        : QObject(area), area_(area), mayBringForward_(std::move(mayBringForward)) {
         area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         area->viewport()->installEventFilter(this);
         for (QMdiSubWindow* sub : area->subWindowList()) Adopt(sub);
@@ -227,7 +232,9 @@ class ChildAreaKeeper : public QObject {
             if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child())) Adopt(sub);
         } else if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(watched)) {
             // Once whatever hid it has shown the window it meant to show, if any.
-            QTimer::singleShot(0, area_, [area = area_] { BringNextToFront(area); });
+            QTimer::singleShot(0, area_, [this] {
+                if (!mayBringForward_ || mayBringForward_()) BringNextToFront(area_);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -249,14 +256,15 @@ class ChildAreaKeeper : public QObject {
     }
 
     QMdiArea* area_;
+    std::function<bool()> mayBringForward_;
 };
 
 }  // namespace
 
-void ManageChildArea(QMdiArea* area) {
+void ManageChildArea(QMdiArea* area, std::function<bool()> mayBringForward) {
     if (!area || area->property(kManaged).toBool()) return;
     area->setProperty(kManaged, true);
-    new ChildAreaKeeper(area);
+    new ChildAreaKeeper(area, std::move(mayBringForward));
 }
 
 }  // namespace korva

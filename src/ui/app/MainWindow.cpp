@@ -62,7 +62,7 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
     stripLayout->addWidget(gauge_);
     strip_->hide();
     area_ = new QMdiArea(central);
-    ManageChildArea(area_);
+    ManageChildArea(area_, [this] { return !session_.project.ProjectDir.empty(); });
     layout->addWidget(strip_);
     layout->addWidget(area_, 1);
     setCentralWidget(central);

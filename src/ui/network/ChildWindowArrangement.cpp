@@ -6,6 +6,8 @@
 #include <QStyleOptionTitleBar>
 #include <algorithm>
 
+#include "app/ChildWindows.h"
+
 namespace korva {
 
 CascadePlace CascadePlaceOf(QSize area, int step, int index) {
@@ -53,6 +55,8 @@ void ArrangeChildWindows(QMdiArea* area, Arrangement arrangement) {
     for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder))
         if (sub->isVisible() && !sub->isMinimized()) shown.append(sub);
     if (shown.isEmpty()) return;
+    // Arranged windows are normal ones: none is maximised again when it comes to the front.
+    KeepChildWindowsNormal(area);
     if (arrangement == Arrangement::Cascade) {
         Cascade(area, shown);
         return;
