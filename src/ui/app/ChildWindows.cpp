@@ -1,8 +1,13 @@
 #include "app/ChildWindows.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -79,6 +84,39 @@ void KeepStateLater(QMdiArea* area) {
     });
 }
 
+// Maximises `sub` if it is still the window in front and the windows are kept maximised.
+void MaximiseIfKept(QMdiArea* area, QMdiSubWindow* sub) {
+    if (sub && sub == StateCarrier(*area) && !sub->isMaximized() &&
+        area->property(kMaximised).toBool())
+        sub->showMaximized();
+}
+
+// Waits for the mouse button that is down to come up, and then maximises the window a press
+// brought to the front: maximised under the pressed button, the window would move the button
+// away from the release and the click would be lost.
+class MaximiseAfterRelease : public QObject {
+  public:
+    MaximiseAfterRelease(QMdiArea* area, QMdiSubWindow* sub) : QObject(area), area_(area), sub_(sub) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && !done_) {
+            done_ = true;
+            // After the release has reached its widget, so that its click goes first.
+            QTimer::singleShot(0, area_, [area = area_, sub = sub_] { MaximiseIfKept(area, sub); });
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QMdiArea* area_;
+    QPointer<QMdiSubWindow> sub_;
+    bool done_ = false;
+};
+
 }  // namespace
 
 void FollowMaximisedState(QMdiSubWindow* sub) {
@@ -90,10 +128,16 @@ void FollowMaximisedState(QMdiSubWindow* sub) {
     area->setProperty(kFollowing, true);
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* active) {
         // The window that comes to the front while the windows are maximised (the one under a
-        // window that was hidden) is maximised too, when it can be.
+        // window that was hidden) is maximised too, when it can be; brought forward by a mouse
+        // press, only once the button is up again.
         if (active && active == StateCarrier(*area) && !active->isMaximized() &&
-            area->property(kMaximised).toBool())
-            active->showMaximized();
+            area->property(kMaximised).toBool()) {
+            if (QApplication::mouseButtons() != Qt::NoButton) {
+                new MaximiseAfterRelease(area, active);
+            } else {
+                active->showMaximized();
+            }
+        }
         KeepStateLater(area);
     });
 }
@@ -112,6 +156,10 @@ void ShowInAreaState(QMdiSubWindow* sub) {
     sub->show();
 }
 
+void KeepChildWindowsNormal(QMdiArea* area) {
+    if (area) area->setProperty(kMaximised, false);
+}
+
 void HideChildWindow(QMdiSubWindow* sub) {
     if (!sub) return;
     QMdiArea* area = sub->mdiArea();
@@ -124,6 +172,99 @@ void HideChildWindow(QMdiSubWindow* sub) {
             area->setActiveSubWindow(*it);
             return;
         }
+}
+
+namespace {
+
+constexpr const char* kKept = "keptByChildArea";
+constexpr const char* kManaged = "childAreaManaged";
+
+// Maximised child windows draw their own title bars: they never move their buttons into the
+// main window's menu bar or their captions into its caption behind the main window's back (the
+// main window follows the child in front itself).
+class OwnTitleBarStyle : public QProxyStyle {
+  public:
+    // Over a style of the application's own kind (the proxy owns it).
+    OwnTitleBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Workspace_FillSpaceOnMaximize) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One for the program: a child window taken out of the area may outlive the area.
+QStyle* ChildWindowStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new OwnTitleBarStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// Brings the most recently active shown window to the front when none is (the window in front
+// was hidden or closed).
+void BringNextToFront(QMdiArea* area) {
+    const QMdiSubWindow* active = area->activeSubWindow();
+    if (active && active->isVisible()) return;
+    const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.crbegin(); it != history.crend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isMinimized()) {
+            area->setActiveSubWindow(*it);
+            return;
+        }
+}
+
+class ChildAreaKeeper : public QObject {
+  public:
+    ChildAreaKeeper(QMdiArea* area, std::function<bool()> mayBringForward)
+        : QObject(area), area_(area), mayBringForward_(std::move(mayBringForward)) {
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+        area->viewport()->installEventFilter(this);
+        for (QMdiSubWindow* sub : area->subWindowList()) Adopt(sub);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished && watched == area_->viewport()) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child())) Adopt(sub);
+        } else if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(watched)) {
+            // Once whatever hid it has shown the window it meant to show, if any.
+            QTimer::singleShot(0, area_, [this] {
+                if (!mayBringForward_ || mayBringForward_()) BringNextToFront(area_);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void Adopt(QMdiSubWindow* sub) {
+        if (sub->property(kKept).toBool()) return;
+        sub->setProperty(kKept, true);
+        sub->setStyle(ChildWindowStyle());
+        sub->installEventFilter(this);
+        // A form laid out at a fixed size keeps to the top left of its frame; a window that
+        // grows with its frame fills it.
+        QWidget* form = sub->widget();
+        if (form && sub->layout() && form->minimumSize() == form->maximumSize()) {
+            sub->layout()->setAlignment(form, Qt::AlignLeft | Qt::AlignTop);
+            // The layout keeps the sizes it last read of the form until it is told they changed.
+            form->updateGeometry();
+        }
+    }
+
+    QMdiArea* area_;
+    std::function<bool()> mayBringForward_;
+};
+
+}  // namespace
+
+void ManageChildArea(QMdiArea* area, std::function<bool()> mayBringForward) {
+    if (!area || area->property(kManaged).toBool()) return;
+    area->setProperty(kManaged, true);
+    new ChildAreaKeeper(area, std::move(mayBringForward));
 }
 
 }  // namespace korva

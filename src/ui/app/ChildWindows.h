@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class QMdiArea;
@@ -64,8 +65,20 @@ void FollowMaximisedState(QMdiSubWindow* sub);
 // maximised (a window shown in place of another, such as the home screen after New File or
 // the schematic once the control file window is closed), normal otherwise.
 void ShowInAreaState(QMdiSubWindow* sub);
+// The user arranged the windows (Cascade, Tile): from now on they are kept normal.
+void KeepChildWindowsNormal(QMdiArea* area);
 // Hides a top-level child window (its state as it is) and brings the shown window that was in
 // front before it to the front again.
 void HideChildWindow(QMdiSubWindow* sub);
+
+// The main window's child area, set up once: a window never becomes maximised only because it
+// comes to the front (a data-entry screen opens at its own size, wherever it is opened from);
+// a form of fixed size sits at the top left of a frame larger than itself; a maximised window
+// draws its own title bar and leaves the main window's menu bar and caption alone; and when the
+// window in front is hidden or closed, the shown window under it comes to the front at once, in
+// the state the user keeps, so that the next click acts on it rather than only bringing it
+// forward. `mayBringForward`, when given, tells whether a window may come forward so (not once
+// the project is closed, when the main window's own menus are the ones to use).
+void ManageChildArea(QMdiArea* area, std::function<bool()> mayBringForward = {});
 
 }  // namespace korva

@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "Session.h"
+#include "app/ChildWindows.h"
 #include "app/FileCommands.h"
 #include "app/FormPlacement.h"
 #include "app/HomeScreen.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
     stripLayout->addWidget(gauge_);
     strip_->hide();
     area_ = new QMdiArea(central);
+    ManageChildArea(area_, [this] { return !session_.project.ProjectDir.empty(); });
     layout->addWidget(strip_);
     layout->addWidget(area_, 1);
     setCentralWidget(central);
@@ -82,9 +84,11 @@ MainWindow::MainWindow(Session& session, QtProgressService& progress) : session_
     // A right click on the empty child area pops the GoTo menu up while a project is open.
     area_->viewport()->installEventFilter(this);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        // A window hidden while in front activates no other: its hiding is watched too.
+        // A window hidden while in front activates no other: its hiding is watched too, and so
+        // are its caption and its state.
         if (sub) sub->installEventFilter(this);
         FollowChildMenus();
+        FollowChildCaption();
     });
 
     // Large enough for one child screen with the menu bar around it.
@@ -440,9 +444,35 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     emit Closed();
 }
 
+void MainWindow::FollowChildCaption() {
+    const QMdiSubWindow* front = area_ ? area_->activeSubWindow() : nullptr;
+    QString caption = caption_;
+    if (front && front->isVisible() && front->isMaximized() && !front->windowTitle().isEmpty())
+        caption += " - [" + front->windowTitle() + "]";
+    if (caption == windowTitle()) return;
+    captioning_ = true;
+    setWindowTitle(caption);
+    captioning_ = false;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // A caption set by the program is the window's own from now on.
+    if (event->type() == QEvent::WindowTitleChange && !captioning_) {
+        caption_ = windowTitle();
+        FollowChildCaption();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((event->type() == QEvent::Hide || event->type() == QEvent::Show) && qobject_cast<QMdiSubWindow*>(watched))
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Hide || type == QEvent::Show) && qobject_cast<QMdiSubWindow*>(watched)) {
         FollowChildMenus();
+        FollowChildCaption();
+    }
+    if ((type == QEvent::WindowTitleChange || type == QEvent::WindowStateChange) &&
+        qobject_cast<QMdiSubWindow*>(watched))
+        FollowChildCaption();
     if (event->type() == QEvent::MouseButtonRelease && watched == area_->viewport()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton && !session_.project.ProjectDir.empty() && home_) {

@@ -102,13 +102,19 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The caption: the one the program gave the main window, followed by the caption of the
+    // child window in front while that is maximised.
+    void FollowChildCaption();
     void BuildMenus();
     void BuildSchematic();
     void ProjectIsOpen(const std::string& caption);
 
     Session& session_;
+    QString caption_;
+    bool captioning_ = false;
     QMdiArea* area_ = nullptr;
     QWidget* strip_ = nullptr;
     QProgressBar* gauge_ = nullptr;

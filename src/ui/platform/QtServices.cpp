@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStringList>
@@ -40,6 +41,16 @@ MessageAnswer QtMessageService::Show(const std::string& title, const std::string
         case MessageButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+    }
+    // Room for the whole title in the title bar beside its icon and buttons: a box as narrow as
+    // a short message would have its title cut ("Inte... eck").
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int width = metrics.horizontalAdvance(box.windowTitle()) + 5 * (metrics.height() + 8);
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     if (defaultButton) {
         const QMessageBox::StandardButton named =

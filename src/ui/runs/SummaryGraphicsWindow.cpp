@@ -47,7 +47,8 @@ int Px(int twips) { return DataEntryView::Px(twips); }
 }  // namespace
 
 SummaryPrintPreview::SummaryPrintPreview(QWidget* parent, const SummaryGraphPicture& picture)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmPrintSum");
     setWindowTitle("Summary Graph Print Preview");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -70,7 +71,9 @@ SummaryPrintPreview::SummaryPrintPreview(QWidget* parent, const SummaryGraphPict
     picBox_->setPixmap(QPixmap::fromImage(picture.Image()));
     picBox_->setFixedSize(picture.size());
     layout->addWidget(picBox_, 0, Qt::AlignLeft | Qt::AlignTop);
-    setFixedSize(picture.width() + Px(110), picture.height() + Px(890));
+    // A fixed dialog just large enough for its menu bar and the picture: the window's frame,
+    // title bar and borders are the window system's, outside this size.
+    setFixedSize(picture.width(), menus->sizeHint().height() + picture.height());
     if (QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }

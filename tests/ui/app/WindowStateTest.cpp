@@ -1,12 +1,26 @@
 // The child windows keep the maximised state the user gave them: a window shown in place of
 // another (the home screen after New File, the schematic after the control file window is
 // closed, the schematic again after Continue) comes up maximised while the windows were
-// maximised, and normal once the user restored them.
+// maximised, and normal once the user restored them. The window left behind when a maximised
+// one closes is in front and maximised at once, so that one click acts on it; the main window's
+// caption names the maximised child in front as it is now; a data-entry screen opens at its own
+// size and its form keeps to the top left of any larger frame; Cascade leaves every window
+// large enough to use.
+#include <QListWidget>
 #include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "app/HomeScreen.h"
 #include "network/ControlFileWindow.h"
 #include "network/SchematicWindow.h"
+#include "plots/PlotWindows.h"
+#include "plots/ResultGraphWindow.h"
+#include "runs/ErrorTableWindow.h"
+#include "runs/SummaryGraphicsWindow.h"
+#include "runs/SummarySelectionsDialog.h"
+#include "runs/SummaryTableWindow.h"
+#include "runs/SummaryWindows.h"
 #include "ui/runs/RunsUiSupport.h"
 
 namespace korva::test {
@@ -15,6 +29,20 @@ namespace {
 class WindowStateTest : public ProjectWindowTest {
   protected:
     QMdiSubWindow* Active() { return window->area()->activeSubWindow(); }
+
+    // A click as the window system delivers one: pressed and released at one point of the main
+    // window, the release going to the widget that took the press, wherever it has moved since.
+    void ClickThroughTheWindow(QWidget* target) {
+        const QPoint at = target->mapTo(window.get(), target->rect().center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        Settle();
+    }
+
+    // The caption the program gives the main window, and the same with a maximised child named.
+    QString Caption(const QString& child = {}) const {
+        const QString own = ToQ("KORVA Integrated Development Environment [ Project: " + project + " ] ");
+        return child.isEmpty() ? own : own + " - [" + child + "]";
+    }
 };
 
 TEST_F(WindowStateTest, ShownWindowsKeepTheMaximisedState) {
@@ -61,6 +89,137 @@ TEST_F(WindowStateTest, ShownWindowsKeepTheMaximisedState) {
     Settle();
     EXPECT_EQ(Active(), home.SubWindow());
     EXPECT_FALSE(home.SubWindow()->isMaximized());
+}
+
+TEST_F(WindowStateTest, TheWindowLeftBehindTakesOneClickAndTheCaptionFollowsTheChildInFront) {
+    window->resize(1100, 760);
+    HomeScreen& home = OpenFixture(
+        std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
+    MakeActive(window.get());
+    home.Action("mnuBuildFile")->trigger();
+    Settle();
+    SummaryTableWindow* table = window->summaries().Table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->SubWindow()->isMaximized());
+    EXPECT_EQ(window->windowTitle(), Caption("Summary Table"));
+
+    // View Graphs: the result graphs, maximised over the table, named in the caption.
+    table->SelectRuns(1, 1);
+    ClickThroughTheWindow(table->Button("cmdGraph"));
+    ResultGraphWindow* graphs = window->plots().ResultGraphs();
+    ASSERT_NE(graphs, nullptr);
+    ASSERT_EQ(Active(), graphs->SubWindow());
+    EXPECT_TRUE(graphs->SubWindow()->isMaximized());
+    EXPECT_EQ(window->windowTitle(), Caption(graphs->SubWindow()->windowTitle()));
+
+    // Closed by its close box, it leaves the table in front, maximised, and one click on
+    // Summary Graphs opens the graph selections.
+    graphs->SubWindow()->close();
+    Settle();
+    EXPECT_EQ(Active(), table->SubWindow());
+    EXPECT_TRUE(table->SubWindow()->isMaximized());
+    EXPECT_EQ(window->windowTitle(), Caption("Summary Table"));
+    ClickThroughTheWindow(table->Button("cmdSumGraph"));
+    SummarySelectionsDialog* selections = window->summaries().Selections();
+    ASSERT_NE(selections, nullptr);
+    ASSERT_TRUE(selections->isVisible());
+
+    // The summary graphics: the caption changes with the graph type shown.
+    selections->List()->setCurrentRow(2);
+    QTest::mouseClick(selections->findChild<QPushButton*>("cmdChooseX"), Qt::LeftButton);
+    selections->List()->setCurrentRow(12);
+    QTest::mouseClick(selections->findChild<QPushButton*>("cmdChooseY"), Qt::LeftButton);
+    selections->Scatter()->click();
+    selections->View();
+    Settle();
+    SummaryGraphicsWindow* graphics = window->summaries().Graphics();
+    ASSERT_NE(graphics, nullptr);
+    ASSERT_TRUE(graphics->SubWindow()->isMaximized());
+    EXPECT_EQ(window->windowTitle(), Caption("Summary Graphics [ Scatter Plot ]"));
+    MakeActive(window.get());
+    ClickThroughTheWindow(graphics->Button("cmdAlt"));
+    EXPECT_EQ(graphics->Caption(), "Summary Graphics [ Line Graph ]");
+    EXPECT_EQ(window->windowTitle(), Caption("Summary Graphics [ Line Graph ]"));
+    Snap(window.get(), "state-summary-graphics");
+
+    // Its Cancel leaves the table in front again, where one click on View Text acts.
+    ClickThroughTheWindow(graphics->Button("cmdCancel"));
+    EXPECT_EQ(window->summaries().Graphics(), nullptr);
+    EXPECT_EQ(Active(), table->SubWindow());
+    EXPECT_TRUE(table->SubWindow()->isMaximized());
+    ClickThroughTheWindow(table->Button("cmdText"));
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_NE(Active(), table->SubWindow()) << "View Text took a second click";
+
+    // Restored, the window in front leaves the caption to the main window.
+    Active()->showNormal();
+    Settle();
+    EXPECT_EQ(window->windowTitle(), Caption());
+}
+
+TEST_F(WindowStateTest, AScreenOpensAtItsOwnSizeAndItsFormKeepsToTheTopLeft) {
+    window->resize(1100, 760);
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ASSERT_NE(window->ErrorTable(), nullptr);
+    ErrorTableWindow& table = *window->ErrorTable();
+    table.SubWindow()->showMaximized();
+    Settle();
+
+    // From the maximised error table, the curve number's screen opens as from the schematic.
+    table.OpenRow(4);
+    Settle();
+    DataEntryView* data = host().ViewOf("WSDfrmWatershed");
+    ASSERT_NE(data, nullptr);
+    QMdiSubWindow* sub = host().SubWindowOf("WSDfrmWatershed");
+    EXPECT_EQ(Active(), sub);
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    EXPECT_EQ(data->geometry().topLeft(), sub->contentsRect().topLeft());
+    EXPECT_LE(sub->contentsRect().height(), data->height() + 2);
+    Snap(window.get(), "state-screen-from-error-table");
+
+    // In a frame larger than itself the form keeps to the top left, under the title bar.
+    sub->showMaximized();
+    Settle();
+    ASSERT_GT(sub->contentsRect().height(), data->height() + 100);
+    EXPECT_EQ(data->geometry().topLeft(), sub->contentsRect().topLeft());
+    Snap(window.get(), "state-form-in-a-large-frame");
+}
+
+TEST_F(WindowStateTest, CascadeLeavesEveryWindowLargeEnoughToUse) {
+    window->resize(1100, 760);
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    host().ShowScreen("frmGlobalData");
+    QMdiSubWindow* global = host().SubWindowOf("frmGlobalData");
+    ASSERT_NE(global, nullptr);
+    const QSize formSize = global->size();
+    SchematicWindow& schematic = *window->Schematic();
+    schematic.ShowWindow();
+    schematic.SubWindow()->showMaximized();
+    Settle();
+    ASSERT_TRUE(home.SubWindow()->isVisible());
+
+    schematic.Action("mnuCascade")->trigger();
+    Settle();
+    const QSize area = window->area()->viewport()->size();
+    QList<QPoint> corners;
+    for (QMdiSubWindow* sub : {home.SubWindow(), schematic.SubWindow(), global}) {
+        SCOPED_TRACE(sub->windowTitle().toStdString());
+        EXPECT_FALSE(sub->isMaximized());
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(sub->geometry()));
+        EXPECT_FALSE(corners.contains(sub->pos()));
+        corners << sub->pos();
+    }
+    // The windows that grow with their frames fill the area less the steps of the cascade;
+    // the form keeps its own size.
+    for (QMdiSubWindow* sub : {home.SubWindow(), schematic.SubWindow()}) {
+        EXPECT_GE(sub->height(), area.height() * 2 / 3 - 1) << sub->windowTitle().toStdString();
+        EXPECT_GE(sub->width(), area.width() - area.height() / 3 - 1) << sub->windowTitle().toStdString();
+    }
+    EXPECT_EQ(global->size(), formSize);
+    Snap(window.get(), "state-cascade");
 }
 
 }  // namespace

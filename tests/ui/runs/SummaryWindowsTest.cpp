@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -510,15 +511,21 @@ TEST_F(SummaryWindowsTest, TheGraphGoesToABitmapTheClipboardThePrinterAndThePrev
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(fakes.messages.shown.size(), 1u);
 
-    // Print Preview: the picture's copy, 110 twips wider and 890 higher, and the main window
-    // waits until it is closed.
+    // Print Preview: the picture's copy in a fixed dialog of its own size, the menu bar over
+    // the picture (the frame around them is the window system's), without minimise or maximise
+    // box; the main window waits until it is closed.
     graphics.Action("mnuPrintPreview")->trigger();
     Settle();
     SummaryPrintPreview* preview = graphics.Preview();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), preview);
-    EXPECT_EQ(preview->width(), graphics.LinePicture()->width() + DataEntryView::Px(110));
-    EXPECT_EQ(preview->height(), graphics.LinePicture()->height() + DataEntryView::Px(890));
+    const QMenuBar* previewMenus = preview->findChild<QMenuBar*>();
+    ASSERT_NE(previewMenus, nullptr);
+    EXPECT_EQ(preview->width(), graphics.LinePicture()->width());
+    EXPECT_EQ(preview->height(), previewMenus->height() + graphics.LinePicture()->height());
+    EXPECT_EQ(preview->Picture()->geometry(), QRect(QPoint(0, previewMenus->height()), graphics.LinePicture()->size()));
+    EXPECT_EQ(preview->minimumSize(), preview->maximumSize());
+    EXPECT_FALSE(preview->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(preview->Picture()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               graphics.LinePicture()->Image().convertToFormat(QImage::Format_RGB32));
     Snap(preview, "summary-graph-preview");

@@ -1,5 +1,6 @@
 // The real message box: Enter presses the default button the caller named, or the first
-// button when it named none (or one the box does not have).
+// button when it named none (or one the box does not have); a box with a short message is
+// still wide enough for its whole title beside the title bar's icon and buttons.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -55,6 +56,41 @@ TEST(MessageBox, EnterPressesTheDefaultButton) {
             "Data Check", "Are you sure?", MessageIcon::Critical, c.buttons, c.defaultButton);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(focused, c.focused);
+    }
+}
+
+TEST(MessageBox, AShortMessageLeavesRoomForTheWholeTitle) {
+    struct TitleCase {
+        const char* title;
+        const char* text;
+    };
+    const TitleCase cases[] = {
+        {"Integrity Check", "No Errors Found"},
+        {"Data Check", "Curve Number must be between 40 and 98."},
+        {"Printer Error", "Unable to print graph, check printer."},
+    };
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        QtMessageService messages;
+        int width = 0;
+        int need = 0;
+        QTimer close;
+        close.setInterval(10);
+        QObject::connect(&close, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            close.stop();
+            QFont bold = box->font();
+            bold.setBold(true);
+            // The title in a bold face, and about a hundred pixels for the icon and the three
+            // buttons of a title bar.
+            need = QFontMetrics(bold).horizontalAdvance(c.title) + 100;
+            width = box->width();
+            box->accept();
+        });
+        close.start();
+        messages.Show(c.title, c.text, MessageIcon::Exclamation, MessageButtons::Ok);
+        EXPECT_GE(width, need);
     }
 }
 
