@@ -156,11 +156,35 @@ void HydrographPlot::DrawGraph(SceneBuilder& picture, const PlotFrame& frame) {
     }
 }
 
+std::string HydrographPlot::DrainageAreaLine() const {
+    return "Drainage Area: " + file.drainageAreaText + " sq.mi.";
+}
+
 void HydrographPlot::DrawLabel(SceneBuilder& picture, const PlotFrame& frame) {
     DrawTableAxisTitles(picture, "Time (hrs)", "Discharge(cfs)", frame.Color(kColorForeground),
                         picture.Font());
     const double c = static_cast<double>(file.drainageAreaText.size());
-    picture.Text(40 - c / 2, 8.5, "Drainage Area: " + file.drainageAreaText + " sq.mi.");
+    double x = 40 - c / 2;
+    // The frame's sides on the 0 to 100 layout scale the line is placed on. Where the line would
+    // run past the right side into the legend it ends a small gap inside it instead; a frame
+    // too narrow for the whole line takes it from its left side in a font small enough to fit.
+    const double left = 100 * frame.dataScale.FractionX(frame.view.xmin);
+    const double right = 100 * frame.dataScale.FractionX(frame.view.xmax);
+    constexpr double kGap = 1;
+    const double width = 100 * drainageWidth;
+    const double room = right - left - 2 * kGap;
+    const PlotFont font = picture.Font();
+    if (width > room && room > 0) {
+        PlotFont smaller = font;
+        // A little below the proportion: the widths of a font do not shrink quite evenly.
+        smaller.points *= 0.95 * room / width;
+        picture.SetFont(smaller);
+        x = left + kGap;
+    } else if (x + width > right - kGap) {
+        x = std::max(left + kGap, right - kGap - width);
+    }
+    picture.Text(x, 8.5, DrainageAreaLine());
+    picture.SetFont(font);
 }
 
 }  // namespace korva

@@ -60,6 +60,11 @@ class HydrographPlot : public PlotSource {
     // hold them whole in a narrow window (a tiled layout).
     double captionWidth = 0;
     double runoffWidth = 0;
+    // The drainage-area line at the top of the frame and its width as a fraction of the
+    // picture's, measured by the window in the axis numbers' font: in a narrow window the line
+    // moves left to end within the frame, clear of the legend.
+    std::string DrainageAreaLine() const;
+    double drainageWidth = 0;
     // The runoff line of hydrograph h's legend entry ("" when it has no runoff).
     std::string RunoffLegend(int h) const;
     void AdjustStyle(PlotStyle& style) const override;

@@ -135,6 +135,9 @@ bool ExportSummary(Session& session, const SummaryGrid& grid) {
     FileDialogRequest request =
         FileDialogRequest::ForFiles("Export Summary File", "Text Files (*.txt)", "*.txt");
     request.folder = session.project.ProjectDir;
+    // A name typed alone under the text filter becomes a ".txt" file, as a picture's becomes
+    // a ".bmp" one.
+    request.addsExtension = true;
     const std::string path = session.files().SaveFile(request);
     if (Trim(path).empty()) {
         session.messages().Warn("Select a File", "No filename is provided");

@@ -163,7 +163,9 @@ namespace {
 QString FilterText(const FileDialogRequest& r, QString* selected) {
     QStringList parts;
     for (std::size_t i = 0; i < r.filters.size(); ++i) {
-        QString f = ToQ(r.filters[i].first);
+        // The dialog shows a filter without the blanks around it, and chooses the one it is
+        // given only by that text.
+        QString f = ToQ(r.filters[i].first).trimmed();
         if (!f.contains('(')) f += " (" + ToQ(r.filters[i].second).replace(';', ' ') + ")";
         parts << f;
         if (static_cast<int>(i) == r.filterIndex && selected) *selected = f;

@@ -96,6 +96,8 @@ void HydrographWindow::Redraw() {
     const double width = std::max(1, Canvas()->width());
     plot_.captionWidth = captions / width;
     plot_.runoffWidth = runoff / width;
+    plot_.drainageWidth =
+        QFontMetricsF(FontOf(engine_.style.numberFont)).horizontalAdvance(ToQ(plot_.DrainageAreaLine())) / width;
     PlotWindow::Redraw();
 }
 

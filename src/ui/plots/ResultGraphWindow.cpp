@@ -241,16 +241,22 @@ void ResultGraphWindow::ShowPicture(int graph) {
         pages_->setCurrentWidget(empty_);
         return;
     }
+    if (graph == 2) SizeErosionPicture();
     canvas->SetScene(scenes_[At(graph)]);
     pages_->setCurrentWidget(graph == 2 ? static_cast<QWidget*>(erosionArea_) : picture_);
 }
 
 void ResultGraphWindow::SizeErosionPicture() {
+    // The page takes the window's client area under the tab strip. The stack sizes only the
+    // page on show, so the scroll area is given that size here, whether it is on show or not;
+    // its own size may be that of a window long since resized.
+    const QSize page = pages_->contentsRect().size();
+    if (erosionArea_->size() != page) erosionArea_->resize(page);
     // The erosion picture is as high as the page, and while the material table is shown the
     // chosen multiple of that; it is never grown from its own height.
-    const int pageHeight = std::max(1, erosionArea_->height());
+    const int pageHeight = std::max(1, page.height());
     const int height = graphs::ErosionPictureHeight(pageHeight, materialProperties_, scrollSize_);
-    int width = erosionArea_->width();
+    int width = page.width();
     if (height > pageHeight) width -= erosionArea_->verticalScrollBar()->sizeHint().width();
     erosionPicture_->resize(std::max(1, width), std::max(1, height));
 }

@@ -226,20 +226,35 @@ void SummaryTableWindow::BuildTable() {
     selection_ = {};
 }
 
+namespace {
+
+// The widest font a header draws its section titles in: bold where it shows the sections of
+// the selection in bold.
+QFont DrawnFont(const QHeaderView& header) {
+    QFont font = header.font();
+    if (header.highlightSections()) font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
 void SummaryTableWindow::FitHeadings() {
     const SummaryGrid& g = layout_;
     QHeaderView* top = grid_->horizontalHeader();
     QHeaderView* side = grid_->verticalHeader();
     const int margin = 2 * grid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, top) + 4;
-    // The run names or field titles at the left: the column is as wide as the longest of them.
+    // The run names or field titles at the left: the column is as wide as the longest of them,
+    // measured in the font they are drawn in once their run is selected (the header shows the
+    // titles of selected lines in bold).
+    const QFontMetrics sideMetrics(DrawnFont(*side));
     int titles = Px(g.columnWidths[0]);
     for (int r = 0; r < grid_->rowCount(); ++r)
         if (const QTableWidgetItem* item = grid_->verticalHeaderItem(r))
-            titles = std::max(titles, side->fontMetrics().horizontalAdvance(item->text()) + margin);
+            titles = std::max(titles, sideMetrics.horizontalAdvance(item->text()) + margin);
     side->setFixedWidth(titles);
     // A column is as wide as its heading needs: its longest word where the headings wrap, the
     // whole heading where they do not; the heading row is as high as the lines they wrap to.
-    const QFontMetrics metrics = top->fontMetrics();
+    const QFontMetrics metrics(DrawnFont(*top));
     int height = Px(g.rowHeights[0]);
     for (int c = 0; c < grid_->columnCount(); ++c) {
         const QTableWidgetItem* item = grid_->horizontalHeaderItem(c);

@@ -77,7 +77,7 @@ DataEntryView::DataEntryView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
-    setFixedSize(Px(kChildFormWidth) - 8, Px(kChildFormHeight) - 30);
+    setFixedSize(ScreenSize());
 }
 
 DataEntryView::~DataEntryView() = default;

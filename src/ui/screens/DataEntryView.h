@@ -79,6 +79,8 @@ public:
     static constexpr int kChildFormWidth = 7932;
     static constexpr int kChildFormHeight = 6084;
     static int Px(int twips) { return (twips + 7) / 15; }
+    // The inside of a data-entry screen's window of that size.
+    static QSize ScreenSize() { return {Px(kChildFormWidth) - 8, Px(kChildFormHeight) - 30}; }
 
 protected:
     QLineEdit* AddTextBox(const std::string& name, int x, int y, int w, int h = 285, QWidget* parent = nullptr);

@@ -208,6 +208,17 @@ void GridCellEditor::FitColumns() {
         horizontalHeader()->setFixedHeight(height);
         updateGeometries();
     }
+    if (sideways_) FitHeightToRows();
+}
+
+void GridCellEditor::FitHeightToRows() {
+    // A grid that runs across shows all its rows and nothing under them: it is as high as its
+    // heading, its rows and its scroll bar, within its frame.
+    int height = 2 * frameWidth() + horizontalHeader()->height();
+    for (int r = 0; r < adapter_->rowCount(); ++r) height += rowHeight(r);
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) height += horizontalScrollBar()->sizeHint().height();
+    if (const QWidget* frame = parentWidget()) height = std::min(height, frame->height());
+    if (this->height() != height) resize(width(), height);
 }
 
 QString GridCellEditor::HeadingTexts() const {

@@ -94,8 +94,8 @@ class GridCellEditor : public QTableView {
     // Runs an Edit-menu command on this grid.
     void Run(GridCommand command);
     // The columns keep their set widths and the table scrolls sideways (a grid of many columns);
-    // the fixed columns stay in place at the left as row labels, and there is no vertical
-    // scroll bar while the rows fit.
+    // the fixed columns stay in place at the left as row labels, and the table is as high as
+    // its rows, without a vertical scroll bar while they fit its frame.
     void SetScrollsSideways(bool sideways);
     // The lowest height of the heading row, in twips; it grows to the lines its headings wrap
     // to.
@@ -126,6 +126,8 @@ class GridCellEditor : public QTableView {
     int HeadingWordWidth(int col) const;
     // The height the heading row needs for the headings at their columns' widths.
     int HeadingHeight() const;
+    // A table that scrolls sideways takes the height of its heading, rows and scroll bar.
+    void FitHeightToRows();
     QString HeadingTexts() const;
 
     ScreenModel& screen_;

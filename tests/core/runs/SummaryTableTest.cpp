@@ -147,6 +147,25 @@ TEST_F(SummaryRunsTest, ExportWritesTheChosenFileAndACancelWritesNothing) {
     EXPECT_EQ(fakes.messages.shown[0].text, "No filename is provided");
 }
 
+TEST_F(SummaryRunsTest, ExportGivesANameTypedAloneTheTextExtension) {
+    const SummaryGrid grid = BuildSummaryGrid(ThreeFieldStore(2, "1"));
+    std::filesystem::create_directories(In("run.v2"));
+    // The name as typed in the dialog, and the file written.
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"table", "table.txt"}, {"table.tsv", "table.tsv"}, {"run.v2/table", "run.v2/table.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fakes.files.answers = {In(c.typed)};
+        EXPECT_TRUE(ExportSummary(session, grid));
+        EXPECT_EQ(Read("proj/" + std::string(c.written)), SummaryExportText(grid));
+        if (std::string(c.typed) != c.written) {
+            EXPECT_FALSE(Exists("proj/" + std::string(c.typed)));
+        }
+    }
+}
+
 TEST_F(SummaryRunsTest, ExportIntoAMissingFolderSaysSo) {
     fakes.files.answers = {In("no/such/folder/table.txt")};
     EXPECT_FALSE(ExportSummary(session, BuildSummaryGrid(ThreeFieldStore(1, "1"))));

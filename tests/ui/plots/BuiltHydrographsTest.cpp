@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "network/SchematicWindow.h"
 #include "plots/HydrographWindow.h"
 #include "plots/PlotCanvas.h"
@@ -48,24 +50,36 @@ TEST_F(BuiltHydrographs, TheOutletsRunItemsShowEachAlternativesHydrographs) {
 }
 
 // Tiled beside the other windows the picture is narrow: the legend entries, captions and
-// runoff lines, still lie whole within it.
+// runoff lines, still lie whole within it, and the drainage area's line at the top of the
+// frame stays within the frame, clear of the legend.
 TEST_F(BuiltHydrographs, TheLegendShowsWholeInANarrowWindow) {
     HydrographWindow* w = BuildAndShowOutletRun(4);
     ASSERT_NE(w, nullptr);
-    for (const int width : {700, 360, 260}) {
+    for (const int width : {700, 560, 460, 360, 260}) {
         SCOPED_TRACE(width);
         w->SubWindow()->resize(width, 420);
         Settle();
         const QSizeF size = w->Canvas()->size();
+        const PlotView& v = w->Engine().view;
+        const double frameLeft = w->Canvas()->ToPixel({v.xmin, v.ymin}).x();
+        const double frameRight = w->Canvas()->ToPixel({v.xmax, v.ymin}).x();
         int legend = 0;
+        double legendLeft = size.width();
+        std::optional<QRectF> drainage;
         for (const SceneItem& item : w->Canvas()->Scene().items) {
             if (item.kind != SceneItem::Kind::Text) continue;
             const QRectF box = SceneTextBox(item, size);
             EXPECT_LE(box.right(), size.width()) << item.text;
             EXPECT_GE(box.left(), 0) << item.text;
             if (item.text.ends_with(" w/s in.")) ++legend;
+            if (box.left() > frameRight) legendLeft = std::min(legendLeft, box.left());
+            if (item.text.starts_with("Drainage Area: ")) drainage = box;
         }
         EXPECT_GE(legend, 1);
+        ASSERT_TRUE(drainage.has_value());
+        EXPECT_GT(drainage->left(), frameLeft);
+        EXPECT_LT(drainage->right(), frameRight);
+        EXPECT_LT(drainage->right(), legendLeft);
         Snap(w->SubWindow(), QString("hydrograph-legend-%1").arg(width));
     }
 }

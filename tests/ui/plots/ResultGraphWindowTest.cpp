@@ -450,6 +450,43 @@ TEST_F(ResultGraphsTest, MaterialPropertiesPutsTheTableUnderTheErosionGraphInASc
     EXPECT_EQ(picture->height(), area->height());
 }
 
+TEST_F(ResultGraphsTest, TheErosionPictureTakesTheSizeOfTheWindowItIsShownIn) {
+    // The window is resized while another page is on show, narrower (tiled) and then wider
+    // (maximised); the erosion page chosen afterwards fills the window of the moment, its
+    // title and legend within view, without scroll bars.
+    ResultGraphWindow& w = Open(control);
+    ASSERT_EQ(w.CurrentGraph(), 2);
+    QScrollArea* area = w.ErosionContainer();
+    PlotCanvas* picture = w.PictureOf(2);
+    for (const QSize size : {QSize(465, 600), QSize(980, 760)}) {
+        SCOPED_TRACE(size.width());
+        w.Tabs()->setCurrentIndex(0);
+        Settle();
+        ASSERT_EQ(w.CurrentGraph(), 1);
+        w.SubWindow()->resize(size);
+        Settle();
+        w.Tabs()->setCurrentIndex(1);
+        Settle();
+        ASSERT_EQ(w.CurrentGraph(), 2);
+        ASSERT_TRUE(w.PictureShown(2));
+        EXPECT_EQ(picture->size(), area->viewport()->size());
+        EXPECT_EQ(area->size(), area->parentWidget()->contentsRect().size());
+        EXPECT_LT(area->width(), size.width());
+        EXPECT_GT(area->width(), size.width() - 40);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        const SceneItem* title = FindText(picture->Scene(), graphs::TabCaption(2, "B"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_GT(CountText(picture->Image(), TextBox(*picture, *title), Ink(kColorForeground)), 30);
+        const SceneItem* shale = FindText(picture->Scene(), "shale ");
+        ASSERT_NE(shale, nullptr);
+        const QPoint swatch = ScenePixel(kLayoutScale, {}, 88, shale->y1, QSizeF(picture->size())).toPoint();
+        EXPECT_LT(swatch.x(), area->viewport()->width());
+        EXPECT_EQ(QColor(picture->Image().pixel(swatch)), QColor(ToQColor(session.colors.Color(13))));
+        Snap(window.get(), QString("result-erosion-after-resize-%1").arg(size.width()));
+    }
+}
+
 TEST_F(ResultGraphsTest, SaveAsWritesThePageOnShowAsABitmap) {
     ResultGraphWindow& w = Open(control);
     w.ViewItem(1)->trigger();

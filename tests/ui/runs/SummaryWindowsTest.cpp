@@ -160,11 +160,20 @@ TEST_F(SummaryWindowsTest, BuildFileShowsTheTableByColumnAndTheFieldSelectionTur
     EXPECT_FALSE(window->Home()->Action("mnuWindowsArray2")->isVisible());
 }
 
-// Every heading of the table shows whole: each word of a wrapped heading within its column and
-// its lines within the heading row, a heading that does not wrap on one line.
+// The font a header draws a section in while its line is selected: bold.
+QFont SelectedFont(const QHeaderView& header) {
+    EXPECT_TRUE(header.highlightSections());
+    QFont font = header.font();
+    font.setBold(true);
+    return font;
+}
+
+// Every heading of the table shows whole, also in bold while its line is selected: each word of
+// a wrapped heading within its column and its lines within the heading row, a heading that
+// does not wrap on one line.
 void ExpectHeadingsWhole(QTableWidget& grid, bool wraps) {
     const QHeaderView* top = grid.horizontalHeader();
-    const QFontMetrics metrics = top->fontMetrics();
+    const QFontMetrics metrics(SelectedFont(*top));
     for (int c = 0; c < grid.columnCount(); ++c) {
         const QString text = grid.horizontalHeaderItem(c)->text();
         const int width = top->sectionSize(c);
@@ -179,10 +188,10 @@ void ExpectHeadingsWhole(QTableWidget& grid, bool wraps) {
             << text.toStdString();
     }
     const QHeaderView* side = grid.verticalHeader();
+    const QFontMetrics sideMetrics(SelectedFont(*side));
     for (int r = 0; r < grid.rowCount(); ++r) {
         const QString title = grid.verticalHeaderItem(r)->text();
-        EXPECT_LT(side->fontMetrics().horizontalAdvance(title), side->width())
-            << title.toStdString();
+        EXPECT_LT(sideMetrics.horizontalAdvance(title), side->width()) << title.toStdString();
     }
 }
 
@@ -206,6 +215,12 @@ TEST_F(SummaryWindowsTest, RowTitlesAndRunHeadingsShowWhole) {
     ASSERT_EQ(table.Grid()->columnCount(), 6);
     EXPECT_EQ(table.Grid()->verticalHeaderItem(0)->text(),
               names[static_cast<std::size_t>(longest)]);
+    // A run's column selected by a click on its heading: the field titles turn bold.
+    QHeaderView* runs = table.Grid()->horizontalHeader();
+    QTest::mouseClick(runs->viewport(), Qt::LeftButton, {},
+                      QPoint(runs->sectionViewportPosition(1) + runs->sectionSize(1) / 2, runs->height() / 2));
+    Settle();
+    ASSERT_EQ(table.currentFileName(), "dam\\b");
     ExpectHeadingsWhole(*table.Grid(), false);
     Snap(window.get(), "summary-headings-by-row");
 }

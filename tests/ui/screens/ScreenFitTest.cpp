@@ -1,16 +1,23 @@
 // What the data-entry screens show whole: every caption within its control, every ID box wide
-// enough for the most characters of its field, and the two-row grids of points with their row
-// labels fixed beside the columns that scroll and no vertical scroll bar.
+// enough for the most characters of its field, the two-row grids of points with their row
+// labels fixed beside the columns that scroll and no vertical scroll bar or empty band, the
+// fill screen's material numbers beside their options, and the structure table's "Choose
+// Value" dialog at the size of a screen.
 #include <QAbstractButton>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/GlobalDataScreen.h"
 #include "screens/GridCellEditor.h"
+#include "screens/structure/StructureTableScreen.h"
 #include "ui/structure/StructureWalkSupport.h"
 
 namespace korva::test {
@@ -149,7 +156,7 @@ TEST_F(ScreenFitTest, IdBoxesShowTheMostCharactersOfTheirFields) {
     }
 }
 
-TEST_F(ScreenFitTest, TwoRowGridsKeepTheirRowLabelsInPlaceAndShowBothRows) {
+TEST_F(ScreenFitTest, TwoRowGridsKeepTheirRowLabelsInPlaceAndShowBothRowsAndNoMore) {
     const struct {
         const char* file;
         const char* folder;
@@ -166,9 +173,11 @@ TEST_F(ScreenFitTest, TwoRowGridsKeepTheirRowLabelsInPlaceAndShowBothRows) {
         ASSERT_NE(grid, nullptr);
         const GridModel& cells = grid->Grid();
         ASSERT_EQ(cells.Rows(), 3);
-        // Both rows whole in the table, without a vertical scroll bar.
+        // Both rows whole in the table, without a vertical scroll bar, and no empty band
+        // under them: the scroll bar follows the last row.
         EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
-        EXPECT_LE(grid->rowViewportPosition(1) + grid->rowHeight(1), grid->viewport()->height());
+        EXPECT_EQ(grid->rowViewportPosition(1) + grid->rowHeight(1), grid->viewport()->height());
+        EXPECT_LE(grid->geometry().bottom(), grid->parentWidget()->height());
         // The row labels stand at the left, whole, and stay there while the points scroll.
         const QHeaderView* labels = grid->verticalHeader();
         ASSERT_TRUE(labels->isVisible());
@@ -216,6 +225,80 @@ TEST_F(ScreenFitTest, EveryStructureTableColumnShowsBesideTheScrollBar) {
         }
         Snap(view, QString("table-") + digit);
     }
+}
+
+TEST_F(ScreenFitTest, TheFillScreenShowsEachMaterialNumberBesideItsInPlaceOption) {
+    OpenElement("template_B.KCF", "auxspillway", 1);
+    DataEntryView* view = Show("STRfrmTopAndGen");
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char* option;
+        const char* label;
+        const char* box;
+    } fills[] = {{"optIn(0)", "lblNum1", "materNum(0)"}, {"optIn(1)", "lblNum2", "txtNum2"}};
+    for (const auto& f : fills) {
+        SCOPED_TRACE(f.option);
+        auto* option = qobject_cast<QAbstractButton*>(view->Widget(f.option));
+        ASSERT_NE(option, nullptr);
+        option->click();
+        Settle();
+        QWidget* label = view->Widget(f.label);
+        QWidget* box = view->Widget(f.box);
+        ASSERT_TRUE(label && box);
+        ASSERT_TRUE(label->isVisible() && box->isVisible());
+        // On the option's line, right of its caption, the label before its box, all within the
+        // fill's frame.
+        const QRect line = option->geometry();
+        for (const QWidget* w : {label, box}) {
+            EXPECT_EQ(w->parentWidget(), option->parentWidget());
+            EXPECT_LT(std::abs(w->geometry().center().y() - line.center().y()), line.height() / 2);
+            EXPECT_LE(w->geometry().right(), w->parentWidget()->contentsRect().right());
+        }
+        const int caption = option->fontMetrics().horizontalAdvance(option->text().remove('&'));
+        EXPECT_GT(label->x(), line.x() + caption);
+        EXPECT_GT(box->x(), label->geometry().right());
+    }
+    // Neither fill's frame covers the other's.
+    EXPECT_FALSE(view->Widget("Frame(0)")->geometry().intersects(view->Widget("Frame(1)")->geometry()));
+    Snap(view, "fit-fills-in-place");
+}
+
+TEST_F(ScreenFitTest, TheChooseValueDialogTakesTheSizeOfADataEntryScreen) {
+    OpenElement("walk_B.KCF", "structure", 1);
+    DataEntryView* table = Show("STRfrmStructureTable");
+    ASSERT_NE(table, nullptr);
+    // A surface area beside the stored storage volumes: Next asks which column stays.
+    session.screens.Get<StructureTableScreen>().Table().SetText(2, 2, "20");
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        asked = true;
+        EXPECT_EQ(dialog->windowTitle(), "Choose Value");
+        EXPECT_EQ(dialog->size(), DataEntryView::ScreenSize());
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        // Its frame in the middle, holding the question, the options and OK whole.
+        auto* frame = dialog->findChild<QGroupBox*>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_LE(std::abs(frame->geometry().center().x() - dialog->rect().center().x()), 1);
+        EXPECT_LE(std::abs(frame->geometry().center().y() - dialog->rect().center().y()), 1);
+        for (const QWidget* w : frame->findChildren<QWidget*>())
+            EXPECT_TRUE(frame->contentsRect().contains(w->geometry())) << w->metaObject()->className();
+        Snap(dialog, "choose-value");
+        auto* storage = dialog->findChildren<QRadioButton*>().value(1);
+        ASSERT_NE(storage, nullptr);
+        EXPECT_EQ(storage->text(), "Storage Volume column");
+        storage->click();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    auto* next = qobject_cast<QAbstractButton*>(table->Widget("cmdNext"));
+    ASSERT_NE(next, nullptr);
+    next->click();
+    Settle();
+    EXPECT_TRUE(asked);
+    // The storage column stays; the surface area typed beside it goes.
+    EXPECT_EQ(session.screens.Get<StructureTableScreen>().Table().Text(2, 2), "");
+    EXPECT_EQ(session.screens.Get<StructureTableScreen>().Table().Text(2, 4), "60");
 }
 
 class GlobalDataFitTest : public UiFixture {};

@@ -32,12 +32,14 @@ TopAndGenView::TopAndGenView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
     }
     QGroupBox* options = AddFrame(T::PageName(0), 120, 465, 7575, 4455);
     for (int i = 0; i < 2; ++i) {
-        QGroupBox* fill = AddFrame(T::Name("Frame", i), 240 + i * 3720, 360, 3495, 2535, options);
+        // The two fills one above the other, so that each has the room to show its material
+        // number beside the in-place option.
+        QGroupBox* fill = AddFrame(T::Name("Frame", i), 240, 360 + i * 2040, 7095, 1935, options);
         AddOption(T::Name("optNone", i), 240, 420, 3000, 285, fill);
-        AddOption(T::Name("optIn", i), 240, 900, 3000, 285, fill);
+        AddOption(T::Name("optIn", i), 240, 900, 2400, 285, fill);
         AddOption(T::Name("optExternal", i), 240, 1380, 3000, 285, fill);
-        AddLabel(i == 0 ? "lblNum1" : "lblNum2", 480, 1950, 1200, 255, fill);
-        AddTextBox(T::NumberBox(i), 1800, 1920, 1095, 285, fill);
+        AddLabel(i == 0 ? "lblNum1" : "lblNum2", 2760, 930, 1200, 255, fill);
+        AddTextBox(T::NumberBox(i), 4080, 900, 1095, 285, fill);
 
         QGroupBox* page = AddFrame(T::PageName(i + 1), 120, 465, 7575, 4455);
         AddLabel(T::Name("lblMaterial", i), 360, 390, 1300, 255, page);

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/ScreenHost.h"
@@ -30,8 +31,16 @@ std::string ChooseTableValue(QWidget* parent) {
     dialog.setWindowTitle("Choose Value");
     dialog.setModal(true);
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // The dialog takes the size of a data-entry screen, at the top left corner of the screen
+    // the program is on, its frame in the middle.
+    dialog.setFixedSize(DataEntryView::ScreenSize());
+    if (const QScreen* screen = parent ? parent->screen() : nullptr)
+        dialog.move(screen->availableGeometry().topLeft());
     auto* frame = new QGroupBox(&dialog);
-    frame->setGeometry(Px(240), Px(240), Px(5400), Px(2760));
+    const QSize frameSize(Px(5400), Px(2760));
+    frame->setGeometry(QRect(QPoint((dialog.width() - frameSize.width()) / 2,
+                                    (dialog.height() - frameSize.height()) / 2),
+                             frameSize));
     auto* label = new QLabel(
         "Surface Area values and Storage Volume values are mutually exclusive.  Please select which "
         "column should be saved:",
@@ -48,7 +57,6 @@ std::string ChooseTableValue(QWidget* parent) {
     ok->setGeometry(Px(2040), Px(2160), Px(1335), Px(375));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    dialog.resize(Px(5880), Px(3240));
     if (dialog.exec() == QDialog::Accepted && storage->isChecked()) return "storage";
     return "surface";
 }
