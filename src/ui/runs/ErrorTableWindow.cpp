@@ -173,22 +173,24 @@ void ErrorTableWindow::OpenRow(int r) {
         return;
     }
     if (FormIsLoaded(session_, action.form)) {
-        main_.host().ShowScreen(action.form);
-        WalkToField(action);
+        // The value may lie on another screen of the element than the one the row names.
+        const std::string form = FormAtFault(session_, action.form, action.fault);
+        main_.host().ShowScreen(form);
+        WalkToField(form, action.fault);
     } else {
         session_.messages().Warn("Error", "Screen Not Loaded -- Check Input File.");
     }
     HideWindow();
 }
 
-void ErrorTableWindow::WalkToField(const ErrorRowAction& action) {
-    DataEntryView* view = main_.host().ViewOf(action.form);
+void ErrorTableWindow::WalkToField(const std::string& form, const CheckerField& fault) {
+    DataEntryView* view = main_.host().ViewOf(form);
     if (!view) return;
     // Straight to the field, never with keys: Tabs could not reach a field of another tab page,
     // every box they passed would run its check and could lose a refused value, and an Enter
     // could press a button. A field the screen does not place leaves the focus where the
     // screen put it.
-    const std::string target = view->PrepareFieldAtFault(FieldPlaceOf(view->Model(), action.fault), action.fault.row);
+    const std::string target = view->PrepareFieldAtFault(FieldPlaceOf(view->Model(), fault), fault.row);
     if (!target.empty()) view->FocusControl(target);
 }
 

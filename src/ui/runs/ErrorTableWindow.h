@@ -15,6 +15,7 @@ namespace korva {
 class MainWindow;
 class Session;
 struct ErrorRowAction;
+struct CheckerField;
 
 class ErrorTableWindow : public QWidget {
     Q_OBJECT
@@ -41,7 +42,7 @@ protected:
 
 private:
     // Puts the focus on the field at fault of the shown screen.
-    void WalkToField(const ErrorRowAction& action);
+    void WalkToField(const std::string& form, const CheckerField& fault);
     void BuildTable();
     void FitColumns();
     void FitRow(int r, int height);
