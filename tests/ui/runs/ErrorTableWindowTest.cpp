@@ -1,3 +1,6 @@
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -86,6 +89,49 @@ TEST_F(ErrorTableWindowTest, EveryCellsWrappedTextFitsItsRow) {
                 EXPECT_LE(text.height(), grid->rowHeight(r)) << "row " << r + 1 << " column " << c + 1;
             }
     }
+}
+
+TEST_F(ErrorTableWindowTest, TheNumberColumnStaysInPlaceWhileTheOthersScroll) {
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ErrorTableWindow& table = *window->ErrorTable();
+    QTableWidget* grid = table.Grid();
+    window->resize(1100, 760);
+    table.SubWindow()->resize(500, 400);
+    Settle();
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
+    Settle();
+    Snap(window.get(), "error-table-scrolled-sideways");
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_LT(grid->columnViewportPosition(0), 0);  // the grid's own column has scrolled away
+
+    QTableView* numbers = table.NumberColumn();
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_TRUE(numbers->isVisible());
+    EXPECT_EQ(numbers->geometry().topLeft(), QPoint(grid->frameWidth(), grid->frameWidth()));
+    EXPECT_EQ(numbers->width(), grid->columnWidth(0));
+    EXPECT_EQ(numbers->model()->headerData(0, Qt::Horizontal).toString(), "Number");
+    EXPECT_EQ(numbers->horizontalHeader()->height(), grid->horizontalHeader()->height());
+    // Its numbers stand beside their rows, at their heights.
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        EXPECT_EQ(numbers->rowViewportPosition(r), grid->rowViewportPosition(r)) << r;
+        EXPECT_EQ(numbers->rowHeight(r), grid->rowHeight(r)) << r;
+    }
+
+    // A double click on a number opens its row.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
+    fakes.keys.deliver = [](const std::string& keys) { SendKeys(keys); };
+    ASSERT_EQ(Cell(3, 2), "3003");
+    numbers->scrollTo(numbers->model()->index(3, 0));
+    Settle();
+    const QPoint at = numbers->visualRect(numbers->model()->index(3, 0)).center();
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(numbers->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    EXPECT_EQ(host().ActiveForm(), "WSDfrmWatershed");
 }
 
 TEST_F(ErrorTableWindowTest, AFieldOfATableIsItsCellAndNoKeyIsSent) {
