@@ -202,6 +202,27 @@ TEST_F(ErrorTableWindowTest, GlobalRowsAndScreensThatAreNotThere) {
     EXPECT_FALSE(session.windows.IsOpen(6));
 }
 
+TEST_F(ErrorTableWindowTest, AScreenTheElementDoesNotHaveIsReported) {
+    // A message about the structure table of the subwatershed SW2 (slot 2).
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    std::ofstream(In("faults.err"), std::ios::binary)
+        << "    1\r\n      3013         2         6         2         3STRUCTURE          1       1095.000\r\n";
+    home.Action("mnuErrorTable")->trigger();
+    Settle();
+    ASSERT_NE(window->ErrorTable(), nullptr);
+    ErrorTableWindow& table = *window->ErrorTable();
+    ASSERT_EQ(Cell(0, 1), "Subwatershed: SW2");
+    fakes.messages.shown.clear();
+    table.OpenRow(1);
+    Settle();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "Error");
+    EXPECT_EQ(fakes.messages.shown[0].text, "Screen Not Loaded -- Check Input File.");
+    EXPECT_EQ(session.network.CurrIndex, 2);  // the element is open all the same
+    EXPECT_EQ(host().ViewOf("STRfrmStructureTable"), nullptr);
+    EXPECT_FALSE(table.SubWindow()->isVisible());
+}
+
 TEST_F(ErrorTableWindowTest, ACleanFileAndAWaitingChecker) {
     HomeScreen& home = OpenFixture(CheckerFixture("clean_subwatershed.KCF"), "clean.KCF");
     home.Action("mnuCheckFile")->trigger();
