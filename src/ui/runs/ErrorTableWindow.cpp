@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -32,6 +33,19 @@ constexpr int kMinimumWidth = 2745;
 constexpr int kMinimumHeight = 2160;
 
 int Px(int twips) { return DataEntryView::Px(twips); }
+
+// The Number column's heading, drawn as the first of the table's headings (with the line that
+// parts it from the next) rather than as a heading that stands alone.
+class FirstHeading : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        option->position = QStyleOptionHeader::Beginning;
+    }
+};
 
 }  // namespace
 
@@ -96,6 +110,7 @@ void ErrorTableWindow::BuildNumberColumn() {
     // heights, the selection and the double click.
     numbers_ = new QTableView(grid_);
     numbers_->setObjectName("errTableNumbers");
+    numbers_->setHorizontalHeader(new FirstHeading(Qt::Horizontal, numbers_));
     numbers_->setModel(grid_->model());
     numbers_->setSelectionModel(grid_->selectionModel());
     numbers_->setFont(grid_->font());
