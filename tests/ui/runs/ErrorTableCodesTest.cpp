@@ -1,13 +1,13 @@
-// Every message the checker writes about a field of an element, one case per code: a small
-// control file that raises it (a clean fixture with one record field changed, or a record cut
-// out), checked by the real checker; a double click on the message's row in the error table
-// must show the screen that holds the value at fault, bring its tab page forward and put the
-// focus into the box or table cell that holds it, and that box must hold the value the row
-// shows in its Current Value column.
+// Every message the checker writes about an element, a case for each code (and for each place a
+// code is written about): a small control file that raises it (a clean fixture with a record
+// field changed, or a record cut out), checked by the real checker; a real double click on the
+// message's row in the error table must show the screen that holds the value at fault, bring
+// its tab page forward and put the focus into the box or table cell that holds it, and that
+// box must hold the value the row shows in its Current Value column. Where no screen of the
+// element holds the field, the double click says so.
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 
