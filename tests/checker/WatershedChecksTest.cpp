@@ -81,6 +81,10 @@ TEST(PdirectTest, ChecksClimaticIndexAndRainfalls) {
     EXPECT_EQ(SnippetMessages({Pdirect("0", "5", "8")}), Expected{});
     EXPECT_EQ(SnippetMessages({Pdirect("0.3", "5", "8")}),
               Expected{"2000 1 4 1 1 PDIRECT 1 0.300"});
+    // The warning's bound itself: an index of 0.4 is within it.
+    EXPECT_EQ(SnippetMessages({Pdirect("0.4", "5", "8")}), Expected{});
+    EXPECT_EQ(SnippetMessages({Pdirect("0.399", "5", "8")}),
+              Expected{"2000 1 4 1 1 PDIRECT 1 0.399"});
     EXPECT_EQ(SnippetMessages({Pdirect("1.5", "5", "8")}), Expected{});  // tagged D
     EXPECT_EQ(SnippetMessages({Pdirect("0.5", "5", "4")}),
               Expected{"3173 1 5 1 2 PDIRECT 2 5.000"});
@@ -116,6 +120,10 @@ TEST(RaintableTest, ChecksDurationAndRisingValues) {
          {"3132 1 25 1 2 RAINTABLE 2 0.000"}},
         {Table(Rec("RAINTABLE").At(21, "100"), {RainRow("0", "1")}),
          {"2042 1 25 1 2 RAINTABLE 2 100.000"}},
+        // The long-duration warning's bound: 96 hours is within it.
+        {Table(Rec("RAINTABLE").At(21, "96"), {RainRow("0", "1")}), {}},
+        {Table(Rec("RAINTABLE").At(21, "96.01"), {RainRow("0", "1")}),
+         {"2042 1 25 1 2 RAINTABLE 2 96.010"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SnippetMessages(c.records), c.expected);

@@ -109,6 +109,25 @@ const std::vector<ScreenFields>& FieldTable() {
     return table;
 }
 
+// Codes whose field is another than their field number names on these screens.
+struct CodeFields {
+    int code;
+    const char* form;
+    std::vector<const char*> controls;
+};
+
+const std::vector<CodeFields>& CodeTable() {
+    static const std::vector<CodeFields> table = {
+        // The quick return flow, numbered with the timing.
+        {2067, "WSDfrmWatershed", {"txtQuickRet"}},
+        // The design class: on the outlet structure's watershed information; a subwatershed
+        // takes the outlet's class and has no box for it.
+        {3172, "WSDfrmWatershedInfo", {"cmbDesignClass"}},
+        {3172, "WSDfrmWatershed", {}},
+    };
+    return table;
+}
+
 }  // namespace
 
 const std::array<const char*, kErrorTableColumns>& ErrorTableHeadings() { return kHeadings; }
@@ -177,6 +196,11 @@ FieldPlace FieldPlaceOf(ScreenModel& screen, const CheckerField& fault) {
     FieldPlace place = screen.FieldAtFault(fault);
     if (!place.controls.empty()) return place;
     const std::string form = screen.FormName();
+    for (const CodeFields& fields : CodeTable()) {
+        if (fields.code != fault.code || form != fields.form) continue;
+        place.controls.assign(fields.controls.begin(), fields.controls.end());
+        return place;
+    }
     for (const ScreenFields& fields : FieldTable()) {
         if (form != fields.form) continue;
         if (fault.field < 1 || fault.field > static_cast<int>(fields.fields.size())) return {};
@@ -195,7 +219,14 @@ ErrorRowAction ErrorRowDoubleClick(const ErrorTableModel& table, int r) {
         action.kind = ErrorRowAction::Kind::OpenElement;
         action.element = row.element;
         action.form = ScreenForm(CheckerScreenItem(row.screen));
-        action.fault = {row.code, row.screen, row.row, row.field};
+        action.fault = {row.code, row.screen, row.row, row.field, row.cells[6]};
+        // The routing elevation of an element given by its hydrographs is named with the
+        // rainfall distribution table's screen number; it is on the pool data screen.
+        if (row.code == 3197 && row.screen == 25) {
+            action.form = "STRfrmPoolData";
+            action.fault.screen = 7;
+            action.fault.field = 8;
+        }
         return action;
     }
     action.kind = ErrorRowAction::Kind::GlobalMessage;
@@ -208,6 +239,17 @@ ErrorRowAction ErrorRowDoubleClick(const ErrorTableModel& table, int r) {
         action.text = "Global Error Message -- Check Input File.";
     }
     return action;
+}
+
+std::string FormAtFault(Session& session, const std::string& form, const CheckerField& fault) {
+    const ScreenModel* screen = session.screens.Find(form);
+    if (!screen) return form;
+    std::string other = screen->FormAtFault(fault);
+    if (fault.code == 3172 && form == "WSDfrmWatershed") {
+        const ScreenModel* info = session.screens.Find("WSDfrmWatershedInfo");
+        if (info && info->At("cmbDesignClass").visible) other = info->FormName();
+    }
+    return !other.empty() && FormIsLoaded(session, other) ? other : form;
 }
 
 void StoreElementBeingEdited(Session& session) {

@@ -80,6 +80,12 @@ struct ErrorRowAction {
 };
 ErrorRowAction ErrorRowDoubleClick(const ErrorTableModel& table, int r);
 
+// The form whose screen holds the field of a message about the row's screen `form`, once the
+// element is open: `form` itself, or another loaded screen of the element where the value lies
+// (a material row about a fill: the fill screen; the outlet structure's design class: its
+// watershed information).
+std::string FormAtFault(Session& session, const std::string& form, const CheckerField& fault);
+
 // Stores the element whose data-entry screens are open, as leaving it through the schematic
 // does, so that nothing typed on them is lost when another element is opened in their place.
 void StoreElementBeingEdited(Session& session);

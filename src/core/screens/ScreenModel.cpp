@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <stdexcept>
 
 #include "Session.h"
 #include "text/NumberText.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -502,6 +504,42 @@ bool ScreenModel::CellAtFault(const std::string& grid, int row, int& r, int& c) 
     r = std::min(g->FixedRows() - 1 + row, g->Rows() - 1);
     c = g->FixedCols();
     return true;
+}
+
+bool IsMessageValue(std::string_view text, std::string_view value) {
+    double number = 0;
+    if (!TrimView(text).empty() && !TryParseDouble(text, number)) return false;
+    if (number == 0) number = 0;  // no negative zero
+    char written[64];
+    std::snprintf(written, sizeof written, "%.3f", static_cast<double>(static_cast<float>(number)));
+    return TrimView(value) == written;
+}
+
+int PointAtFault(const GridModel& grid, const CheckerField& fault, int line, PointFault found) {
+    const int row = grid.FixedRows() - 1 + line;
+    if (row < grid.FixedRows() || row >= grid.Rows()) return 1;
+    auto number = [&grid, row](int col) { return static_cast<float>(LeadingNumber(grid.Text(row, col))); };
+    // The points end with the last that holds a value in either row.
+    int last = grid.Cols() - 1;
+    auto empty = [&grid](int r, int col) { return r >= grid.Rows() || TrimView(grid.Text(r, col)).empty(); };
+    while (last >= grid.FixedCols() && empty(grid.FixedRows(), last) && empty(grid.FixedRows() + 1, last)) --last;
+    for (int col = grid.FixedCols(); col <= last; ++col) {
+        const int point = col - grid.FixedCols() + 1;
+        bool shows = false;
+        switch (found) {
+            case PointFault::Decreasing:
+                shows = point > 1 && number(col) < number(col - 1);
+                break;
+            case PointFault::NotIncreasing:
+                shows = point > 1 && !(number(col) > number(col - 1));
+                break;
+            case PointFault::NotPositive:
+                shows = number(col) <= 0;
+                break;
+        }
+        if (shows && IsMessageValue(grid.Text(row, col), fault.value)) return point;
+    }
+    return 1;
 }
 
 FieldPlace ScreenModel::GridCell(const std::string& grid, int row, int col) const {

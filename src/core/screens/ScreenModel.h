@@ -86,13 +86,28 @@ struct LeaveOutcome {
 };
 
 // A message of the checker about a field of a screen, as the message file gives it: the code,
-// the checker's screen number, the row (from 1) and the field number.
+// the checker's screen number, the row (from 1), the field number and the value the message
+// names (its text as the error table shows it, "" when the message has none).
 struct CheckerField {
     int code = 0;
     int screen = 0;
     int row = 0;
     int field = 0;
+    std::string value;
 };
+
+// Whether a box's text is the value a checker message names: the number as the checker writes
+// it (single precision, three decimals), an empty box read as 0.
+bool IsMessageValue(std::string_view text, std::string_view value);
+
+// What a check found wrong with a point of a row of points: a value below the one before it, not
+// above it, or 0 or less.
+enum class PointFault { Decreasing, NotIncreasing, NotPositive };
+
+// The point (from 1) of a grid of points, one per column (stations or distances in its first
+// row, elevations in its second), that a message about its row `line` names by its value: the
+// first whose value in that row holds the message's value and shows the fault; 1 when none does.
+int PointAtFault(const GridModel& grid, const CheckerField& fault, int line, PointFault found);
 
 // Where the field of such a message lies on a screen: the controls that may hold it in order
 // (the first that can take the focus, once its page is in front, is meant) and, for a grid,
@@ -258,6 +273,9 @@ class ScreenModel {
     // screen does not place. A screen may bring forward what shows the message's row (the
     // material of a material row) and changes no value.
     virtual FieldPlace FieldAtFault(const CheckerField& /*fault*/) { return {}; }
+    // The form of another screen of the element that holds the field of a message naming this
+    // screen (the fill screen for a material row about a fill); "" when this screen holds it.
+    virtual std::string FormAtFault(const CheckerField& /*fault*/) const { return {}; }
 
     bool enterPressed = false;
 

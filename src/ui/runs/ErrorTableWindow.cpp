@@ -9,7 +9,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -31,6 +33,19 @@ constexpr int kMinimumWidth = 2745;
 constexpr int kMinimumHeight = 2160;
 
 int Px(int twips) { return DataEntryView::Px(twips); }
+
+// The Number column's heading, drawn as the first of the table's headings (with the line that
+// parts it from the next) rather than as a heading that stands alone.
+class FirstHeading : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        option->position = QStyleOptionHeader::Beginning;
+    }
+};
 
 }  // namespace
 
@@ -67,6 +82,7 @@ ErrorTableWindow::ErrorTableWindow(MainWindow& main) : main_(main), session_(mai
     layout->addWidget(grid_, 1);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenRow(row + 1); });
     BuildTable();
+    BuildNumberColumn();
 
     sub_ = AddTopLevelChild(main_.area(), this, this, QSize(Px(kMinimumWidth), Px(kMinimumHeight)));
     sub_->hide();
@@ -86,6 +102,58 @@ void ErrorTableWindow::BuildTable() {
     grid_->setHorizontalHeaderLabels(headings);
     grid_->horizontalHeader()->setFixedHeight(Px(650));
     FitColumns();
+}
+
+void ErrorTableWindow::BuildNumberColumn() {
+    // A second view of the same rows showing only the Number column, laid over the grid's left
+    // edge: the grid's other columns scroll under it, and it follows the grid's rows, their
+    // heights, the selection and the double click.
+    numbers_ = new QTableView(grid_);
+    numbers_->setObjectName("errTableNumbers");
+    numbers_->setHorizontalHeader(new FirstHeading(Qt::Horizontal, numbers_));
+    numbers_->setModel(grid_->model());
+    numbers_->setSelectionModel(grid_->selectionModel());
+    numbers_->setFont(grid_->font());
+    numbers_->setFocusPolicy(Qt::NoFocus);
+    numbers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    numbers_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    numbers_->setSelectionMode(QAbstractItemView::SingleSelection);
+    numbers_->setWordWrap(true);
+    numbers_->verticalHeader()->hide();
+    numbers_->horizontalHeader()->setDefaultAlignment(grid_->horizontalHeader()->defaultAlignment());
+    numbers_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    numbers_->horizontalHeader()->setFixedHeight(Px(650));
+    numbers_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    numbers_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    numbers_->setFrameShape(QFrame::NoFrame);
+    for (int c = 1; c < kErrorTableColumns; ++c) numbers_->setColumnHidden(c, true);
+    grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    numbers_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid_->viewport()->stackUnder(numbers_);
+    connect(grid_->verticalScrollBar(), &QAbstractSlider::valueChanged, numbers_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(numbers_->verticalScrollBar(), &QAbstractSlider::valueChanged, grid_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(grid_->verticalHeader(), &QHeaderView::sectionResized, numbers_,
+            [this](int row, int, int height) { numbers_->setRowHeight(row, height); });
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, numbers_, [this](int column, int, int width) {
+        if (column != 0) return;
+        numbers_->setColumnWidth(0, width);
+        PlaceNumberColumn();
+    });
+    connect(numbers_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row() + 1); });
+    grid_->viewport()->installEventFilter(this);
+    numbers_->setColumnWidth(0, grid_->columnWidth(0));
+    PlaceNumberColumn();
+    numbers_->show();
+}
+
+void ErrorTableWindow::PlaceNumberColumn() {
+    if (!numbers_) return;
+    const int frame = grid_->frameWidth();
+    numbers_->setGeometry(frame, frame, grid_->columnWidth(0),
+                          grid_->viewport()->height() + grid_->horizontalHeader()->height());
 }
 
 void ErrorTableWindow::FitColumns() {
@@ -173,22 +241,24 @@ void ErrorTableWindow::OpenRow(int r) {
         return;
     }
     if (FormIsLoaded(session_, action.form)) {
-        main_.host().ShowScreen(action.form);
-        WalkToField(action);
+        // The value may lie on another screen of the element than the one the row names.
+        const std::string form = FormAtFault(session_, action.form, action.fault);
+        main_.host().ShowScreen(form);
+        WalkToField(form, action.fault);
     } else {
         session_.messages().Warn("Error", "Screen Not Loaded -- Check Input File.");
     }
     HideWindow();
 }
 
-void ErrorTableWindow::WalkToField(const ErrorRowAction& action) {
-    DataEntryView* view = main_.host().ViewOf(action.form);
+void ErrorTableWindow::WalkToField(const std::string& form, const CheckerField& fault) {
+    DataEntryView* view = main_.host().ViewOf(form);
     if (!view) return;
     // Straight to the field, never with keys: Tabs could not reach a field of another tab page,
     // every box they passed would run its check and could lose a refused value, and an Enter
     // could press a button. A field the screen does not place leaves the focus where the
     // screen put it.
-    const std::string target = view->PrepareFieldAtFault(FieldPlaceOf(view->Model(), action.fault), action.fault.row);
+    const std::string target = view->PrepareFieldAtFault(FieldPlaceOf(view->Model(), fault), fault.row);
     if (!target.empty()) view->FocusControl(target);
 }
 
@@ -198,6 +268,7 @@ void ErrorTableWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool ErrorTableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (grid_ && watched == grid_->viewport() && event->type() == QEvent::Resize) PlaceNumberColumn();
     if (event->type() == QEvent::Close && watched == sub_ && !session_.project.UnloadingForms) {
         // The close box is the File menu's Exit.
         event->ignore();

@@ -8,6 +8,7 @@
 
 class QAction;
 class QMdiSubWindow;
+class QTableView;
 class QTableWidget;
 
 namespace korva {
@@ -15,6 +16,7 @@ namespace korva {
 class MainWindow;
 class Session;
 struct ErrorRowAction;
+struct CheckerField;
 
 class ErrorTableWindow : public QWidget {
     Q_OBJECT
@@ -25,6 +27,9 @@ public:
 
     QMdiSubWindow* SubWindow() const { return sub_; }
     QTableWidget* Grid() const { return grid_; }
+    // The Number column, which stays in place over the grid's left edge while the other columns
+    // scroll sideways.
+    QTableView* NumberColumn() const { return numbers_; }
     QAction* Action(const QString& name) const;
 
     // The table from the session's error table.
@@ -41,15 +46,18 @@ protected:
 
 private:
     // Puts the focus on the field at fault of the shown screen.
-    void WalkToField(const ErrorRowAction& action);
+    void WalkToField(const std::string& form, const CheckerField& fault);
     void BuildTable();
     void FitColumns();
     void FitRow(int r, int height);
+    void BuildNumberColumn();
+    void PlaceNumberColumn();
 
     MainWindow& main_;
     Session& session_;
     QPointer<QMdiSubWindow> sub_;
     QTableWidget* grid_ = nullptr;
+    QTableView* numbers_ = nullptr;
 };
 
 }  // namespace korva

@@ -52,6 +52,9 @@ TEST_F(ErrorTableTest, CountingErrorsAndWarnings) {
         {"an empty line", Crlf({"    2", "", Message(2010)}), -9999},
         {"a line of blanks", Crlf({"    1", "     "}), -9999},
         {"codes below 2000 count as neither", Crlf({"    1", Message(1500)}), 0},
+        {"3000 is the first error", Crlf({"    2", Message(3000), Message(2010)}), 1},
+        {"2000 and 2999 are warnings", Crlf({"    2", Message(2000), Message(2999)}), -2},
+        {"1999 is neither", Crlf({"    1", Message(1999)}), 0},
         {"LF line ends", "    1\n" + Message(3001) + "\n", 1},
     };
     for (const Case& c : cases) {
@@ -156,6 +159,20 @@ TEST_F(ErrorTableTest, NoMessageAndUnreadableFiles) {
         EXPECT_EQ(fakes.messages.shown[0].text, "Unable to load Error File");
         EXPECT_EQ(fakes.messages.shown[0].title, "Error Message");
     }
+}
+
+TEST_F(ErrorTableTest, AMessageAboutTheLastSlotNamesItsIcon) {
+    session.network.Node(100).tooltip = "Subwatershed: W100";
+    Write("proj/plan.err", Crlf({"    1", Message(3001, 100, 4, 1, 2, "WSDATA", "0.000")}));
+    ASSERT_TRUE(LoadErrorTable(session, In("plan.err")));
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].element, 100);
+    EXPECT_EQ(Rows()[0].cells[1], "Subwatershed: W100");
+    const ErrorRowAction open = ErrorRowDoubleClick(session.runs.errorTable, 1);
+    EXPECT_EQ(open.kind, ErrorRowAction::Kind::OpenElement);
+    EXPECT_EQ(open.element, 100);
+    EXPECT_EQ(open.form, "WSDfrmWatershed");
+    EXPECT_EQ(open.fault.value, "0.000");
 }
 
 TEST_F(ErrorTableTest, WhereADoubleClickLeads) {

@@ -282,10 +282,10 @@ TEST_F(ErrorTableWalkTest, EveryFieldOfTheStructureAndTemplateScreens) {
                    // A point beyond the boundary's last column: the last.
                    {20, 9, 30, 3104, materials, "grdTable", 2, 21},
                    // Rows 3 and 4 are the external topsoil and general fill, each on its page;
-                   // an in-place material's row has no box here: the topsoil fill's choice.
+                   // an in-place material's row is the materials screen's.
                    {21, 4, 3, 3094, fills, "txtPlastic(0)"},
                    {21, 4, 4, 3094, fills, "txtPlastic(1)"},
-                   {21, 4, 1, 3094, fills, "optExternal(0)"},
+                   {21, 4, 1, 3094, materials, "txtPlastic", 0, 0, 1},
                    {21, 5, 1, 3205, fills, "optExternal(1)"},
                    // Distances above elevations; the messages name no point.
                    {28, 1, 1, 3154, profile, "grdTable", 1, 1},

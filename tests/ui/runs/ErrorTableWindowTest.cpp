@@ -1,3 +1,6 @@
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -88,6 +91,49 @@ TEST_F(ErrorTableWindowTest, EveryCellsWrappedTextFitsItsRow) {
     }
 }
 
+TEST_F(ErrorTableWindowTest, TheNumberColumnStaysInPlaceWhileTheOthersScroll) {
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ErrorTableWindow& table = *window->ErrorTable();
+    QTableWidget* grid = table.Grid();
+    window->resize(1100, 760);
+    table.SubWindow()->resize(500, 400);
+    Settle();
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
+    Settle();
+    Snap(window.get(), "error-table-scrolled-sideways");
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_LT(grid->columnViewportPosition(0), 0);  // the grid's own column has scrolled away
+
+    QTableView* numbers = table.NumberColumn();
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_TRUE(numbers->isVisible());
+    EXPECT_EQ(numbers->geometry().topLeft(), QPoint(grid->frameWidth(), grid->frameWidth()));
+    EXPECT_EQ(numbers->width(), grid->columnWidth(0));
+    EXPECT_EQ(numbers->model()->headerData(0, Qt::Horizontal).toString(), "Number");
+    EXPECT_EQ(numbers->horizontalHeader()->height(), grid->horizontalHeader()->height());
+    // Its numbers stand beside their rows, at their heights.
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        EXPECT_EQ(numbers->rowViewportPosition(r), grid->rowViewportPosition(r)) << r;
+        EXPECT_EQ(numbers->rowHeight(r), grid->rowHeight(r)) << r;
+    }
+
+    // A double click on a number opens its row.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
+    fakes.keys.deliver = [](const std::string& keys) { SendKeys(keys); };
+    ASSERT_EQ(Cell(3, 2), "3003");
+    numbers->scrollTo(numbers->model()->index(3, 0));
+    Settle();
+    const QPoint at = numbers->visualRect(numbers->model()->index(3, 0)).center();
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(numbers->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    EXPECT_EQ(host().ActiveForm(), "WSDfrmWatershed");
+}
+
 TEST_F(ErrorTableWindowTest, AFieldOfATableIsItsCellAndNoKeyIsSent) {
     HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
     home.Action("mnuCheckFile")->trigger();
@@ -154,6 +200,27 @@ TEST_F(ErrorTableWindowTest, GlobalRowsAndScreensThatAreNotThere) {
     Settle();
     EXPECT_EQ(window->ErrorTable(), nullptr);
     EXPECT_FALSE(session.windows.IsOpen(6));
+}
+
+TEST_F(ErrorTableWindowTest, AScreenTheElementDoesNotHaveIsReported) {
+    // A message about the structure table of the subwatershed SW2 (slot 2).
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    std::ofstream(In("faults.err"), std::ios::binary)
+        << "    1\r\n      3013         2         6         2         3STRUCTURE          1       1095.000\r\n";
+    home.Action("mnuErrorTable")->trigger();
+    Settle();
+    ASSERT_NE(window->ErrorTable(), nullptr);
+    ErrorTableWindow& table = *window->ErrorTable();
+    ASSERT_EQ(Cell(0, 1), "Subwatershed: SW2");
+    fakes.messages.shown.clear();
+    table.OpenRow(1);
+    Settle();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "Error");
+    EXPECT_EQ(fakes.messages.shown[0].text, "Screen Not Loaded -- Check Input File.");
+    EXPECT_EQ(session.network.CurrIndex, 2);  // the element is open all the same
+    EXPECT_EQ(host().ViewOf("STRfrmStructureTable"), nullptr);
+    EXPECT_FALSE(table.SubWindow()->isVisible());
 }
 
 TEST_F(ErrorTableWindowTest, ACleanFileAndAWaitingChecker) {

@@ -15,6 +15,8 @@
 #include "screens/auxspillway/AuxSurfConditionScreen.h"
 #include "screens/auxspillway/AuxSurfProfileScreen.h"
 #include "screens/auxspillway/TopAndGenScreen.h"
+#include "text/NumberText.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -32,9 +34,7 @@ constexpr int kSurfaceProfile = 26;
 constexpr int kSurfaceConditions = 27;
 
 // The options of a group, the one selected first: the choice that decides a hidden field.
-std::vector<std::string> ChoiceOf(const ScreenModel& screen,
-                                  std::initializer_list<const char*> group) {
-    std::vector<std::string> options(group.begin(), group.end());
+std::vector<std::string> ChoiceOf(const ScreenModel& screen, std::vector<std::string> options) {
     std::stable_partition(options.begin(), options.end(),
                           [&screen](const std::string& o) { return screen.Value(o); });
     return options;
@@ -45,11 +45,22 @@ FieldPlace Then(FieldPlace place, const std::vector<std::string>& more) {
     return place;
 }
 
+// The boxes among `boxes` that hold the message's value, first, then `boxes` in their order:
+// where a message names one of several values, the box that holds it.
+std::vector<std::string> HoldingValueFirst(const ScreenModel& screen, const CheckerField& fault,
+                                           std::vector<std::string> boxes) {
+    std::stable_partition(boxes.begin(), boxes.end(), [&](const std::string& box) {
+        return !fault.value.empty() && IsMessageValue(screen.Text(box), fault.value);
+    });
+    return boxes;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Crest: 1 the analysis (the profile reference of the data record and the records it asks for),
-// 3 the tie-in station, 5 and 8 the crests (a crest the program sets has no box: its option).
+// 3 the tie-in station, 5 and 8 the crests, the one that holds the message's value first (a
+// crest the program sets has no box: its option; crests without their unit: the option).
 
 FieldPlace AuxCrestScreen::FieldAtFault(const CheckerField& fault) {
     if (fault.screen != kCrest) return {};
@@ -61,7 +72,9 @@ FieldPlace AuxCrestScreen::FieldAtFault(const CheckerField& fault) {
             return {{"txtTieIn"}};
         case 5:
         case 8:
-            return Then({{"txtAux1"}}, ChoiceOf(*this, {"Option1", "Option2", "Option4"}));
+            if (fault.code == 3113) return {ChoiceOf(*this, {"Option2", "Option4", "Option1"})};
+            return Then({HoldingValueFirst(*this, fault, {"txtAux1", "txtAux2", "txtAux3", "txtAux4"})},
+                        ChoiceOf(*this, {"Option1", "Option2", "Option4"}));
         default:
             return {};
     }
@@ -135,14 +148,19 @@ FieldPlace AuxExitTmpScreen::FieldAtFault(const CheckerField& fault) {
 
 // ---------------------------------------------------------------------------------------------
 // Cross section: 1 the side slope, 2 the bottom width (its alternates, when the screen offers
-// them), 3 the bottom-width record as a whole.
+// them; of several, the one that holds the message's value), 3 the bottom-width record as a
+// whole.
 
 FieldPlace AuxCrossScreen::FieldAtFault(const CheckerField& fault) {
     if (fault.screen != kCrossSection) return {};
     switch (fault.field) {
         case 1:
             return {{"txtSide"}};
-        case 2:
+        case 2: {
+            std::vector<std::string> boxes = {"txtBottom"};
+            for (int k = 1; k <= kAlternates; ++k) boxes.push_back(AlternateName(k));
+            return {HoldingValueFirst(*this, fault, boxes)};
+        }
         case 3:
             return {{"txtBottom", AlternateName(1)}};
         default:
@@ -151,53 +169,170 @@ FieldPlace AuxCrossScreen::FieldAtFault(const CheckerField& fault) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Materials: 1 to 7 the properties of the material the row names, which is brought forward
-// (the material shown is stored first, as the material buttons store it): description,
-// plasticity index, dry density, headcut index, percent clay, detachment rate (one of the two
-// shows), representative diameter; 8 and 9 the stations and elevations of the boundary, the
-// row naming the point (the messages name no material: the one shown).
+// Materials: 1 to 7 the properties of the material row the message names (the plasticity index
+// also as field 4 of the fill screen's number), which is brought forward (the material shown is
+// stored first, as the material buttons store it): description, plasticity index, dry density,
+// headcut index, percent clay, detachment rate (one of the two shows), representative
+// diameter. A row about the topsoil or general fill is the fill screen's. 8 and 9 the stations
+// and elevations of a boundary: the messages name no material, so the material is the one
+// whose point the message names, by its position and value as the checks find it.
+
+namespace {
+
+// The number of the material that row `row` of the element's material table names, as the
+// checker counts the rows: from the open element's block, or where the block has no such row,
+// from the rows as they are written (the materials, then the external topsoil and general
+// fill). 0 for a row that names none.
+int MaterialOfRow(const Session& session, int row) {
+    const int slot = session.elements.OpenSlot;
+    if (row >= 1 && slot >= 1 && slot <= kMaxElements) {
+        std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        int r = -1;
+        while (!block.empty()) {
+            const std::size_t end = block.find('\n');
+            std::string_view line = block.substr(0, end);
+            block = end == std::string_view::npos ? std::string_view() : block.substr(end + 1);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            const std::string_view keyword = KeywordView(line);
+            if (r < 0) {
+                if (keyword == "ASMATERIAL" || keyword == "ESMATERIAL") r = 0;
+                continue;
+            }
+            if (keyword == "ENDTABLE") break;
+            if (++r == row) return static_cast<int>(LeadingNumber(FieldView(line, 11, 20)));
+        }
+    }
+    const int count = std::min(session.materials.MaterialCount, MaterialStore::kMaxMaterials);
+    if (row >= 1 && row <= count) return row;
+    int k = count;
+    if (const ScreenModel* fills = session.screens.Find(TopAndGenScreen::kFormName))
+        for (int i = 0; i < 2; ++i)
+            if (fills->Value(TopAndGenScreen::Name("optExternal", i)) && ++k == row) return 11 + i;
+    return 0;
+}
+
+bool IsMaterialRow(const CheckerField& fault) {
+    return (fault.screen == kMaterials && fault.field >= 1 && fault.field <= 7) ||
+           (fault.screen == kTopsoilAndFill && fault.field == 4);
+}
+
+// The property of a material row: field 4 of the fill screen is the plasticity index.
+int PropertyField(const CheckerField& fault) { return fault.screen == kTopsoilAndFill ? 2 : fault.field; }
+
+double Number(const std::string& text) { return LeadingNumber(text); }
+
+// The boundary points of a material up to the last with a station above 0, as the checker
+// keeps them.
+int PointCount(const MaterialRecord& m) {
+    int n = MaterialStore::kPointsShown;
+    while (n > 0 && !(Number(m.Station[static_cast<std::size_t>(n)]) > 0)) --n;
+    return n;
+}
+
+}  // namespace
 
 FieldPlace AuxMaterialScreen::FieldAtFault(const CheckerField& fault) {
-    if (fault.screen != kMaterials) return {};
-    if (fault.field == 8 || fault.field == 9)
-        return GridCell("grdTable", fault.field - 7, fault.row);
-    static const char* const kProperties[] = {"txtDescript", "txtPlastic", "txtDry",      "txtHead",
-                                              "txtPercent",  "txtDetach",  "txtRepresent"};
-    if (fault.field < 1 || fault.field > 7) return {};
-    const int n = fault.row;
-    if (fault.field > 1 && showing_ && n >= 1 && n <= session().materials.MaterialCount &&
-        n <= MaterialStore::kMaxMaterials && n != Shown()) {
+    if (fault.screen != kMaterials && !(fault.screen == kTopsoilAndFill && fault.field == 4)) return {};
+    const MaterialStore& store = session().materials;
+    const int count = std::min(store.MaterialCount, MaterialStore::kMaxMaterials);
+    auto bringForward = [this, count](int n) {
+        if (!showing_ || n < 1 || n > count || n == Shown()) return;
         StoreMaterial(Shown());
         ShowMaterial(n);
         Enable("cmdPreMaterial", n > 1);
-        Enable("cmdNextMaterial", n < session().materials.MaterialCount);
+        Enable("cmdNextMaterial", n < count);
+    };
+    if (fault.field == 8 || fault.field == 9) {
+        // What is typed on the material shown counts as the checker will see it once stored.
+        if (showing_) StoreMaterial(Shown());
+        const bool stations = fault.field == 8;
+        int material = 0;
+        int point = fault.row;
+        auto station = [&store](int m, int p) { return Number(store.Material(m).Station[static_cast<std::size_t>(p)]); };
+        auto cell = [&store, stations](int m, int p) -> const std::string& {
+            const MaterialRecord& r = store.Material(m);
+            return stations ? r.Station[static_cast<std::size_t>(p)] : r.Elevation[static_cast<std::size_t>(p)];
+        };
+        if (fault.code == 3020) {
+            // The farthest station of the boundaries, as the check finds it: the last point of
+            // material 1, or of a later material whose last station lies farther out.
+            float far = 0;
+            for (int m = 1; m <= count; ++m) {
+                const int n = PointCount(store.Material(m));
+                if (n < 1) continue;
+                if (material == 0 || static_cast<float>(station(m, n)) > far) {
+                    far = static_cast<float>(station(m, n));
+                    material = m;
+                    point = n;
+                }
+            }
+        } else if (fault.code == 3101) {
+            // The first boundary with fewer than two points.
+            for (int m = 1; m <= count && material == 0; ++m)
+                if (PointCount(store.Material(m)) < 2) material = m;
+            point = 1;
+        } else if (fault.code == 3215) {
+            material = 1;
+        } else if (point >= 1 && point <= MaterialStore::kPointsShown) {
+            // The boundary whose point at the message's position holds its value: a station
+            // below the one before it (3103), an elevation of 0 (3104).
+            for (int m = 1; m <= count && material == 0; ++m) {
+                if (!IsMessageValue(cell(m, point), fault.value)) continue;
+                const bool decreases = point > 1 && station(m, point) < station(m, point - 1);
+                if (fault.code != 3103 || decreases) material = m;
+            }
+        }
+        bringForward(material);
+        return GridCell("grdTable", fault.field - 7, point);
     }
-    FieldPlace place{{kProperties[fault.field - 1]}};
-    if (fault.field == 5) place.controls.emplace_back("txtDetach");
-    if (fault.field == 6) place.controls.emplace_back("txtPercent");
+    static const char* const kProperties[] = {"txtDescript", "txtPlastic", "txtDry",      "txtHead",
+                                              "txtPercent",  "txtDetach",  "txtRepresent"};
+    const int field = PropertyField(fault);
+    if (field < 1 || field > 7) return {};
+    if (field > 1) bringForward(MaterialOfRow(session(), fault.row));
+    FieldPlace place{{kProperties[field - 1]}};
+    if (field == 5) place.controls.emplace_back("txtDetach");
+    if (field == 6) place.controls.emplace_back("txtPercent");
     return place;
 }
 
+std::string AuxMaterialScreen::FormAtFault(const CheckerField& fault) const {
+    if (!IsMaterialRow(fault) || fault.field == 1) return {};
+    const int n = MaterialOfRow(session(), fault.row);
+    return n == 11 || n == 12 ? TopAndGenScreen::kFormName : "";
+}
+
 // ---------------------------------------------------------------------------------------------
-// Topsoil and general fill: 4 the plasticity index of a material row (the rows after the
-// in-place materials are the external topsoil fill, then the external general fill, each on
-// its tab page; an in-place material's row has no box here: the topsoil fill's choice), 5 the
-// general fill's material number (its choice when it is not in place).
+// Topsoil and general fill: the properties of a material row about an external fill, on the
+// fill's tab page (numbered as the materials screen numbers them; field 4 of this screen is
+// the plasticity index), 5 the general fill's material number (its choice when it is not in
+// place). A row about an in-place material is the materials screen's; a fill that is not
+// external has no page: its choice.
 
 FieldPlace TopAndGenScreen::FieldAtFault(const CheckerField& fault) {
-    if (fault.screen != kTopsoilAndFill) return {};
-    if (fault.field == 5)
+    if (fault.screen == kTopsoilAndFill && fault.field == 5)
         return Then({{NumberBox(1)}},
                     ChoiceOf(*this, {"optIn(1)", "optExternal(1)", "optNone(1)"}));
-    if (fault.field != 4) return {};
-    std::vector<int> fills;
-    for (int i = 0; i < 2; ++i)
-        if (Value(Name("optExternal", i))) fills.push_back(i);
-    const int k =
-        fault.row - std::min(session().materials.MaterialCount, MaterialStore::kMaxMaterials);
-    if (k >= 1 && k <= static_cast<int>(fills.size()))
-        return {{Name("txtPlastic", fills[static_cast<std::size_t>(k - 1)])}};
-    return {ChoiceOf(*this, {"optNone(0)", "optIn(0)", "optExternal(0)"})};
+    if (!IsMaterialRow(fault)) return {};
+    const int n = MaterialOfRow(session(), fault.row);
+    const int fill = n == 12 ? 1 : 0;
+    const std::vector<std::string> choice =
+        ChoiceOf(*this, {Name("optExternal", fill), Name("optIn", fill), Name("optNone", fill)});
+    if ((n != 11 && n != 12) || !Value(Name("optExternal", fill))) return {choice};
+    static const char* const kProperties[] = {"txtPlastic", "txtDry",    "txtHead",
+                                              "txtPercent", "txtDetach", "txtRepresent"};
+    const int field = PropertyField(fault);
+    if (field < 2 || field > 7) return {choice};
+    FieldPlace place{{Name(kProperties[field - 2], fill)}};
+    if (field == 5) place.controls.push_back(Name("txtDetach", fill));
+    if (field == 6) place.controls.push_back(Name("txtPercent", fill));
+    return place;
+}
+
+std::string TopAndGenScreen::FormAtFault(const CheckerField& fault) const {
+    if (fault.screen != kTopsoilAndFill || fault.field != 4) return {};
+    const int n = MaterialOfRow(session(), fault.row);
+    return n >= 1 && n <= MaterialStore::kMaxMaterials ? AuxMaterialScreen::kFormName : "";
 }
 
 void TopAndGenScreen::RevealControl(const std::string& name) {
@@ -218,22 +353,19 @@ FieldPlace AuxLengthScreen::FieldAtFault(const CheckerField& fault) {
 
 // ---------------------------------------------------------------------------------------------
 // Surface profile: 1 the topsoil fill depth, 3 the stations (the grid's first row), 4 the
-// elevations (its second); the messages name no point, so the first point's cell is meant.
-// The existing surface hides the entered profile: the choice is the field.
+// elevations (its second). The messages name a point by its value and the check that found it
+// (a station below the one before it, an elevation of 0 or less): that point's cell, else the
+// first point's. The existing surface hides the entered profile: the choice is the field.
 
 FieldPlace AuxSurfProfileScreen::FieldAtFault(const CheckerField& fault) {
     if (fault.screen != kSurfaceProfile) return {};
     const std::vector<std::string> choice = ChoiceOf(*this, {"optEnter", "optExist"});
-    switch (fault.field) {
-        case 1:
-            return Then({{"txtTopsoil"}}, choice);
-        case 3:
-            return Then(GridCell("grdTable", 1, 1), choice);
-        case 4:
-            return Then(GridCell("grdTable", 2, 1), choice);
-        default:
-            return {};
-    }
+    if (fault.field == 1) return Then({{"txtTopsoil"}}, choice);
+    if (fault.field != 3 && fault.field != 4) return {};
+    const int line = fault.field - 2;
+    const int point =
+        PointAtFault(Grid("grdTable"), fault, line, line == 1 ? PointFault::Decreasing : PointFault::NotPositive);
+    return Then(GridCell("grdTable", line, point), choice);
 }
 
 // ---------------------------------------------------------------------------------------------

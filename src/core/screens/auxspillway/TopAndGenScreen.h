@@ -21,6 +21,7 @@ class TopAndGenScreen : public AuxChainScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
+    std::string FormAtFault(const CheckerField& fault) const override;
     void RevealControl(const std::string& name) override;
     std::string Caption() const override { return "Topsoil Fill and General Fill"; }
     int GoToNumber() const override { return 28; }

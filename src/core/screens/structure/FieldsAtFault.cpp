@@ -28,11 +28,13 @@ constexpr int kEmbankmentTemplate = 29;
 // Structure data table: fields 3 to 7 are the grid's columns as the screen shows them
 // (elevation, surface area, PS discharge, storage, AS discharge); field 1 is the table as a
 // whole (no row, more than 20 rows), its first cell. The 5-column layout has no AS discharge:
-// such a field goes to the first cell of its row.
+// such a field goes to the first cell of its row. A table with neither surface areas nor
+// storages is numbered with its elevations: its first surface area is the field.
 
 FieldPlace StructureTableScreen::FieldAtFault(const CheckerField& fault) {
     if (fault.screen != kStructureTable) return {};
     if (fault.field == 1) return GridCell("grdTable", fault.row, 1);
+    if (fault.code == 3021) return GridCell("grdTable", fault.row, 2);
     if (fault.field < 3 || fault.field > 7) return {};
     const int column = fault.field - 2;
     return GridCell("grdTable", fault.row, column < Table().Cols() ? column : 1);
@@ -145,16 +147,19 @@ FieldPlace ValleyElevScreen::FieldAtFault(const CheckerField& fault) {
 
 // ---------------------------------------------------------------------------------------------
 // Centre-line profile: 3 the distances (the grid's first row), 4 the elevations (its second),
-// 1 the profile as a whole. The messages name no point, so the first point's cell is meant.
+// 1 the profile as a whole. A message names a point by its value and the check that found it
+// (a distance not above the one before it, an elevation of 0 or less): that point's cell, else
+// the first point's.
 
 FieldPlace CenterlineProfileScreen::FieldAtFault(const CheckerField& fault) {
     if (fault.screen != kCenterlineProfile) return {};
     switch (fault.field) {
         case 1:
-        case 3:
             return GridCell("grdTable", 1, 1);
+        case 3:
+            return GridCell("grdTable", 1, PointAtFault(Grid("grdTable"), fault, 1, PointFault::NotIncreasing));
         case 4:
-            return GridCell("grdTable", 2, 1);
+            return GridCell("grdTable", 2, PointAtFault(Grid("grdTable"), fault, 2, PointFault::NotPositive));
         default:
             return {};
     }
