@@ -56,7 +56,14 @@ std::vector<std::string_view> SplitControlLines(std::string_view text) {
         const bool hasEnd = end != std::string_view::npos;
         if (!hasEnd) end = text.size();
         std::string_view line = text.substr(start, end - start);
-        if (hasEnd && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const size_t cr = line.find('\r');
+        if (cr != std::string_view::npos && !(hasEnd && cr + 1 == line.size())) {
+            // A CR that no LF follows ends the line by itself.
+            lines.emplace_back(line.substr(0, cr).substr(0, kRecordWidth));
+            start += cr + 1;
+            continue;
+        }
+        if (cr != std::string_view::npos) line.remove_suffix(1);
         lines.emplace_back(line.substr(0, kRecordWidth));
         start = hasEnd ? end + 1 : text.size();
     }

@@ -11,8 +11,8 @@
 namespace vetra {
 
 // The lines of a control file, each cut to its first 80 columns: views of the text. Lines end
-// at LF; a CR before the LF is part of the line end. A last line without a line end still
-// counts.
+// at CR LF, at LF or at a lone CR, as the environment reads them. A last line without a line
+// end still counts.
 std::vector<std::string_view> SplitControlLines(std::string_view text);
 
 struct CountingResult {

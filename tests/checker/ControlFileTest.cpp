@@ -8,16 +8,20 @@ namespace {
 
 using test::Lines;
 
-TEST(ControlFileTest, SplitsLinesOfEitherEndingAndCutsThemAtEightyColumns) {
+TEST(ControlFileTest, SplitsLinesOfEveryEndingAndCutsThemAtEightyColumns) {
     const std::string longLine(95, 'x');
-    const std::string text = "A\r\nB\n\r\n" + longLine + "\nLAST";
+    // CR LF, LF and a lone CR each end a line, as the environment reads a file.
+    const std::string text = "A\r\nB\n\r\n" + longLine + "\nOLD\rMAC\r" + longLine + "\rLAST\r";
     const auto lines = SplitControlLines(text);
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "A");
     EXPECT_EQ(lines[1], "B");
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], std::string(80, 'x'));
-    EXPECT_EQ(lines[4], "LAST");
+    EXPECT_EQ(lines[4], "OLD");
+    EXPECT_EQ(lines[5], "MAC");
+    EXPECT_EQ(lines[6], std::string(80, 'x'));
+    EXPECT_EQ(lines[7], "LAST");
     EXPECT_TRUE(SplitControlLines("").empty());
 }
 

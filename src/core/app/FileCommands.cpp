@@ -167,8 +167,8 @@ void ImportControlFiles(Session& session, const std::vector<std::string>& source
             session.messages().Warn("Error Message", "File Import Error");
             return;
         }
-        LineCursor lines(*bytes);
-        std::string first(lines.Pop());
+        const std::vector<std::string_view> lines = FileLines(*bytes);
+        std::string first(lines.empty() ? std::string_view() : lines.front());
         const std::string word = Field(first, 1, 10);
         if (word != "KORVA" && word != "PRUXO") {
             session.messages().Warn("Error Message", "Invalid Import File");
@@ -179,8 +179,8 @@ void ImportControlFiles(Session& session, const std::vector<std::string>& source
             return;
         }
         std::string text = ImportedHeader(first) + std::string(LineEnd);
-        while (!lines.AtEnd()) {
-            text += lines.Pop();
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            text += lines[i];
             text += LineEnd;
         }
         ProjectFiles files(project);

@@ -13,6 +13,7 @@ inline constexpr int kHomeScreenItem = 25;
 inline constexpr int kGlobalDataItem = 10;
 inline constexpr int kSchematicItem = 32;
 inline constexpr const char* kHomeScreenCaption = "KORVA Input Interface (Home Screen)";
+inline constexpr const char* kSchematicCaption = "Watershed Schematic";
 
 struct GoToItem {
     bool visible = false;

@@ -11,6 +11,7 @@
 
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
+#include "app/GoToState.h"
 #include "elements/RunType.h"
 #include "files/FileIo.h"
 #include "network/NetworkCommands.h"
@@ -90,27 +91,6 @@ std::vector<bool> KeptLines(const std::vector<std::string_view>& lines) {
         }
     }
     return kept;
-}
-
-// Splits file bytes into lines: LF ends a line, a CR just before it is dropped. A last line
-// without a line end counts; an LF at the very end does not start another line. `crLf`, when
-// given, tells whether every line is ended by CR LF.
-std::vector<std::string_view> FileLines(std::string_view bytes, bool* crLf = nullptr) {
-    std::vector<std::string_view> lines;
-    lines.reserve(bytes.size() / 32 + 1);
-    bool allCrLf = true;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t lf = bytes.find('\n', pos);
-        std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
-        const bool cr = end > pos && bytes[end - 1] == '\r';
-        allCrLf = allCrLf && cr && lf != std::string_view::npos;
-        std::size_t stop = cr ? end - 1 : end;
-        lines.push_back(bytes.substr(pos, stop - pos));
-        pos = lf == std::string_view::npos ? bytes.size() : lf + 1;
-    }
-    if (crLf) *crLf = allCrLf;
-    return lines;
 }
 
 bool IsOpeningRecord(std::string_view line) {
@@ -235,11 +215,16 @@ std::string Refusal(const std::string& reason) {
 
 // The kind and the name that the records of a block give an element as the reading meets
 // them: a STRUCTURE record names a structure (columns 11-20), a WSDATA record a subwatershed
-// (columns 14-15, only while the kind is that of a subwatershed), a GO,REACH record a reach
-// (columns 17-20), and a "/*/" line with "STR", "WSD" or "RCH" in columns 5-7 sets the kind.
+// (columns 14-15, only while the kind is that of a subwatershed) and confirms a block opened
+// as a structure's, a GO,REACH record names a reach (columns 17-20). A "/*/" line with "STR",
+// "WSD" or "RCH" in columns 5-7 names the kind only of a block that none of these records
+// names, wherever it stands in the block: a mark that contradicts the block's own records
+// would turn, say, a subwatershed into a reach that the next save removes.
 struct RecordNaming {
     std::string kind;        // the element's kind digit so far, from the opening record on
-    std::string recordKind;  // the kind a record of the block names ("" when none does)
+    std::string recordKind;  // the kind a STRUCTURE or GO,REACH record names ("" when none does)
+    std::string markKind;    // the kind a "/*/" line names ("" when none does)
+    bool namedByWsData = false;  // a WSDATA record decided the kind (subwatershed or structure)
     std::string name;
 
     // Takes one line of the block; false for a "/*/" line that the block does not keep.
@@ -250,6 +235,7 @@ struct RecordNaming {
         } else if (StartsWith(line, "WSDATA")) {
             if (kind.empty()) kind = "2";
             if (kind == "2") name = Field(line, 14, 15);
+            namedByWsData = namedByWsData || kind == "1" || kind == "2";
         } else if (StartsWith(line, "GO,REACH")) {
             // A block that a STRUCTURE record names stays a structure's: its writer puts that
             // record first, and rows it keeps as they were read may follow it in any order.
@@ -259,9 +245,24 @@ struct RecordNaming {
         } else if (StartsWith(line, "/*/")) {
             const std::string_view code = KindMark(line);
             if (code.empty()) return false;
-            kind = recordKind = code == "STR" ? "1" : code == "WSD" ? "2" : "3";
+            markKind = code == "STR" ? "1" : code == "WSD" ? "2" : "3";
         }
         return true;
+    }
+
+    // The kind of a block closed by a closing record: its naming records', else its mark's,
+    // else the opening record's.
+    std::string Decided() const {
+        if (!recordKind.empty()) return recordKind;
+        if (namedByWsData) return kind;
+        return markKind.empty() ? kind : markKind;
+    }
+
+    // Forgets what the block's records named, for the next block.
+    void NextBlock() {
+        recordKind.clear();
+        markKind.clear();
+        namedByWsData = false;
     }
 };
 
@@ -355,7 +356,7 @@ class Parser {
             if (!Unclaimed(line)) return false;
             ++openings_;
             naming_.kind = Field(line, 71, 71);
-            naming_.recordKind.clear();
+            naming_.NextBlock();
             block_.Clear();
             naming_.name.clear();
         } else if (StartsWith(line, "STRUCTURE") || StartsWith(line, "WSDATA") ||
@@ -421,6 +422,7 @@ class Parser {
             return false;
         }
         std::string& kind_ = naming_.kind;
+        kind_ = naming_.Decided();
         if (kind_.empty()) kind_ = "1";
         int kind =
             kind_.size() == 1 && kind_[0] >= '1' && kind_[0] <= '8' ? BaseKind(kind_[0] - '0') : 0;
@@ -470,22 +472,25 @@ class Parser {
         Adopt(slot);
         stack_.push_back(slot);
         block_.Clear();
-        naming_.recordKind.clear();
+        naming_.NextBlock();
         return true;
     }
 
     // A plain join adds a child to the element being read and leaves its kind alone. An
-    // indexed join closes a bifurcation point, unless the block holds a record that makes the
-    // element another kind: the records decide, as they do for a block between an opening and
-    // a closing record, so that the kind reads back the same however the element is saved.
-    // The ID is the whole 10 columns the assembly writes.
+    // indexed join closes a bifurcation point, unless the block holds a record or a "/*/"
+    // line that makes the element another kind: the records decide, as they do for a block
+    // between an opening and a closing record, so that the kind reads back the same however
+    // the element is saved. The ID is the whole 10 columns the assembly writes.
     bool Join(std::string_view line) {
         std::string slotText = Field(line, 11, 20);
         ++pending_;
         if (slotText.empty()) return true;
         std::string& name_ = naming_.name;
         name_ = TrimRight(Columns(line, 31, 40));
-        naming_.kind = naming_.recordKind.empty() ? "4" : naming_.recordKind;
+        naming_.kind = !naming_.recordKind.empty() ? naming_.recordKind
+                       : !naming_.markKind.empty() ? naming_.markKind
+                                                   : "4";
+        naming_.namedByWsData = false;
         int slot = 0;
         if (!Place(slotText, line, slot)) return false;
         ElementNode& n = out_.nodes[static_cast<std::size_t>(slot)];
@@ -495,7 +500,7 @@ class Parser {
         pending_ = 1;
         stack_.push_back(slot);
         block_.Clear();
-        naming_.recordKind.clear();
+        naming_.NextBlock();
         return true;
     }
 
@@ -1058,6 +1063,10 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
 
     if (beforeInstall) beforeInstall();
     InstallNetwork(session, parsed);
+    // The network of a file opened or begun is the schematic's: its GoTo item is offered from
+    // here on, as the other screens' items are from their loading, not only once the
+    // schematic has been shown.
+    if (!pastingElement) session.goTo.RegisterScreen(kSchematicItem, kSchematicCaption);
     ElementTree& tree = session.network;
     // A new, empty file keeps the run type it is given.
     if (!pastingElement && (!parsed.headers.empty() || !parsed.slotOrder.empty()))

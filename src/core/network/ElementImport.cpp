@@ -33,11 +33,8 @@ class LineReader {
 };
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    LineCursor cursor(bytes);
-    while (!cursor.AtEnd())
-        lines.emplace_back(cursor.Pop());
-    return lines;
+    const std::vector<std::string_view> views = FileLines(bytes);
+    return {views.begin(), views.end()};
 }
 
 class Scanner {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace korva {
 
@@ -100,6 +101,34 @@ std::string PopLine(std::string& text) {
     std::string line = text.substr(0, end);
     text.erase(0, lf + 1);
     return line;
+}
+
+std::vector<std::string_view> FileLines(std::string_view bytes, bool* crLf) {
+    std::vector<std::string_view> lines;
+    lines.reserve(bytes.size() / 32 + 1);
+    bool allCrLf = true;
+    const char* const data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t pos = 0;
+    while (pos < size) {
+        const char* const begin = data + pos;
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size - pos));
+        const char* const end = lf ? lf : data + size;
+        const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
+        if (cr && !(lf && cr + 1 == lf)) {
+            // A CR that no LF follows ends the line by itself.
+            lines.emplace_back(begin, static_cast<std::size_t>(cr - begin));
+            allCrLf = false;
+            pos = static_cast<std::size_t>(cr - data) + 1;
+            continue;
+        }
+        const bool crBeforeLf = cr != nullptr;
+        allCrLf = allCrLf && crBeforeLf;
+        lines.emplace_back(begin, static_cast<std::size_t>((crBeforeLf ? cr : end) - begin));
+        pos = lf ? static_cast<std::size_t>(lf - data) + 1 : size;
+    }
+    if (crLf) *crLf = allCrLf;
+    return lines;
 }
 
 int CountBlockLines(std::string_view text) {

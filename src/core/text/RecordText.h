@@ -2,12 +2,14 @@
 //
 // A control-file record has its keyword in columns 1-10 and data in 10-column fields from
 // column 11 on. Columns are counted from 1. Records are bytes; every record a writer makes
-// ends with LineEnd (CR LF). Readers accept CR LF and LF.
+// ends with LineEnd (CR LF). Readers accept CR LF and LF, and a file read from disk a lone CR
+// too (FileLines).
 #pragma once
 
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korva {
 
@@ -86,6 +88,12 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+// Splits the bytes of a file into its lines: a line ends at CR LF, at LF or at a lone CR, so
+// that a file of any of the three line ends reads the same. A last line without a line end
+// counts; a line end at the very end starts no other line. `crLf`, when given, tells whether
+// every line is ended by CR LF. Texts the program builds itself go through LineCursor.
+std::vector<std::string_view> FileLines(std::string_view bytes, bool* crLf = nullptr);
 
 // Number of lines before the first empty line (what a reader will take).
 int CountBlockLines(std::string_view text);

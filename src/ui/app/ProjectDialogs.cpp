@@ -5,6 +5,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,22 +43,34 @@ DirectoryChooser::DirectoryChooser(QWidget* parent) : QWidget(parent) {
         tree_->setRootIndex(model_->index(drive));
         emit DirectoryEntered(drive);
     });
-    connect(tree_, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { emit DirectoryClicked(model_->filePath(index)); });
+    // The folder the list shows as current is the chosen one, whether a click, a key or a
+    // search moved it there; a click on the current folder chooses it again. The mark the
+    // list gives its first folder when it takes the focus chooses nothing.
+    auto chosen = [this] {
+        const QString path = CurrentDirectory();
+        if (!path.isEmpty()) emit DirectoryChosen(path);
+    };
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, chosen);
+    connect(tree_, &QTreeView::clicked, this, chosen);
     connect(tree_, &QTreeView::doubleClicked, this,
             [this](const QModelIndex& index) { emit DirectoryEntered(model_->filePath(index)); });
 }
 
 void DirectoryChooser::SelectDirectory(const QString& path) {
     QModelIndex index = model_->index(path);
-    if (index.isValid()) {
+    if (!index.isValid()) return;
+    tree_->scrollTo(index);
+    if (tree_->currentIndex() == index && !CurrentDirectory().isEmpty())
+        emit DirectoryChosen(CurrentDirectory());
+    else
         tree_->setCurrentIndex(index);
-        tree_->scrollTo(index);
-    }
-    emit DirectoryClicked(path);
 }
 
-QString DirectoryChooser::CurrentDirectory() const { return model_->filePath(tree_->currentIndex()); }
+QString DirectoryChooser::CurrentDirectory() const {
+    const QModelIndex index = tree_->currentIndex();
+    if (!index.isValid() || !tree_->selectionModel()->isSelected(index)) return {};
+    return model_->filePath(index);
+}
 
 void DirectoryChooser::Refresh() {
     QString current = CurrentDirectory();
@@ -100,17 +113,18 @@ ProjectDialogBase::ProjectDialogBase(MainWindow& main, const QString& caption, c
 OpenProjectDialog::OpenProjectDialog(MainWindow& main)
     : ProjectDialogBase(main, "Open Project", "Project to open:", "html\\korv2oms.htm") {
     setObjectName("frmOpenProject");
-    connect(chooser_, &DirectoryChooser::DirectoryClicked, this, [this](const QString& path) {
-        selectedDir_ = path;
-        ok_->setEnabled(true);
-    });
+    connect(chooser_, &DirectoryChooser::DirectoryChosen, this, [this] { ok_->setEnabled(true); });
 }
 
 void OpenProjectDialog::SelectDirectory(const QString& path) { chooser_->SelectDirectory(path); }
 
 void OpenProjectDialog::PressOk() {
     Session& s = main_.session();
-    std::string dir = FromQ(selectedDir_);
+    const std::string dir = FromQ(chooser_->CurrentDirectory());
+    if (dir.empty()) {
+        ok_->setEnabled(false);
+        return;
+    }
     if (!HasFlagFile(dir)) {
         s.messages().Warn("Open Project", "This is not a valid KORVA project directory!");
         ok_->setEnabled(false);
@@ -139,7 +153,7 @@ NewProjectDialog::NewProjectDialog(MainWindow& main)
     connect(chooser_, &DirectoryChooser::DirectoryEntered, this, [this](const QString& path) {
         name_->setText(path.endsWith('/') ? path : path + "/");
     });
-    connect(chooser_, &DirectoryChooser::DirectoryClicked, this, [this](const QString& path) {
+    connect(chooser_, &DirectoryChooser::DirectoryChosen, this, [this](const QString& path) {
         name_->setText(path.endsWith('/') ? path : path + "/");
     });
 }
@@ -190,17 +204,18 @@ DeleteProjectDialog::DeleteProjectDialog(MainWindow& main)
     : ProjectDialogBase(main, "Delete Project", "Project to delete:", "html\\korv9bxw.htm") {
     setObjectName("frmDeleteProject");
     chooser_->Tree()->setObjectName("dirProject");
-    connect(chooser_, &DirectoryChooser::DirectoryClicked, this, [this](const QString& path) {
-        selectedDir_ = path;
-        ok_->setEnabled(true);
-    });
+    connect(chooser_, &DirectoryChooser::DirectoryChosen, this, [this] { ok_->setEnabled(true); });
 }
 
 void DeleteProjectDialog::SelectDirectory(const QString& path) { chooser_->SelectDirectory(path); }
 
 void DeleteProjectDialog::PressOk() {
     Session& s = main_.session();
-    std::string dir = FromQ(selectedDir_);
+    const std::string dir = FromQ(chooser_->CurrentDirectory());
+    if (dir.empty()) {
+        ok_->setEnabled(false);
+        return;
+    }
     setEnabled(false);
     ok_->setEnabled(false);
     std::string refusal = DeleteProjectRefusal(dir);

@@ -20,14 +20,17 @@ class DirectoryChooser : public QWidget {
     Q_OBJECT
 public:
     explicit DirectoryChooser(QWidget* parent);
-    // Moves the tree to a directory and selects it, as a click on it would.
+    // Moves the tree to a directory and makes it the current one, as a click on it would.
     void SelectDirectory(const QString& path);
+    // The directory the tree shows as current and selected, however it became so ("" for
+    // none).
     QString CurrentDirectory() const;
     void Refresh();
     QTreeView* Tree() const { return tree_; }
 
 signals:
-    void DirectoryClicked(const QString& path);
+    // The current directory changed, or the current one was clicked.
+    void DirectoryChosen(const QString& path);
     void DirectoryEntered(const QString& path);
 
 private:
@@ -48,7 +51,6 @@ protected:
     MainWindow& main_;
     DirectoryChooser* chooser_;
     QPushButton* ok_;
-    QString selectedDir_;
 };
 
 class OpenProjectDialog : public ProjectDialogBase {

@@ -264,7 +264,7 @@ ImportElementDialog* SchematicWindow::ImportDialog() {
 void SchematicWindow::ShowWindow() {
     if (!registered_) {
         registered_ = true;
-        session_.goTo.RegisterScreen(kSchematicItem, "Watershed Schematic");
+        session_.goTo.RegisterScreen(kSchematicItem, kSchematicCaption);
     }
     ShowInAreaState(sub_);
     if (area_->activeSubWindow() == sub_) {

@@ -45,6 +45,11 @@ TEST_F(FileCommandsTest, ImportRewritesTheHeaderAndKeepsTheRest) {
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_EQ(Read("proj/old.kcf"), "KORVA     01/01/2005WS1       TEST\r\nSAVMOV    0    101\r\nENDJOB\r\n");
     EXPECT_EQ(ImportedHeader("KORVA     x"), "KORVA     01/01/2005");
+    // A lone CR ends a record as CR LF and LF do.
+    Write("elsewhere/mac.kcf", "PRUXO     12/31/1999WS1       TEST\rSAVMOV    0    101\rENDJOB\r");
+    ImportControlFiles(session, {P("elsewhere/mac.kcf")});
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(Read("proj/mac.kcf"), "KORVA     01/01/2005WS1       TEST\r\nSAVMOV    0    101\r\nENDJOB\r\n");
 }
 
 TEST_F(FileCommandsTest, AnInvalidSourceIsRefusedBeforeTheProjectIsTouched) {
@@ -125,6 +130,26 @@ TEST_F(FileCommandsTest, NewSaveAsAndOpenRoundTrip) {
     ASSERT_TRUE(SaveControlFileAs(session));
     EXPECT_EQ(fakes.messages.shown.back().title, "Save As...");
     EXPECT_EQ(Read("proj/Saved.KCF"), saved);
+}
+
+// New File and Open File begin a schematic: its GoTo item is offered at once, before the
+// schematic is first shown; a refused file leaves the menu as it was.
+TEST_F(FileCommandsTest, NewAndOpenFileOfferTheSchematicInTheGoToMenu) {
+    const GoToItem& schematic = session.goTo.Item(kSchematicItem);
+    session.goTo.HideOtherScreens(0);  // as opening the project leaves the menu
+    NewControlFile(session);
+    EXPECT_TRUE(schematic.visible);
+    EXPECT_TRUE(schematic.enabled);
+    EXPECT_EQ(schematic.caption, "Watershed Schematic");
+
+    Write("proj/notes.kcf", "Meeting notes\r\n");
+    fs::copy_file(std::string(KORVA_TEST_DATA_DIR) + "/network/roundtrip/ten-elements.KCF", P("proj/Ten.KCF"));
+    for (const char* file : {"proj/notes.kcf", "proj/Ten.KCF"}) {
+        session.goTo.HideOtherScreens(0);
+        const bool opened = OpenControlFile(session, P(file));
+        EXPECT_EQ(schematic.visible, opened) << file;
+    }
+    EXPECT_EQ(schematic.caption, "Watershed Schematic");
 }
 
 TEST_F(FileCommandsTest, OpeningAFileRemovesItsStaleTemporaryFiles) {

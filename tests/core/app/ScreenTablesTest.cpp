@@ -3,6 +3,7 @@
 #include "Session.h"
 #include "app/ScreenTables.h"
 #include "screens/ScreenModel.h"
+#include "support/CaseNames.h"
 
 namespace korva {
 namespace {
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, 4, 12, 14, 15, 26, 27, 30}},
         HideCase{"structure with the valley low point", kStructure, "A", "1", false, false, false, true, {11, 12}},
         HideCase{"junction under letter L", kBifurcationPoint, "L", "9", false, false, false, false,
-                 {2, 4, 14, 15, 26, 27, 30}}));
+                 {2, 4, 14, 15, 26, 27, 30}}),
+    test::CaseNames());
 
 TEST(CanLeaveScreen, OnlyTheHydrographTableWithoutAConstantIncrementHoldsTheUser) {
     Session s;

@@ -2,6 +2,7 @@
 // auxiliary-spillway discharges, its option clicks and the run type letter they switch, and
 // the ten screens its Next drops.
 #include "core/structure/StructureTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace korva::test {
 namespace {
@@ -32,6 +33,8 @@ struct LayoutRow {
     std::vector<std::string> selected;
     bool crestTab;
 };
+
+void PrintTo(const LayoutRow& r, std::ostream* os) { *os << r.name; }
 
 class CrestLayout : public AuxCrest, public testing::WithParamInterface<LayoutRow> {};
 
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Option1", "Frame3"},
                   {"Option2"},
                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames());
 
 TEST_F(AuxCrest, TheCaptionsSayAnalysisAtTheOutletAndDataElsewhere) {
     Table();

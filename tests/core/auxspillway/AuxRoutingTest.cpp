@@ -1,6 +1,7 @@
 // Where Next and Previous lead on the auxiliary-spillway screens: every rule as a row of a
 // table, and the typical roads of the chain walked both ways.
 #include "core/structure/StructureTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace korva::test {
 namespace {
@@ -17,6 +18,11 @@ struct Route {
     const char* extra = "";  // "table": principal-spillway discharges in the table; "profile":
                              // the valley by its profile; "exit": the exit template loaded
 };
+
+void PrintTo(const Route& r, std::ostream* os) {
+    *os << r.form << ' ' << r.letter << r.digit << (r.root ? " outlet " : " upstream ") << r.analysis << ' '
+        << r.format << ' ' << r.extra;
+}
 
 class Routing : public StructureTest, public testing::WithParamInterface<Route> {};
 
@@ -99,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"STRfrmAuxExitTmp", "H", "2", true, kP, kT, "STRfrmAuxCross", "STRfrmAScrest"},
         Route{"STRfrmAuxExitTmp", "H", "2", true, kS, kT, "STRfrmAuxCross", "STRfrmAuxInTemplate"},
         Route{"STRfrmAuxExitTmp", "B", "2", false, kI, kT, "STRfrmAuxCross", "STRfrmAuxInTemplate"}),
-    [](const auto& info) { return "Row" + std::to_string(info.index); });
+    CaseNames());
 
 // The typical roads at the outlet: each screen's Next leads to the next one and that one's
 // Previous leads back.
@@ -110,6 +116,8 @@ struct Road {
     const char* format;
     std::vector<std::string> screens;
 };
+
+void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
 
 class Roads : public StructureTest, public testing::WithParamInterface<Road> {};
 
@@ -152,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Road{"RunTypeL", "L", kS, kT,
                          {"STRfrmValleyElev", "STRfrmAuxSurfProfile", "STRfrmAuxSurfCondition", "STRfrmAuxCross",
                           "STRfrmMaterial", "STRfrmTopAndGen"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames());
 
 }  // namespace
 }  // namespace korva::test

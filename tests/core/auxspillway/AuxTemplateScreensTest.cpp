@@ -4,6 +4,7 @@
 
 #include "core/structure/StructureTestSupport.h"
 #include "screens/auxspillway/Retardance.h"
+#include "support/CaseNames.h"
 
 namespace korva::test {
 namespace {
@@ -26,6 +27,13 @@ struct BoxCase {
     const char* text;
     const char* message;  // "" passes
 };
+
+// A text of no digit or letter is named by its characters.
+std::string Shown(const std::string& text) { return text == "." ? "point" : text; }
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.form << ' ' << c.box << " \"" << Shown(c.text) << (*c.message ? "\" refused" : "\" taken");
+}
 
 class BoxChecks : public AuxBoxes, public testing::WithParamInterface<BoxCase> {};
 
@@ -82,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"STRfrmAuxExitTmp", "txtExitSlope", "0", "Exit Channel Slope must be greater than 0."},
         BoxCase{"STRfrmAuxExitTmp", "txtExitSlope", "0.5", ""},
         BoxCase{"STRfrmAuxExitTmp", "txtExitSlope", "150", "Exit Channel Slope must be less than 100%"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseNames());
 
 struct RoughnessCase {
     const char* text;
@@ -90,6 +98,10 @@ struct RoughnessCase {
     const char* label;    // the letter beside it
     const char* message;  // "" passes
 };
+
+void PrintTo(const RoughnessCase& c, std::ostream* os) {
+    *os << '"' << Shown(c.text) << (*c.message ? "\" refused" : "\" taken");
+}
 
 class Roughness : public AuxBoxes, public testing::WithParamInterface<RoughnessCase> {};
 
@@ -117,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // An index keeps the letter that matches it, whatever the label showed.
                     RoughnessCase{"1E1", "1E1", "A", ""}, RoughnessCase{"4.4", "4.4", "D", ""},
                     RoughnessCase{"0.03", "0.03", "", ""}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseNames());
 
 TEST_F(AuxBoxes, TheRoughnessBoxesTakeDigitsAndClassLettersOnly) {
     for (char key : {'-', 'F', 'z', ' '}) {

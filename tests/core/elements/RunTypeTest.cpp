@@ -4,6 +4,7 @@
 #include "app/GlobalDataScreen.h"
 #include "elements/RunType.h"
 #include "text/RecordText.h"
+#include "support/CaseNames.h"
 
 namespace korva {
 namespace {
@@ -33,7 +34,8 @@ struct RunTypeCase {
 };
 
 void PrintTo(const RunTypeCase& c, std::ostream* os) {
-    *os << c.option << " " << c.box1 << c.box2 << " profile " << c.profileRecords << " from " << c.letterBefore;
+    *os << c.option << (c.box1 ? " box1" : "") << (c.box2 ? " box2" : "") << (c.profileRecords ? " profile" : "")
+        << " from " << c.letterBefore << " gives " << c.letter << c.digit;
 }
 
 class RunTypeTable : public testing::TestWithParam<RunTypeCase> {};
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RunTypeCase{"optSINGLE", false, false, true, "G", "I", "8"},
                     RunTypeCase{"optSINGLE", false, false, false, "G", "G", "8"},
                     RunTypeCase{"optSINGLE", false, false, false, "A", "I", "8"},
-                    RunTypeCase{"optSPECIAL", false, false, false, "A", "L", "9"}));
+                    RunTypeCase{"optSPECIAL", false, false, false, "A", "L", "9"}),
+    test::CaseNames());
 
 TEST(HeaderRecord, FieldsAreCutAndPaddedToTheirColumns) {
     Session s;

@@ -287,6 +287,78 @@ TEST_F(ControlFileCodec, KindsAndNamesComeFromTheBlockWhenTheFramingLacksThem) {
     EXPECT_EQ(session.elements.ElementText[1], "STRUCTURE OUTLET\r\n");
 }
 
+// The records that name a block decide its kind wherever a "/*/" line stands in it; the mark
+// names only a block they leave unnamed. Each block is the outlet, opened with the kind in
+// column 71 and closed without an ID.
+TEST_F(ControlFileCodec, AKindMarkNamesOnlyABlockThatItsRecordsLeaveUnnamed) {
+    struct Case {
+        const char* opened;  // column 71 of the opening record
+        std::vector<std::string> block;
+        const char* shape;
+    };
+    const Case cases[] = {
+        // A subwatershed stays one, however its mark is placed.
+        {"2", {"WSDATA    1A1W31", "/*/ RCH"}, "1:W*<0[]W3"},
+        {"2", {"/*/ RCH", "WSDATA    1A1W31"}, "1:W*<0[]W3"},
+        {"", {"/*/ STR", "WSDATA    1A1W31"}, "1:W*<0[]W3"},
+        // A structure stays one: by its STRUCTURE record, or by the drainage area of a block
+        // opened as a structure's.
+        {"2", {"STRUCTURE S9", "/*/ WSD"}, "1:S*<0[]S9"},
+        {"1", {"WSDATA    1A101", "/*/ RCH"}, "1:S*<0[]"},
+        {"4", {"/*/ RCH", "GO,REACH  1    AR1", "/*/ WSD"}, "1:R*<0[]R1"},
+        // A block that no record names takes the kind its mark names.
+        {"2", {"*         only a comment", "/*/ STR"}, "1:S*<0[]"},
+        {"", {"/*/ WSD"}, "1:W*<0[]"},
+    };
+    for (const Case& c : cases) {
+        std::string text = Lines({"KORVA     01/01/2005", "SAVMOV    0    101",
+                                  "SAVMOV    101  1    " + std::string(50, ' ') + c.opened});
+        for (const std::string& line : c.block)
+            text += line + kCrLf;
+        text += Lines({"SAVMOV    2    101  1                   ", "ENDJOB", "ENDRUN"});
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(Open(text));
+        EXPECT_EQ(Shape(session), c.shape);
+        // Saved, the element comes back the same (a reach outlet with nothing upstream is
+        // removed by every save).
+        if (session.network.KindOf(1) == kReach) continue;
+        ASSERT_TRUE(Open(Save()));
+        EXPECT_EQ(Shape(session), c.shape);
+    }
+}
+
+// A file reads the same whatever ends its lines: CR LF, LF, a lone CR as older editors wrote
+// it, or a mixture of them; its save has CR LF.
+TEST_F(ControlFileCodec, EveryLineEndReadsTheSame) {
+    const std::string crLf = ReadFixture("roundtrip/ten-elements.KCF");
+    const std::string older = Lines({"KORVA     01/01/2005", "STRUCTURE OLD1", "ENDJOB", "ENDRUN"});
+    auto ended = [](const std::string& text, std::vector<std::string> ends) {
+        std::string out;
+        std::size_t n = 0;
+        LineCursor cursor(text);
+        while (!cursor.AtEnd())
+            out += std::string(cursor.Pop()) + ends[n++ % ends.size()];
+        return out;
+    };
+    const std::string path = scratch.File("ends.KCF");
+    for (const std::vector<std::string>& ends :
+         {std::vector<std::string>{"\n"}, {"\r"}, {"\r", "\n", "\r\n"}, {"\r\n", "\r"}}) {
+        std::string shown;
+        for (const std::string& end : ends) shown += end == "\r" ? "CR " : end == "\n" ? "LF " : "CR LF ";
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(WriteFileAtomic(path, ended(crLf, ends)));
+        std::string error;
+        ASSERT_TRUE(LoadControlFileText(session, path, &error)) << error;
+        EXPECT_EQ(session.project.ControlFileText, crLf);
+        ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
+        EXPECT_EQ(Save(), crLf);
+        // A file of the older layout is wrapped as one element all the same.
+        ASSERT_TRUE(WriteFileAtomic(path, ended(older, ends)));
+        ASSERT_TRUE(LoadControlFileText(session, path, &error)) << error;
+        EXPECT_NE(session.project.ControlFileText.find("SAVMOV    101  1\r\nSTRUCTURE OLD1\r\n"), std::string::npos);
+    }
+}
+
 TEST_F(ControlFileCodec, ABlankLineEndsTheTextAndTheRestStaysWithTheCaller) {
     // A chain: the first three elements closed form a network of their own.
     Add(kStructure);

@@ -7,10 +7,10 @@
 // change would do, so a file in the layout the writers produce must still come back byte for
 // byte.
 //
-// With KORVA_SETTLE=1 the files of the folder need not be in the saved layout: every file that
-// opens must settle after one save (support/SettleCheck.h), each cycle with the rewrite when
-// KORVA_REWRITE=1 as well. The test prints "settled NAME" for each such file and
-// "refused NAME: reason" for a file that does not open.
+// With KORVA_SETTLE=1 the files of the folder need not be in the saved layout: every file must
+// open and settle after one save (support/SettleCheck.h), each cycle with the rewrite when
+// KORVA_REWRITE=1 as well. The test prints "settled NAME" for each such file; a file that does
+// not open fails with its reason, and so does a folder in which no file settles.
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -106,8 +106,9 @@ constexpr SettleWay kSettleWays[] = {{false, MessageAnswer::No, "as read"},
                                      {true, MessageAnswer::No, "elements rewritten, No"},
                                      {true, MessageAnswer::Yes, "elements rewritten, Yes"}};
 
-// Checks that every control file of the folder whose framing reads settles; prints what each
-// gave and how many elements asked before dropping a record.
+// Checks that every control file of the folder opens and settles; prints what each gave and how
+// many elements asked before dropping a record. Files refused on purpose live in a folder of
+// their own, with their reasons (TheRefusedFilesAreRefusedForTheirReasons).
 void ExpectEveryFileSettles(const std::string& folder, bool rewrite) {
     const std::vector<std::filesystem::path> files = ControlFilesOf(folder);
     int settled = 0;
@@ -120,7 +121,7 @@ void ExpectEveryFileSettles(const std::string& folder, bool rewrite) {
             if (way.rewrite != rewrite) continue;
             const SettleResult result = CheckSettles(bytes, way.rewrite, way.answer);
             if (!result.opened) {
-                std::cout << "refused " << name << ": " << OneLine(result.refusal) << std::endl;
+                ADD_FAILURE() << name << " is refused: " << OneLine(result.refusal);
                 ok = false;
                 break;
             }
@@ -142,7 +143,7 @@ void ExpectEveryFileSettles(const std::string& folder, bool rewrite) {
                                               " elements asked before dropping a record"
                                         : std::string())
               << std::endl;
-    EXPECT_FALSE(files.empty()) << folder;
+    EXPECT_GT(settled, 0) << "no control file of " << folder << " settles";
 }
 
 TEST(ControlFileRoundTrip, EveryControlFileOfTheFolderSavesBackByteForByte) {
@@ -177,7 +178,7 @@ TEST(ControlFileRoundTrip, EveryControlFileOfTheFolderSavesBackByteForByte) {
 }
 
 // Files that once did not settle (small cases of what the fuzz target found), and the fuzz
-// target's corpus: each one that opens settles, with and without the rewrite of its elements.
+// target's corpus: each one opens and settles, with and without the rewrite of its elements.
 TEST(ControlFileRoundTrip, TheSettleFixturesSettle) {
     for (bool rewrite : {false, true}) {
         SCOPED_TRACE(rewrite ? "elements rewritten" : "element texts as read");
@@ -192,15 +193,50 @@ TEST(ControlFileRoundTrip, TheFuzzCorpusSettles) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         const std::string bytes = ReadFileBytes(entry.path().string()).value_or("");
+        const std::string name = entry.path().filename().string();
         for (const SettleWay& way : kSettleWays) {
             const SettleResult result = CheckSettles(bytes, way.rewrite, way.answer);
-            EXPECT_EQ(result.problem, "") << entry.path().filename().string() << " (" << way.name << ")";
+            if (!result.opened) {
+                ADD_FAILURE() << name << " is refused (a file refused on purpose goes to the folder "
+                              << NetworkFixturePath("refused") << " with its reason): " << OneLine(result.refusal);
+                break;
+            }
+            EXPECT_EQ(result.problem, "") << name << " (" << way.name << ")";
             if (way.rewrite && way.answer == MessageAnswer::No) asked += result.asked;
         }
         ++files;
     }
     std::cout << "Fuzz corpus: " << files << " files; " << asked
               << " elements asked before dropping a record" << std::endl;
+    EXPECT_GT(files, 0);
+}
+
+// Files whose framing cannot be read, from the fuzz target's findings and from files that once
+// did not settle: each NAME is refused with the reason NAME.refusal beside it holds, word for
+// word, so that a refusal can neither go unnoticed nor change its reason.
+TEST(ControlFileRoundTrip, TheRefusedFilesAreRefusedForTheirReasons) {
+    const std::string folder = NetworkFixturePath("refused");
+    const std::string sidecar = ".refusal";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        const std::string name = entry.path().filename().string();
+        if (path.size() > sidecar.size() && path.compare(path.size() - sidecar.size(), sidecar.size(), sidecar) == 0) {
+            EXPECT_TRUE(std::filesystem::exists(path.substr(0, path.size() - sidecar.size())))
+                << name << " is the reason of no file";
+            continue;
+        }
+        const std::optional<std::string> reason = ReadFileBytes(path + sidecar);
+        if (!reason) {
+            ADD_FAILURE() << name << " has no " << sidecar << " file with the reason it must be refused for";
+            continue;
+        }
+        const SettleResult result = CheckSettles(ReadFileBytes(path).value_or(""), false);
+        EXPECT_FALSE(result.opened) << name << " opens";
+        EXPECT_EQ(result.refusal, *reason) << name;
+        ++files;
+    }
+    std::cout << "Refused files: " << files << std::endl;
     EXPECT_GT(files, 0);
 }
 

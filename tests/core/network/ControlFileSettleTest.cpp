@@ -61,7 +61,7 @@ TEST_F(ControlFileSettle, BareRecordsAndBlocksWithoutTheirClosingRecordSettle) {
     // file is refused, naming the first of them, and the open network stays.
     ASSERT_TRUE(OpenFixture("roundtrip/single-structure.KCF"));
     fakes.messages.shown.clear();
-    EXPECT_FALSE(OpenFixture("settle/blocks-without-closing-records.KCF"));
+    EXPECT_FALSE(OpenFixture("refused/blocks-without-closing-records.KCF"));
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_NE(fakes.messages.shown[0].text.find("the record\n*         Lost block\n"),
               std::string::npos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/KeyString.h"
+#include "support/CaseNames.h"
 
 namespace korva {
 namespace {
@@ -35,6 +36,32 @@ struct KeyCase {
     const char* keys;
     std::vector<KeyEvent> events;
 };
+
+// The key string with its signs in words: "+" holds Shift, "^" Ctrl, "%" Alt, "~" is Enter,
+// braces name a key and parentheses group keys.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    const std::string keys = c.keys;
+    if (keys.empty()) *os << "no keys";
+    for (unsigned char k : keys) {
+        switch (k) {
+            case '+': *os << " shift "; break;
+            case '^': *os << " ctrl "; break;
+            case '%': *os << " alt "; break;
+            case '~': *os << " tilde "; break;
+            case '{': *os << " brace "; break;
+            case '}': *os << " end brace "; break;
+            case '(': *os << " group "; break;
+            case ')': *os << " end group "; break;
+            case '-': *os << " minus "; break;
+            case '.': *os << " point "; break;
+            default:
+                if (k < 0x80)
+                    *os << k;
+                else
+                    *os << " byte" << static_cast<int>(k) << ' ';
+        }
+    }
+}
 
 class KeyStrings : public testing::TestWithParam<KeyCase> {};
 
@@ -85,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A character beyond the single-byte range goes as a Unicode pair.
         KeyCase{"\xE2\x82\xAC", {{0, 0x20AC, kKeyUnicode, 0}, {0, 0x20AC, kKeyUnicode | kKeyUp, 0}}},
         // A modifier with nothing after it has nothing to hold down.
-        KeyCase{"a+", Pair('A')}));
+        KeyCase{"a+", Pair('A')}),
+    test::CaseNames());
 
 TEST(KeyStringLayout, CapsLockTurnsTheShiftOfLettersOnly) {
     UsKeyboardLayout caps;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/structure/StructureTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace korva::test {
 namespace {
@@ -14,6 +15,8 @@ struct Place {
     const char* digit;
     bool outlet;
 };
+
+void PrintTo(const Place& p, std::ostream* os) { *os << p.letter << p.digit << (p.outlet ? " outlet" : " upstream"); }
 
 class StructureBlockMatrix : public StructureTest, public testing::WithParamInterface<Place> {
   protected:
@@ -125,10 +128,7 @@ INSTANTIATE_TEST_SUITE_P(RunTypes, StructureBlockMatrix,
                                          Place{"H", "6", true}, Place{"H", "4", false}, Place{"I", "1", true},
                                          Place{"I", "3", false}, Place{"J", "2", true}, Place{"L", "1", true},
                                          Place{"L", "1", false}, Place{"B", "8", true}),
-                         [](const auto& info) {
-                             return std::string(info.param.letter) + info.param.digit +
-                                    (info.param.outlet ? "Outlet" : "Upstream");
-                         });
+                         CaseNames());
 
 }  // namespace
 }  // namespace korva::test

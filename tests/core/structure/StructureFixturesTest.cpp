@@ -8,6 +8,7 @@
 #include "elements/SaveDispatcher.h"
 #include "support/ScratchDir.h"
 #include "text/RecordText.h"
+#include "support/CaseNames.h"
 
 namespace korva::test {
 namespace {
@@ -48,8 +49,7 @@ TEST_P(StructureFixtures, EveryStructureFileComesBackThroughTheReadersAndWriters
 
 // The structures of every run type, and the auxiliary spillway's template and direct-coordinate
 // paths, a barrier station alone and the existing surface.
-INSTANTIATE_TEST_SUITE_P(Structure, StructureFixtures, testing::Values("structure", "auxspillway"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Structure, StructureFixtures, testing::Values("structure", "auxspillway"), CaseNames());
 
 // Every structure of every control file of the fixtures, opened on its screens and left without
 // an edit: the stored block holds no record, table or row that the block did not hold.

@@ -2,6 +2,7 @@
 #include "core/structure/StructureTestSupport.h"
 #include "elements/structure/StructureRecordGroups.h"
 #include "elements/structure/StructureRecords.h"
+#include "support/CaseNames.h"
 
 namespace korva::test {
 namespace {
@@ -132,6 +133,8 @@ struct WsDataCase {
     std::string expected;
 };
 
+void PrintTo(const WsDataCase& c, std::ostream* os) { *os << c.name; }
+
 class WsDataForms : public StructureTest, public testing::WithParamInterface<WsDataCase> {};
 
 TEST_P(WsDataForms, WritesTheFormOfItsCase) {
@@ -170,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         WsDataCase{"W9", true, true, false, false, false, Rec({{1, "WSDATA    5A27   AC 75"}, {31, "12.5"}, {41, "1.5"}}, 50)},
         WsDataCase{"W10", true, true, false, false, true, Rec({{1, "WSDATA    5A27   AC "}, {31, "12.5"}}, 40)},
         WsDataCase{"W11", true, false, false, false, false, "WSDATA    5A27   AC           12.5\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames());
 
 TEST_F(StructureRecords, TheDesignRainfallsAreWrittenInInchesWithThePmpRainfallAfterColumn70) {
     RunType("B", "3");
@@ -210,6 +213,8 @@ struct PointRainfallCase {
     bool percentages;  // with a PMP rainfall of 40
     const char* record;
 };
+
+void PrintTo(const PointRainfallCase& c, std::ostream* os) { *os << c.name; }
 
 class PointRainfallForms : public StructureTest,
                            public testing::WithParamInterface<PointRainfallCase> {};
@@ -253,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         PointRainfallCase{
             "H7Percentages", "H", "7", true,
             "PDIRECT   1.0       4.5       8         4.26      3.00      10.2      "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames());
 
 TEST_F(StructureRecords, ASingleStormRunCarriesItsClimaticIndexWithoutARainfallScreen) {
     RunType("F", "1");
@@ -267,6 +272,8 @@ struct SpillwayCase {
     const char* option;
     std::string records;
 };
+
+void PrintTo(const SpillwayCase& c, std::ostream* os) { *os << c.option; }
 
 class SpillwayCodes : public StructureTest, public testing::WithParamInterface<SpillwayCase> {
   protected:
@@ -317,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpillwayCase{"optHood", "POOLDATA  ELEV      1005      ElevationO1008      1001      1000      HD\r\n"
                                 "PSHOOD    HorizInToBHorizBenToElevationOElevationOWeirCoef  EntranceCoB\r\n"
                                 "PSDATA    NumOfCondu          DiameterOfConduitHooManning   HGL       \r\n"}),
-    [](const auto& info) { return std::string(info.param.option); });
+    CaseNames());
 
 TEST_F(StructureRecords, AStraightHoodPipeLeavesTheBendColumnsBlank) {
     Type().Select("optHood");
@@ -370,6 +377,8 @@ struct EmbankmentCase {
     std::string staberm;  // "" for no record
 };
 
+void PrintTo(const EmbankmentCase& c, std::ostream* os) { *os << c.name; }
+
 class EmbankmentForms : public StructureTest, public testing::WithParamInterface<EmbankmentCase> {};
 
 TEST_P(EmbankmentForms, WriteTheirStabermRecord) {
@@ -408,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty increment keeps the record within columns 31-40 so that it reads back as
         // multiple berms.
         EmbankmentCase{"MultipleNeitherNoIncrement", "optMult", "", "", "", "", "", "STABERM   0         0          "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames());
 
 TEST_F(StructureRecords, TemplateTopWidthAndEmptyBoxes) {
     EmbankTemplateScreen& t = Embankment();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
+
 #include "text/NumberText.h"
+#include "support/CaseNames.h"
 
 namespace korva {
 namespace {
@@ -11,7 +14,9 @@ struct RoundCase {
     const char* expected;
 };
 
-void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value << " at " << c.decimals; }
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << std::setprecision(10) << c.value << " to " << c.decimals << " decimals";
+}
 
 class RoundToDecimalsTest : public testing::TestWithParam<RoundCase> {};
 
@@ -28,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{10000000000000000.0, 2, "10000000000000000"},
                     // Negative values round away from zero like positive ones.
                     RoundCase{-1.234, 2, "-1.23"}, RoundCase{-1.235, 2, "-1.24"}, RoundCase{-2.25, 1, "-2.3"},
-                    RoundCase{-0.001, 2, "0.00"}, RoundCase{1234.5678, 1, "1234.6"}));
+                    RoundCase{-0.001, 2, "0.00"}, RoundCase{1234.5678, 1, "1234.6"}),
+    test::CaseNames());
 
 struct ParseCase {
     const char* text;

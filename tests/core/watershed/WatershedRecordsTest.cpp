@@ -13,6 +13,7 @@
 #include "screens/watershed/StormRainfallScreen.h"
 #include "screens/watershed/WatershedDataScreen.h"
 #include "screens/watershed/WatershedInfoScreen.h"
+#include "support/CaseNames.h"
 
 namespace korva::test {
 namespace {
@@ -255,10 +256,7 @@ const Configuration kConfigurations[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Configurations, SubwatershedRoundTrip, testing::ValuesIn(kConfigurations),
-                         [](const testing::TestParamInfo<Configuration>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Configurations, SubwatershedRoundTrip, testing::ValuesIn(kConfigurations), CaseNames());
 
 // ---------------------------------------------------------------------------------------------
 // Golden records of each form.

@@ -1,7 +1,10 @@
 #include <QAction>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeView>
 #include <filesystem>
 
 #include "app/ProjectDialogs.h"
@@ -110,6 +113,61 @@ TEST_F(ProjectDialogsTest, DeleteProjectAsksThenRemovesTheTreeAndTheRecentEntry)
     dialog.PressOk();
     EXPECT_EQ(fakes.messages.shown.back().text, "This is not a valid project directory!");
     EXPECT_TRUE(fs::exists(P("Plain")));
+}
+
+// Clicks one folder of the dialog's list, then moves on to another by typing its name, as a
+// user who reaches a folder with the keyboard does.
+void ClickThenType(ProjectDialogBase& dialog, const QString& clicked, const QString& typed) {
+    QTreeView* tree = dialog.Chooser()->Tree();
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->index(typed).isValid());
+    // The model lists folders as it reads them: wait until the clicked one stays in view.
+    QRect place;
+    for (int still = 0, i = 0; still < 5 && i < 200; ++i) {
+        tree->scrollTo(model->index(clicked));
+        Settle();
+        QTest::qWait(10);
+        const QRect now = tree->visualRect(model->index(clicked));
+        still = now == place ? still + 1 : 0;
+        place = now;
+    }
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, place.center());
+    ASSERT_EQ(dialog.Chooser()->CurrentDirectory(), clicked);
+    // A search typed within the keyboard interval of the last one would go on from it.
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(tree, QFileInfo(typed).fileName());
+    ASSERT_EQ(dialog.Chooser()->CurrentDirectory(), typed);
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+}
+
+TEST_F(ProjectDialogsTest, OkActsOnTheFolderTheListShowsAsCurrentHoweverItWasReached) {
+    fs::create_directories(P("Plain"));
+    ASSERT_TRUE(CreateProjectDirectory(P("Keyed")));
+    ASSERT_TRUE(CreateProjectDirectory(P("Other")));
+    {
+        OpenProjectDialog dialog(*window);
+        dialog.show();
+        ClickThenType(dialog, ToQ(P("Plain")), ToQ(P("Keyed")));
+        Snap(&dialog, "open-project-keyed");
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+        EXPECT_EQ(session.project.ProjectDir, P("Keyed"));
+    }
+    DeleteProjectDialog dialog(*window);
+    dialog.show();
+    // A click on a project and keys on to a plain folder: the folder is refused.
+    ClickThenType(dialog, ToQ(P("Other")), ToQ(P("Plain")));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown.back().text, "This is not a valid project directory!");
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    // A click on the plain folder and keys on to a project: the question names the project.
+    fakes.messages.answers = {MessageAnswer::No};
+    ClickThenType(dialog, ToQ(P("Plain")), ToQ(P("Other")));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(fakes.messages.shown.back().text, "Do you really want to remove the KORVA project " + P("Other") + " ?");
+    EXPECT_TRUE(fs::exists(P("Other")));
 }
 
 TEST_F(ProjectDialogsTest, TheRecentListComesFromTheSettingsAndOpensItsProjects) {

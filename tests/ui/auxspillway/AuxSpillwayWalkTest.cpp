@@ -17,6 +17,7 @@
 #include "screens/auxspillway/AuxSurfConditionView.h"
 #include "screens/auxspillway/AuxSurfProfileView.h"
 #include "ui/structure/StructureWalkSupport.h"
+#include "support/CaseNames.h"
 
 namespace korva::test {
 namespace {
@@ -78,6 +79,8 @@ struct Road {
     const char* beforeCrest;
 };
 
+void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
+
 class AuxRoads : public AuxWalk, public testing::WithParamInterface<Road> {};
 
 TEST_P(AuxRoads, FromTheSchematicToTheOutputOptionsAndBackWithTheSameRecords) {
@@ -124,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"STRfrmAScrest", "STRfrmAuxSurfProfile", "STRfrmAuxSurfCondition", "STRfrmAuxCross", "STRfrmMaterial",
               "STRfrmTopAndGen", "STRfrmOutputOption"},
              "STRfrmValleyElev"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames());
 
 TEST_F(AuxWalk, TheTemplatesShowWhatTheStructureWasStoredWith) {
     Open("aux-integrity-template.KCF");

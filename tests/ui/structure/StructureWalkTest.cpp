@@ -17,6 +17,7 @@
 #include "screens/structure/StructureTableScreen.h"
 #include "screens/structure/StructureTableView.h"
 #include "ui/structure/StructureWalkSupport.h"
+#include "support/CaseNames.h"
 
 namespace korva::test {
 namespace {
@@ -25,6 +26,8 @@ struct WalkCase {
     const char* file;
     std::vector<std::string> chain;
 };
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << "run type " << std::string(c.file).substr(5, 1); }
 
 class StructureWalkByRunType : public StructureWalk, public testing::WithParamInterface<WalkCase> {};
 
@@ -66,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"walk_L.KCF",
                  {"WSDfrmWatershedInfo", "WSDfrmHydrographTable", "STRfrmValleyElev", "STRfrmAuxSurfProfile",
                   "STRfrmAuxSurfCondition", "STRfrmAuxCross", "STRfrmMaterial", "STRfrmTopAndGen"}}),
-    [](const auto& info) { return std::string(info.param.file).substr(5, 1); });
+    CaseNames());
 
 TEST_F(StructureWalk, AReopenedStructureShowsItsValuesInPlace) {
     OpenFixture("walk_B.KCF");

@@ -1,0 +1,132 @@
+// The home screen's New File, Open File and Save As on files as users bring them: what the
+// schematic and the GoTo menu show afterwards, and what the save writes.
+#include <QAction>
+#include <QMenu>
+#include <filesystem>
+
+#include "app/HomeScreen.h"
+#include "app/Projects.h"
+#include "files/FileIo.h"
+#include "network/SchematicWindow.h"
+#include "support/ScratchDir.h"
+#include "support/UiFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace korva::test {
+namespace {
+
+// The example project's control file, with CR LF line ends.
+std::string ExampleBytes() {
+    return ReadFileBytes(std::string(KORVA_INSTALL_DIR) + "/Example/Example.KCF").value_or("");
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+class HomeFileCommandsTest : public UiFixture {
+protected:
+    HomeFileCommandsTest() {
+        saved = fs::current_path();
+        EXPECT_TRUE(CreateProjectDirectory(project));
+        window->OpenProjectFromDialog(project);
+        home = window->Home();
+    }
+    ~HomeFileCommandsTest() override { fs::current_path(saved); }
+
+    // Writes the bytes into the project and opens them as Open File does.
+    bool OpenFile(const std::string& name, const std::string& bytes) {
+        const std::string path = project + "/" + name;
+        if (!WriteFileAtomic(path, bytes)) return false;
+        fakes.files.answers = {path};
+        home->OpenFile();
+        Settle();
+        return session.project.CurrentControlFile == path;
+    }
+
+    // Saves under a new name through Save As and returns the bytes written.
+    std::string SaveAs(const std::string& name) {
+        fakes.files.answers = {project + "/" + name};
+        home->SaveAs();
+        return ReadFileBytes(project + "/" + name).value_or("");
+    }
+
+    // The captions of the items the home screen's GoTo menu shows.
+    QStringList GoToItems() {
+        home->RefreshGoToMenu();
+        QStringList shown;
+        for (int i = 2; i <= kHighestScreenItem; ++i) {
+            QAction* item = home->Action(QString("mnuInput%1").arg(i));
+            if (item && item->isVisible()) shown << item->text();
+        }
+        return shown;
+    }
+
+    // Kind letters of the elements by slot, as the schematic draws them.
+    std::string Kinds() {
+        std::string kinds;
+        for (int slot = 1; slot <= kMaxElements; ++slot)
+            if (session.network.IsLive(slot)) kinds += "?SWRJ"[BaseKind(session.network.Node(slot).kind)];
+        return kinds;
+    }
+
+    ScratchDir scratch;
+    std::string project = scratch.File("Dams");
+    fs::path saved;
+    HomeScreen* home = nullptr;
+};
+
+TEST_F(HomeFileCommandsTest, NewAndOpenFileOfferTheSchematicInTheGoToMenuBeforeItIsShown) {
+    ASSERT_NE(home, nullptr);
+    home->NewFile();
+    EXPECT_FALSE(window->Schematic()->SubWindow()->isVisible());
+    EXPECT_TRUE(GoToItems().contains("Watershed Schematic")) << GoToItems().join(", ").toStdString();
+
+    ASSERT_TRUE(OpenFile("Example.KCF", ExampleBytes()));
+    EXPECT_FALSE(window->Schematic()->SubWindow()->isVisible());
+    EXPECT_TRUE(GoToItems().contains("Watershed Schematic")) << GoToItems().join(", ").toStdString();
+    // The item leads to the schematic.
+    home->GoTo(kSchematicItem);
+    Settle();
+    EXPECT_TRUE(window->Schematic()->SubWindow()->isVisible());
+}
+
+// A lone CR ends a line as CR LF and LF do: the file opens whole, with no message, and saves
+// back as the same file with CR LF.
+TEST_F(HomeFileCommandsTest, AFileWithCarriageReturnsAloneOpensAndSavesAsWithCrLf) {
+    const std::string example = ExampleBytes();
+    ASSERT_FALSE(example.empty());
+    ASSERT_TRUE(OpenFile("Example.KCF", example));
+    const std::string kinds = Kinds();
+    ASSERT_EQ(kinds.size(), 6u);
+
+    fakes.messages.shown.clear();
+    ASSERT_TRUE(OpenFile("Older.KCF", Replaced(example, "\r\n", "\r")));
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+    EXPECT_EQ(home->windowTitle(), "KORVA Input Interface ( Older.KCF )");
+    EXPECT_EQ(Kinds(), kinds);
+    EXPECT_EQ(SaveAs("Saved.KCF"), example);
+}
+
+// A "/*/" line that names another kind than the block's own records does not change the
+// element: the subwatershed stays one, is saved with its records and counts in the header's
+// drainage area.
+TEST_F(HomeFileCommandsTest, AKindMarkThatContradictsTheBlockLeavesItsKind) {
+    const std::string wsdata = "WSDATA    1A1W31    78        1.5       0.75                0.0\r\n";
+    const std::string example = ExampleBytes();
+    ASSERT_NE(example.find(wsdata), std::string::npos);
+    const std::string marked = Replaced(example, wsdata, wsdata + "/*/ RCH\r\n");
+    ASSERT_TRUE(OpenFile("Marked.KCF", marked));
+    EXPECT_EQ(Kinds(), "SRJWWW");
+    home->GoTo(kSchematicItem);
+    Settle();
+    Snap(window.get(), "kind-mark-schematic");
+    EXPECT_EQ(SaveAs("Saved.KCF"), marked);
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+}
+
+}  // namespace
+}  // namespace korva::test
