@@ -284,8 +284,18 @@ void RainfallTableScreen::OpenFile() {
 void RainfallTableScreen::SaveFileAs() {
     const std::string path =
         session().files().SaveFile(Dialog(dialogTitle_, "RTB Files (*.RTB)", "*.RTB"));
-    if (path.empty()) return;
-    if (!SaveRainTable(path)) session().messages().Warn("Error Message", "Save File Error");
+    if (path.empty()) return;  // Save As takes a cancel silently
+    MessageService& messages = session().messages();
+    if (GivesNoFileName(path)) {
+        // The table goes to the install folder, named by its table ID.
+        const std::string named = JoinPath(session().installDir, Text("txtID"));
+        messages.Warn("Save File", "No filename is provided, default to " + named);
+        std::string error;
+        if (!SaveRainTable(named + ".RTB", &error))
+            messages.Warn("Error Message", "Save File Error\n\n" + error);
+        return;
+    }
+    if (!SaveRainTable(path)) messages.Warn("Error Message", "Save File Error");
 }
 
 void RainfallTableScreen::ExportText() {

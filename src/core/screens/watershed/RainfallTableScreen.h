@@ -52,6 +52,8 @@ class RainfallTableScreen : public WatershedScreen {
 
     // The File menu.
     void OpenFile();
+    // A cancel is silent; no file name writes the table to the install folder, named by its
+    // table ID with ".RTB", after a message that names it.
     void SaveFileAs();
     void ImportText();
     void ExportText();
