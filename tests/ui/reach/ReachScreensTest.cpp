@@ -309,8 +309,11 @@ TEST_F(ReachScreens, AValueTypedWithoutItsElevationKeepsTheUserOnTheTable) {
         EXPECT_EQ(host().ActiveForm(), "RCHfrmCrossSection") << way;
         EXPECT_EQ(LastMessage(), message) << way;
         EXPECT_EQ(std::make_pair(Table().row, Table().col), std::make_pair(5, 1)) << way;
+        // The table shows the cell it asks for, and has the focus.
+        EXPECT_EQ(table->currentIndex().row(), 4) << way;
+        EXPECT_EQ(table->currentIndex().column(), 1) << way;
+        EXPECT_EQ(Focused(), table) << way;
     }
-    EXPECT_EQ(Focused(), table);
     EXPECT_EQ(Stored(), before);
     // The elevation typed where the table put the user: Schematic stores the row, and the
     // empty row above it is passed over.

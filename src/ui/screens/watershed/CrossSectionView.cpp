@@ -72,6 +72,10 @@ void CrossSectionView::RefreshTable() {
     table_->Refresh();
 }
 
+void CrossSectionView::RefreshGrids() {
+    if (table_ && !Detached()) table_->Refresh();
+}
+
 void CrossSectionView::showEvent(QShowEvent* event) {
     WatershedView::showEvent(event);
     RefreshTable();

@@ -23,6 +23,7 @@ class CrossSectionView : public WatershedView {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void RefreshGrids() override;
 
   private:
     // The table as the model holds it: its columns, their widths and the cells.
