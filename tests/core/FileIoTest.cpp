@@ -160,9 +160,11 @@ TEST(TemporaryFiles, OnlyTheProgramsOwnNamesAreKnownAsTemporary) {
         {"plan.KCF.korvatmp42117", ""},  // six digits, always
         {"plan.KCF.korvatmp0421170", ""},
         {".korvatmp123456", ""},
-        {"plan.KCF.tmp42117", "plan.KCF"},  // the form earlier versions left
-        {"SUMMARY.IDE.tmp7", "SUMMARY.IDE"},
-        {"notes.txt.tmp123", ""},  // a user's file, not ours
+        // Names of the form "NAME.tmpN" are never the program's: they may be the user's.
+        {"plan.KCF.tmp42117", ""},
+        {"graphs.KCF.tmp1", ""},
+        {"SUMMARY.IDE.tmp7", ""},
+        {"notes.txt.tmp123", ""},
         {"plan.KCF.tmp", ""},
         {"plan.KCF.tmp1234567", ""},
         {"plan.KCF.tmpx1", ""},
@@ -183,13 +185,19 @@ TEST_F(FileIoTest, StaleTemporaryFilesGoAndEverythingElseStays) {
         std::sort(found.begin(), found.end());
         return found;
     };
+    fs::create_directory(dir / "plan.KCF.korvatmp000004");
     RemoveStaleTemporaryFiles(dir.string(), "PLAN.kcf");
     EXPECT_EQ(names(),
               (std::vector<std::string>{"SUMMARY.IDE.tmp5", "link.kcf.korvatmp000003",
-                                        "notes.txt.tmp5", "other.kcf.korvatmp000002", "plan.KCF"}));
+                                        "notes.txt.tmp5", "other.kcf.korvatmp000002", "plan.KCF",
+                                        "plan.KCF.korvatmp000004", "plan.KCF.tmp904211"}));
     RemoveStaleTemporaryFiles(dir.string());
+    // Only regular files of the program's own names go: the user's ".tmpN" files, a link and a
+    // folder stay.
     EXPECT_EQ(names(),
-              (std::vector<std::string>{"link.kcf.korvatmp000003", "notes.txt.tmp5", "plan.KCF"}));
+              (std::vector<std::string>{"SUMMARY.IDE.tmp5", "link.kcf.korvatmp000003",
+                                        "notes.txt.tmp5", "plan.KCF", "plan.KCF.korvatmp000004",
+                                        "plan.KCF.tmp904211"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace korva {
 
@@ -20,6 +21,14 @@ enum ElementKind : int {
 // Kind 1-4 of an icon kind; the collapsed kinds 5-8 map back to 1-4; anything else gives 0.
 int BaseKind(int iconKind);
 
+// A table row that a store passed over although it held a value (a row is a record only with
+// its first value): how the store question names it, and the record it would have been
+// (without its line end).
+struct LeftOutRow {
+    std::string name;
+    std::string record;
+};
+
 struct ElementStore {
     // Slot 0: the header record without a line end; slots 1-100: each element's record block,
     // every record ended by CR LF; "" for a free slot.
@@ -31,12 +40,16 @@ struct ElementStore {
     // had when it was opened, so that its screens are never stored into another element.
     int OpenSlot = 0;
     unsigned OpenSerial = 0;
+    // The rows holding a value that the last store's writer passed over, for the store
+    // question; emptied before every store.
+    std::vector<LeftOutRow> RowsLeftOut;
 
     void Clear() {
         for (auto& t : ElementText) t.clear();
         for (auto& id : ElementID) id.clear();
         OpenSlot = 0;
         OpenSerial = 0;
+        RowsLeftOut.clear();
     }
 };
 

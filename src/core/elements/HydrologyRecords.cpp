@@ -121,19 +121,18 @@ std::string StormRecord(const std::string& duration, const std::string& baseFlow
 
 std::string RainTableRecords(const std::string& id, const std::string& duration,
                              const std::string& title, const GridModel& grid) {
-    // Every row up to the last that holds a value: the rows stand for successive times, so an
-    // empty row between two others keeps its place (as a row of blanks).
-    int last = 60;
-    while (last > 0 && !AnyText(grid, last, last, 1, 5))
-        --last;
+    // A row is a record only with its first value: a row whose first cell is empty is passed
+    // over (the table goes on after it). The screen keeps the user on the table while a value
+    // stands beside an empty first cell, so nothing typed is left out here without a word.
     std::string r;
-    r.reserve(static_cast<std::size_t>(last + 2) * 72);
+    r.reserve(62 * 72);
     r += "RAINTABLE ";
     AppendJustified(r, id, 10);
     AppendJustified(r, duration, 10);
     AppendJustified(r, title, 40);
     r += LineEnd;
-    for (int row = 1; row <= last; ++row) {
+    for (int row = 1; row <= 60; ++row) {
+        if (grid.Text(row, 1).empty()) continue;
         r.append(20, ' ');
         for (int c = 1; c <= 5; ++c)
             AppendJustified(r, grid.Text(row, c), 10);
@@ -142,6 +141,27 @@ std::string RainTableRecords(const std::string& id, const std::string& duration,
     r += "ENDTABLE";
     r += LineEnd;
     return r;
+}
+
+LeftOutRow TableRowLeftOut(const char* table, const GridModel& grid, int row, int columns) {
+    LeftOutRow left;
+    left.name = std::string(table) + " row " + std::to_string(row) + ":";
+    left.record.assign(20, ' ');
+    for (int c = 1; c <= columns; ++c) {
+        const std::string& cell = grid.Text(row, c);
+        AppendJustified(left.record, cell, 10);
+        if (!Trim(cell).empty()) left.name += " " + cell;
+    }
+    return left;
+}
+
+void NoteRainTableRowsLeftOut(const GridModel& grid, bool wholeTable, std::vector<LeftOutRow>& out) {
+    for (int row = 1; row <= 60; ++row) {
+        if (!wholeTable && !grid.Text(row, 1).empty()) continue;
+        bool holds = false;
+        for (int c = 1; c <= 5 && !holds; ++c) holds = !Trim(grid.Text(row, c)).empty();
+        if (holds) out.push_back(TableRowLeftOut("Raintable", grid, row, 5));
+    }
 }
 
 namespace {

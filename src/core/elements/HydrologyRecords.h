@@ -8,7 +8,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "elements/ElementStore.h"
 #include "screens/GridModel.h"
 
 namespace korva {
@@ -83,6 +85,12 @@ std::string StormRecord(const std::string& duration, const std::string& baseFlow
 // with an empty first cell are skipped, the table does not end there), and ENDTABLE.
 std::string RainTableRecords(const std::string& id, const std::string& duration,
                              const std::string& title, const GridModel& grid);
+// The raintable rows that hold a value but are not written, named for the store question:
+// those without a first value, or, with `wholeTable` (a structure's table whose first cell is
+// empty, which is not written at all), every row that holds one.
+void NoteRainTableRowsLeftOut(const GridModel& grid, bool wholeTable, std::vector<LeftOutRow>& out);
+// A row of `columns` cells (from 1) of `grid` as a left-out row named "`table` row R: values".
+LeftOutRow TableRowLeftOut(const char* table, const GridModel& grid, int row, int columns);
 
 // Writes ClimateZone into column 11 of the WSDATA records of every other structure and
 // subwatershed of the network, except where that column holds "4" or "5"; nothing happens when

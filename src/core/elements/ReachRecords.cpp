@@ -3,6 +3,7 @@
 #include "Session.h"
 #include "app/ScreenSets.h"
 #include "app/ScreenTables.h"
+#include "elements/HydrologyRecords.h"
 #include "screens/watershed/CrossSectionScreen.h"
 #include "screens/watershed/ReachDataScreen.h"
 #include "screens/watershed/ReachInfoScreen.h"
@@ -49,8 +50,14 @@ void BuildReachRecords(Session& session, int slot) {
         block += LineEnd;
         GridModel& g = cross.Table();
         const int columns = muskingum ? 5 : 3;
+        // A row is a record only with its elevation; one that holds other values without it
+        // is named to the user by the store.
         for (int r = 1; r <= CrossSectionScreen::kRows; ++r) {
-            if (!AnyText(g, r, r, 1, columns)) continue;
+            if (Trim(g.Text(r, 1)).empty()) {
+                if (AnyText(g, r, r, 2, columns))
+                    session.elements.RowsLeftOut.push_back(TableRowLeftOut("Cross-section", g, r, columns));
+                continue;
+            }
             block.append(20, ' ');
             for (int c = 1; c <= columns; ++c)
                 F10(block, g.Text(r, c));

@@ -1,9 +1,12 @@
 #include "elements/SaveDispatcher.h"
 
+#include <algorithm>
+
 #include "Session.h"
 #include "app/ScreenTables.h"
 #include "elements/ElementKinds.h"
 #include "network/ControlFileCodec.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -25,6 +28,32 @@ std::string LostRecordQuestion(int kind, const std::string& id, const std::vecto
            "without the records. No keeps the element as it was before it was opened.";
 }
 
+std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vector<std::string>& records,
+                               const std::vector<std::string>& rows) {
+    constexpr std::size_t kNamed = 10;
+    auto listOf = [](const std::vector<std::string>& items) {
+        std::string list;
+        for (std::size_t i = 0; i < items.size() && i < kNamed; ++i)
+            list += items[i] + "\n";
+        if (items.size() > kNamed)
+            list += "(and " + std::to_string(items.size() - kNamed) + " more)\n";
+        return list;
+    };
+    const bool one = rows.size() == 1;
+    std::string text = "The screens of the " + ElementTypeName(kind) + " \"" + id + "\" ";
+    if (!records.empty())
+        text += std::string(records.size() == 1 ? "do not hold the record\n" : "do not hold these records\n") +
+                listOf(records) + "of its stored records, and ";
+    text += std::string(one ? "hold values in a table row that is not stored:\n"
+                            : "hold values in these table rows, which are not stored:\n") +
+            listOf(rows) + "A row is stored only with its first value" +
+            (kind == kStructure ? " (a raintable only when its first row has one)" : "") +
+            ". Store the element without " + (one && records.empty() ? "it" : "them") +
+            "?\n\nYes stores the element without " + (records.empty() ? "" : "the records and ") +
+            (one ? "the row" : "the rows") + ". No keeps the element as it was before it was opened.";
+    return text;
+}
+
 void UpdateElementRecords(Session& session, int slot, int kind) {
     const ElementKindHandlers& handlers = HandlersOf(kind);
     if (!handlers.writer) return;
@@ -32,6 +61,7 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     const auto s = static_cast<std::size_t>(slot);
     std::string heldText = session.elements.ElementText[s];
     std::string heldId = session.elements.ElementID[s];
+    session.elements.RowsLeftOut.clear();
     handlers.writer(session, slot);
     // A record of the stored block that the screens did not take up would be gone without a
     // word: the user decides whether the element is stored without it. A block written back
@@ -39,9 +69,20 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     const std::string& stored = session.elements.ElementText[s];
     const std::vector<std::string> lost =
         stored == heldText ? std::vector<std::string>() : LostRecords(heldText, stored);
-    if (!lost.empty() && session.messages().Show(
-                             kLostRecordTitle, LostRecordQuestion(kind, heldId, lost),
-                             MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+    // So would a table row holding values that the writer passed over for want of its first
+    // value, unless it is named already as a record of the stored block.
+    std::vector<std::string> rows;
+    for (const LeftOutRow& row : session.elements.RowsLeftOut) {
+        const std::string record = TrimRight(row.record);
+        if (std::none_of(lost.begin(), lost.end(), [&](const std::string& l) { return TrimRight(l) == record; }))
+            rows.push_back(row.name);
+    }
+    session.elements.RowsLeftOut.clear();
+    const std::string question = !rows.empty()   ? LeftOutRowQuestion(kind, heldId, lost, rows)
+                                 : !lost.empty() ? LostRecordQuestion(kind, heldId, lost)
+                                                 : std::string();
+    if (!question.empty() && session.messages().Show(kLostRecordTitle, question, MessageIcon::Question,
+                                                     MessageButtons::YesNo) != MessageAnswer::Yes) {
         session.elements.ElementText[s] = std::move(heldText);
         session.elements.ElementID[s] = std::move(heldId);
     }

@@ -15,11 +15,17 @@ inline constexpr const char* kLostRecordTitle = "Store Element";
 // each (the first ten of a longer list, and how many more).
 std::string LostRecordQuestion(int kind, const std::string& id, const std::vector<std::string>& records);
 
+// The question when a store would leave out rows of the screens' tables that hold values (a
+// row is a record only with its first value), naming each, and with them any records lost.
+std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vector<std::string>& records,
+                               const std::vector<std::string>& rows);
+
 // Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
 // name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.
-// When the stored block would lack a record that the element's block held (by keyword), the
-// user is asked, naming every record it would lack: Yes stores without them, No keeps the element's text and ID
-// as they were (the screens are closed either way).
+// When the stored block would lack a record that the element's block held (by keyword), or the
+// writer passed over a table row that holds values, the user is asked, naming every record and
+// row it would lack: Yes stores without them, No keeps the element's text and ID as they were
+// (the screens are closed either way).
 void UpdateElementRecords(Session& session, int slot, int kind);
 
 // Runs the reader of the kind on the slot's element text (the schematic's Edit Element).

@@ -153,6 +153,7 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
         RainfallTableScreen& table = screens.Get<RainfallTableScreen>();
         block += RainTableRecords(table.Text("txtID"), table.Text("txtDuration"),
                                   table.Text("txtTitle"), table.Grid("grdTable"));
+        NoteRainTableRowsLeftOut(table.Grid("grdTable"), false, session.elements.RowsLeftOut);
     }
     return block;
 }

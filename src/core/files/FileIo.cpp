@@ -148,22 +148,13 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
 }
 
 std::optional<std::string> TemporaryFileTarget(const std::string& name) {
+    // Only the names the program gives its own temporary files: a name that merely looks like
+    // a temporary file ("plan.KCF.tmp1", "notes.bak") may be the user's, and stays.
     const std::size_t mark = name.rfind(kTemporaryMark);
-    if (mark != std::string::npos && mark > 0) {
-        const std::string_view digits = std::string_view(name).substr(mark + kTemporaryMark.size());
-        if (digits.size() == kTemporaryDigits && AllDigits(digits)) return name.substr(0, mark);
-    }
-    // The earlier form: the target, ".tmp" and up to six digits, written beside control files
-    // and the summary file.
-    const std::size_t old = name.rfind(".tmp");
-    if (old == std::string::npos || old == 0) return std::nullopt;
-    const std::string_view digits = std::string_view(name).substr(old + 4);
-    if (digits.size() > kTemporaryDigits || !AllDigits(digits)) return std::nullopt;
-    const std::string target = name.substr(0, old);
-    const bool controlFile =
-        target.size() > 4 && EqualsNoCase(target.substr(target.size() - 4), ".kcf");
-    if (controlFile || EqualsNoCase(target, "SUMMARY.IDE")) return target;
-    return std::nullopt;
+    if (mark == std::string::npos || mark == 0) return std::nullopt;
+    const std::string_view digits = std::string_view(name).substr(mark + kTemporaryMark.size());
+    if (digits.size() != kTemporaryDigits || !AllDigits(digits)) return std::nullopt;
+    return name.substr(0, mark);
 }
 
 void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& target) {

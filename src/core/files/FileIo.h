@@ -29,12 +29,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
 // The name of the file a temporary file of the program stands for ("plan.KCF" for
-// "plan.KCF.korvatmp042117"), or nothing for any other name. The form that earlier versions
-// wrote ("plan.KCF.tmp42117") is recognised for control files and SUMMARY.IDE only.
+// "plan.KCF.korvatmp042117": the mark and six digits), or nothing for any other name.
 std::optional<std::string> TemporaryFileTarget(const std::string& name);
 
 // Removes the temporary files that a save cut short left in a folder: all of them, or only
-// those of the file named `target` (without regard to case) when one is given. Links are left.
+// those of the file named `target` (without regard to case) when one is given. Only regular
+// files go: links, folders and anything else of such a name are left.
 void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& target = {});
 
 // The path of an existing file or folder whose name equals the last component of `path`

@@ -13,4 +13,11 @@ std::string WithFilterExtension(const std::string& path, const std::string& patt
     return path + extension;
 }
 
+bool GivesNoFileName(const std::string& path) {
+    if (path.empty()) return false;
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    return path.find_first_not_of(' ', name) == std::string::npos;
+}
+
 }  // namespace korva

@@ -47,6 +47,11 @@ struct FileDialogRequest {
 // ("*.*", "*.a;*.b").
 std::string WithFilterExtension(const std::string& path, const std::string& pattern);
 
+// True when a save dialog was confirmed without a file name: the path it gave ends in a name of
+// blanks only (no file system takes such a name for a file) or in a folder separator. An empty
+// path is a cancel, not this.
+bool GivesNoFileName(const std::string& path);
+
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;

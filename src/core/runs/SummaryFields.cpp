@@ -41,7 +41,6 @@ void SummaryFieldSelection::ChooseAvailable(int position) {
 
 bool SummaryFieldSelection::Open(Session& session) {
     openedOrder_ = session.runs.summary.SummaryOrderSetting;
-    openedSetting_ = session.settings().Get(kOrderSection, kOrderKey, "2");
     const bool read = Read(session, ProjectSummaryFile(session));
     if (!read) session.messages().Warn("Error Message", "Open File Error");
     return read;
@@ -181,9 +180,8 @@ bool SummaryFieldSelection::Apply(Session& session) const {
     return !sameSet;
 }
 
-void SummaryFieldSelection::Cancel(Session& session) const {
-    session.runs.summary.SummaryOrderSetting = openedOrder_;
-    session.settings().Set(kOrderSection, kOrderKey, openedSetting_);
+bool SummaryFieldSelection::Cancel(const Session& session) const {
+    return session.runs.summary.SummaryOrderSetting != openedOrder_;
 }
 
 void SummaryFieldSelection::OpenCommand(Session& session) {

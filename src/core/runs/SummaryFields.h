@@ -2,8 +2,8 @@
 // and whether it is laid out by column or by row. Two lists, the fields not shown
 // ("Available", always in ascending field index) and the fields shown ("Selected", in display
 // order); every field is in exactly one of them. Field-selection files have the layout of
-// SUMMARY.IDE. Nothing reaches the store before Apply; Cancel gives back the orientation the
-// dialog found.
+// SUMMARY.IDE. The fields reach the store only through Apply; a click on By Column or By Row
+// changes the store's orientation at once, and Cancel leaves it so.
 #pragma once
 
 #include <string>
@@ -43,7 +43,8 @@ public:
     void Insert();
     // The chosen fields of "Selected" go back to their places in "Available".
     void Remove();
-    // By Column (true) or By Row: the store's orientation changes at once; Cancel restores it.
+    // By Column (true) or By Row: the store's orientation changes at once; it reaches the
+    // settings with the next save of the summary or of a selection file.
     void SetByColumn(Session& session, bool byColumn);
 
     // Reads a field-selection file into the lists (after emptying them) and the orientation from
@@ -58,9 +59,10 @@ public:
     // OK: the choice becomes the store's field order, SUMMARY.IDE is rewritten. True when the
     // set of shown fields changed.
     bool Apply(Session& session) const;
-    // Cancel and Exit: the store's orientation and its stored setting are what they were when the
-    // dialog opened.
-    void Cancel(Session& session) const;
+    // Cancel and Exit: the fields and SUMMARY.IDE stay as they were, and so does the orientation
+    // the dialog left (it is not given back). True when that orientation is not the one the
+    // store had when the dialog opened, so that an open table is laid out again.
+    bool Cancel(const Session& session) const;
 
     // File > Open and Save As of the dialog, with their dialogs and messages.
     void OpenCommand(Session& session);
@@ -71,7 +73,6 @@ private:
     void ChooseAvailable(int position);
 
     std::string openedOrder_ = "2";
-    std::string openedSetting_ = "2";
 };
 
 }  // namespace korva

@@ -85,8 +85,7 @@ private:
     EditedFlag edited_;
 };
 
-// True when a cell of rows r0..r1 and columns c0..c1 holds more than blanks: a writer writes a
-// table row that holds any value, so that no value typed beside an empty first cell is lost.
+// True when a cell of rows r0..r1 and columns c0..c1 holds more than blanks.
 bool AnyText(const GridModel& grid, int r0, int r1, int c0, int c1);
 
 // Empties rows 1.. and columns 1.. (one heading row and column assumed); the current cell is

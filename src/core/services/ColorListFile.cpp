@@ -1,5 +1,6 @@
 #include "services/ColorListFile.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "files/TextLines.h"
@@ -43,15 +44,13 @@ std::string ColorListFileText(const ColorTable& table) {
     return text;
 }
 
-std::optional<ColorTable> ParseColorListFile(std::string_view text, std::string* error) {
+std::optional<ColorTable> ParseColorListFile(std::string_view text, const ColorTable& current,
+                                             std::string* error) {
     const std::vector<std::string> lines = SplitLines(text);
-    if (lines.size() < static_cast<std::size_t>(kColorEntries)) {
-        if (error) *error = "The file holds " + std::to_string(lines.size()) + " lines; a colour list has 21.";
-        return std::nullopt;
-    }
-    ColorTable table{};
-    for (int i = 0; i < kColorEntries; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
+    const std::size_t count = std::min(lines.size(), static_cast<std::size_t>(kColorEntries));
+    ColorTable table = current;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& line = lines[i];
         int red = 0;
         int green = 0;
         int blue = 0;
@@ -59,7 +58,7 @@ std::optional<ColorTable> ParseColorListFile(std::string_view text, std::string*
             if (error) *error = "Line " + std::to_string(i + 1) + " does not hold three numbers from 0 to 255.";
             return std::nullopt;
         }
-        table[static_cast<std::size_t>(i)] = RgbColor(red, green, blue);
+        table[i] = RgbColor(red, green, blue);
     }
     return table;
 }

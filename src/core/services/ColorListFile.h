@@ -16,9 +16,12 @@ inline constexpr const char* kDefaultColorListFile = "Colors.TXT";
 
 std::string ColorListFileText(const ColorTable& table);
 
-// Reads a whole colour-list file. The file must hold at least 21 lines (lines after the 21st
-// are ignored), each with three whole numbers from 0 to 255; otherwise nothing is returned and
-// `error` tells the first line at fault.
-std::optional<ColorTable> ParseColorListFile(std::string_view text, std::string* error = nullptr);
+// Reads a colour-list file over `current`: its k-th line (k from 0, at most 21 lines; later
+// lines are ignored) gives entry k, and the entries after the file's last line keep their
+// colours, so a file of 5 lines changes entries 0 to 4. Every line read must hold three whole
+// numbers from 0 to 255; otherwise nothing is returned (no entry changes) and `error` tells the
+// first line at fault.
+std::optional<ColorTable> ParseColorListFile(std::string_view text, const ColorTable& current,
+                                             std::string* error = nullptr);
 
 }  // namespace korva

@@ -153,7 +153,10 @@ void SummaryFieldsDialog::Ok() {
 void SummaryFieldsDialog::Cancel() { reject(); }
 
 void SummaryFieldsDialog::reject() {
-    model_.Cancel(session_);
+    // The orientation clicked stays with the store: an open table is laid out in it, so that
+    // the table on view and its print agree.
+    if (model_.Cancel(session_))
+        if (SummaryTableWindow* table = owner_.Table()) table->BuildTable();
     QDialog::reject();
 }
 

@@ -1,6 +1,7 @@
 // "Summary Fields" (frmSummaryFields): the modal dialog in which the user chooses the summary
 // fields the table shows, their order and the table's orientation; OK applies and saves the
-// choice and rebuilds an open summary table, Cancel leaves everything as it was.
+// choice and rebuilds an open summary table; Cancel leaves the fields and SUMMARY.IDE as they
+// were, and the orientation as last clicked.
 #pragma once
 
 #include <QDialog>

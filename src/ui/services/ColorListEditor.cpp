@@ -140,8 +140,9 @@ void ColorListEditor::OpenColorList() {
     const std::string path = session_.files().OpenFile(ColorListRequest(session_, "Open File"));
     if (path.empty()) return;
     const std::optional<std::string> bytes = ReadFileBytes(path);
-    // The whole file is checked before any colour changes.
-    const std::optional<ColorTable> table = bytes ? ParseColorListFile(*bytes) : std::nullopt;
+    // Every line is checked before any colour changes; a short file changes the entries it holds.
+    const std::optional<ColorTable> table =
+        bytes ? ParseColorListFile(*bytes, session_.colors.Table()) : std::nullopt;
     if (!table) {
         session_.messages().Warn("Error Message", "Open File Error");
         return;

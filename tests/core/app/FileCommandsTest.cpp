@@ -156,12 +156,12 @@ TEST_F(FileCommandsTest, OpeningAFileRemovesItsStaleTemporaryFiles) {
     const std::string good =
         std::string(KORVA_TEST_DATA_DIR) + "/network/roundtrip/ten-elements.KCF";
     Write("proj/dam.KCF", ReadFileBytes(good).value());
-    // What saves killed half-way left: under the earlier name form and the present one.
+    // What saves killed half-way left, beside files of the user's that look alike.
     for (const char* name :
          {"dam.KCF.tmp904211", "dam.KCF.korvatmp000001", "other.KCF.korvatmp000002", "dam.KCF.bak"})
         Write(std::string("proj/") + name, "half");
     ASSERT_TRUE(OpenControlFile(session, P("proj/dam.KCF")));
-    EXPECT_FALSE(fs::exists(P("proj/dam.KCF.tmp904211")));
+    EXPECT_EQ(Read("proj/dam.KCF.tmp904211"), "half");
     EXPECT_FALSE(fs::exists(P("proj/dam.KCF.korvatmp000001")));
     EXPECT_EQ(Read("proj/other.KCF.korvatmp000002"),
               "half");  // another file's: its own opening takes it

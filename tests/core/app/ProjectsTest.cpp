@@ -97,12 +97,15 @@ TEST_F(ProjectsTest, OpeningRemovesWhatASaveCutShortLeftBehind) {
     Session s(fakes.Get());
     ASSERT_TRUE(CreateProjectDirectory(P("Proj")));
     for (const char* name :
-         {"plan.KCF", "plan.KCF.tmp904211", "SUMMARY.IDE.korvatmp000001", "notes.txt.tmp1"})
+         {"plan.KCF", "plan.KCF.korvatmp904211", "SUMMARY.IDE.korvatmp000001", "notes.txt.tmp1",
+          "graphs.KCF.tmp1", "SUMMARY.IDE.tmp2"})
         std::ofstream(P(std::string("Proj/") + name)) << "x";
     ASSERT_TRUE(OpenProjectDirectory(s, P("Proj")));
-    EXPECT_FALSE(fs::exists(P("Proj/plan.KCF.tmp904211")));
+    EXPECT_FALSE(fs::exists(P("Proj/plan.KCF.korvatmp904211")));
     EXPECT_FALSE(fs::exists(P("Proj/SUMMARY.IDE.korvatmp000001")));
-    EXPECT_TRUE(fs::exists(P("Proj/plan.KCF")) && fs::exists(P("Proj/notes.txt.tmp1")));
+    // Files the program did not write stay, whatever they look like.
+    for (const char* name : {"plan.KCF", "notes.txt.tmp1", "graphs.KCF.tmp1", "SUMMARY.IDE.tmp2"})
+        EXPECT_TRUE(fs::exists(P(std::string("Proj/") + name))) << name;
 }
 
 TEST_F(ProjectsTest, DeleteRefusesAnythingButARealProjectDirectory) {

@@ -86,6 +86,38 @@ TEST_F(CrossSectionScreenTest, EnterRefusesAValueThatDoesNotRiseInTheFirstFourCo
     EXPECT_EQ(Current(), std::make_pair(3, 2));
 }
 
+TEST_F(CrossSectionScreenTest, EveryWayOutKeepsTheUserOnValuesWithoutAnElevation) {
+    Activate(ReachDataScreen::kAttKin);
+    Grid().SetText(1, 1, "100");
+    Grid().SetText(1, 2, "0");
+    Grid().SetText(2, 1, "   ");  // a blank elevation alone: nothing typed is left out
+    Grid().SetText(3, 1, "102");
+    Grid().SetText(4, 3, "80");   // an end area without its elevation
+    EXPECT_EQ(Cross().Closing(), CloseClass::RefuseAndPrevious);  // the close box runs Previous
+    for (LeaveBy by : {LeaveBy::Next, LeaveBy::Previous, LeaveBy::Home, LeaveBy::GoTo}) {
+        fakes.messages.shown.clear();
+        At(1, 2);
+        EXPECT_FALSE(Cross().BeforeLeave(by));
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0].title, "Data Check");
+        EXPECT_EQ(fakes.messages.shown[0].text,
+                  "Row 4 has no elevation, so the values beside it would not be stored. Enter its "
+                  "elevation or delete the row.");
+        EXPECT_EQ(Current(), std::make_pair(4, 1));
+        EXPECT_EQ(Cross().focusAfterRefusal, by == LeaveBy::GoTo ? "" : "grdTable");
+    }
+    Grid().SetText(4, 1, "104");
+    EXPECT_TRUE(Cross().BeforeLeave(LeaveBy::Home));
+    // Top width and slope count only while the table has them.
+    Grid().SetText(4, 1, "");
+    Grid().SetText(4, 3, "");
+    Activate(ReachDataScreen::kMuskingumCunge);
+    Grid().SetText(5, 5, "0.01");
+    EXPECT_FALSE(Cross().BeforeLeave(LeaveBy::Home));
+    Data().SetListIndex("cmbRoutingMethod", ReachDataScreen::kConvex);
+    EXPECT_TRUE(Cross().BeforeLeave(LeaveBy::Home));
+}
+
 TEST_F(CrossSectionScreenTest, KeysAndEnterMovesFollowTheTable) {
     Activate(ReachDataScreen::kMuskingumCunge);
     At(1, 1);

@@ -61,23 +61,29 @@ TEST_F(ReachRecordsTest, AttKinCrossSectionRecordsAsLaidOut) {
     g.SetText(3, 1, "102.5");
     g.SetText(3, 2, "350");
     g.SetText(3, 3, "80");
-    g.SetText(4, 2, "400");  // a value beside an empty elevation is kept
+    g.SetText(4, 2, "400");  // a value beside an empty elevation: the row is no record
+    fakes.messages.answers = {MessageAnswer::Yes};
     UpdateElementRecords(session, 12, kReach);
     EXPECT_EQ(Text(),
               "*         Main channel below the dam\r\n"
               "XSECTN    12\r\n"
               "                    100.0     0         0         \r\n"
               "                    102.5     350       80        \r\n"
-              "                              400                 \r\n"
               "ENDTABLE\r\n"
               "GO,REACH  1 L  AR1  12        2500                          1.5       \r\n");
+    // Not without a word: the store named the row it left out, and Yes stored without it.
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("Cross-section row 4: 400\n"), std::string::npos)
+        << fakes.messages.shown[0].text;
     EXPECT_EQ(session.elements.ElementID[12], "R1");
     EXPECT_EQ(session.network.Node(12).tooltip, "Reach : R1");
     EXPECT_FALSE(session.screens.IsLoaded(ReachInfoScreen::kFormName));
     const std::string first = Text();
     EXPECT_EQ(Reopened(), first);
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
     LoadElementRecords(session, 12, kReach);
-    EXPECT_EQ(Cross().Table().Text(3, 2), "400");
+    EXPECT_EQ(Cross().Table().Text(2, 2), "350");
+    EXPECT_EQ(Cross().Table().Text(3, 2), "");
 }
 
 TEST_F(ReachRecordsTest, CoefficientAndOutletForms) {

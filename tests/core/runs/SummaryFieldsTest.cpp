@@ -100,15 +100,31 @@ TEST_F(SummaryFieldsTest, OkSavesTheChoiceAndTellsWhetherTheSetChanged) {
     EXPECT_EQ(session.settings().Get("SummaryFields", "summaryOrder", ""), "2");
 }
 
-TEST_F(SummaryFieldsTest, CancelGivesBackTheOrientation) {
+TEST_F(SummaryFieldsTest, CancelKeepsTheOrientationClickedAndNothingElse) {
     ASSERT_TRUE(dialog.Open(session));
+    EXPECT_FALSE(dialog.Cancel(session));  // nothing clicked
     dialog.SetByColumn(session, false);
     EXPECT_EQ(session.runs.summary.SummaryOrderSetting, "2");
-    fakes.files.answers = {In("mine.IDE")};
-    dialog.SaveAsCommand(session);  // stores the orientation with the file
-    dialog.Cancel(session);
-    EXPECT_EQ(session.runs.summary.SummaryOrderSetting, "1");
+    Choose(dialog.available, {46});
+    dialog.Insert();
+    // Cancel gives nothing back: the orientation stays as clicked (an open table is laid out
+    // again), the settings keep theirs until the summary is saved, the fields are not applied.
+    EXPECT_TRUE(dialog.Cancel(session));
+    EXPECT_EQ(session.runs.summary.SummaryOrderSetting, "2");
     EXPECT_EQ(session.settings().Get("SummaryFields", "summaryOrder", ""), "1");
+    EXPECT_EQ(session.runs.summary.SummaryFieldOrder, (std::vector<int>{14, 3, 0}));
+    EXPECT_EQ(Read("proj/SUMMARY.IDE"), Crlf({"3", "14", "3", "0", "\"dam1\""}));
+
+    // A selection file saved before the cancel stored the orientation with it; the cancel
+    // leaves that too.
+    ASSERT_TRUE(dialog.Open(session));
+    EXPECT_EQ(dialog.order, "1");  // the dialog starts again from the settings
+    dialog.SetByColumn(session, false);
+    fakes.files.answers = {In("mine.IDE")};
+    dialog.SaveAsCommand(session);
+    EXPECT_FALSE(dialog.Cancel(session));  // by row, as the store was when the dialog opened
+    EXPECT_EQ(session.runs.summary.SummaryOrderSetting, "2");
+    EXPECT_EQ(session.settings().Get("SummaryFields", "summaryOrder", ""), "2");
     EXPECT_EQ(Read("proj/SUMMARY.IDE"), Crlf({"3", "14", "3", "0", "\"dam1\""}));
 }
 

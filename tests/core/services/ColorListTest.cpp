@@ -67,7 +67,7 @@ TEST(ColorListFile, WritesTwentyOneLinesOfThreeBytes) {
     const std::string text = ColorListFileText(ColorList::StartUpDefaults());
     EXPECT_EQ(text.substr(0, 70), " 253 246 200\r\n 000 000 000\r\n 255 000 000\r\n 000 000 000\r\n 000 000 255\r\n");
     EXPECT_EQ(text.size(), 21u * 14u);
-    const auto back = ParseColorListFile(text);
+    const auto back = ParseColorListFile(text, ColorList::RestoredDefaults());
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, ColorList::StartUpDefaults());
 }
@@ -75,23 +75,46 @@ TEST(ColorListFile, WritesTwentyOneLinesOfThreeBytes) {
 TEST(ColorListFile, ReadsLfLinesAndIgnoresLinesAfterTheTwentyFirst) {
     std::string text;
     for (int i = 0; i < 25; ++i) text += "  12  34  56\n";
-    const auto table = ParseColorListFile(text);
+    const auto table = ParseColorListFile(text, ColorList::StartUpDefaults());
     ASSERT_TRUE(table);
     EXPECT_EQ((*table)[20], RgbColor(12, 34, 56));
 }
 
-TEST(ColorListFile, AFileIsTakenWholeOrNotAtAll) {
+TEST(ColorListFile, AShortFileChangesTheEntriesItHolds) {
+    const ColorTable current = ColorList::StartUpDefaults();
+    std::string fiveLines;
+    for (int i = 0; i < 5; ++i) fiveLines += " 010 020 030\r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        int changed;  // entries 0 to changed - 1 take the file's colour
+    } cases[] = {
+        {"five lines", fiveLines, 5},
+        {"one line without a line end", " 010 020 030", 1},
+        {"no line at all", "", 0},
+    };
+    for (const Case& c : cases) {
+        const auto table = ParseColorListFile(c.text, current);
+        ASSERT_TRUE(table) << c.name;
+        for (int i = 0; i < kColorEntries; ++i)
+            EXPECT_EQ((*table)[static_cast<std::size_t>(i)],
+                      i < c.changed ? RgbColor(10, 20, 30) : current[static_cast<std::size_t>(i)])
+                << c.name << ", entry " << i;
+    }
+}
+
+TEST(ColorListFile, ALineAtFaultChangesNoEntry) {
     const std::string good = ColorListFileText(ColorList::StartUpDefaults());
     std::string error;
-    // Too few lines: nothing, where entries 0 to 4 once changed alone.
-    EXPECT_FALSE(ParseColorListFile(good.substr(0, 5 * 14), &error));
-    EXPECT_NE(error.find("5 lines"), std::string::npos);
     for (const char* bad : {" 253 246", " 253 246 2x0", " 253 256 200", " 253 -46 200", "", " 1.5 246 200"}) {
         std::string text = good;
         text.replace(14 * 3, 12, bad);
-        EXPECT_FALSE(ParseColorListFile(text, &error)) << bad;
+        EXPECT_FALSE(ParseColorListFile(text, ColorList::RestoredDefaults(), &error)) << bad;
         EXPECT_NE(error.find("Line 4"), std::string::npos) << bad;
     }
+    // A short file is read as far as it goes, and a line at fault there refuses it too.
+    EXPECT_FALSE(ParseColorListFile(" 001 002 003\r\n 004 005\r\n", ColorList::RestoredDefaults(), &error));
+    EXPECT_NE(error.find("Line 2"), std::string::npos);
 }
 
 TEST(ColorLegend, DoubleClicksHitTheRowsOfTheSwatchColumn) {

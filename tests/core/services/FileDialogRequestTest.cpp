@@ -1,4 +1,5 @@
-// The extension a save dialog adds to a name typed without one.
+// The extension a save dialog adds to a name typed without one, and a dialog confirmed without
+// a file name.
 #include <gtest/gtest.h>
 
 #include "platform/FileDialogService.h"
@@ -23,6 +24,23 @@ TEST(FileDialogRequest, TheFiltersExtensionGoesOnlyToANameWithoutOne) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(WithFilterExtension(c.path, c.pattern), c.expected) << c.path << " " << c.pattern;
+}
+
+TEST(FileDialogRequest, ANameOfBlanksOnlyIsNoFileNameAndAnEmptyPathACancel) {
+    const struct {
+        const char* path;
+        bool noName;
+    } cases[] = {
+        {"", false},  // a cancel
+        {"   ", true},
+        {"/p/q/  ", true},
+        {"/p/q/", true},
+        {"C:\\p\\ ", true},
+        {"/p/ q", false},
+        {"/p/  .RTB", false},
+        {"name", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GivesNoFileName(c.path), c.noName) << "\"" << c.path << "\"";
 }
 
 }  // namespace

@@ -711,6 +711,45 @@ TEST_F(StructureReader, AStandardDistributionOfTheGoRecordIsChosenOverARaintable
     EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
 }
 
+TEST_F(StructureReader, ARaintableWithoutItsFirstValueIsNotWrittenAndTheStoreNamesWhatGoes) {
+    // Read from the block: the store names the records it would drop, once each.
+    Upstream();
+    const std::string head = "STRUCTURE 301       UPPER DAM\r\n" + Rec({{21, "1250"}, {31, "0"}, {61, "0"}}) +
+                             "ENDTABLE\r\n" + Rec({{1, "GO,DESIGN NL"}, {21, "RT7"}, {31, "12"}});
+    const std::string block = head + Rec({{1, "RAINTABLE"}, {11, "RT7"}, {21, "12"}}, 70) +
+                              Rec({{31, ".5"}}, 70) + Rec({{21, "0"}, {31, "1"}}, 70) + "ENDTABLE\r\n";
+    Text() = block;
+    Open();
+    EXPECT_EQ(Screen<RainfallTableScreen>().Table().Text(1, 1), "");
+    fakes.messages.unscripted = MessageAnswer::No;
+    EXPECT_EQ(Store(), block);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
+    EXPECT_NE(fakes.messages.shown[0].text.find("RAINTABLE RT7"), std::string::npos);
+    EXPECT_EQ(fakes.messages.shown[0].text.find("Raintable row"), std::string::npos)
+        << fakes.messages.shown[0].text;
+
+    // Typed on the screens: the rows below an empty first row are named, and Yes stores the
+    // structure without a raintable.
+    Text().clear();
+    fakes.messages.shown.clear();
+    Open();
+    Rain().Select("optEnterRainfall");
+    GridModel& g = Screen<RainfallTableScreen>().Table();
+    g.SetText(2, 1, "0");
+    g.SetText(2, 2, ".5");
+    fakes.messages.unscripted = MessageAnswer::Yes;
+    const std::string stored = Store();
+    EXPECT_EQ(stored.find("RAINTABLE"), std::string::npos) << stored;
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    const std::string& question = fakes.messages.shown[0].text;
+    EXPECT_NE(question.find("hold values in a table row that is not stored:\nRaintable row 2: 0 .5\n"
+                            "A row is stored only with its first value (a raintable only when its "
+                            "first row has one). Store the element without it?"),
+              std::string::npos)
+        << question;
+}
+
 TEST_F(StructureReader, TheGoDurationReachesARaintableReadAfterIt) {
     // Written with one duration, the two records read back the same whichever came first.
     Upstream();

@@ -1,5 +1,6 @@
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "app/GlobalDataScreen.h"
@@ -208,6 +209,73 @@ TEST_F(WatershedFiles, AnEmptyFileNameIsACancel) {
     EXPECT_TRUE(fs::is_empty(dir));
     EXPECT_FALSE(fs::exists(fs::path(session.installDir) / "hydro.KHY"));
     EXPECT_EQ(Rain().Table().Text(1, 1), "keep");
+}
+
+TEST_F(WatershedFiles, SaveAsWithoutAFileNameWritesTheDefaultFileOfTheInstallFolder) {
+    session.installDir = Path("install");
+    fs::create_directory(session.installDir);
+    Rain().SetText("txtID", "R7");
+    Rain().SetText("txtDuration", "24");
+    Column(Rain().Table(), 1, {"0", ".5"});
+    Column(Rain().Table(), 2, {".1", "1"});
+    Answer(Path("chosen.RTB"));
+    Rain().SaveFileAs();
+    SlotOnScreen();
+    Hydro().SetText("txtTitle", "Storm");
+    Hydro().SetText("txtConst", "0.5");
+    Column(Constant(), 1, {"0", "120", "40"});
+    Answer(Path("chosen.KHY"));
+    Hydro().SaveFileAs();
+    Answer(Path("chosen-korva.KHY"));
+    Hydro().ExportKorva();
+    ASSERT_TRUE(fakes.messages.shown.empty());
+
+    // A name of blanks only is no file name: the message names the default, which is written.
+    const std::string hydro = JoinPath(session.installDir, "hydro.KHY");
+    struct Case {
+        std::function<void()> command;
+        std::string message;
+        std::string written;  // the default file
+        std::string sameAs;   // the file the command writes to a chosen name
+    } cases[] = {
+        {[this] { Rain().SaveFileAs(); }, "No filename is provided, default to " + JoinPath(session.installDir, "R7"),
+         JoinPath(session.installDir, "R7.RTB"), Path("chosen.RTB")},
+        {[this] { Hydro().SaveFileAs(); }, "No filename was provided, default to " + hydro, hydro, Path("chosen.KHY")},
+        {[this] { Hydro().ExportKorva(); }, "No filename was provided, default to " + hydro, hydro,
+         Path("chosen-korva.KHY")},
+    };
+    for (const Case& c : cases) {
+        fakes.messages.shown.clear();
+        fs::remove(c.written);
+        Answer(Path("   "));
+        c.command();
+        ASSERT_EQ(fakes.messages.shown.size(), 1u) << c.message;
+        EXPECT_EQ(fakes.messages.shown[0].title, "Save File");
+        EXPECT_EQ(fakes.messages.shown[0].text, c.message);
+        EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(ReadFileBytes(c.written), ReadFileBytes(c.sameAs)) << c.message;
+    }
+
+    // A default file that cannot be written says so, and why.
+    session.installDir = Path("no/such/folder");
+    for (auto command : {&HydrographTableScreen::SaveFileAs, &HydrographTableScreen::ExportKorva}) {
+        fakes.messages.shown.clear();
+        Answer("  ");
+        (Hydro().*command)();
+        ASSERT_EQ(fakes.messages.shown.size(), 2u);
+        EXPECT_EQ(fakes.messages.shown[1].title, "Error Message");
+        EXPECT_EQ(fakes.messages.shown[1].text, "Save File Error\n\nUnable to write " +
+                                                    JoinPath(session.installDir, "hydro.KHY") +
+                                                    ": No such file or directory");
+    }
+    fakes.messages.shown.clear();
+    Answer("  ");
+    Rain().SaveFileAs();
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[1].text.rfind("Save File Error\n\nUnable to write " +
+                                                     JoinPath(session.installDir, "R7.RTB") + ": ",
+                                                 0),
+              0u);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -408,23 +408,64 @@ TEST_F(SubwatershedRecords, EnteredHydrographGivesW5TheHydBlockAndGoHyd) {
     EXPECT_FALSE(session.hydrographs.HydrographSlotNeeded[1]);
 }
 
-TEST_F(SubwatershedRecords, ValuesTypedAfterAnEmptyCellKeepTheirPlaces) {
-    // A raintable row whose first cell is empty, and an empty row before the last one: the
-    // rows stand for successive times and keep their places.
+TEST_F(SubwatershedRecords, RainTableRowsWithoutAFirstValueAreNoRecordsAndAreNamed) {
+    // Rows 1 and 2 filled; row 3 holds a value beside an empty first cell, row 4 is empty and
+    // row 5 holds a first value: rows 1, 2 and 5 are the table's records.
     kConfigurations[3].fill(*this);
     Table().Grid("grdTable").SetText(3, 2, "1.2");
     Table().Grid("grdTable").SetText(5, 1, "1.5");
     Table().StoreJobValues();
-    const std::string rain = Store();
-    EXPECT_NE(rain.find(Rec({{21, ""}, {31, "1.2"}}, 70) + std::string(70, ' ') + "\r\n" +
-                        Rec({{21, "1.5"}}, 70) + "ENDTABLE\r\n"),
+    const std::string rows = Rec({{21, "0"}, {31, ".1"}, {41, ".2"}, {51, ".3"}, {61, ".4"}}, 70) +
+                             Rec({{21, ".5"}, {31, ".6"}, {41, ".7"}, {51, ".8"}, {61, "1.0"}}, 70) +
+                             Rec({{21, "1.5"}}, 70) + "ENDTABLE\r\n";
+    // The value beside the empty first cell is not stored without a word: No keeps the element
+    // as it was, Yes stores the table without row 3.
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), "");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "Store Element");
+    EXPECT_NE(fakes.messages.shown[0].text.find("hold values in a table row that is not stored:\n"
+                                                "Raintable row 3: 1.2\n"),
               std::string::npos)
-        << rain;
-    EXPECT_EQ(Reopen(), rain);
-    LoadElementRecords(session, kSlot, kSubwatershed);
-    EXPECT_EQ(Table().Grid("grdTable").Text(3, 2), "1.2");
-    EXPECT_EQ(Table().Grid("grdTable").Text(5, 1), "1.5");
+        << fakes.messages.shown[0].text;
 
+    kConfigurations[3].fill(*this);
+    Table().Grid("grdTable").SetText(3, 2, "1.2");
+    Table().Grid("grdTable").SetText(5, 1, "1.5");
+    Table().StoreJobValues();
+    fakes.messages.answers = {MessageAnswer::Yes};
+    const std::string rain = Store();
+    EXPECT_NE(rain.find(rows), std::string::npos) << rain;
+    EXPECT_EQ(fakes.messages.shown.size(), 2u);
+    // The table reads back closed up, and stores again as it stands, without a question.
+    EXPECT_EQ(Reopen(), rain);
+    EXPECT_EQ(fakes.messages.shown.size(), 2u);
+    LoadElementRecords(session, kSlot, kSubwatershed);
+    EXPECT_EQ(Table().Grid("grdTable").Text(3, 1), "1.5");
+    EXPECT_EQ(Table().Grid("grdTable").Text(3, 2), "");
+}
+
+TEST_F(SubwatershedRecords, ARowReadWithoutItsFirstValueIsNamedOnceAsTheRecordItWas) {
+    kConfigurations[3].fill(*this);
+    const std::string canonical = Store();
+    const std::string firstRow = Rec({{21, "0"}, {31, ".1"}, {41, ".2"}, {51, ".3"}, {61, ".4"}}, 70);
+    const std::string odd = Rec({{31, ".55"}}, 70);
+    std::string block = canonical;
+    block.insert(block.find(firstRow) + firstRow.size(), odd);
+    Text() = block;
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Reopen(), block);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    const std::string& question = fakes.messages.shown[0].text;
+    EXPECT_NE(question.find("do not hold the record\n" + odd.substr(0, odd.size() - 2) + "\n"),
+              std::string::npos)
+        << question;
+    EXPECT_EQ(question.find("Raintable row"), std::string::npos) << question;
+    fakes.messages.answers = {MessageAnswer::Yes};
+    EXPECT_EQ(Reopen(), canonical);
+}
+
+TEST_F(SubwatershedRecords, DischargesAfterAnEmptyGroupKeepTheirPlaces) {
     // Discharges after a line of five empty ones.
     RunType("F", "8");
     Screen<GlobalDataScreen>().Select("optSINGLE");

@@ -398,6 +398,45 @@ TEST_F(WatershedScreenRules, RaintableNextChecksInOrder) {
     EXPECT_EQ(table.NextTarget(), NavTarget::StoreElement());
 }
 
+TEST_F(WatershedScreenRules, RaintableKeepsTheUserOnValuesTheRecordsWouldLeaveOut) {
+    RainfallTableScreen& table = Table();
+    GridModel& g = table.Table();
+    const LeaveBy waysOut[] = {LeaveBy::Previous, LeaveBy::Home, LeaveBy::GoTo};
+    auto refusal = [&](LeaveBy by) {
+        fakes.messages.shown.clear();
+        g.row = g.col = 2;
+        table.focusAfterRefusal.clear();
+        if (table.BeforeLeave(by)) return std::string();
+        EXPECT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown.back().title, "Data Check");
+        EXPECT_EQ(table.focusAfterRefusal, by == LeaveBy::GoTo ? "" : "grdTable");
+        return fakes.messages.shown.back().text;
+    };
+    g.SetText(1, 1, "0");
+    g.SetText(1, 2, ".5");
+    g.SetText(3, 3, ".7");  // row 3 has no first value
+    for (LeaveBy by : waysOut) {
+        EXPECT_EQ(refusal(by),
+                  "Row 3 has no first value, so the values beside it would not be stored. Enter "
+                  "its first value or delete the row.");
+        EXPECT_EQ(std::make_pair(g.row, g.col), std::make_pair(3, 1));
+    }
+    // An empty row between others holds nothing typed: it is passed over, and the user may go.
+    g.SetText(3, 3, "");
+    g.SetText(4, 1, "1");
+    for (LeaveBy by : waysOut) EXPECT_EQ(refusal(by), "");
+    // A structure's table is stored only from its first value; a subwatershed's rows move up.
+    g.SetText(1, 1, "");
+    g.SetText(1, 2, "");
+    session.elements.CurrentElementType = kStructure;
+    EXPECT_EQ(refusal(LeaveBy::Home),
+              "Row 1 has no first value, so the values below it would not be stored. Enter its "
+              "first value or delete the row.");
+    EXPECT_EQ(std::make_pair(g.row, g.col), std::make_pair(1, 1));
+    session.elements.CurrentElementType = kSubwatershed;
+    EXPECT_EQ(refusal(LeaveBy::Home), "");
+}
+
 TEST_F(WatershedScreenRules, RaintableDurationAndWhereItsPreviousLeads) {
     LeaveOutcome out = Typed(Table(), "txtDuration", ".");
     EXPECT_EQ(out.message, "Duration must longer than 0.");

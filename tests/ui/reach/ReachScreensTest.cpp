@@ -279,6 +279,53 @@ TEST_F(ReachScreens, TheCrossSectionOfAnAttKinReachHasThreeWideColumnsAndItsMenu
     EXPECT_EQ(table->model()->data(table->model()->index(0, 4)).toString(), "");
 }
 
+TEST_F(ReachScreens, AValueTypedWithoutItsElevationKeepsTheUserOnTheTable) {
+    OpenReach();
+    Click("cmdNext");
+    Click("cmdNext");
+    ASSERT_EQ(host().ActiveForm(), "RCHfrmCrossSection");
+    GridCellEditor* table = CrossView()->Table();
+    // An end area typed in row 5, two rows below the reach's three: row 4 stays empty.
+    table->setFocus();
+    Table().row = Table().rowSel = 5;
+    Table().col = Table().colSel = 3;
+    table->Refresh();
+    Type(table, "310");
+    Settle();
+    ASSERT_EQ(Table().Text(5, 3), "310");
+    const std::string before = Stored();
+    const std::string message =
+        "Row 5 has no elevation, so the values beside it would not be stored. Enter its elevation "
+        "or delete the row.";
+    // The close box, Previous and Schematic keep the user on the table, on the elevation cell.
+    for (const char* way : {"close", "cmdPrevious", "cmdHome"}) {
+        fakes.messages.shown.clear();
+        if (std::string(way) == "close") {
+            host().SubWindowOf("RCHfrmCrossSection")->close();
+            Settle();
+        } else {
+            Click(way);
+        }
+        EXPECT_EQ(host().ActiveForm(), "RCHfrmCrossSection") << way;
+        EXPECT_EQ(LastMessage(), message) << way;
+        EXPECT_EQ(std::make_pair(Table().row, Table().col), std::make_pair(5, 1)) << way;
+        // The table shows the cell it asks for, and has the focus.
+        EXPECT_EQ(table->currentIndex().row(), 4) << way;
+        EXPECT_EQ(table->currentIndex().column(), 1) << way;
+        EXPECT_EQ(Focused(), table) << way;
+    }
+    EXPECT_EQ(Stored(), before);
+    // The elevation typed where the table put the user: Schematic stores the row, and the
+    // empty row above it is passed over.
+    Type(table, "1012");
+    Settle();
+    Click("cmdHome");
+    EXPECT_TRUE(SchematicShown());
+    EXPECT_NE(Stored().find("\r\n                    1012                310       \r\nENDTABLE"),
+              std::string::npos)
+        << Stored();
+}
+
 TEST(ReachHelp, EachReachScreenHasItsOwnPage) {
     QtHelpService help(KORVA_INSTALL_DIR);
     for (const char* topic : {"html/shel0z3i.htm", "html/shel5y3l.htm", "html/shel73ji.htm"})

@@ -380,10 +380,12 @@ TEST_F(SummaryWindowsTest, ALowWindowKeepsTheGridAtItsMinimumAndTheButtonsBelowI
     EXPECT_EQ(table.Button("cmdDelete")->y(), table.Grid()->y() + table.Grid()->height() + DataEntryView::Px(225));
 }
 
-TEST_F(SummaryWindowsTest, FieldSelectionCancelKeepsTheOrientationAndTheFile) {
+TEST_F(SummaryWindowsTest, FieldSelectionCancelKeepsTheFileAndTheOrientationClicked) {
     ASSERT_TRUE(window->OpenProject(project));
     session.settings().Set("SummaryFields", "summaryOrder", "1");
     LoadSummary(session);
+    SummaryTableWindow& table = Summaries().ShowTable();
+    ASSERT_EQ(table.Grid()->columnCount(), 47);  // by column: one column per field
     const std::string before = Read(In("SUMMARY.IDE"));
     WhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<SummaryFieldsDialog*>(modal);
@@ -398,9 +400,13 @@ TEST_F(SummaryWindowsTest, FieldSelectionCancelKeepsTheOrientationAndTheFile) {
     });
     window->Home()->Action("mnuSpecifySum")->trigger();
     Settle();
-    EXPECT_EQ(Store().SummaryOrderSetting, "1");
+    // The fields and the file stay; the orientation clicked is not given back, and the open
+    // table is laid out in it (its print follows the same orientation).
     EXPECT_EQ(Read(In("SUMMARY.IDE")), before);
     EXPECT_EQ(Store().SummarySelectedCount(), 47);
+    EXPECT_EQ(Store().SummaryOrderSetting, "2");
+    EXPECT_EQ(session.settings().Get("SummaryFields", "summaryOrder", ""), "1");
+    EXPECT_EQ(table.Grid()->rowCount(), 47);  // by row: one row per field
 }
 
 TEST_F(SummaryWindowsTest, SummaryGraphsFromTheSelectionsToScatterAndLine) {

@@ -92,20 +92,33 @@ TEST_F(ColorEditor, TheSchematicOpensItAndComesBackInTheNewBackground) {
     EXPECT_EQ(QColor(picture.pixel(2, 2)), QColor(0, 128, 0));
 }
 
-TEST_F(ColorEditor, ColourListFilesAreCheckedWholeAndAnEmptyNameIsACancel) {
+TEST_F(ColorEditor, ColourListFilesChangeTheEntriesTheyHoldAndAnEmptyNameIsACancel) {
     OpenFromHome();
     const std::string good = dir.File("mine.TXT");
     ColorTable table = ColorList::StartUpDefaults();
     table[2] = RgbColor(1, 2, 3);
     WriteFileAtomic(good, ColorListFileText(table));
+    const std::string badLine = dir.File("bad.TXT");
+    WriteFileAtomic(badLine, " 007 008 009\r\n 004 005\r\n");
     const std::string shortFile = dir.File("short.TXT");
     WriteFileAtomic(shortFile, " 001 002 003\r\n 004 005 006\r\n");
 
-    fakes.files.answers = {shortFile};
+    // A line at fault: nothing changes.
+    fakes.files.answers = {badLine};
     Trigger("mnuOpen");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown.back().text, "Open File Error");
     EXPECT_EQ(fakes.messages.shown.back().title, "Error Message");
     EXPECT_EQ(session.colors.Color(0), RgbColor(253, 246, 200));
+
+    // A file of two lines changes entries 0 and 1 and no other, without a word.
+    fakes.files.answers = {shortFile};
+    Trigger("mnuOpen");
+    EXPECT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(session.colors.Color(0), RgbColor(1, 2, 3));
+    EXPECT_EQ(session.colors.Color(1), RgbColor(4, 5, 6));
+    EXPECT_EQ(session.colors.Color(2), RgbColor(255, 0, 0));
+    EXPECT_EQ(session.colors.Color(20), ColorList::StartUpDefaults()[20]);
 
     fakes.files.answers = {good};
     Trigger("mnuOpen");
@@ -167,7 +180,7 @@ TEST(ColorSettingsFile, ColoursSurviveInASettingsFileAndRestoreDefaultsGivesItsV
 TEST(ColorDefaults, TheShippedColourListHoldsTheStartUpDefaults) {
     const auto bytes = ReadFileBytes(std::string(KORVA_INSTALL_DIR) + "/" + kDefaultColorListFile);
     ASSERT_TRUE(bytes);
-    const auto table = ParseColorListFile(*bytes);
+    const auto table = ParseColorListFile(*bytes, ColorList::RestoredDefaults());
     ASSERT_TRUE(table);
     EXPECT_EQ(*table, ColorList::StartUpDefaults());
 }

@@ -303,9 +303,11 @@ void DrainageAreaGroup(Session& session, StructureSave& save) {
         (flags.StormRainfallLoaded && Screen<StormRainfallScreen>(session).Value("optEnterRainfall"));
     if (info.Value("optEnterRainfall") && flags.RainfallTableLoaded && raintable) {
         RainfallTableScreen& table = Screen<RainfallTableScreen>(session);
-        if (!table.Grid("grdTable").Text(1, 1).empty())
+        const bool firstValue = !table.Grid("grdTable").Text(1, 1).empty();
+        if (firstValue)
             save.block += RainTableRecords(table.Text("txtID"), table.Text("txtDuration"), table.Text("txtTitle"),
                                            table.Grid("grdTable"));
+        NoteRainTableRowsLeftOut(table.Grid("grdTable"), !firstValue, session.elements.RowsLeftOut);
     }
     // Step 9.
     if (flags.WatershedLoaded) DirectRecords(session, save);

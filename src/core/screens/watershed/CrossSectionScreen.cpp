@@ -1,5 +1,6 @@
 #include "screens/watershed/CrossSectionScreen.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Session.h"
@@ -56,7 +57,7 @@ GridEditRules CrossSectionScreen::EditRules(int dataColumns) {
 }
 
 CrossSectionScreen::CrossSectionScreen(Session& session)
-    : ScreenModel(session), editing(EditRules(5)) {
+    : WatershedScreen(session), editing(EditRules(5)) {
     Add(LabelControl("lblReachID", "Reach ID:"));
     Add(LabelControl("txtReachID", ""));
     Add(CheckBoxControl("chkDetailedOutput", "Detailed Reach Hydrograph Output"));
@@ -67,6 +68,7 @@ CrossSectionScreen::CrossSectionScreen(Session& session)
 }
 
 void CrossSectionScreen::ResetMembers() {
+    WatershedScreen::ResetMembers();
     rowsDropped = false;
     editing = GridCellEditing(EditRules(5));
     cancelIsSilent_ = false;
@@ -99,6 +101,31 @@ std::string CrossSectionScreen::OnActivate() {
     if (g.colSel >= g.Cols()) g.colSel = g.Cols() - 1;
     editing = GridCellEditing(EditRules(DataColumns()));
     return "chkDetailedOutput";
+}
+
+bool CrossSectionScreen::BeforeLeave(LeaveBy by) {
+    const bool stored = CheckRowsStored();
+    // A GoTo refused shows the screen again as it stands; no button takes the focus request.
+    if (by == LeaveBy::GoTo) focusAfterRefusal.clear();
+    return stored;
+}
+
+bool CrossSectionScreen::CheckRowsStored() {
+    GridModel& g = Table();
+    const int columns = std::min(DataColumns(), g.Cols() - 1);
+    for (int r = 1; r <= kRows; ++r) {
+        if (!Trim(g.Text(r, 1)).empty() || !AnyText(g, r, r, 2, columns)) continue;
+        g.row = g.rowSel = r;
+        g.col = g.colSel = 1;
+        editing.SelectionChanged();
+        Refuse("Data Check",
+               "Row " + std::to_string(r) +
+                   " has no elevation, so the values beside it would not be stored. Enter its "
+                   "elevation or delete the row.",
+               "grdTable");
+        return false;
+    }
+    return true;
 }
 
 bool CrossSectionScreen::SaveTableText(std::string& text, std::string& error) const {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "screens/GridCellEditing.h"
-#include "screens/ScreenModel.h"
+#include "screens/watershed/WatershedScreen.h"
 
 namespace korva {
 
-class CrossSectionScreen : public ScreenModel {
+class CrossSectionScreen : public WatershedScreen {
   public:
     static constexpr const char* kFormName = "RCHfrmCrossSection";
     static constexpr int kRows = 20;
@@ -22,11 +22,16 @@ class CrossSectionScreen : public ScreenModel {
     std::string Caption() const override { return "Reach Cross Section"; }
     int GoToNumber() const override { return 33; }
     std::string HelpTopic() const override { return "html/shel73ji.htm"; }
-    CloseClass Closing() const override { return CloseClass::RefuseAndShow; }
-    std::string CloseShowTarget() const override { return "RCHfrmReachData"; }
+    // The close box does what Previous does: the reach data screen is shown, nothing stored.
+    CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }
 
     NavTarget NextTarget() const override { return NavTarget::StoreElement(); }
     NavTarget PreviousTarget() const override { return NavTarget::Show("RCHfrmReachData"); }
+    // Every way out keeps the user on a table whose values the records would leave out.
+    bool BeforeLeave(LeaveBy by) override;
+    // The rows that hold a value but no elevation, which the records leave out: true when there
+    // is none; otherwise a message names the first, whose elevation cell becomes current.
+    bool CheckRowsStored();
 
     GridModel& Table() { return Grid("grdTable"); }
     // True when the reach data screen's routing method is Muskingum-Cunge (five data columns).

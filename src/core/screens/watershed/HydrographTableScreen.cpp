@@ -436,15 +436,32 @@ void HydrographTableScreen::OpenFile() {
 void HydrographTableScreen::SaveFileAs() {
     const std::string path =
         DialogPath(true, dialogTitle_, "Hydrograph Data Files (*.KHY)", "*.KHY", 1);
-    if (path.empty()) return;
+    if (path.empty()) return;  // a cancel is silent
+    if (GivesNoFileName(path)) {
+        SaveToDefaultFile(false);
+        return;
+    }
     if (!SaveTable(path)) session().messages().Warn("Error Message", "Save File Error");
 }
 
 void HydrographTableScreen::ExportKorva() {
     const std::string path =
         DialogPath(true, dialogTitle_, "Hydrograph Data Files (*.KHY)", "*.KHY", 1);
-    if (path.empty()) return;
+    if (path.empty()) return;  // a cancel is silent
+    if (GivesNoFileName(path)) {
+        SaveToDefaultFile(true);
+        return;
+    }
     if (!SaveKorvaTable(path)) session().messages().Warn("Error Message", "Save File Error");
+}
+
+void HydrographTableScreen::SaveToDefaultFile(bool withoutNumber) {
+    const std::string path = JoinPath(session().installDir, kDefaultHydrographFile);
+    MessageService& messages = session().messages();
+    messages.Warn("Save File", "No filename was provided, default to " + path);
+    std::string error;
+    if (!(withoutNumber ? SaveKorvaTable(path, &error) : SaveTable(path, &error)))
+        messages.Warn("Error Message", "Save File Error\n\n" + error);
 }
 
 void TrimTrailingZeroFlows(GridModel& varTable, GridModel& constTable) {

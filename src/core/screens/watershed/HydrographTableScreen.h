@@ -50,8 +50,14 @@ class HydrographTableScreen : public WatershedScreen {
     // window is closed without a choice.
     using Chooser = std::function<std::optional<int>(const std::vector<std::string>& entries)>;
 
+    // The file Save As and Export KORVA write when the dialog gives no file name, in the
+    // install folder.
+    static constexpr const char* kDefaultHydrographFile = "hydro.KHY";
+
     // The File menu.
     void OpenFile();
+    // Save As and Export KORVA: a cancel is silent; no file name writes the install folder's
+    // hydro.KHY, after a message that names it.
     void SaveFileAs();
     void ExportKorva();
     void ImportKorva(const Chooser& choose);
@@ -92,6 +98,7 @@ class HydrographTableScreen : public WatershedScreen {
     void ConstantLayout();
     void VariableLayout();
     bool WriteTable(const std::string& path, const std::string& number, std::string* error);
+    void SaveToDefaultFile(bool withoutNumber);
     void LoadHydBlock(const std::string& block);
     std::string DialogPath(bool save, const std::string& title, const char* description,
                            const char* pattern, int filterIndex);

@@ -175,11 +175,41 @@ NavTarget RainfallTableScreen::PreviousTarget() const {
     return NavTarget::Show(InSet(Letter(), "ABCDEH") ? "WSDfrmRainfall" : "WSDfrmStormRainfall");
 }
 
+bool RainfallTableScreen::CheckRowsStored() {
+    GridModel& g = Table();
+    auto holds = [&g](int r, int fromColumn) { return AnyText(g, r, r, fromColumn, kColumns); };
+    auto fail = [&](int row, const std::string& message) {
+        g.row = g.rowSel = row;
+        g.col = g.colSel = 1;
+        editing.SelectionChanged();
+        Refuse("Data Check", message, "grdTable");
+        return false;
+    };
+    for (int r = 1; r <= kRows; ++r)
+        if (g.Text(r, 1).empty() && holds(r, 2))
+            return fail(r, "Row " + std::to_string(r) +
+                               " has no first value, so the values beside it would not be stored. "
+                               "Enter its first value or delete the row.");
+    if (ElementType() == kStructure && g.Text(1, 1).empty())
+        for (int r = 2; r <= kRows; ++r)
+            if (holds(r, 1))
+                return fail(1, "Row 1 has no first value, so the values below it would not be "
+                               "stored. Enter its first value or delete the row.");
+    return true;
+}
+
 bool RainfallTableScreen::BeforeLeave(LeaveBy by) {
-    if (by == LeaveBy::GoTo) return true;
+    // Next checks the whole table below; every other way out keeps the user on a table whose
+    // values the records would leave out.
+    if (by == LeaveBy::GoTo) {
+        // No button asks for the focus afterwards: the screen is shown again as it stands.
+        const bool stored = CheckRowsStored();
+        focusAfterRefusal.clear();
+        return stored;
+    }
     if (by != LeaveBy::Next) {
         StoreJobValues();
-        return true;
+        return CheckRowsStored();
     }
     JobValues& job = session().job;
     if (Text("txtID").empty()) {
@@ -254,8 +284,18 @@ void RainfallTableScreen::OpenFile() {
 void RainfallTableScreen::SaveFileAs() {
     const std::string path =
         session().files().SaveFile(Dialog(dialogTitle_, "RTB Files (*.RTB)", "*.RTB"));
-    if (path.empty()) return;
-    if (!SaveRainTable(path)) session().messages().Warn("Error Message", "Save File Error");
+    if (path.empty()) return;  // Save As takes a cancel silently
+    MessageService& messages = session().messages();
+    if (GivesNoFileName(path)) {
+        // The table goes to the install folder, named by its table ID.
+        const std::string named = JoinPath(session().installDir, Text("txtID"));
+        messages.Warn("Save File", "No filename is provided, default to " + named);
+        std::string error;
+        if (!SaveRainTable(named + ".RTB", &error))
+            messages.Warn("Error Message", "Save File Error\n\n" + error);
+        return;
+    }
+    if (!SaveRainTable(path)) messages.Warn("Error Message", "Save File Error");
 }
 
 void RainfallTableScreen::ExportText() {

@@ -40,6 +40,11 @@ class RainfallTableScreen : public WatershedScreen {
     // at least two values, no smaller value after a larger one, no value after an empty cell.
     // A failure shows its message and makes the offending cell current.
     bool CheckTable(bool plotWording);
+    // The rows the records would leave out although they hold a value: a row is stored only
+    // with its first value, and a structure's table only when row 1 has one. True when there is
+    // none; otherwise a message names the first such row, whose first cell becomes current, and
+    // the user stays on the table.
+    bool CheckRowsStored();
 
     // Headings: the column numbers 1-5 and the row numbers 1-60; the current cell (1,1).
     void SetColNum();
@@ -47,6 +52,8 @@ class RainfallTableScreen : public WatershedScreen {
 
     // The File menu.
     void OpenFile();
+    // A cancel is silent; no file name writes the table to the install folder, named by its
+    // table ID with ".RTB", after a message that names it.
     void SaveFileAs();
     void ImportText();
     void ExportText();

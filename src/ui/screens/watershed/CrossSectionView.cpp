@@ -28,7 +28,7 @@ constexpr int kThreeColumnWidth = 2200;
 }  // namespace
 
 CrossSectionView::CrossSectionView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
-    : DataEntryView(host, std::move(model)) {
+    : WatershedView(host, std::move(model)) {
     CrossSectionScreen& screen = Cross(Model());
     AddLabel("lblReachID", 240, 210, 900);
     AddLabel("txtReachID", 1140, 210, 1200);
@@ -40,6 +40,7 @@ CrossSectionView::CrossSectionView(ScreenHost& host, std::shared_ptr<ScreenModel
     table_->SetHeadingHeightTwips(450);
 
     AddButtonRow();
+    FollowRefusals();
 
     menuBar_ =
         AddGridScreenMenuBar(this, table_,
@@ -71,8 +72,12 @@ void CrossSectionView::RefreshTable() {
     table_->Refresh();
 }
 
+void CrossSectionView::RefreshGrids() {
+    if (table_ && !Detached()) table_->Refresh();
+}
+
 void CrossSectionView::showEvent(QShowEvent* event) {
-    DataEntryView::showEvent(event);
+    WatershedView::showEvent(event);
     RefreshTable();
     // A window that is already the active one is activated right after it is shown, without
     // the area's signal: the table follows once that has run.

@@ -2,7 +2,7 @@
 // (five data columns with Muskingum-Cunge, three otherwise) and its File, Edit and Help menus.
 #pragma once
 
-#include "screens/DataEntryView.h"
+#include "screens/watershed/WatershedView.h"
 
 class QMenuBar;
 
@@ -10,7 +10,7 @@ namespace korva {
 
 class GridCellEditor;
 
-class CrossSectionView : public DataEntryView {
+class CrossSectionView : public WatershedView {
     Q_OBJECT
   public:
     CrossSectionView(ScreenHost& host, std::shared_ptr<ScreenModel> model);
@@ -23,6 +23,7 @@ class CrossSectionView : public DataEntryView {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void RefreshGrids() override;
 
   private:
     // The table as the model holds it: its columns, their widths and the cells.

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Session.h"
 
@@ -14,20 +15,23 @@ WatershedView::WatershedView(ScreenHost& host, std::shared_ptr<ScreenModel> mode
     : DataEntryView(host, std::move(model)) {}
 
 void WatershedView::FollowRefusals() {
+    followsRefusals_ = true;
     for (const char* name : {"cmdNext", "cmdPrevious", "cmdHome", "cmdPlot"}) {
         auto* button = qobject_cast<QPushButton*>(Widget(name));
         if (!button) continue;
         // Connected after the button row's own action, so it runs once that action is done.
-        connect(button, &QPushButton::clicked, this, [this] {
-            if (Detached()) return;
-            RefreshGrids();
-            std::string focus = std::move(Screen().focusAfterRefusal);
-            Screen().focusAfterRefusal.clear();
-            if (!focus.empty()) {
-                Render();
-                FocusControl(focus);
-            }
-        });
+        connect(button, &QPushButton::clicked, this, [this] { TakeRefusalFocus(); });
+    }
+}
+
+void WatershedView::TakeRefusalFocus() {
+    if (Detached()) return;
+    RefreshGrids();
+    std::string focus = std::move(Screen().focusAfterRefusal);
+    Screen().focusAfterRefusal.clear();
+    if (!focus.empty()) {
+        Render();
+        FocusControl(focus);
     }
 }
 
@@ -35,7 +39,7 @@ void WatershedView::showEvent(QShowEvent* event) {
     DataEntryView::showEvent(event);
     // The window frame exists once the view is shown; a filter installed after the screen
     // host's runs before it.
-    if (ownStepsOnClose_ && !frame_ && parentWidget()) {
+    if ((ownStepsOnClose_ || followsRefusals_) && !frame_ && parentWidget()) {
         frame_ = parentWidget();
         frame_->installEventFilter(this);
     }
@@ -44,7 +48,11 @@ void WatershedView::showEvent(QShowEvent* event) {
 
 bool WatershedView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close && watched == frame_) {
-        if (!Detached() && !session().project.UnloadingForms) Model().BeforeLeave(LeaveBy::Close);
+        if (ownStepsOnClose_ && !Detached() && !session().project.UnloadingForms)
+            Model().BeforeLeave(LeaveBy::Close);
+        // A close the screen refused (it runs Previous) moves the focus as a refused button
+        // does, once the screen host has handled it.
+        if (followsRefusals_) QTimer::singleShot(0, this, [this] { TakeRefusalFocus(); });
         return false;
     }
     bool handled = DataEntryView::eventFilter(watched, event);

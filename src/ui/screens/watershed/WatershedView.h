@@ -51,7 +51,11 @@ class WatershedView : public DataEntryView {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Moves the focus where a refused leave asked for it (and draws the grids again).
+    void TakeRefusalFocus();
+
     bool ownStepsOnClose_ = false;
+    bool followsRefusals_ = false;
     QObject* frame_ = nullptr;
 };
 
