@@ -205,6 +205,7 @@ void BuildWatershedRecords(Session& session, int slot) {
         table->StoreShownSlot();
 
     WatershedInfoScreen& info = screens.Get<WatershedInfoScreen>();
+    TakeOfferedDataOption(session);
     std::string block = InfoCommentRecords(session);
     SetAreallyCorrectedZone(session);
     const bool outlet = session.network.CurrIndex == session.network.RootIndex;
@@ -222,7 +223,7 @@ void BuildWatershedRecords(Session& session, int slot) {
     if (outlet) block += GraphicsRecord();
     block += GoRecord(session, info);
 
-    if (slot >= 1 && slot <= kMaxElements && !info.readStopped) {
+    if (slot >= 1 && slot <= kMaxElements) {
         session.elements.ElementText[static_cast<std::size_t>(slot)] = block;
         session.elements.ElementID[static_cast<std::size_t>(slot)] =
             TrimRight(info.Text("txtWatershedId"));
@@ -412,7 +413,9 @@ bool WatershedReader::Hyd(std::string_view line) {
     if (!Reaches(line, 11) || slot == 0) {
         session_.messages().Show(kApplicationTitle, "Invalid hydrograph in Load Watershed Data.",
                                  MessageIcon::None, MessageButtons::Ok);
-        info.readStopped = true;
+        // This record and the rest of the block stay unread: the store asks before any of
+        // them goes.
+        session_.elements.UnreadRecords = std::string(line) + std::string(LineEnd) + std::string(cursor_.Rest());
         return false;
     }
     HydrographSlots& slots = session_.hydrographs;
@@ -443,8 +446,9 @@ bool WatershedReader::Hydrographs() {
             if (Reaches(line, 31)) {
                 info.SetText("txtDrainage", Field(line, 31, 40));
                 // The record's own square miles, so that storing without a change writes them
-                // again.
-                info.SetDrainageArea(ColumnsFrom(line, 31));
+                // again: its ten columns, without the blanks after them, which is how the
+                // record holds them (nothing beyond column 40 belongs to this form).
+                info.SetDrainageArea(TrimRight(Columns(line, 31, 40)));
             }
         } else if (IsCommentKeyword(keyword)) {
             records_.Comment(line);
@@ -472,6 +476,7 @@ void LoadWatershedRecords(Session& session, const std::string& text) {
     }
     // Hydrographs of the element read before never reach this one.
     ResetHydrographSlots(session.hydrographs);
+    session.elements.UnreadRecords.clear();
     if (!text.empty()) {
         bool hydrographs = false;
         LineCursor scan(text);
@@ -481,9 +486,16 @@ void LoadWatershedRecords(Session& session, const std::string& text) {
                 break;
             }
         }
+        // Entered hydrographs chosen, and none entered yet: read back as they were stored.
+        const bool noneYet =
+            !hydrographs && HydrographOptionWithoutHydrograph(session, text, false, false);
         WatershedReader reader(session, text);
         if (hydrographs) {
             if (!reader.Hydrographs()) return;
+        } else if (noneYet) {
+            reader.Hydrographs();
+            session.screens.Get<HydrographTableScreen>();
+            session.screens.Get<WatershedInfoScreen>().Select("optEnterHydrograph");
         } else {
             reader.Rainfall();
         }

@@ -32,7 +32,7 @@ namespace {
 class StructureReader {
   public:
     StructureReader(Session& session, const std::string& text)
-        : session_(session), lines_(text), records_(session, [this] { return Next(); }, "structure") {
+        : session_(session), text_(text), lines_(text), records_(session, [this] { return Next(); }, "structure") {
         outlet_ = session.network.CurrIndex == session.network.RootIndex;
     }
 
@@ -72,6 +72,7 @@ class StructureReader {
     void Staberm(std::string_view line);
 
     Session& session_;
+    std::string_view text_;
     LineCursor lines_;
     DrainageAreaReader records_;
     bool outlet_ = false;
@@ -110,6 +111,7 @@ void StructureReader::Opening() {
     JobValues& job = session_.job;
     // Nothing of the element read before reaches this one.
     session_.structure.StartElement();
+    session_.elements.UnreadRecords.clear();
     session_.materials.StartElement();
     ResetHydrographSlots(session_.hydrographs);
     session_.tableFacts = StructureTableFacts{};
@@ -357,8 +359,9 @@ bool StructureReader::Hyd(std::string_view head) {
     if (!Reaches(head, 11) || slot == 0) {
         session_.messages().Show(kApplicationTitle, "Invalid hydrograph in Load Watershed Data.", MessageIcon::None,
                                  MessageButtons::Ok);
-        // What was read stays on the screens; storing the structure keeps its records as they are.
-        session_.structure.readStopped = true;
+        // What was read stays on the screens; this record and the rest of the block stay
+        // unread, and the store asks before any of them goes.
+        session_.elements.UnreadRecords = std::string(head) + std::string(LineEnd) + std::string(lines_.Rest());
         return false;
     }
     if ((number == "9" || number == "S") && info.Text("txtDrainage").empty() && Reaches(head, 21))
@@ -600,6 +603,11 @@ void StructureReader::Staberm(std::string_view line) {
 }
 
 void StructureReader::EndActions() {
+    // Entered hydrographs chosen, and none entered yet: read back as they were stored.
+    if (HydrographOptionWithoutHydrograph(session_, text_, true, outlet_)) {
+        Screen<HydrographTableScreen>();
+        Screen<WatershedInfoScreen>().Select("optEnterHydrograph");
+    }
     records_.GoRecordEnd(Letter());
     // The embankment records are written without TEMPLATE only when its four boxes are empty:
     // read so, rather than with the screen's first values, which a store would write as a

@@ -81,7 +81,6 @@ void WatershedInfoScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
     drainageArea.clear();
     designClassRead.clear();
-    readStopped = false;
     areaSource_ = {};
     areaKnown_ = false;
 }
