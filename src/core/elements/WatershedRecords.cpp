@@ -64,11 +64,8 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
 
     WsDataValues v;
     v.climateZone = job.ClimateZone;
-    // The class the element was read with stays; the job's is only for a subwatershed that has
-    // none of its own yet.
-    v.designClass = info.designClassRead.empty()
-                        ? JobDesignClass(session, session.network.CurrIndex)
-                        : info.designClassRead;
+    // The job's class: no screen of the subwatershed shows one of its own.
+    v.designClass = JobDesignClass(session, session.network.CurrIndex);
     v.watershedId = info.Text("txtWatershedId");
     v.position = position;
     v.unit = info.Value("optSquareMile") ? "" : info.Value("optAcre") ? "AC" : "";
@@ -287,7 +284,6 @@ void WatershedReader::WsData(std::string_view line) {
         data.SetListIndex("cmbClimateZone", -1);
         session_.job.ClimateZone = zone;
     }
-    info.designClassRead = Columns(line, 12, 13);
     records_.WsDataFields(line);
 }
 

@@ -220,14 +220,20 @@ TEST_F(SubwatershedReader, TheStartingElevationIsReadWithoutLeadingBlanks) {
     EXPECT_EQ(session.screens.Get("STRfrmPoolData")->Text("txtElevation"), "5");
 }
 
-// Whatever class the job has (a structure opened before this element leaves its own there),
-// the subwatershed's record keeps its class.
-TEST_F(SubwatershedReader, TheDesignClassOfTheRecordStaysWhateverTheJobHas) {
-    for (const char* jobClass : {"", "C", "A1"}) {
-        session.job.DesignClass = jobClass;
+// No screen of a subwatershed shows a design class: its record takes the job's, that of the
+// outlet structure, whatever class the record held (a change of the dam's class reaches the
+// subwatershed when it is stored next). The record's own class is not read.
+TEST_F(SubwatershedReader, TheDesignClassWrittenIsTheJobsWhateverTheRecordHeld) {
+    const std::string structure = "STRUCTURE S1\r\nENDTABLE\r\n";
+    // The outlet structure's class ("" where its block gives none).
+    for (const char* jobClass : {"C", "A1", ""}) {
+        session.elements.ElementText[1] =
+            structure + (*jobClass ? Rec({{1, "WSDATA"}, {11, std::string("1") + jobClass}, {14, "01"}}) : "");
+        session.job.DesignClass = "A3";  // left by a structure opened before: not the outlet's
+        Read(Rec({{1, "WSDATA"}, {11, "2B"}, {14, "DC1"}, {21, "70"}, {31, "2"}}, 60) +
+             Rec({{1, "GO,DESIGN"}}, 60));
         const std::string wsdata =
-            Rec({{1, "WSDATA"}, {11, "2B"}, {14, "DC1"}, {21, "70"}, {31, "2"}}, 60);
-        Read(wsdata + Rec({{1, "GO,DESIGN"}}, 60));
+            Rec({{1, "WSDATA"}, {11, "2"}, {12, jobClass}, {14, "DC1"}, {21, "70"}, {31, "2"}}, 60);
         EXPECT_EQ(Store().substr(0, wsdata.size()), wsdata) << jobClass;
     }
 }

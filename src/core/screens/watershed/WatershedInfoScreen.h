@@ -45,9 +45,6 @@ class WatershedInfoScreen : public WatershedScreen {
 
     // The drainage area in square miles (public member of the form).
     std::string drainageArea;
-    // The design class that the element's WSDATA record carried when it was read: written back
-    // while the job has no design class of its own.
-    std::string designClassRead;
 
   protected:
     void ResetMembers() override;
