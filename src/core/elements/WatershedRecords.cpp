@@ -106,14 +106,12 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
         const bool percentages = !rain.Value("optInches");
         if (percentages) {
             p.pmp = RoundToDecimals(Number(rain.Text("txtPMP")), 2);
-            // Percentages become inches with the PMP rainfall; without one they cannot, and
-            // they are written as they stand rather than as zeros. The secondary Q47 design
-            // rainfall is in inches whatever the unit of the others.
+            // Percentages become inches with the PMP rainfall (without one, zero inches, which
+            // the checker reports). The secondary Q47 design rainfall is in inches whatever the
+            // unit of the others.
             const double pmp = Number(p.pmp);
-            if (pmp != 0) {
-                d1 *= pmp * 0.01;
-                d2 *= pmp * 0.01;
-            }
+            d1 *= pmp * 0.01;
+            d2 *= pmp * 0.01;
         }
         if (letter == "H") {
             d2 = d1;
@@ -312,7 +310,7 @@ void WatershedReader::PDirect(std::string_view line) {
         rain.SetText("txtPMP", pmp);
         const double p = LeadingNumber(pmp);
         auto percent = [p](const std::string& inches) {
-            // Without a PMP rainfall the writer kept the percentages as they were.
+            // No percentage is of no PMP rainfall: the inches are shown as they stand.
             if (p == 0) return inches;
             return PercentOfPmpText(inches, p, 2);
         };

@@ -193,6 +193,14 @@ TEST_F(StructureRecords, TheDesignRainfallsAreWrittenInInchesWithThePmpRainfallA
     Data().SetText("txtClimatic", "1.0");
     Store();
     EXPECT_EQ(Lines("PDIRECT").at(0), "PDIRECT   1.0       4.5       8         20.00     30.00     10.2      40.00");
+    // Without a PMP rainfall the percentages are of nothing: zero inches, which the checker
+    // reports.
+    Rain().Select("optRainfall");
+    Rain().Select("optPercentages");
+    Rain().SetText("txtSDH", "50");
+    Rain().SetText("txtFBH", "100");
+    Store();
+    EXPECT_EQ(Lines("PDIRECT").at(0), "PDIRECT                                 0.00      0.00                0.00");
 }
 
 TEST_F(StructureRecords, RunoffUnderHWritesTheSecondDesignRainfallFirstAndQDirectForItsDigits) {

@@ -177,9 +177,11 @@ TEST_F(SubwatershedReader, APercentageRecordWithoutPmpRainfallDividesByNothing) 
     EXPECT_TRUE(Rain().Value("optPercentages"));
     EXPECT_EQ(Rain().Text("txtSDH"), "50.00");
     EXPECT_EQ(Rain().Text("txtFBH"), "75.00");
-    // Written back as they were: percentages without a PMP rainfall are not turned into zeros.
-    EXPECT_NE(Store().find(Rec({{1, "PDIRECT"}, {41, "50.00"}, {51, "75.00"}, {71, "0.00"}})),
-              std::string::npos);
+    // Percentages of no PMP rainfall are no inches: the store writes zeros, which the checker
+    // reports, and reads back as such.
+    const std::string zeros = Rec({{1, "PDIRECT"}, {41, "0.00"}, {51, "0.00"}, {71, "0.00"}});
+    EXPECT_NE(Store().find(zeros), std::string::npos);
+    EXPECT_NE(Reopen().find(zeros), std::string::npos);
 }
 
 // A design rainfall shown as a percentage of the PMP rainfall keeps as many decimals as the

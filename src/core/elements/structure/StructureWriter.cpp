@@ -216,13 +216,11 @@ void DirectRecords(Session& session, StructureSave& save) {
     double f = Lead(rain.Text(h ? "txtFBHQ47" : "txtFBH"));
     const std::string pmpText = RoundToDecimals(Lead(rain.Text("txtPMP")), 2);
     if (!h && percentages) {
+        // Percentages become inches with the PMP rainfall (without one, zero inches, which the
+        // checker reports).
         const double p = Lead(pmpText);
-        // Without a PMP rainfall the percentages cannot become inches: they are written as
-        // they stand, and read back as they were typed.
-        if (p != 0) {
-            s *= p * 0.01;
-            f *= p * 0.01;
-        }
+        s *= p * 0.01;
+        f *= p * 0.01;
     }
     PDirectValues p;
     p.pmp = pmpText;
