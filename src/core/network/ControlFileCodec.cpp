@@ -870,11 +870,15 @@ std::vector<std::string> LostRecords(std::string_view before, std::string_view u
         read = before.substr(0, before.size() - unread.size());
     else
         unread = before;
+    // The records of `after` by their text, each taken up by at most one unread record.
     std::vector<std::string_view> kept;
+    std::multimap<std::string_view, std::size_t> byText;
     LineCursor a(after);
     while (!a.AtEnd()) {
         std::string_view line = a.Pop();
-        if (CountsAsRecord(line)) kept.push_back(line);
+        if (!CountsAsRecord(line)) continue;
+        byText.emplace(WithoutEndBlanks(line), kept.size());
+        kept.push_back(line);
     }
     std::vector<bool> used(kept.size(), false);
     std::vector<std::string> unreadLost;
@@ -882,13 +886,13 @@ std::vector<std::string> LostRecords(std::string_view before, std::string_view u
     while (!u.AtEnd()) {
         std::string_view line = u.Pop();
         if (!CountsAsRecord(line)) continue;
-        const std::string_view want = WithoutEndBlanks(line);
-        std::size_t i = 0;
-        while (i < kept.size() && (used[i] || WithoutEndBlanks(kept[i]) != want)) ++i;
-        if (i < kept.size())
-            used[i] = true;
-        else
+        auto match = byText.find(WithoutEndBlanks(line));
+        if (match == byText.end()) {
             unreadLost.emplace_back(line);
+            continue;
+        }
+        used[match->second] = true;
+        byText.erase(match);
     }
     std::string rest;
     for (std::size_t i = 0; i < kept.size(); ++i) {
