@@ -374,6 +374,7 @@ TEST_F(ControlFileSettle, YesToTheStoreQuestionStoresOnlyWhatTheScreensHold) {
     struct Case {
         const char* name;
         std::string line;
+        const char* absent = nullptr;  // a record the stored block must not gain
     };
     const Case cases[] = {
         // The POOLDATA record that carried the valley floor goes: the zero-storage table
@@ -390,6 +391,11 @@ TEST_F(ControlFileSettle, YesToTheStoreQuestionStoresOnlyWhatTheScreensHold) {
         {"hydrograph-under-a-run-type-without-them.KCF", "WSDATA    5B 01  AC           2.5       1.5       "},
         // Entered hydrographs chosen, none left: stored and read back so.
         {"subwatershed-reading-stopped.KCF", "WSDATA       C11              1"},
+        // A structure whose reading stopped keeps what its records read leave for the writer
+        // (the pool data code beside a table that gives the discharges), and the analysis they
+        // give (none), not the crest screen's first choice.
+        {"structure-reading-stopped-after-its-pool-data.KCF",
+         "POOLDATA  ELEV      1005.0    1010.0    1008.0              1000.0    N", "ASDATA"},
     };
     for (const Case& c : cases) {
         ExpectSettles(c.name);
@@ -397,6 +403,9 @@ TEST_F(ControlFileSettle, YesToTheStoreQuestionStoresOnlyWhatTheScreensHold) {
                                                MessageAnswer::Yes);
         EXPECT_EQ(yes.asked.size(), 1u) << c.name;
         EXPECT_NE(yes.saved.find("\r\n" + c.line + "\r\n"), std::string::npos) << c.name << "\n" << yes.saved;
+        if (c.absent) {
+            EXPECT_EQ(yes.saved.find(c.absent), std::string::npos) << c.name << "\n" << yes.saved;
+        }
     }
 }
 

@@ -39,6 +39,11 @@ class StructureReader {
     void Opening();
     // False when a record stopped the reading.
     bool Loop();
+    // What the records read leave for the writer, so that it gives them back, whether or not
+    // the reading went to the end.
+    void RecordsRead();
+    // The end actions of a reading that went to the end of the block: the choice of entered
+    // hydrographs without one, and the GoTo items.
     void EndActions();
 
   private:
@@ -602,12 +607,7 @@ void StructureReader::Staberm(std::string_view line) {
     if (Reaches(line, 51)) t.SetText("txtDown3", Field(line, 51, 60));
 }
 
-void StructureReader::EndActions() {
-    // Entered hydrographs chosen, and none entered yet: read back as they were stored.
-    if (HydrographOptionWithoutHydrograph(session_, text_, true, outlet_)) {
-        Screen<HydrographTableScreen>();
-        Screen<WatershedInfoScreen>().Select("optEnterHydrograph");
-    }
+void StructureReader::RecordsRead() {
     records_.GoRecordEnd(Letter());
     // The embankment records are written without TEMPLATE only when its four boxes are empty:
     // read so, rather than with the screen's first values, which a store would write as a
@@ -618,12 +618,23 @@ void StructureReader::EndActions() {
             t.SetText(box, std::string());
     }
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
+    // The analysis and the data format that the records read give; a reading stopped short
+    // chooses them too, or the crest screen's first choices would be stored as records that
+    // nobody entered.
     if (Letter() != "A" || !outlet_) {
         AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_);
         session_.structure.analysisCodeRead = AuxAnalysisCode(session_);
         // Chosen by a record, not by the end actions for want of one.
         session_.structure.noAnalysisRead = Screen<AuxCrestScreen>().Value("optNoAnalysis") &&
                                             (!aux_.AnalysisCode.empty() || noAnalysisLetter_);
+    }
+}
+
+void StructureReader::EndActions() {
+    // Entered hydrographs chosen, and none entered yet: read back as they were stored.
+    if (HydrographOptionWithoutHydrograph(session_, text_, true, outlet_)) {
+        Screen<HydrographTableScreen>();
+        Screen<WatershedInfoScreen>().Select("optEnterHydrograph");
     }
     session_.goTo.SetCurrentScreen(31);
     HideInapplicableScreens(session_);
@@ -639,8 +650,9 @@ void LoadStructureRecords(Session& session, const std::string& text) {
         session.progress().SetRange(n, 0);
     else
         session.progress().SetRange(1, 1);
-    if (!reader.Loop()) return;
-    reader.EndActions();
+    const bool whole = reader.Loop();
+    reader.RecordsRead();
+    if (whole) reader.EndActions();
 }
 
 std::string DesignClassOf(std::string_view wsdata) {
