@@ -1,6 +1,7 @@
 #include "elements/DrainageAreaRecords.h"
 
 #include "Session.h"
+#include "app/GlobalDataScreen.h"
 #include "elements/HydrographRecords.h"
 #include "screens/watershed/RainfallScreen.h"
 #include "screens/watershed/RainfallTableScreen.h"
@@ -26,6 +27,44 @@ void SetAreallyCorrectedZone(Session& session) {
     if (session.job.RunTypeLetter == "H" ||
         (info.Value("optEnterRainfall") && info.Value("optEnterAC")))
         session.job.ClimateZone = "5";
+}
+
+void TakeOfferedDataOption(Session& session) {
+    if (session.job.RunTypeLetter == "H")
+        session.screens.Get<WatershedInfoScreen>().Select("optEnterRainfall");
+}
+
+bool HydrographOptionWithoutHydrograph(Session& session, std::string_view block, bool structure,
+                                       bool outlet) {
+    const std::string& letter = session.job.RunTypeLetter;
+    // "H" offers no entered hydrographs, and "L" offers nothing else.
+    if (letter == "H" || letter == "L") return false;
+    const bool storm = !letter.empty() && InSet(letter, "FGIJ");
+    bool hydrographForm = false;
+    bool goHyd = false;
+    bool shortWsData = false;
+    LineCursor cursor(block);
+    for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop()) {
+        const std::string_view keyword = KeywordView(line);
+        if (keyword == "HYD" || keyword == "RAINTABLE" || keyword == "STORM" || keyword == "GO,STORM" ||
+            keyword == "AREACRT")
+            return false;
+        if (!structure && (keyword == "PDIRECT" || keyword == "QDIRECT" || keyword == "BASEFLOW")) return false;
+        if (keyword == "GO,HYD") goHyd = true;
+        if (keyword == "WSDATA") {
+            shortWsData = line.size() <= 40 && FieldView(line, 21, 30).empty();
+            hydrographForm =
+                structure ? outlet && shortWsData
+                          : shortWsData && FieldView(line, 11, 13).empty() && FieldView(line, 17, 20).empty();
+        }
+    }
+    if (!structure || !storm || !goHyd) return hydrographForm;
+    // A structure's GO,HYD under a single-storm run type: its WSDATA is the rainfall's but at
+    // the outlet, where the short form must say so too, or the principal-spillway boxes give
+    // both options the long one.
+    if (!outlet || shortWsData) return true;
+    const GlobalDataScreen& global = session.screens.Get<GlobalDataScreen>();
+    return global.Value("boxPSGX14") || global.Value("boxPS");
 }
 
 std::string TakeNeededHydrographs(HydrographSlots& slots) {

@@ -19,6 +19,24 @@ std::string InfoCommentRecords(Session& session);
 // Areally corrected rainfall entered (and every run of type "H") writes climate zone "5".
 void SetAreallyCorrectedZone(Session& session);
 
+// Under run type "H" the information screen offers no entered hydrographs: shown, it selects
+// the rainfall. Both writers store the element as the screen shows it, whether it was shown or
+// not.
+void TakeOfferedDataOption(Session& session);
+
+// Whether a block that holds no HYD block is that of an element given by entered hydrographs
+// that has none yet, as the writers store it: its records are those they write only for that
+// option, and none that they write only for the rainfall (RAINTABLE, STORM, GO,STORM, AREACRT;
+// for a subwatershed PDIRECT, QDIRECT and BASEFLOW too). A subwatershed's WSDATA is then in
+// its hydrograph form (nothing in columns 11-13 and 17-30, nothing beyond column 40), where
+// every rainfall form reaches column 60. A structure's WSDATA differs only at the outlet, where
+// the hydrograph form ends at column 40 with columns 21-30 blank and the rainfall forms reach
+// column 50 (unless the global data's principal-spillway boxes give both one long form); under
+// the run types F, G, I and J its GO,HYD record (where the rainfall writes GO,STORM) says so.
+// The block is taken up to its first empty line.
+bool HydrographOptionWithoutHydrograph(Session& session, std::string_view block, bool structure,
+                                       bool outlet);
+
 // Whether a PDIRECT record has the runoff form with design runoffs in inches: columns 11-40
 // blank and nothing past column 60. Each rainfall form reaches column 70, but for the "H" form
 // (`hForm`) without its first design rainfall, so only the runoff option writes this shape,

@@ -43,6 +43,9 @@ struct ElementStore {
     // The rows holding a value that the last store's writer passed over, for the store
     // question; emptied before every store.
     std::vector<LeftOutRow> RowsLeftOut;
+    // The reading of the open element stopped at a record it cannot take: that record and the
+    // rest of the block, which no screen holds ("" when the reading went to the end).
+    std::string UnreadRecords;
 
     void Clear() {
         for (auto& t : ElementText) t.clear();
@@ -50,6 +53,7 @@ struct ElementStore {
         OpenSlot = 0;
         OpenSerial = 0;
         RowsLeftOut.clear();
+        UnreadRecords.clear();
     }
 };
 
@@ -203,8 +207,6 @@ struct StructureEditState {
     // The block's auxiliary-spillway records that no screen holds, as the reader met them (each
     // with the rows that follow it), written back at their place in the block.
     std::string keptAuxRecords;
-    // The reader stopped at a record it cannot take: storing the structure keeps its text.
-    bool readStopped = false;
     // The block held records of the inlet template or of the exit template: they are written
     // back even when the screen holds nothing.
     bool inletTemplateRead = false;
@@ -235,7 +237,6 @@ struct StructureEditState {
     // Empties what belongs to one element (the question's answer stays).
     void StartElement() {
         keptAuxRecords.clear();
-        readStopped = false;
         inletTemplateRead = false;
         exitTemplateRead = false;
         materialsRead = false;

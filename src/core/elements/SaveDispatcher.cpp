@@ -62,13 +62,16 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     std::string heldText = session.elements.ElementText[s];
     std::string heldId = session.elements.ElementID[s];
     session.elements.RowsLeftOut.clear();
+    const std::string unread = std::move(session.elements.UnreadRecords);
+    session.elements.UnreadRecords.clear();
     handlers.writer(session, slot);
     // A record of the stored block that the screens did not take up would be gone without a
     // word: the user decides whether the element is stored without it. A block written back
-    // as it was has lost nothing.
+    // as it was has lost nothing. The screens of an element whose reading stopped are stored
+    // as they stand, and the records never read are asked about as they stood.
     const std::string& stored = session.elements.ElementText[s];
     const std::vector<std::string> lost =
-        stored == heldText ? std::vector<std::string>() : LostRecords(heldText, stored);
+        stored == heldText ? std::vector<std::string>() : LostRecords(heldText, unread, stored);
     // So would a table row holding values that the writer passed over for want of its first
     // value, unless it is named already as a record of the stored block.
     std::vector<std::string> rows;
@@ -100,6 +103,7 @@ bool LoadElementRecords(Session& session, int slot, int kind) {
     if (!handlers.reader || slot < 1 || slot > kMaxElements) return false;
     // The reader works on a copy: the element text stays as it is until the element is stored.
     std::string text = session.elements.ElementText[static_cast<std::size_t>(slot)];
+    session.elements.UnreadRecords.clear();
     handlers.reader(session, text);
     session.elements.OpenSlot = slot;
     session.elements.OpenSerial = session.network.Node(slot).serial;

@@ -64,11 +64,8 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
 
     WsDataValues v;
     v.climateZone = job.ClimateZone;
-    // The class the element was read with stays; the job's is only for a subwatershed that has
-    // none of its own yet.
-    v.designClass = info.designClassRead.empty()
-                        ? JobDesignClass(session, session.network.CurrIndex)
-                        : info.designClassRead;
+    // The job's class: no screen of the subwatershed shows one of its own.
+    v.designClass = JobDesignClass(session, session.network.CurrIndex);
     v.watershedId = info.Text("txtWatershedId");
     v.position = position;
     v.unit = info.Value("optSquareMile") ? "" : info.Value("optAcre") ? "AC" : "";
@@ -109,14 +106,12 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
         const bool percentages = !rain.Value("optInches");
         if (percentages) {
             p.pmp = RoundToDecimals(Number(rain.Text("txtPMP")), 2);
-            // Percentages become inches with the PMP rainfall; without one they cannot, and
-            // they are written as they stand rather than as zeros. The secondary Q47 design
-            // rainfall is in inches whatever the unit of the others.
+            // Percentages become inches with the PMP rainfall (without one, zero inches, which
+            // the checker reports). The secondary Q47 design rainfall is in inches whatever the
+            // unit of the others.
             const double pmp = Number(p.pmp);
-            if (pmp != 0) {
-                d1 *= pmp * 0.01;
-                d2 *= pmp * 0.01;
-            }
+            d1 *= pmp * 0.01;
+            d2 *= pmp * 0.01;
         }
         if (letter == "H") {
             d2 = d1;
@@ -206,6 +201,7 @@ void BuildWatershedRecords(Session& session, int slot) {
         table->StoreShownSlot();
 
     WatershedInfoScreen& info = screens.Get<WatershedInfoScreen>();
+    TakeOfferedDataOption(session);
     std::string block = InfoCommentRecords(session);
     SetAreallyCorrectedZone(session);
     const bool outlet = session.network.CurrIndex == session.network.RootIndex;
@@ -223,7 +219,7 @@ void BuildWatershedRecords(Session& session, int slot) {
     if (outlet) block += GraphicsRecord();
     block += GoRecord(session, info);
 
-    if (slot >= 1 && slot <= kMaxElements && !info.readStopped) {
+    if (slot >= 1 && slot <= kMaxElements) {
         session.elements.ElementText[static_cast<std::size_t>(slot)] = block;
         session.elements.ElementID[static_cast<std::size_t>(slot)] =
             TrimRight(info.Text("txtWatershedId"));
@@ -287,7 +283,6 @@ void WatershedReader::WsData(std::string_view line) {
         data.SetListIndex("cmbClimateZone", -1);
         session_.job.ClimateZone = zone;
     }
-    info.designClassRead = Columns(line, 12, 13);
     records_.WsDataFields(line);
 }
 
@@ -316,7 +311,7 @@ void WatershedReader::PDirect(std::string_view line) {
         rain.SetText("txtPMP", pmp);
         const double p = LeadingNumber(pmp);
         auto percent = [p](const std::string& inches) {
-            // Without a PMP rainfall the writer kept the percentages as they were.
+            // No percentage is of no PMP rainfall: the inches are shown as they stand.
             if (p == 0) return inches;
             return PercentOfPmpText(inches, p, 2);
         };
@@ -413,7 +408,9 @@ bool WatershedReader::Hyd(std::string_view line) {
     if (!Reaches(line, 11) || slot == 0) {
         session_.messages().Show(kApplicationTitle, "Invalid hydrograph in Load Watershed Data.",
                                  MessageIcon::None, MessageButtons::Ok);
-        info.readStopped = true;
+        // This record and the rest of the block stay unread: the store asks before any of
+        // them goes.
+        session_.elements.UnreadRecords = std::string(line) + std::string(LineEnd) + std::string(cursor_.Rest());
         return false;
     }
     HydrographSlots& slots = session_.hydrographs;
@@ -444,8 +441,9 @@ bool WatershedReader::Hydrographs() {
             if (Reaches(line, 31)) {
                 info.SetText("txtDrainage", Field(line, 31, 40));
                 // The record's own square miles, so that storing without a change writes them
-                // again.
-                info.SetDrainageArea(ColumnsFrom(line, 31));
+                // again: its ten columns, without the blanks after them, which is how the
+                // record holds them (nothing beyond column 40 belongs to this form).
+                info.SetDrainageArea(TrimRight(Columns(line, 31, 40)));
             }
         } else if (IsCommentKeyword(keyword)) {
             records_.Comment(line);
@@ -473,6 +471,7 @@ void LoadWatershedRecords(Session& session, const std::string& text) {
     }
     // Hydrographs of the element read before never reach this one.
     ResetHydrographSlots(session.hydrographs);
+    session.elements.UnreadRecords.clear();
     if (!text.empty()) {
         bool hydrographs = false;
         LineCursor scan(text);
@@ -482,9 +481,16 @@ void LoadWatershedRecords(Session& session, const std::string& text) {
                 break;
             }
         }
+        // Entered hydrographs chosen, and none entered yet: read back as they were stored.
+        const bool noneYet =
+            !hydrographs && HydrographOptionWithoutHydrograph(session, text, false, false);
         WatershedReader reader(session, text);
         if (hydrographs) {
             if (!reader.Hydrographs()) return;
+        } else if (noneYet) {
+            reader.Hydrographs();
+            session.screens.Get<HydrographTableScreen>();
+            session.screens.Get<WatershedInfoScreen>().Select("optEnterHydrograph");
         } else {
             reader.Rainfall();
         }

@@ -795,6 +795,12 @@ namespace {
 // either.
 bool CountsAsRecord(std::string_view line) { return !StartsWith(line, "/*/") && !IsBlank(line); }
 
+// A record without the blanks at its end, which hold no value.
+std::string_view WithoutEndBlanks(std::string_view line) {
+    const std::size_t e = line.find_last_not_of(' ');
+    return e == std::string_view::npos ? std::string_view() : line.substr(0, e + 1);
+}
+
 // Records of a block by keyword (rows of a table, which have none, count under "").
 std::map<std::string, int> RecordCounts(std::string_view text) {
     std::map<std::string, int> counts;
@@ -856,6 +862,51 @@ std::vector<std::string> LostRecords(std::string_view before, std::string_view a
         const std::string keyword = Keyword(lines[i]);
         if (named[i] && taken[keyword]++ < lostOf[keyword]) lost.emplace_back(lines[i]);
     }
+    return lost;
+}
+
+std::vector<std::string> LostRecords(std::string_view before, std::string_view unread,
+                                     std::string_view after) {
+    if (unread.empty()) return LostRecords(before, after);
+    // A block changed since it was read (its text typed in the control file window) has no
+    // part known to be read: all of it is taken as unread.
+    std::string_view read;
+    if (before.size() >= unread.size() && before.substr(before.size() - unread.size()) == unread)
+        read = before.substr(0, before.size() - unread.size());
+    else
+        unread = before;
+    // The records of `after` by their text, each taken up by at most one unread record.
+    std::vector<std::string_view> kept;
+    std::multimap<std::string_view, std::size_t> byText;
+    LineCursor a(after);
+    while (!a.AtEnd()) {
+        std::string_view line = a.Pop();
+        if (!CountsAsRecord(line)) continue;
+        byText.emplace(WithoutEndBlanks(line), kept.size());
+        kept.push_back(line);
+    }
+    std::vector<bool> used(kept.size(), false);
+    std::vector<std::string> unreadLost;
+    LineCursor u(unread);
+    while (!u.AtEnd()) {
+        std::string_view line = u.Pop();
+        if (!CountsAsRecord(line)) continue;
+        auto match = byText.find(WithoutEndBlanks(line));
+        if (match == byText.end()) {
+            unreadLost.emplace_back(line);
+            continue;
+        }
+        used[match->second] = true;
+        byText.erase(match);
+    }
+    std::string rest;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (used[i]) continue;
+        rest.append(kept[i]);
+        rest.append(LineEnd);
+    }
+    std::vector<std::string> lost = LostRecords(read, rest);
+    lost.insert(lost.end(), unreadLost.begin(), unreadLost.end());
     return lost;
 }
 

@@ -81,6 +81,12 @@ bool GenerateUID(Session& session, std::string& fileText);
 // records after, the first that the block no longer holds as they stood (blanks at their ends
 // aside). "/*/" kind markers and lines of blanks do not count.
 std::vector<std::string> LostRecords(std::string_view before, std::string_view after);
+// The same for a block whose reading stopped: `unread` is the end of `before` from the record
+// that stopped it. No screen holds those records, so each that `after` does not hold as it
+// stood is lost (a record written anew from screens that never saw it is not the record);
+// the records read before it count by keyword against the rest of `after`, as above.
+std::vector<std::string> LostRecords(std::string_view before, std::string_view unread,
+                                     std::string_view after);
 // The first of them ("" when every record is kept).
 std::string FirstLostRecord(std::string_view before, std::string_view after);
 

@@ -367,5 +367,47 @@ TEST_F(ControlFileSettle, AZeroStorageTableWithoutAnAnalysisIsWrittenFromTheFloo
     ExpectSettles("zero-storage-without-analysis.KCF");
 }
 
+// Yes to the store question stores what the screens hold from the block and from typing, and
+// nothing else: the element opened again gives the same screens, and its store the same
+// records. Each fixture names a line the stored block holds after Yes.
+TEST_F(ControlFileSettle, YesToTheStoreQuestionStoresOnlyWhatTheScreensHold) {
+    struct Case {
+        const char* name;
+        std::string line;
+        const char* absent = nullptr;  // a record the stored block must not gain
+    };
+    const Case cases[] = {
+        // The POOLDATA record that carried the valley floor goes: the zero-storage table
+        // starts from no floor, as the block read back gives it.
+        {"zero-storage-floor-of-a-dropped-record.KCF", std::string(20, ' ') + " 0" + std::string(38, ' ') + "0"},
+        // The empty row that no record keeps does not decide the auxiliary spillway's crest.
+        {"structure-table-with-an-empty-first-row.KCF", "ASCREST   ELEV      300"},
+        // The cross section is laid out for the structure table as the store finds it (the
+        // table read last gives no auxiliary-spillway discharges), not as it was when the
+        // screen was loaded.
+        {"second-structure-table-after-the-cross-section.KCF", "BTMWIDTH  FEET" + std::string(46, ' ')},
+        // Run type H offers no entered hydrographs: the element is stored as given by rainfall,
+        // as its information screen shows it.
+        {"hydrograph-under-a-run-type-without-them.KCF", "WSDATA    5B 01  AC           2.5       1.5       "},
+        // Entered hydrographs chosen, none left: stored and read back so.
+        {"subwatershed-reading-stopped.KCF", "WSDATA       C11              1"},
+        // A structure whose reading stopped keeps what its records read leave for the writer
+        // (the pool data code beside a table that gives the discharges), and the analysis they
+        // give (none), not the crest screen's first choice.
+        {"structure-reading-stopped-after-its-pool-data.KCF",
+         "POOLDATA  ELEV      1005.0    1010.0    1008.0              1000.0    N", "ASDATA"},
+    };
+    for (const Case& c : cases) {
+        ExpectSettles(c.name);
+        const SettleCycle yes = RunSettleCycle(ReadFixture(std::string("settle/") + c.name), true, false,
+                                               MessageAnswer::Yes);
+        EXPECT_EQ(yes.asked.size(), 1u) << c.name;
+        EXPECT_NE(yes.saved.find("\r\n" + c.line + "\r\n"), std::string::npos) << c.name << "\n" << yes.saved;
+        if (c.absent) {
+            EXPECT_EQ(yes.saved.find(c.absent), std::string::npos) << c.name << "\n" << yes.saved;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korva::test

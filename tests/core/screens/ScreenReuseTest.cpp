@@ -129,7 +129,6 @@ TEST(ScreenReuse, AScreensOwnStateStartsAfresh) {
     for (const char* form : kForms) s.screens.Get(form);
     s.screens.UnloadAll();
     auto& info = s.screens.Get<WatershedInfoScreen>();
-    info.designClassRead = "B";
     info.drainageArea = "2.5";
     auto& table = s.screens.Get<StructureTableScreen>();
     table.zeroStorage = {true, "DAM"};
@@ -142,7 +141,6 @@ TEST(ScreenReuse, AScreensOwnStateStartsAfresh) {
     materials.dataOK = true;
     s.screens.UnloadAll();
 
-    EXPECT_EQ(s.screens.Get<WatershedInfoScreen>().designClassRead, "");
     EXPECT_EQ(s.screens.Get<WatershedInfoScreen>().drainageArea, "");
     const auto& again = s.screens.Get<StructureTableScreen>();
     EXPECT_FALSE(again.zeroStorage.read);

@@ -126,18 +126,39 @@ TEST_F(StructureReader, TheStormsRaintableTheHydrographsDesignStormAndHsDesignCl
     EXPECT_EQ(Reopen(), design);
 }
 
-TEST_F(StructureReader, ABadHydrographNumberStopsTheReadingAndTheStoredTextStaysAsItWas) {
+// The screens of a structure whose reading stopped hold what was read before the bad record
+// and can be edited: the store writes them, after asking about the records never read (No
+// keeps the block and the ID as they were).
+TEST_F(StructureReader, ABadHydrographNumberStopsTheReadingAndTheStoreAsksBeforeTheRestGoes) {
     const std::string block = "*         one\r\nHYD       2         \r\n   1.0\r\nENDTABLE\r\n*         two\r\n";
-    Text() = block;
-    Open();
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0].text, "Invalid hydrograph in Load Watershed Data.");
-    EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::None);
-    EXPECT_EQ(Info().Text(WatershedInfoScreen::CommentName(1)), "");
-    session.elements.ElementID[kSlot] = "OLD";
-    Store();
-    EXPECT_EQ(Text(), block);
-    EXPECT_EQ(session.elements.ElementID[kSlot], "OLD");
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        Text() = block;
+        session.elements.ElementID[kSlot] = "OLD";
+        fakes.messages.shown.clear();
+        Open();
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0].text, "Invalid hydrograph in Load Watershed Data.");
+        EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::None);
+        EXPECT_EQ(Info().Text(WatershedInfoScreen::CommentName(0)), "one");
+        EXPECT_EQ(Info().Text(WatershedInfoScreen::CommentName(1)), "");
+        Info().TextEdited("txtDrainage", "9.99");
+        fakes.messages.answers = {answer};
+        Store();
+        ASSERT_EQ(fakes.messages.shown.size(), 2u);
+        const std::string& question = fakes.messages.shown[1].text;
+        EXPECT_NE(question.find("these 3 records\nHYD       2         \n   1.0\n*         two\n"),
+                  std::string::npos)
+            << question;
+        EXPECT_EQ(question.find("one"), std::string::npos) << question;
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(Text(), block);
+            EXPECT_EQ(session.elements.ElementID[kSlot], "OLD");
+        } else {
+            EXPECT_EQ(Text().substr(0, 15), "*         one\r\n");
+            EXPECT_EQ(Lines("WSDATA").at(0).substr(30, 4), "9.99");
+            EXPECT_EQ(Text().find("HYD"), std::string::npos);
+        }
+    }
     // The next structure reads normally.
     EXPECT_EQ(RoundTrip(kOutletB).substr(0, 10), "*         ");
 }
@@ -380,7 +401,10 @@ TEST_F(StructureReader, AZeroStorageTableIsWrittenFromTheSurfaceTheCrossSectionA
     Text() = table + "ASSPRFL   41\r\n" + Rec({{11, "0"}, {21, "1140"}, {31, "50"}, {41, "1150"}}) +
              "ENDTABLE\r\nBTMWIDTH  FEET      40\r\n";
     Open();
+    // The floor, carried by the principal spillway's POOLDATA record.
     Valley().SetText("txtElevation", "1100");
+    Type().Select("optSingleCir");
+    Conduit();
     Store();
     EXPECT_EQ(Text().substr(0, table.size()), table);
     // A table entered on the screen takes its place.

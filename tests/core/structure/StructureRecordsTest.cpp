@@ -49,6 +49,8 @@ TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsT
     RunType("L", "1");
     Table().SetText("txtStructureID", "X");
     FillTable({{"1000", "1", "2", "3"}, {"1001", "1", "2", "3"}});
+    // The valley floor, which POOLDATA carries.
+    Pool();
     Valley().SetText("txtElevation", "1200");
     // The highest elevation of the entered surface profile, which the direct entry of
     // coordinates writes into the block.
@@ -71,6 +73,7 @@ TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsT
 // zero-storage table too, which would otherwise change when the stored block is read again.
 TEST_F(StructureRecords, AProfileTheBlockDoesNotHoldLeavesTheZeroStorageTableAlone) {
     RunType("L", "1");
+    Pool();
     Valley().SetText("txtElevation", "1200");
     Screen<AuxSurfProfileScreen>().Table().SetText(2, 1, "1240");
     const std::string stored = Store();
@@ -83,6 +86,7 @@ TEST_F(StructureRecords, AProfileTheBlockDoesNotHoldLeavesTheZeroStorageTableAlo
 
 TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFromTheScreens) {
     RunType("L", "1");
+    Pool();
     Valley().SetText("txtElevation", "1200");
     // The existing surface: the highest point of the material boundaries.
     Screen<AuxSurfProfileScreen>().Select("optExist");
@@ -98,9 +102,12 @@ TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFr
                   Rec({{21, " 1260"}, {61, "0.01"}}) + Rec({{21, " 1262.5"}, {61, "0.02"}}) +
                   Rec({{21, " 1265"}, {61, "0.03"}}) + "ENDTABLE\r\n");
     // Screens never opened count with their start values, and reading them loads none: a
-    // structure with direct entry gains no empty profile table.
+    // structure with direct entry gains no empty profile table. (The principal spillway's
+    // POOLDATA record carries the floor.)
     RunType("C", "1");
     Valley().SetText("txtElevation", "1200");
+    Type().Select("optSingleCir");
+    Conduit();
     Store();
     EXPECT_EQ(Group("STRUCTURE"),
               "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 600"}, {61, "0"}}) +
@@ -139,7 +146,8 @@ class WsDataForms : public StructureTest, public testing::WithParamInterface<WsD
 
 TEST_P(WsDataForms, WritesTheFormOfItsCase) {
     const WsDataCase& c = GetParam();
-    RunType("H", "5");
+    // Run type H offers no entered hydrographs; B does, and takes the job's zone as it is.
+    RunType(c.hydrographs ? "B" : "H", "5");
     if (!c.outlet) Upstream();
     session.job.ClimateZone = "2";
     session.job.DesignClass = "A2";
@@ -171,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         WsDataCase{"W8", true, true, false, true, false,
                    Rec({{1, "WSDATA    5A27   AC 75"}, {31, "12.5"}, {41, "1.5"}}, 70)},
         WsDataCase{"W9", true, true, false, false, false, Rec({{1, "WSDATA    5A27   AC 75"}, {31, "12.5"}, {41, "1.5"}}, 50)},
-        WsDataCase{"W10", true, true, false, false, true, Rec({{1, "WSDATA    5A27   AC "}, {31, "12.5"}}, 40)},
+        WsDataCase{"W10", true, true, false, false, true, Rec({{1, "WSDATA    2A27   AC "}, {31, "12.5"}}, 40)},
         WsDataCase{"W11", true, false, false, false, false, "WSDATA    5A27   AC           12.5\r\n"}),
     CaseNames());
 
@@ -188,6 +196,14 @@ TEST_F(StructureRecords, TheDesignRainfallsAreWrittenInInchesWithThePmpRainfallA
     Data().SetText("txtClimatic", "1.0");
     Store();
     EXPECT_EQ(Lines("PDIRECT").at(0), "PDIRECT   1.0       4.5       8         20.00     30.00     10.2      40.00");
+    // Without a PMP rainfall the percentages are of nothing: zero inches, which the checker
+    // reports.
+    Rain().Select("optRainfall");
+    Rain().Select("optPercentages");
+    Rain().SetText("txtSDH", "50");
+    Rain().SetText("txtFBH", "100");
+    Store();
+    EXPECT_EQ(Lines("PDIRECT").at(0), "PDIRECT                                 0.00      0.00                0.00");
 }
 
 TEST_F(StructureRecords, RunoffUnderHWritesTheSecondDesignRainfallFirstAndQDirectForItsDigits) {

@@ -40,7 +40,7 @@ TEST_F(SubwatershedReader, AnEmptyBlockLoadsNoScreen) {
 }
 
 TEST_F(SubwatershedReader, AHydRecordBehindAnEmptyLineIsNotRead) {
-    Read(Rec({{1, "WSDATA"}, {14, "AB"}, {31, "2"}}) + "\r\n" + HydBlock("1"));
+    Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "AB"}, {21, "70"}, {31, "2"}}) + "\r\n" + HydBlock("1"));
     EXPECT_TRUE(Info().Value("optEnterRainfall"));
     EXPECT_FALSE(session.hydrographs.HydrographSlotNeeded[1]);
 }
@@ -177,9 +177,11 @@ TEST_F(SubwatershedReader, APercentageRecordWithoutPmpRainfallDividesByNothing) 
     EXPECT_TRUE(Rain().Value("optPercentages"));
     EXPECT_EQ(Rain().Text("txtSDH"), "50.00");
     EXPECT_EQ(Rain().Text("txtFBH"), "75.00");
-    // Written back as they were: percentages without a PMP rainfall are not turned into zeros.
-    EXPECT_NE(Store().find(Rec({{1, "PDIRECT"}, {41, "50.00"}, {51, "75.00"}, {71, "0.00"}})),
-              std::string::npos);
+    // Percentages of no PMP rainfall are no inches: the store writes zeros, which the checker
+    // reports, and reads back as such.
+    const std::string zeros = Rec({{1, "PDIRECT"}, {41, "0.00"}, {51, "0.00"}, {71, "0.00"}});
+    EXPECT_NE(Store().find(zeros), std::string::npos);
+    EXPECT_NE(Reopen().find(zeros), std::string::npos);
 }
 
 // A design rainfall shown as a percentage of the PMP rainfall keeps as many decimals as the
@@ -220,14 +222,20 @@ TEST_F(SubwatershedReader, TheStartingElevationIsReadWithoutLeadingBlanks) {
     EXPECT_EQ(session.screens.Get("STRfrmPoolData")->Text("txtElevation"), "5");
 }
 
-// Whatever class the job has (a structure opened before this element leaves its own there),
-// the subwatershed's record keeps its class.
-TEST_F(SubwatershedReader, TheDesignClassOfTheRecordStaysWhateverTheJobHas) {
-    for (const char* jobClass : {"", "C", "A1"}) {
-        session.job.DesignClass = jobClass;
+// No screen of a subwatershed shows a design class: its record takes the job's, that of the
+// outlet structure, whatever class the record held (a change of the dam's class reaches the
+// subwatershed when it is stored next). The record's own class is not read.
+TEST_F(SubwatershedReader, TheDesignClassWrittenIsTheJobsWhateverTheRecordHeld) {
+    const std::string structure = "STRUCTURE S1\r\nENDTABLE\r\n";
+    // The outlet structure's class ("" where its block gives none).
+    for (const char* jobClass : {"C", "A1", ""}) {
+        session.elements.ElementText[1] =
+            structure + (*jobClass ? Rec({{1, "WSDATA"}, {11, std::string("1") + jobClass}, {14, "01"}}) : "");
+        session.job.DesignClass = "A3";  // left by a structure opened before: not the outlet's
+        Read(Rec({{1, "WSDATA"}, {11, "2B"}, {14, "DC1"}, {21, "70"}, {31, "2"}}, 60) +
+             Rec({{1, "GO,DESIGN"}}, 60));
         const std::string wsdata =
-            Rec({{1, "WSDATA"}, {11, "2B"}, {14, "DC1"}, {21, "70"}, {31, "2"}}, 60);
-        Read(wsdata + Rec({{1, "GO,DESIGN"}}, 60));
+            Rec({{1, "WSDATA"}, {11, "2"}, {12, jobClass}, {14, "DC1"}, {21, "70"}, {31, "2"}}, 60);
         EXPECT_EQ(Store().substr(0, wsdata.size()), wsdata) << jobClass;
     }
 }
@@ -283,8 +291,62 @@ TEST_F(SubwatershedReader, AnInvalidHydrographStopsTheReading) {
     EXPECT_NE(session.goTo.CurrentScreen, 31);
 }
 
-// A reading stopped at a bad hydrograph keeps that element's block; the next subwatershed
-// opened in the session (its screens reused) is stored from its screens again.
+// A reading stopped at a bad hydrograph leaves the screens as far as it read them, and they can
+// be edited: what is typed there is stored, and the records the reading never took are named
+// before they go (No keeps the block as it was). Stored without them, the element keeps the
+// entered hydrographs chosen, with none yet, and reads back so.
+TEST_F(SubwatershedReader, WhatIsTypedAfterAStoppedReadingIsStoredOrTheUserDecides) {
+    const std::string block = Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {16, "1"}, {31, "1"}}) +
+                              Rec({{1, "HYD"}, {11, "7"}}) + Rec({{21, "0.5"}}) +
+                              Rec({{21, "1"}, {31, "2"}}) + "ENDTABLE\r\n";
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        Text() = block;
+        LoadElementRecords(session, kSlot, kSubwatershed);
+        EXPECT_TRUE(Info().Value("optEnterHydrograph"));
+        Info().TextEdited("txtDrainage", "9.99");
+        fakes.messages.shown.clear();
+        fakes.messages.answers = {answer};
+        Store();
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
+        EXPECT_NE(fakes.messages.shown[0].text.find("these 4 records\nHYD       7\n"), std::string::npos)
+            << fakes.messages.shown[0].text;
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(Text(), block);
+        }
+    }
+    const std::string stored = Rec({{1, "WSDATA"}, {14, "C1"}, {16, "1"}, {31, "9.99"}}) +
+                               Rec({{1, "GO,DESIGN"}}, 60);
+    EXPECT_EQ(Text(), stored);
+    fakes.messages.shown.clear();
+    LoadElementRecords(session, kSlot, kSubwatershed);
+    EXPECT_TRUE(Info().Value("optEnterHydrograph"));
+    EXPECT_EQ(Info().Text("txtDrainage"), "9.99");
+    EXPECT_EQ(Store(), stored);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Records after the one that stopped the reading were never on the screens: one that the
+// store writes again from the screens (a GO record) is asked about as it stood, with the rest.
+TEST_F(SubwatershedReader, ARecordAfterAStoppedReadingIsNamedWhenItIsNotKeptAsItStood) {
+    const std::string go = Rec({{1, "GO,DESIGN"}, {21, "TYPE2"}, {31, "24"}, {61, "1250"}});
+    Text() = Rec({{1, "WSDATA"}, {14, "C2"}, {16, "1"}, {31, "1"}}) + Rec({{1, "HYD"}, {11, "7"}}) +
+             Rec({{21, "0.5"}}) + "ENDTABLE\r\n" + "*         after\r\n" + go;
+    const std::string held = Text();
+    LoadElementRecords(session, kSlot, kSubwatershed);
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {MessageAnswer::No};
+    Store();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    const std::string& question = fakes.messages.shown[0].text;
+    EXPECT_NE(question.find("*         after\n"), std::string::npos) << question;
+    EXPECT_NE(question.find(go.substr(0, go.size() - 2) + "\n"), std::string::npos) << question;
+    EXPECT_EQ(question.find("WSDATA"), std::string::npos) << question;
+    EXPECT_EQ(Text(), held);
+}
+
+// A reading stopped at a bad hydrograph leaves nothing behind for the next subwatershed opened
+// in the session (its screens reused): that one is stored from its screens.
 TEST_F(SubwatershedReader, AStoppedReadingNeverReachesTheNextElement) {
     const std::string good = Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {31, "1"}});
     for (int pass = 0; pass < 3; ++pass) {

@@ -327,6 +327,21 @@ TEST_F(SubwatershedRecords, PercentagesAreWrittenInInchesWithThePmpRainfall) {
     EXPECT_EQ(Table().Grid("grdTable").Text(2, 5), "1.0");
 }
 
+// Without a PMP rainfall the percentages are of nothing: zero inches, which the checker reports,
+// never the percentages written as inches.
+TEST_F(SubwatershedRecords, PercentagesWithoutAPmpRainfallAreZeroInches) {
+    RunType("B", "3");
+    Identity("Z", "1");
+    Rain().Select("optRainfall");
+    Rain().Select("optPercentages");
+    Rain().SetText("txtSDH", "50");
+    Rain().SetText("txtFBH", "100");
+    Rain().SetText("txtPMP", "");
+    Store();
+    EXPECT_NE(Text().find(Rec({{1, "PDIRECT"}, {41, "0.00"}, {51, "0.00"}, {71, "0.00"}})), std::string::npos)
+        << Text();
+}
+
 TEST_F(SubwatershedRecords, RunoffInPercentagesReachesColumn71AndAddsQDirect) {
     kConfigurations[4].fill(*this);
     const std::string& block = Store();

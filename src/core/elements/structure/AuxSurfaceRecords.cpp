@@ -169,7 +169,8 @@ void BottomWidthRecord(Session& session, StructureSave& save) {
     const std::string& letter = session.job.RunTypeLetter;
     if (!session.flags.AuxCrossLoaded) return;
     if (CrestOption(session, "optNoAnalysis") && letter != "L") return;
-    ScreenModel& cross = *session.screens.Get(AuxCrossScreen::kFormName);
+    AuxCrossScreen& cross = session.screens.Get<AuxCrossScreen>();
+    cross.Layout();
     const bool table = session.tableFacts.ASDischargeInTable;
     if (((InSet(letter, "FGHIJL") || !save.outlet) && cross.At("txtBottom").enabled) || table) {
         save.block += End("BTMWIDTH  FEET      " + cross.Text("txtBottom"));

@@ -32,13 +32,18 @@ namespace {
 class StructureReader {
   public:
     StructureReader(Session& session, const std::string& text)
-        : session_(session), lines_(text), records_(session, [this] { return Next(); }, "structure") {
+        : session_(session), text_(text), lines_(text), records_(session, [this] { return Next(); }, "structure") {
         outlet_ = session.network.CurrIndex == session.network.RootIndex;
     }
 
     void Opening();
     // False when a record stopped the reading.
     bool Loop();
+    // What the records read leave for the writer, so that it gives them back, whether or not
+    // the reading went to the end.
+    void RecordsRead();
+    // The end actions of a reading that went to the end of the block: the choice of entered
+    // hydrographs without one, and the GoTo items.
     void EndActions();
 
   private:
@@ -72,6 +77,7 @@ class StructureReader {
     void Staberm(std::string_view line);
 
     Session& session_;
+    std::string_view text_;
     LineCursor lines_;
     DrainageAreaReader records_;
     bool outlet_ = false;
@@ -112,6 +118,7 @@ void StructureReader::Opening() {
     JobValues& job = session_.job;
     // Nothing of the element read before reaches this one.
     session_.structure.StartElement();
+    session_.elements.UnreadRecords.clear();
     session_.materials.StartElement();
     ResetHydrographSlots(session_.hydrographs);
     session_.tableFacts = StructureTableFacts{};
@@ -360,8 +367,9 @@ bool StructureReader::Hyd(std::string_view head) {
     if (!Reaches(head, 11) || slot == 0) {
         session_.messages().Show(kApplicationTitle, "Invalid hydrograph in Load Watershed Data.", MessageIcon::None,
                                  MessageButtons::Ok);
-        // What was read stays on the screens; storing the structure keeps its records as they are.
-        session_.structure.readStopped = true;
+        // What was read stays on the screens; this record and the rest of the block stay
+        // unread, and the store asks before any of them goes.
+        session_.elements.UnreadRecords = std::string(head) + std::string(LineEnd) + std::string(lines_.Rest());
         return false;
     }
     if ((number == "9" || number == "S") && info.Text("txtDrainage").empty() && Reaches(head, 21))
@@ -601,7 +609,7 @@ void StructureReader::Staberm(std::string_view line) {
     if (Reaches(line, 51)) t.SetText("txtDown3", Field(line, 51, 60));
 }
 
-void StructureReader::EndActions() {
+void StructureReader::RecordsRead() {
     records_.GoRecordEnd(Letter());
     // The embankment records are written without TEMPLATE only when its four boxes are empty:
     // read so, rather than with the screen's first values, which a store would write as a
@@ -612,12 +620,23 @@ void StructureReader::EndActions() {
             t.SetText(box, std::string());
     }
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
+    // The analysis and the data format that the records read give; a reading stopped short
+    // chooses them too, or the crest screen's first choices would be stored as records that
+    // nobody entered.
     if (Letter() != "A" || !outlet_) {
         AuxSpillwayEndActions(session_, valleyFloorSeen_, aux_, !recordRead_);
         session_.structure.analysisCodeRead = AuxAnalysisCode(session_);
         // Chosen by a record, not by the end actions for want of one.
         session_.structure.noAnalysisRead = Screen<AuxCrestScreen>().Value("optNoAnalysis") &&
                                             (!aux_.AnalysisCode.empty() || noAnalysisLetter_);
+    }
+}
+
+void StructureReader::EndActions() {
+    // Entered hydrographs chosen, and none entered yet: read back as they were stored.
+    if (HydrographOptionWithoutHydrograph(session_, text_, true, outlet_)) {
+        Screen<HydrographTableScreen>();
+        Screen<WatershedInfoScreen>().Select("optEnterHydrograph");
     }
     session_.goTo.SetCurrentScreen(31);
     HideInapplicableScreens(session_);
@@ -633,8 +652,9 @@ void LoadStructureRecords(Session& session, const std::string& text) {
         session.progress().SetRange(n, 0);
     else
         session.progress().SetRange(1, 1);
-    if (!reader.Loop()) return;
-    reader.EndActions();
+    const bool whole = reader.Loop();
+    reader.RecordsRead();
+    if (whole) reader.EndActions();
 }
 
 std::string DesignClassOf(std::string_view wsdata) {

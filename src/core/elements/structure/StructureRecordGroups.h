@@ -2,6 +2,8 @@
 // the block's order. Each appends its records to the block of the save in progress.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace korva {
@@ -16,6 +18,17 @@ struct StructureSave {
     bool TablePSDischargeWritten = false;
     // The low point that POOLDATA carries.
     std::string LowPointText;
+    // The valley floor that the POOLDATA record written carries ("" when none is written).
+    std::string FloorWritten;
+    // The zero-storage table written: its place in the block and what it was computed from.
+    struct ZeroStorage {
+        std::size_t at = 0;
+        std::size_t size = 0;
+        double floor = 0;
+        double top = 0;
+        double allowance = 0;
+    };
+    std::optional<ZeroStorage> zeroStorage;
 };
 
 // Comment records of the watershed information screen.
@@ -26,6 +39,9 @@ void StructureTableGroup(Session& session, StructureSave& save);
 void DrainageAreaGroup(Session& session, StructureSave& save);
 // The valley step, POOLDATA and the principal-spillway records PSINLET, PSHOOD, PSDATA.
 void PoolDataGroup(Session& session, StructureSave& save);
+// After them: the zero-storage table written before starts from the valley floor as POOLDATA
+// carries it (none without one), as the block read back gives it.
+void ZeroStorageFollowsFloor(Session& session, StructureSave& save);
 // CROWN, TEMPLATE, STABERM and the CLPROFILE table.
 void EmbankmentGroup(Session& session, StructureSave& save);
 // GRAPHICS (outlet) and the GO record.

@@ -143,11 +143,7 @@ void StructureTableGroup(Session& session, StructureSave& save) {
         const GridModel& g = table->Table();
         const bool six = g.Cols() >= 6;
         save.block += End("STRUCTURE " + LJ(table->Text("txtStructureID")) + table->Text("txtTitle"));
-        for (int r = 1; r <= StructureTableScreen::kRows; ++r) {
-            bool any = false;
-            for (int c = 1; c < g.Cols(); ++c)
-                if (!TrimView(g.Text(r, c)).empty()) any = true;
-            if (!any) continue;
+        for (int r : table->RowsWritten()) {
             if (!g.Text(r, 3).empty()) save.TablePSDischargeWritten = true;
             save.block += End(std::string(20, ' ') + LJ(g.Text(r, 1)) + LJ(g.Text(r, 2)) + LJ(g.Text(r, 3)) +
                               LJ(six ? g.Text(r, 5) : std::string()) + LJ(g.Text(r, 4)));
@@ -164,7 +160,9 @@ void StructureTableGroup(Session& session, StructureSave& save) {
     const double floor =
         ValleyFloorEmptied(session) ? 0.0 : Lead(Screen<ValleyElevScreen>(session).Text("txtElevation"));
     std::string first;
-    save.block += ZeroStorageTable(floor, top, allowance, &first);
+    const std::string zeroStorage = ZeroStorageTable(floor, top, allowance, &first);
+    save.zeroStorage = StructureSave::ZeroStorage{save.block.size(), zeroStorage.size(), floor, top, allowance};
+    save.block += zeroStorage;
     session.tableFacts.PSCrestFromTable = first;
     session.tableFacts.StorageAtPSCrest = first;
 }
@@ -218,13 +216,11 @@ void DirectRecords(Session& session, StructureSave& save) {
     double f = Lead(rain.Text(h ? "txtFBHQ47" : "txtFBH"));
     const std::string pmpText = RoundToDecimals(Lead(rain.Text("txtPMP")), 2);
     if (!h && percentages) {
+        // Percentages become inches with the PMP rainfall (without one, zero inches, which the
+        // checker reports).
         const double p = Lead(pmpText);
-        // Without a PMP rainfall the percentages cannot become inches: they are written as
-        // they stand, and read back as they were typed.
-        if (p != 0) {
-            s *= p * 0.01;
-            f *= p * 0.01;
-        }
+        s *= p * 0.01;
+        f *= p * 0.01;
     }
     PDirectValues p;
     p.pmp = pmpText;
@@ -368,6 +364,24 @@ std::string PrincipalSpillwayRecords(PSConduitScreen& c, const std::string& code
 
 }  // namespace
 
+// The zero-storage table starts from the valley floor. Where the POOLDATA record written does
+// not carry the floor the table was computed from (it is written without one, or not at all),
+// the table is computed again from the floor it does carry: the block read back gives that
+// one, and the table written now must be the one it gives again.
+void ZeroStorageFollowsFloor(Session& session, StructureSave& save) {
+    if (!save.zeroStorage) return;
+    StructureSave::ZeroStorage& zero = *save.zeroStorage;
+    const double floor = Lead(save.FloorWritten);
+    if (floor == zero.floor) return;
+    std::string first;
+    const std::string table = ZeroStorageTable(floor, zero.top, zero.allowance, &first);
+    save.block.replace(zero.at, zero.size, table);
+    zero.size = table.size();
+    zero.floor = floor;
+    session.tableFacts.PSCrestFromTable = first;
+    session.tableFacts.StorageAtPSCrest = first;
+}
+
 void PoolDataGroup(Session& session, StructureSave& save) {
     JobValues& job = session.job;
     LoadedFlags& flags = session.flags;
@@ -396,6 +410,7 @@ void PoolDataGroup(Session& session, StructureSave& save) {
     auto record = [&](const std::string& crestText, const std::string& floor, const std::string& code) {
         save.block += End("POOLDATA  " + LJ(unit) + LJ(pool.Text("txtPermanent")) + LJ(crestText) +
                           LJ(pool.Text("txtSediment")) + LJ(save.LowPointText) + LJ(floor) + code);
+        save.FloorWritten = floor;
     };
     auto valleyFloor = [&]() { return Screen<ValleyElevScreen>(session).Text("txtElevation"); };
 
@@ -567,15 +582,17 @@ void BuildStructureRecords(Session& session, int slot) {
 
     StructureSave save;
     save.outlet = session.network.CurrIndex == session.network.RootIndex;
+    TakeOfferedDataOption(session);
     CommentGroup(session, save);
     StructureTableGroup(session, save);
     DrainageAreaGroup(session, save);
     PoolDataGroup(session, save);
+    ZeroStorageFollowsFloor(session, save);
     EmbankmentGroup(session, save);
     AuxSpillwayGroup(session, save);
     JobGroup(session, save);
 
-    if (slot >= 1 && slot <= kMaxElements && !session.structure.readStopped) {
+    if (slot >= 1 && slot <= kMaxElements) {
         const std::size_t s = static_cast<std::size_t>(slot);
         // A structure whose table screen was never loaded keeps the ID it has.
         if (const ScreenModel* table = session.screens.Find(StructureTableScreen::kFormName))

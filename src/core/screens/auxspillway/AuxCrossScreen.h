@@ -31,12 +31,14 @@ class AuxCrossScreen : public AuxChainScreen {
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;
 
+    // Lays the screen out for the run type, the outlet test and the structure-table facts as
+    // they stand (the writer does so before it reads the enabled state, as showing the screen
+    // would: the facts may have changed since the screen was last laid out).
+    void Layout();
+
   protected:
     void OnLoad() override;
     std::string OnActivate() override;
-
-  private:
-    void Layout();
 };
 
 }  // namespace korva

@@ -140,6 +140,19 @@ bool StructureTableScreen::HoldsZeroStorageTable() const {
     return true;
 }
 
+std::vector<int> StructureTableScreen::RowsWritten() const {
+    const GridModel& g = Table();
+    std::vector<int> rows;
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c < g.Cols(); ++c) {
+            if (TrimView(g.Text(r, c)).empty()) continue;
+            rows.push_back(r);
+            break;
+        }
+    }
+    return rows;
+}
+
 void StructureTableScreen::ComputeAuxFacts() {
     StructureTableFacts& facts = session().tableFacts;
     const GridModel& g = Table();
@@ -149,8 +162,12 @@ void StructureTableScreen::ComputeAuxFacts() {
     for (int r = 1; r <= kRows; ++r)
         if (!g.Text(r, 5).empty()) facts.ASDischargeInTable = true;
     if (!facts.ASDischargeInTable) return;
-    facts.ASCrestFromTable = g.Text(1, 1);
-    for (int r = 1; r <= kRows; ++r) {
+    // Over the rows that the records hold: an empty row, which no record keeps, must not
+    // decide the crest, or the table read back would give another one.
+    const std::vector<int> rows = RowsWritten();
+    if (rows.empty()) return;
+    facts.ASCrestFromTable = g.Text(rows.front(), 1);
+    for (int r : rows) {
         if (SafeToDouble(g.Text(r, 5)) != 0) break;
         facts.ASCrestFromTable = g.Text(r, 1);
     }
@@ -165,14 +182,16 @@ void StructureTableScreen::ComputePublicVars() {
         if (!g.Text(r, 3).empty()) principal = true;
     if (principal) {
         facts.PSDischargeInTable = true;
-        facts.PSCrestFromTable = g.Text(1, 1);
         int last = 1;
         for (int r = 1; r <= kRows; ++r)
             if (!g.Text(r, 1).empty()) last = r;
-        for (int r = 2; r <= last; ++r) {
-            if (Val(g.Text(r, 3)) > 0) {
-                facts.PSCrestFromTable = g.Text(r - 1, 1);
-                facts.StorageAtPSCrest = g.Text(r - 1, 4);
+        // Over the rows that the records hold, as for the auxiliary spillway's crest.
+        const std::vector<int> rows = RowsWritten();
+        facts.PSCrestFromTable = rows.empty() ? std::string() : g.Text(rows.front(), 1);
+        for (std::size_t i = 1; i < rows.size() && rows[i] <= last; ++i) {
+            if (Val(g.Text(rows[i], 3)) > 0) {
+                facts.PSCrestFromTable = g.Text(rows[i - 1], 1);
+                facts.StorageAtPSCrest = g.Text(rows[i - 1], 4);
                 break;
             }
         }

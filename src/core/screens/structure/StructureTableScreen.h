@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "files/StructureTableFile.h"
 #include "screens/GridCellEditing.h"
@@ -46,6 +47,8 @@ class StructureTableScreen : public StructureScreen {
     // The structure-table values of the grid, without any check.
     // The auxiliary-spillway facts alone: whether the table gives auxiliary-spillway
     // discharges, and the crest it gives then.
+    // The rows that the structure's records hold: those with a value in any cell.
+    std::vector<int> RowsWritten() const;
     void ComputeAuxFacts();
     void ComputePublicVars();
     void computeMinMaxElevation();

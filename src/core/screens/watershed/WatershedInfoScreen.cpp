@@ -80,8 +80,6 @@ WatershedInfoScreen::WatershedInfoScreen(Session& session) : WatershedScreen(ses
 void WatershedInfoScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
     drainageArea.clear();
-    designClassRead.clear();
-    readStopped = false;
     areaSource_ = {};
     areaKnown_ = false;
 }

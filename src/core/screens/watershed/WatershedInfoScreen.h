@@ -45,12 +45,6 @@ class WatershedInfoScreen : public WatershedScreen {
 
     // The drainage area in square miles (public member of the form).
     std::string drainageArea;
-    // The design class that the element's WSDATA record carried when it was read: written back
-    // while the job has no design class of its own.
-    std::string designClassRead;
-    // The subwatershed reader stopped at a hydrograph it cannot take: what it read stays on the
-    // screens, and storing the element keeps its records as they are.
-    bool readStopped = false;
 
   protected:
     void ResetMembers() override;
