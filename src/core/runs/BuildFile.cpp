@@ -188,13 +188,14 @@ std::string RewriteOutputs(ProjectFiles& files, const std::string& controlFile,
     return error;
 }
 
-// A rewrite could not write its file: the message, and the run's filed files and summary
-// values go.
+// A rewrite could not write its file: the message, and the run's filed files and what it left
+// beside the control file (its summary values among them) go.
 void RewriteFailed(Session& session, ProjectFiles& files, const SimulatorRun& run,
                    const std::string& controlFile, const std::string& error) {
     session.messages().Warn("Error Message", "Parse Output File Error: " + error);
     for (const std::string& path : run.filed)
         files.Remove(path);
+    RemoveSimulatorOutputs(files, controlFile);
     DiscardRun(files, controlFile);
 }
 
@@ -263,8 +264,8 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
         const int widths = outlet.WidthCount();
         ProgressStrip strip(session, crests * widths);
         DeleteRunOutputs(session, files, base);
-        if (!IsRealFolder(folder) && !fs::create_directory(folder, ec))
-            throw Failure("the folder " + folder + " cannot be made: " + ec.message());
+        if (std::string error; !IsRealFolder(folder) && !files.MakeFolder(folder, &error))
+            throw Failure(error);
         CopyDataFile(files, *dataFile, JoinPath(folder, kSimulatorDataFile));
         const std::string folderName = FileNamePart(folder);
         for (int i = 1; i <= crests; ++i) {
@@ -301,9 +302,10 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
         strip.RunDone(1);
     }
 
+    // Every file the runs filed is on the disk before the summary names the runs.
     const std::string summaryFile = JoinPath(session.project.ProjectDir, kSummaryFileName);
-    if (!SaveSummary(session, ResolveNoCase(summaryFile).value_or(summaryFile)))
-        throw Failure(std::string(kSummaryFileName) + " cannot be written.");
+    if (std::string error; !SaveSummary(session, ResolveNoCase(summaryFile).value_or(summaryFile), &files, &error))
+        throw Failure(std::string(kSummaryFileName) + " cannot be written. " + error);
     LoadSummary(session);
     if (listener) listener->SummaryReloaded();
 
@@ -424,7 +426,10 @@ bool BuildFile(Session& session, const std::string& controlFile, BuildListener* 
         session.messages().Warn("Warning", "First, you must import the file into the current KORVA project directory.");
         return false;
     }
+    // What the build files reaches the disk in one go, once the runs are over: a wait for the
+    // disk for every file would cost a build of many alternatives more than its runs.
     ProjectFiles files(session.project.ProjectDir);
+    files.PutOffFlushes();
     bool built = false;
     try {
         built = BuildChecked(session, files, controlFile, listener);

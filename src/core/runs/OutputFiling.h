@@ -40,8 +40,14 @@ std::string ClearRunOutputNames(ProjectFiles& files, const std::string& controlF
 // outputs: the run's output folder (the control file's path without extension) is made or
 // cleared of earlier per-element files, the hydrograph files H<NNN>.PHY that this run wrote
 // beside the control file are moved into it, and the listing is cut into its element pieces
-// there. When filing fails, what it filed is removed again.
+// there; the pieces and the moved files reach the disk together. When filing fails, what it
+// filed is removed again, and so is what the run left beside the control file (its outputs and
+// the hydrograph files not yet moved), so that nothing half-written stays behind.
 SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::string& controlFile);
+
+// Removes the simulator's outputs of the control file beside it (its base name, "." and one of
+// the output extensions, in any case): what a run left that cannot be counted.
+void RemoveSimulatorOutputs(ProjectFiles& files, const std::string& controlFile);
 
 struct SplitListing {
     // The names of the pieces written.
