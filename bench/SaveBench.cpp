@@ -31,7 +31,8 @@ void OpenAndAssemble(benchmark::State& state, bool rewrite) {
         if (rewrite)
             for (int slot = 1; slot <= kMaxElements; ++slot)
                 StoreElementUnchanged(session, slot);
-        const std::string bytes = ControlFileBytes(session);
+        std::string normalised;
+        const std::string& bytes = SavedBytes(session, normalised);
         if (bytes.size() != HundredElementFile().size()) {
             state.SkipWithError("the saved bytes differ from the file's");
             break;
