@@ -195,6 +195,7 @@ void RewriteFailed(Session& session, ProjectFiles& files, const SimulatorRun& ru
     session.messages().Warn("Error Message", "Parse Output File Error: " + error);
     for (const std::string& path : run.filed)
         files.Remove(path);
+    if (!run.madeFolder.empty()) files.Remove(run.madeFolder);  // only when nothing else is in it
     RemoveSimulatorOutputs(files, controlFile);
     DiscardRun(files, controlFile);
 }

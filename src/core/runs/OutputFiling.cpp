@@ -163,8 +163,10 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
         auto old = before.find(name);
         if (old == before.end() || old->second != time) written.push_back(name);
     }
+    const std::string folder = RunOutputFolder(controlFile);
     // What this run filed goes again when filing fails, so that no half of it is taken for a
-    // run's results, and so does what the run left beside the control file.
+    // run's results, and so does what the run left beside the control file and the folder the
+    // filing made for it.
     auto undo = [&] {
         for (const std::string& path : run.filed)
             files.Remove(path);
@@ -172,9 +174,10 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
         for (const std::string& name : written)
             files.Remove(JoinPath(directory, name));
         RemoveSimulatorOutputs(files, controlFile);
+        if (!run.madeFolder.empty()) files.Remove(run.madeFolder);  // only when empty
+        run.madeFolder.clear();
     };
 
-    const std::string folder = RunOutputFolder(controlFile);
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(folder, ec);
     if (fs::is_directory(status)) {
@@ -190,6 +193,8 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
         run.error = error;
         undo();
         return run;
+    } else {
+        run.madeFolder = folder;
     }
     session.runs.RunDirectory = directory;
 

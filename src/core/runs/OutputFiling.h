@@ -26,6 +26,8 @@ struct SimulatorRun {
     bool writeFailed = false;
     // The files this run filed into its output folder; removed again when filing failed.
     std::vector<std::string> filed;
+    // The output folder when the filing made it for this run ("" when it was there before).
+    std::string madeFolder;
 };
 
 // Clears the way for a run of the control file: each name the run writes (its simulator

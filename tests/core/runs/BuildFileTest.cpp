@@ -391,7 +391,9 @@ TEST_F(BuildFileTest, AFullDiskWhileFilingLeavesNoRunRecordedAsGood) {
         EXPECT_EQ(Store().SummaryRowCount(), 0) << c.failing;
         EXPECT_FALSE(Exists("proj/plan.dis")) << c.failing;
         EXPECT_EQ(ElementFiles(In("plan")), std::vector<std::string>{}) << c.failing;
-        // Nor is anything the run wrote beside the control file, whole or cut short.
+        // Nor is anything the run wrote beside the control file, whole or cut short, nor the
+        // folder the filing made for it.
+        EXPECT_FALSE(Exists("proj/plan")) << c.failing;
         EXPECT_EQ(FilesIn(project), (std::vector<std::string>{"ASFILE", "SUMMARY.IDE", "notes.dhy", "owner", "plan.err",
                                                               "plan.kcf", "plan.v2.out"}))
             << c.failing;
