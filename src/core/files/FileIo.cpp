@@ -1,6 +1,7 @@
 #include "files/FileIo.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <random>
 #include <sstream>
 #include <system_error>
-#include <thread>
 
 #include "text/RecordText.h"
 
@@ -23,8 +23,9 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".korvatmp";
 constexpr std::size_t kTemporaryDigits = 6;
-// How many flushes a put-off flush keeps waiting at once.
+// How many flushes a put-off flush keeps waiting at once, and the stack of each helper.
 constexpr std::size_t kFlushThreads = 8;
+constexpr std::size_t kFlushStack = 64 * 1024;
 
 // The full disk of a test, when one is in force.
 struct Fault {
@@ -161,22 +162,31 @@ bool PendingFlushes::Flush(std::string* error) {
         if (fd >= 0) open.push_back({&folder, fd, true});
     }
     std::atomic<std::size_t> next{0};
-    auto flushSome = [&open, &next] {
-        for (std::size_t k = next++; k < open.size(); k = next++)
-            if (::fsync(open[k].fd) != 0) open[k].code = errno;
+    struct Work {
+        std::vector<Open>* open;
+        std::atomic<std::size_t>* next;
+    } work{&open, &next};
+    auto flushSome = [](void* arg) -> void* {
+        Work& w = *static_cast<Work*>(arg);
+        std::vector<Open>& all = *w.open;
+        for (std::size_t k = (*w.next)++; k < all.size(); k = (*w.next)++)
+            if (::fsync(all[k].fd) != 0) all[k].code = errno;
+        return nullptr;
     };
-    std::vector<std::thread> helpers;
-    const std::size_t threads = std::min<std::size_t>(kFlushThreads, open.size());
-    for (std::size_t t = 1; t < threads; ++t) {
-        try {
-            helpers.emplace_back(flushSome);
-        } catch (const std::system_error&) {
-            break;  // fewer helpers: the flushes take longer, nothing else changes
-        }
+    // Helpers that only wait need little stack: a small one costs little to make and to free.
+    std::vector<pthread_t> helpers;
+    pthread_attr_t small;
+    const bool attr = pthread_attr_init(&small) == 0;
+    if (attr) pthread_attr_setstacksize(&small, kFlushStack);
+    for (std::size_t t = 1; attr && t < std::min(kFlushThreads, open.size()); ++t) {
+        pthread_t helper;
+        if (pthread_create(&helper, &small, flushSome, &work) != 0) break;  // fewer helpers
+        helpers.push_back(helper);
     }
-    flushSome();
-    for (std::thread& helper : helpers)
-        helper.join();
+    if (attr) pthread_attr_destroy(&small);
+    flushSome(&work);
+    for (pthread_t helper : helpers)
+        pthread_join(helper, nullptr);
     for (const Open& o : open) {
         // A file system that cannot flush a folder is left be, as everywhere.
         if (o.code != 0 && !o.folder) failed(*o.path, o.code);

@@ -98,12 +98,15 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
     std::vector<fs::path> doomed;
     std::vector<fs::path> letterFolders;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        const fs::file_status status = it->symlink_status(ignored);
         const std::string name = it->path().filename().string();
         if (isKept(name)) continue;
-        if (fs::is_regular_file(status) && IsRunFolderFile(name)) doomed.push_back(it->path());
-        if (fs::is_directory(status) && IsLetterFolderName(name)) letterFolders.push_back(it->path());
+        const bool file = IsRunFolderFile(name);
+        const bool letter = IsLetterFolderName(name);
+        if (!file && !letter) continue;  // looking at an entry costs a call to the system
+        std::error_code ignored;
+        const fs::file_status status = it->symlink_status(ignored);
+        if (fs::is_regular_file(status) && file) doomed.push_back(it->path());
+        if (fs::is_directory(status) && letter) letterFolders.push_back(it->path());
     }
     // In name order, so that what is left alone is named in an order the user can follow.
     std::sort(doomed.begin(), doomed.end());
@@ -114,8 +117,8 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
         for (fs::directory_iterator it(sub, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code ignored;
             const std::string name = it->path().filename().string();
-            if (fs::is_regular_file(it->symlink_status(ignored)) &&
-                (IsElementHydrographName(name) || IsElementListingName(name)))
+            if ((IsElementHydrographName(name) || IsElementListingName(name)) &&
+                fs::is_regular_file(it->symlink_status(ignored)))
                 elementFiles.push_back(it->path());
         }
         std::sort(elementFiles.begin(), elementFiles.end());
@@ -460,11 +463,12 @@ void DeleteRunOutputs(Session& session, ProjectFiles& files, const std::string& 
     std::error_code ec;
     std::vector<fs::path> doomed;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        if (!fs::is_regular_file(it->symlink_status(ignored))) continue;
+        // The name first: looking at a file costs a call to the system.
         const std::string file = it->path().filename().string();
+        std::error_code ignored;
         if (file.size() > base.size() + 1 && EqualsNoCase(file.substr(0, base.size() + 1), base + ".") &&
-            IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false))
+            IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false) &&
+            fs::is_regular_file(it->symlink_status(ignored)))
             doomed.push_back(it->path());
     }
     std::sort(doomed.begin(), doomed.end());

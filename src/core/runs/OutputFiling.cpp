@@ -38,10 +38,12 @@ std::map<std::string, fs::file_time_type> FilesIn(const std::string& folder, Tes
     std::map<std::string, fs::file_time_type> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        if (!fs::is_regular_file(it->symlink_status(ignored))) continue;
+        // The name first: a run's folder holds many files, of which few pass, and looking at
+        // a file costs a call to the system.
         const std::string name = it->path().filename().string();
-        if (test(name)) found[name] = it->last_write_time(ignored);
+        if (!test(name)) continue;
+        std::error_code ignored;
+        if (fs::is_regular_file(it->symlink_status(ignored))) found[name] = it->last_write_time(ignored);
     }
     return found;
 }
@@ -95,8 +97,8 @@ void RemoveSimulatorOutputs(ProjectFiles& files, const std::string& controlFile)
     for (fs::directory_iterator it(ParentDirectory(controlFile), ec), end; !ec && it != end;
          it.increment(ec)) {
         std::error_code ignored;
-        if (fs::is_regular_file(it->symlink_status(ignored)) &&
-            IsSimulatorOutputName(it->path().filename().string(), base))
+        if (IsSimulatorOutputName(it->path().filename().string(), base) &&
+            fs::is_regular_file(it->symlink_status(ignored)))
             doomed.push_back(it->path());
     }
     for (const fs::path& path : doomed)
