@@ -5,7 +5,8 @@
 // over at least kMinimumPairs repetitions (the program runs seven unless told otherwise), and
 // of the process's CPU time: time the program spends waiting while other work has the machine
 // does not count. A benchmark that times its work itself (work done in a child process, whose
-// CPU time this process never sees) is compared by the time it measured.
+// CPU time this process never sees) is compared by the time it measured, and one timed by the
+// clock on the wall (work that waits for the disk or for a child process) by that time.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -35,8 +36,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
             // In seconds: two benchmarks may report in different units.
-            const bool timesItself = run.run_name.time_type == "manual_time";
-            const double time = timesItself ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+            const bool byTheClock = run.run_name.time_type == "manual_time" ||
+                                    run.run_name.time_type == "real_time";
+            const double time = byTheClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             times_[run.run_name.function_name][run.repetition_index] =
                 time / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }

@@ -3,7 +3,8 @@
 // summary-values file is that large, the summary store over such a SUMMARY.IDE or values file,
 // and the element hydrograph window over such a file. Each opening runs in a child process of
 // its own, so that its peak memory (ru_maxrss) is its own: the counters give the seconds and the
-// peak in MB, and each figure is set against one plain reading pass over a 100 MB file.
+// peak in MB, and each figure is set against one plain reading pass over a file of the same
+// size (a 100 MB file; for the material lines at the limits, their own file).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -227,13 +228,22 @@ void InChild(benchmark::State& state, const std::function<void()>& prepare, cons
     }
 }
 
-// One plain pass over a 100 MB file, line by line.
+// One plain pass over a file, line by line.
+void OnePassOver(const fs::path& file) {
+    korva::graphs::LineReader in(korva::graphs::FileText::OfFile(file.string()));
+    while (in.Next()) {
+    }
+}
+
+// One plain pass over a 100 MB file.
 void BM_OnePass(benchmark::State& state) {
-    InChild(state, [] { (void)RatingRun(); }, [] {
-        korva::graphs::LineReader in(korva::graphs::FileText::OfFile(fs::path(RatingRun()).replace_extension("drg")));
-        while (in.Next()) {
-        }
-    });
+    InChild(state, [] { (void)RatingRun(); }, [] { OnePassOver(fs::path(RatingRun()).replace_extension("drg")); });
+}
+
+// One plain pass over the material lines' file, which is far below 100 MB.
+void BM_OnePassOverMaterials(benchmark::State& state) {
+    InChild(state, [] { (void)MaterialsAtTheLimitsRun(); },
+            [] { OnePassOver(fs::path(MaterialsAtTheLimitsRun()).replace_extension("dg1")); });
 }
 
 void BM_CurveSetFile(benchmark::State& state) {
@@ -280,6 +290,7 @@ void BM_ElementHydrographFile(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_OnePass)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnePassOverMaterials)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurveSetFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MaterialLinesAtTheLimits)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HydrographFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -291,7 +302,7 @@ BENCHMARK(BM_SummaryFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMill
 BENCHMARK(BM_ElementHydrographFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 KORVA_RATIO("oversized/curve-set-file", BM_OnePass, BM_CurveSetFile);
-KORVA_RATIO("oversized/material-lines-at-the-limits", BM_OnePass, BM_MaterialLinesAtTheLimits);
+KORVA_RATIO("oversized/material-lines-at-the-limits", BM_OnePassOverMaterials, BM_MaterialLinesAtTheLimits);
 KORVA_RATIO("oversized/hydrograph-file", BM_OnePass, BM_HydrographFile);
 KORVA_RATIO("oversized/rating-file", BM_OnePass, BM_RatingFile);
 KORVA_RATIO("oversized/embankment-file", BM_OnePass, BM_EmbankmentFile);

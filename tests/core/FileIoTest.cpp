@@ -150,6 +150,36 @@ TEST_F(FileIoTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
               (std::vector<std::string>{"a.txt", "b.txt", "plan.dis"}));  // no temporary file left
 }
 
+TEST_F(FileIoTest, PutOffFlushesLeaveFilesInPlaceAndTheFileNamingThemWaitsForThem) {
+    PendingFlushes later;
+    const std::string piece = (dir / "O001.TOU").string();
+    ASSERT_TRUE(WriteFileAtomic(piece, "piece", nullptr, &later));
+    EXPECT_EQ(ReadFileBytes(piece), "piece");  // in place at once
+    std::string error;
+    {
+        DiskFault full(2);
+        EXPECT_FALSE(WriteFileAtomic((dir / "O002.TOU").string(), "piece", &error, &later));
+    }
+    EXPECT_EQ(error, "Unable to write " + (dir / "O002.TOU").string() + ": No space left on device");
+
+    // The summary names the pieces: it takes its name only once they are all on the disk.
+    const std::string summary = (dir / "SUMMARY.IDE").string();
+    ASSERT_TRUE(WriteFileAtomic(summary, "old"));
+    fs::remove(piece);
+    fs::create_symlink(dir / "elsewhere", piece);  // no longer the file that was written
+    EXPECT_FALSE(WriteFileAtomicAfter(later, summary, "new", &error));
+    EXPECT_EQ(error, "Unable to write " + piece + ": Too many levels of symbolic links");
+    EXPECT_EQ(ReadFileBytes(summary), "old");
+    // The list is empty after a flush, whether it passed or not.
+    EXPECT_TRUE(WriteFileAtomicAfter(later, summary, "new", &error));
+    EXPECT_EQ(ReadFileBytes(summary), "new");
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"O001.TOU", "SUMMARY.IDE"}));  // no temporary file left
+}
+
 TEST(TemporaryFiles, OnlyTheProgramsOwnNamesAreKnownAsTemporary) {
     struct Case {
         const char* name;

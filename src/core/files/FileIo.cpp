@@ -1,9 +1,11 @@
 #include "files/FileIo.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,9 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".korvatmp";
 constexpr std::size_t kTemporaryDigits = 6;
+// How many flushes a put-off flush keeps waiting at once, and the stack of each helper.
+constexpr std::size_t kFlushThreads = 8;
+constexpr std::size_t kFlushStack = 64 * 1024;
 
 // The full disk of a test, when one is in force.
 struct Fault {
@@ -85,6 +90,15 @@ int WriteAll(int fd, const std::string& name, const std::string& bytes) {
     return taken < bytes.size() ? ENOSPC : 0;
 }
 
+// Sets the writing of a file's data to the disk going without waiting for it.
+void StartWriteBack(int fd) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
 // Flushes a folder's entries (a rename in it) to the disk; a file system that cannot is left be.
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -106,7 +120,91 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return ss.str();
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+void PendingFlushes::AddFile(const std::string& path) {
+    if (std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
+}
+
+void PendingFlushes::AddFolder(const std::string& folder) {
+    if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
+}
+
+void PendingFlushes::AddFolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    AddFolder(folder.empty() ? std::string(".") : folder.string());
+}
+
+bool PendingFlushes::Flush(std::string* error) {
+    // Every file's data is set going first, then all of them and the folders are waited for at
+    // once: each flush waits for the disk, and the disk serves many of them together.
+    struct Open {
+        const std::string* path;
+        int fd;
+        bool folder;
+        int code = 0;
+    };
+    std::vector<Open> open;
+    bool flushed = true;
+    auto failed = [&](const std::string& path, int code) {
+        if (flushed && error) *error = "Unable to write " + path + ": " + Reason(code);
+        flushed = false;
+    };
+    for (const std::string& path : files_) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) {
+            if (errno != ENOENT) failed(path, errno);  // a file removed again is passed by
+            continue;
+        }
+        StartWriteBack(fd);
+        open.push_back({&path, fd, false});
+    }
+    for (const std::string& folder : folders_) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) open.push_back({&folder, fd, true});
+    }
+    std::atomic<std::size_t> next{0};
+    struct Work {
+        std::vector<Open>* open;
+        std::atomic<std::size_t>* next;
+    } work{&open, &next};
+    auto flushSome = [](void* arg) -> void* {
+        Work& w = *static_cast<Work*>(arg);
+        std::vector<Open>& all = *w.open;
+        for (std::size_t k = (*w.next)++; k < all.size(); k = (*w.next)++)
+            if (::fsync(all[k].fd) != 0) all[k].code = errno;
+        return nullptr;
+    };
+    // Helpers that only wait need little stack: a small one costs little to make and to free.
+    std::vector<pthread_t> helpers;
+    pthread_attr_t small;
+    const bool attr = pthread_attr_init(&small) == 0;
+    if (attr) pthread_attr_setstacksize(&small, kFlushStack);
+    for (std::size_t t = 1; attr && t < std::min(kFlushThreads, open.size()); ++t) {
+        pthread_t helper;
+        if (pthread_create(&helper, &small, flushSome, &work) != 0) break;  // fewer helpers
+        helpers.push_back(helper);
+    }
+    if (attr) pthread_attr_destroy(&small);
+    flushSome(&work);
+    for (pthread_t helper : helpers)
+        pthread_join(helper, nullptr);
+    for (const Open& o : open) {
+        // A file system that cannot flush a folder is left be, as everywhere.
+        if (o.code != 0 && !o.folder) failed(*o.path, o.code);
+        ::close(o.fd);
+    }
+    files_.clear();
+    folders_.clear();
+    return flushed;
+}
+
+namespace {
+
+// How a written file reaches the disk: flushed at once, put off to a list, or flushed together
+// with a list before it is renamed.
+enum class Flushing { Now, PutOff, WithList };
+
+bool WriteThrough(const std::string& path, const std::string& bytes, std::string* error,
+                  Flushing flushing, PendingFlushes* list) {
     const fs::path target(path);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
@@ -124,14 +222,25 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     }
     if (fd < 0) return fail(Reason(errno));
     // The bytes reach the disk before the name changes: a crash leaves the old file or the new
-    // one, never a short one.
+    // one, never a short one. A flush put off is done, for this file and many more, once they
+    // are all in place; their writing is set going now.
     int code = WriteAll(fd, name, bytes);
-    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    if (code == 0 && flushing == Flushing::Now && ::fsync(fd) != 0) code = errno;
+    if (code == 0 && flushing != Flushing::Now) StartWriteBack(fd);
     if (::close(fd) != 0 && code == 0) code = errno;
     std::error_code ec;
     if (code != 0) {
         fs::remove(temp, ec);
         return fail(Reason(code));
+    }
+    if (flushing == Flushing::WithList) {
+        list->AddFile(temp.string());
+        std::string why;
+        if (!list->Flush(&why)) {
+            fs::remove(temp, ec);
+            if (error) *error = why;
+            return false;
+        }
     }
     if (NamedFault(name)) {
         fs::remove(temp, ec);
@@ -143,8 +252,25 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         fs::remove(temp, ignored);
         return fail(ec.message());
     }
-    SyncFolder(folder);
+    if (flushing == Flushing::PutOff) {
+        list->AddFile(path);
+        list->AddFolder(folder.string());
+    } else {
+        SyncFolder(folder);
+    }
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error,
+                     PendingFlushes* later) {
+    return WriteThrough(path, bytes, error, later ? Flushing::PutOff : Flushing::Now, later);
+}
+
+bool WriteFileAtomicAfter(PendingFlushes& before, const std::string& path, const std::string& bytes,
+                          std::string* error) {
+    return WriteThrough(path, bytes, error, Flushing::WithList, &before);
 }
 
 std::optional<std::string> TemporaryFileTarget(const std::string& name) {
@@ -212,10 +338,30 @@ std::string OutsideReason(const std::string& root, const std::string& path) {
     if (root.empty()) return "no project folder is open";
     std::error_code ec;
     const fs::path rootClean = fs::path(CleanAbsolutePath(root));
+    const fs::path entry = fs::path(CleanAbsolutePath(path));
+    // A path below the folder as written, with no link on the way from the folder to it, lies
+    // inside: only the folders below the root need a look, and no link needs resolving.
+    if (entry != rootClean && Within(entry, rootClean)) {
+        bool link = false;
+        fs::path prefix = rootClean;
+        for (const fs::path& part : entry.parent_path().lexically_relative(rootClean)) {
+            if (part == ".") continue;
+            prefix /= part;
+            std::error_code looked;
+            const fs::file_status status = fs::symlink_status(prefix, looked);
+            // A link, or a way that cannot be looked at, is resolved in full below.
+            if (fs::is_symlink(status) ||
+                (looked && looked != std::errc::no_such_file_or_directory)) {
+                link = true;
+                break;
+            }
+            if (!fs::exists(status)) break;  // nothing below it exists, let alone a link
+        }
+        if (!link) return {};
+    }
     const fs::path rootReal = fs::weakly_canonical(rootClean, ec);
     if (ec)
         return "the project folder " + rootClean.string() + " cannot be resolved: " + ec.message();
-    const fs::path entry = fs::path(CleanAbsolutePath(path));
     const fs::path parentReal = fs::weakly_canonical(entry.parent_path(), ec);
     if (ec) return "its folder cannot be resolved: " + ec.message();
     const fs::path real = parentReal / entry.filename();
@@ -263,11 +409,39 @@ bool ProjectFiles::Move(const std::string& from, const std::string& to, std::str
         if (error) *error = "Unable to move " + from + " to " + to + ": " + ec.message();
         return false;
     }
+    if (putOff_) {
+        pending_.AddFile(to);
+        pending_.AddFolderOf(from);
+        pending_.AddFolderOf(to);
+    }
     return true;
 }
 
 bool ProjectFiles::Write(const std::string& path, const std::string& bytes, std::string* error) {
-    return Allowed(path, error) && WriteFileAtomic(path, bytes, error);
+    return Allowed(path, error) && WriteFileAtomic(path, bytes, error, putOff_ ? &pending_ : nullptr);
+}
+
+bool ProjectFiles::WriteNaming(const std::string& path, const std::string& bytes, std::string* error) {
+    return Allowed(path, error) && WriteFileAtomicAfter(pending_, path, bytes, error);
+}
+
+bool ProjectFiles::MakeFolder(const std::string& path, std::string* error) {
+    if (!Allowed(path, error)) return false;
+    std::error_code ec;
+    if (fs::create_directory(path, ec)) {
+        if (putOff_) {
+            pending_.AddFolderOf(path);
+            pending_.AddFolder(path);
+        } else {
+            SyncFolder(fs::path(path).parent_path());
+        }
+        return true;
+    }
+    if (!ec && fs::is_directory(fs::symlink_status(path, ec))) return true;
+    if (error)
+        *error = "Unable to make the folder \"" + path + "\": " +
+                 (ec ? ec.message() : "something else of that name is in the way");
+    return false;
 }
 
 std::string ProjectFiles::LeftAloneText() const {

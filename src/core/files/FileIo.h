@@ -22,11 +22,43 @@ namespace korva {
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
+// Files and folders whose flush to the disk is put off, so that work that files many files at
+// once (a build) waits for the disk once, for all of them, instead of twice for every file.
+// `Flush` sets the writing of every file's data going at once and then waits for each, then
+// flushes every folder once; whatever is left is flushed when the list ends.
+class PendingFlushes {
+  public:
+    PendingFlushes() = default;
+    PendingFlushes(const PendingFlushes&) = delete;
+    PendingFlushes& operator=(const PendingFlushes&) = delete;
+    ~PendingFlushes() { Flush(); }
+
+    void AddFile(const std::string& path);
+    void AddFolder(const std::string& folder);
+    // The folder that holds `path`.
+    void AddFolderOf(const std::string& path);
+    // Flushes them all and empties the list. A file that is gone by then (removed again) is
+    // passed by. False when a flush fails; `error` then names the first file or folder and says
+    // why.
+    bool Flush(std::string* error = nullptr);
+
+  private:
+    std::vector<std::string> files_;
+    std::vector<std::string> folders_;
+};
+
 // Writes the bytes to a temporary file beside `path`, flushes it to the disk and renames it over
-// `path`. Returns false (and leaves any old file as it was, and no temporary file) when
-// anything fails; `error` then names the file and says why. A link at `path` is replaced, never
-// written through.
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+// `path`, then flushes the folder. Returns false (and leaves any old file as it was, and no
+// temporary file) when anything fails; `error` then names the file and says why. A link at
+// `path` is replaced, never written through. With `later`, the file is renamed into place at
+// once and its flush and its folder's are added to `later`.
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr,
+                     PendingFlushes* later = nullptr);
+// `WriteFileAtomic` whose bytes are flushed together with `before` (all of it), after which the
+// file is renamed into place and its folder flushed: a file that names files of `before`
+// reaches its name only once they are all on the disk.
+bool WriteFileAtomicAfter(PendingFlushes& before, const std::string& path, const std::string& bytes,
+                          std::string* error = nullptr);
 
 // The name of the file a temporary file of the program stands for ("plan.KCF" for
 // "plan.KCF.korvatmp042117": the mark and six digits), or nothing for any other name.
@@ -74,6 +106,19 @@ class ProjectFiles {
     bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);
     // `WriteFileAtomic` for a path inside the folder.
     bool Write(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // Makes a folder (its parent must exist); true when it exists as a folder afterwards.
+    bool MakeFolder(const std::string& path, std::string* error = nullptr);
+
+    // From now on the flushes to the disk are put off until `Flush` (or until this object
+    // ends): the files written, the files moved (their data too, as another program wrote
+    // them) and the folders they and new folders change are flushed together.
+    void PutOffFlushes() { putOff_ = true; }
+    // The flushes put off so far; false, with the reason, when one fails.
+    bool Flush(std::string* error = nullptr) { return pending_.Flush(error); }
+    // Writes a file that names what the flushes put off hold (the summary that names a build's
+    // runs): its bytes reach the disk together with all of them, and only then is it renamed
+    // into place and its folder flushed. False, with the reason, when it or any of them fails.
+    bool WriteNaming(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
     // The paths left alone because they lie outside, each with its reason, in the order met.
     const std::vector<std::string>& LeftAlone() const { return leftAlone_; }
@@ -85,6 +130,8 @@ class ProjectFiles {
 
     std::string root_;
     std::vector<std::string> leftAlone_;
+    bool putOff_ = false;
+    PendingFlushes pending_;
 };
 
 // A full disk, for tests: while one is in force, writes through this layer fail with "No space

@@ -1165,14 +1165,18 @@ std::string ControlFileBytes(Session& session) {
     return NormaliseLines(session.project.ControlFileText);
 }
 
-bool SaveControlFile(Session& session, const std::string& path, std::string* error) {
+const std::string& SavedBytes(Session& session, std::string& normalised) {
     GenerateFile(session);
     // The assembled text is written as it stands when it is in its saved form already.
     const std::string& text = session.project.ControlFileText;
+    if (IsNormalised(text)) return text;
+    normalised = NormaliseLines(text);
+    return normalised;
+}
+
+bool SaveControlFile(Session& session, const std::string& path, std::string* error) {
     std::string normalised;
-    const bool asItStands = IsNormalised(text);
-    if (!asItStands) normalised = NormaliseLines(text);
-    const std::string& bytes = asItStands ? text : normalised;
+    const std::string& bytes = SavedBytes(session, normalised);
     std::string why;
     if (!WriteFileAtomic(path, bytes, &why)) {
         if (error) *error = "The control file " + path + " cannot be written: " + why;

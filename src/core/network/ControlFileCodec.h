@@ -68,6 +68,10 @@ std::string TraverseBranch(Session& session, int node);
 bool SaveControlFile(Session& session, const std::string& path, std::string* error = nullptr);
 // Assembles the file and returns the bytes that SaveControlFile writes.
 std::string ControlFileBytes(Session& session);
+// Assembles the file and gives the bytes that SaveControlFile writes without copying them: the
+// assembled text itself when it is in its saved form already (as a file of the writers' form
+// always is), `normalised` made from it otherwise.
+const std::string& SavedBytes(Session& session, std::string& normalised);
 
 // Renumbers the elements of a copied branch into free slots for a paste. The last line (the
 // copied element's own closing record) is dropped unless it is an indexed join. On success

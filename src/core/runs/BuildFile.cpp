@@ -98,12 +98,15 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
     std::vector<fs::path> doomed;
     std::vector<fs::path> letterFolders;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        const fs::file_status status = it->symlink_status(ignored);
         const std::string name = it->path().filename().string();
         if (isKept(name)) continue;
-        if (fs::is_regular_file(status) && IsRunFolderFile(name)) doomed.push_back(it->path());
-        if (fs::is_directory(status) && IsLetterFolderName(name)) letterFolders.push_back(it->path());
+        const bool file = IsRunFolderFile(name);
+        const bool letter = IsLetterFolderName(name);
+        if (!file && !letter) continue;  // looking at an entry costs a call to the system
+        std::error_code ignored;
+        const fs::file_status status = it->symlink_status(ignored);
+        if (fs::is_regular_file(status) && file) doomed.push_back(it->path());
+        if (fs::is_directory(status) && letter) letterFolders.push_back(it->path());
     }
     // In name order, so that what is left alone is named in an order the user can follow.
     std::sort(doomed.begin(), doomed.end());
@@ -114,8 +117,8 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
         for (fs::directory_iterator it(sub, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code ignored;
             const std::string name = it->path().filename().string();
-            if (fs::is_regular_file(it->symlink_status(ignored)) &&
-                (IsElementHydrographName(name) || IsElementListingName(name)))
+            if ((IsElementHydrographName(name) || IsElementListingName(name)) &&
+                fs::is_regular_file(it->symlink_status(ignored)))
                 elementFiles.push_back(it->path());
         }
         std::sort(elementFiles.begin(), elementFiles.end());
@@ -188,13 +191,15 @@ std::string RewriteOutputs(ProjectFiles& files, const std::string& controlFile,
     return error;
 }
 
-// A rewrite could not write its file: the message, and the run's filed files and summary
-// values go.
+// A rewrite could not write its file: the message, and the run's filed files and what it left
+// beside the control file (its summary values among them) go.
 void RewriteFailed(Session& session, ProjectFiles& files, const SimulatorRun& run,
                    const std::string& controlFile, const std::string& error) {
     session.messages().Warn("Error Message", "Parse Output File Error: " + error);
     for (const std::string& path : run.filed)
         files.Remove(path);
+    if (!run.madeFolder.empty()) files.Remove(run.madeFolder);  // only when nothing else is in it
+    RemoveSimulatorOutputs(files, controlFile);
     DiscardRun(files, controlFile);
 }
 
@@ -263,8 +268,8 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
         const int widths = outlet.WidthCount();
         ProgressStrip strip(session, crests * widths);
         DeleteRunOutputs(session, files, base);
-        if (!IsRealFolder(folder) && !fs::create_directory(folder, ec))
-            throw Failure("the folder " + folder + " cannot be made: " + ec.message());
+        if (std::string error; !IsRealFolder(folder) && !files.MakeFolder(folder, &error))
+            throw Failure(error);
         CopyDataFile(files, *dataFile, JoinPath(folder, kSimulatorDataFile));
         const std::string folderName = FileNamePart(folder);
         for (int i = 1; i <= crests; ++i) {
@@ -301,9 +306,10 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
         strip.RunDone(1);
     }
 
+    // Every file the runs filed is on the disk before the summary names the runs.
     const std::string summaryFile = JoinPath(session.project.ProjectDir, kSummaryFileName);
-    if (!SaveSummary(session, ResolveNoCase(summaryFile).value_or(summaryFile)))
-        throw Failure(std::string(kSummaryFileName) + " cannot be written.");
+    if (std::string error; !SaveSummary(session, ResolveNoCase(summaryFile).value_or(summaryFile), &files, &error))
+        throw Failure(std::string(kSummaryFileName) + " cannot be written. " + error);
     LoadSummary(session);
     if (listener) listener->SummaryReloaded();
 
@@ -424,7 +430,10 @@ bool BuildFile(Session& session, const std::string& controlFile, BuildListener* 
         session.messages().Warn("Warning", "First, you must import the file into the current KORVA project directory.");
         return false;
     }
+    // What the build files reaches the disk in one go, once the runs are over: a wait for the
+    // disk for every file would cost a build of many alternatives more than its runs.
     ProjectFiles files(session.project.ProjectDir);
+    files.PutOffFlushes();
     bool built = false;
     try {
         built = BuildChecked(session, files, controlFile, listener);
@@ -454,11 +463,12 @@ void DeleteRunOutputs(Session& session, ProjectFiles& files, const std::string& 
     std::error_code ec;
     std::vector<fs::path> doomed;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        if (!fs::is_regular_file(it->symlink_status(ignored))) continue;
+        // The name first: looking at a file costs a call to the system.
         const std::string file = it->path().filename().string();
+        std::error_code ignored;
         if (file.size() > base.size() + 1 && EqualsNoCase(file.substr(0, base.size() + 1), base + ".") &&
-            IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false))
+            IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false) &&
+            fs::is_regular_file(it->symlink_status(ignored)))
             doomed.push_back(it->path());
     }
     std::sort(doomed.begin(), doomed.end());

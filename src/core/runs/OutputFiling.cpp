@@ -38,10 +38,12 @@ std::map<std::string, fs::file_time_type> FilesIn(const std::string& folder, Tes
     std::map<std::string, fs::file_time_type> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        if (!fs::is_regular_file(it->symlink_status(ignored))) continue;
+        // The name first: a run's folder holds many files, of which few pass, and looking at
+        // a file costs a call to the system.
         const std::string name = it->path().filename().string();
-        if (test(name)) found[name] = it->last_write_time(ignored);
+        if (!test(name)) continue;
+        std::error_code ignored;
+        if (fs::is_regular_file(it->symlink_status(ignored))) found[name] = it->last_write_time(ignored);
     }
     return found;
 }
@@ -82,7 +84,26 @@ bool WritesElsewhere(const fs::directory_entry& entry) {
     return fs::is_regular_file(status) && fs::hard_link_count(entry.path(), ec) > 1 && !ec;
 }
 
+// SplitOutputFile through the caller's files.
+SplitListing SplitInto(Session& session, ProjectFiles& files, const std::string& controlFile,
+                       const std::string& folder);
+
 }  // namespace
+
+void RemoveSimulatorOutputs(ProjectFiles& files, const std::string& controlFile) {
+    const std::string base = FileNamePart(RunOutputFolder(controlFile));
+    std::vector<fs::path> doomed;
+    std::error_code ec;
+    for (fs::directory_iterator it(ParentDirectory(controlFile), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code ignored;
+        if (IsSimulatorOutputName(it->path().filename().string(), base) &&
+            fs::is_regular_file(it->symlink_status(ignored)))
+            doomed.push_back(it->path());
+    }
+    for (const fs::path& path : doomed)
+        files.Remove(path.string());
+}
 
 std::string ClearRunOutputNames(ProjectFiles& files, const std::string& controlFile) {
     const std::string directory = ParentDirectory(controlFile);
@@ -137,7 +158,28 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
     run.outcome = session.processes().RunAndWait(request);
     if (run.outcome.exitCode < 0) return run;
 
+    // The hydrograph files this run wrote or rewrote beside the control file.
+    std::vector<std::string> written;
+    for (const auto& [name, time] :
+         FilesIn(directory, [](const std::string& n) { return IsElementHydrographName(n); })) {
+        auto old = before.find(name);
+        if (old == before.end() || old->second != time) written.push_back(name);
+    }
     const std::string folder = RunOutputFolder(controlFile);
+    // What this run filed goes again when filing fails, so that no half of it is taken for a
+    // run's results, and so does what the run left beside the control file and the folder the
+    // filing made for it.
+    auto undo = [&] {
+        for (const std::string& path : run.filed)
+            files.Remove(path);
+        run.filed.clear();
+        for (const std::string& name : written)
+            files.Remove(JoinPath(directory, name));
+        RemoveSimulatorOutputs(files, controlFile);
+        if (!run.madeFolder.empty()) files.Remove(run.madeFolder);  // only when empty
+        run.madeFolder.clear();
+    };
+
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(folder, ec);
     if (fs::is_directory(status)) {
@@ -147,24 +189,18 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
             files.Remove(JoinPath(folder, name));
     } else if (fs::exists(status)) {
         run.error = "\"" + folder + "\" is not a folder, so the run's element files cannot be filed there.";
+        undo();
         return run;
-    } else if (!fs::create_directory(folder, ec)) {
-        run.error = "Unable to make the folder \"" + folder + "\": " + ec.message();
+    } else if (std::string error; !files.MakeFolder(folder, &error)) {
+        run.error = error;
+        undo();
         return run;
+    } else {
+        run.madeFolder = folder;
     }
     session.runs.RunDirectory = directory;
 
-    // What this run filed goes again when filing fails, so that no half of it is taken for a
-    // run's results.
-    auto undo = [&run, &files] {
-        for (const std::string& path : run.filed)
-            files.Remove(path);
-        run.filed.clear();
-    };
-    const auto after = FilesIn(directory, [](const std::string& n) { return IsElementHydrographName(n); });
-    for (const auto& [name, time] : after) {
-        auto old = before.find(name);
-        if (old != before.end() && old->second == time) continue;
+    for (const std::string& name : written) {
         const std::string target = JoinPath(folder, name);
         std::string error;
         if (!files.Move(JoinPath(directory, name), target, &error)) {
@@ -174,7 +210,7 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
         }
         run.filed.push_back(target);
     }
-    const SplitListing split = SplitOutputFile(session, controlFile, folder);
+    const SplitListing split = SplitInto(session, files, controlFile, folder);
     for (const std::string& piece : split.pieces)
         run.filed.push_back(JoinPath(folder, piece));
     if (split.writeFailed) {
@@ -186,9 +222,16 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
 
 SplitListing SplitOutputFile(Session& session, const std::string& controlFile,
                              const std::string& folder) {
+    ProjectFiles files(session.project.ProjectDir);
+    return SplitInto(session, files, controlFile, folder);
+}
+
+namespace {
+
+SplitListing SplitInto(Session& session, ProjectFiles& files, const std::string& controlFile,
+                       const std::string& folder) {
     SplitListing result;
     if (Trim(controlFile).empty()) return result;
-    ProjectFiles files(session.project.ProjectDir);
     // The pieces by slot, and the slots in the order their pieces were made.
     std::map<int, std::string> pieces;
     std::vector<int> order;
@@ -294,6 +337,8 @@ SplitListing SplitOutputFile(Session& session, const std::string& controlFile,
     writePieces();
     return result;
 }
+
+}  // namespace
 
 bool AppendFile(const std::string& target, const std::string& source) {
     auto from = ReadFileBytes(source);

@@ -26,6 +26,8 @@ struct SimulatorRun {
     bool writeFailed = false;
     // The files this run filed into its output folder; removed again when filing failed.
     std::vector<std::string> filed;
+    // The output folder when the filing made it for this run ("" when it was there before).
+    std::string madeFolder;
 };
 
 // Clears the way for a run of the control file: each name the run writes (its simulator
@@ -40,8 +42,14 @@ std::string ClearRunOutputNames(ProjectFiles& files, const std::string& controlF
 // outputs: the run's output folder (the control file's path without extension) is made or
 // cleared of earlier per-element files, the hydrograph files H<NNN>.PHY that this run wrote
 // beside the control file are moved into it, and the listing is cut into its element pieces
-// there. When filing fails, what it filed is removed again.
+// there; the pieces and the moved files reach the disk together. When filing fails, what it
+// filed is removed again, and so is what the run left beside the control file (its outputs and
+// the hydrograph files not yet moved), so that nothing half-written stays behind.
 SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::string& controlFile);
+
+// Removes the simulator's outputs of the control file beside it (its base name, "." and one of
+// the output extensions, in any case): what a run left that cannot be counted.
+void RemoveSimulatorOutputs(ProjectFiles& files, const std::string& controlFile);
 
 struct SplitListing {
     // The names of the pieces written.

@@ -226,7 +226,7 @@ bool LoadSummary(Session& session) {
     return true;
 }
 
-bool SaveSummary(Session& session, const std::string& path) {
+bool SaveSummary(Session& session, const std::string& path, ProjectFiles* filing, std::string* error) {
     const SummaryStore& store = session.runs.summary;
     std::string text = std::to_string(store.SummarySelectedCount());
     text += LineEnd;
@@ -239,7 +239,7 @@ bool SaveSummary(Session& session, const std::string& path) {
         text += LineEnd;
     }
     ProjectFiles files(session.project.ProjectDir);
-    const bool written = files.Write(path, text);
+    const bool written = filing ? filing->WriteNaming(path, text, error) : files.Write(path, text, error);
     session.settings().Set("SummaryFields", "summaryOrder", store.SummaryOrderSetting);
     return written;
 }

@@ -11,6 +11,7 @@
 
 namespace korva {
 
+class ProjectFiles;
 class Session;
 
 inline constexpr int kSummaryFieldCount = 47;
@@ -69,8 +70,11 @@ bool LoadSummary(Session& session);
 
 // Writes the field choice and the run names in the SUMMARY.IDE layout (through a temporary
 // file) and stores the table orientation in the settings. False when the file cannot be
-// written.
-bool SaveSummary(Session& session, const std::string& path);
+// written. A build passes its own files (`filing`, whose flushes are put off): the summary then
+// reaches its name only once every file the build filed is on the disk, and `error` says why
+// when that fails.
+bool SaveSummary(Session& session, const std::string& path, ProjectFiles* filing = nullptr,
+                 std::string* error = nullptr);
 
 // The number of errors of a run: line 46 of its summary-values file as a whole number (a half
 // rounded to the even neighbour); 1 when the file, the line or the number cannot be read.

@@ -2,6 +2,8 @@
 // lists, labels and frames hold, without any widget behind them.
 #pragma once
 
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,22 @@ inline std::string Indexed(const std::string& name, int i) {
     out.reserve(name.size() + number.size() + 2);
     out.append(name).append(1, '(').append(number).append(1, ')');
     return out;
+}
+
+// "txtComments(i)", the name of comment line i of an element's information screen, made once:
+// the readers and writers ask for every comment line by name whenever an element is opened or
+// stored. The names stay where they are (a deque keeps its elements in place).
+inline const std::string& CommentLineName(int i) {
+    static std::deque<std::string> names;
+    static std::map<int, std::string> negative;
+    if (i < 0) {
+        auto [it, added] = negative.try_emplace(i);
+        if (added) it->second = Indexed("txtComments", i);
+        return it->second;
+    }
+    while (static_cast<int>(names.size()) <= i)
+        names.push_back(Indexed("txtComments", static_cast<int>(names.size())));
+    return names[static_cast<std::size_t>(i)];
 }
 
 }  // namespace korva

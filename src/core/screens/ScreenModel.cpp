@@ -327,9 +327,10 @@ std::string ScreenModel::CommentLineChanged(const std::string& name) {
         const std::string& line = At(name).text;
         bool last = k == block.count - 1;
         if (line.size() == 60) focus = last ? "cmdNext" : Indexed(block.name, k + 1);
-        if (!last) {
+        // Only an emptied line pulls the next one up: the next line's name is made for it alone.
+        if (!last && line.empty()) {
             std::string next = Indexed(block.name, k + 1);
-            if (At(name).text.empty() && !At(next).text.empty()) {
+            if (!At(next).text.empty()) {
                 // Each move is a change of its own, so the lines below move up in turn.
                 At(name).text = At(next).text;
                 std::string f = CommentLineChanged(name);

@@ -6,18 +6,29 @@ namespace korva {
 
 ScreenModel* ScreenStore::Get(std::string_view formName) {
     if (ScreenModel* found = Find(formName)) return found;
-    std::shared_ptr<ScreenModel> model = Reused(formName);
+    auto it = entries_.find(formName);
+    std::shared_ptr<ScreenModel> model = it == entries_.end() ? nullptr : Reused(it->second);
     if (!model) model = CreateScreenModel(std::string(formName), session_);
     if (!model) return nullptr;
     ScreenModel* ref = model.get();
-    Insert(std::move(model));
+    Insert(EntryNamed(ref->FormName()), std::move(model));
     return ref;
 }
 
-std::shared_ptr<ScreenModel> ScreenStore::Reused(std::string_view formName) {
+std::size_t ScreenStore::NewTypeNumber() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+ScreenStore::Entry& ScreenStore::EntryNamed(std::string_view formName) {
     auto it = entries_.find(formName);
-    if (it == entries_.end() || !it->second.kept) return nullptr;
-    std::shared_ptr<ScreenModel> model = std::move(it->second.kept);
+    if (it == entries_.end()) it = entries_.emplace(std::string(formName), Entry{}).first;
+    return it->second;
+}
+
+std::shared_ptr<ScreenModel> ScreenStore::Reused(Entry& entry) {
+    if (!entry.kept) return nullptr;
+    std::shared_ptr<ScreenModel> model = std::move(entry.kept);
     // A screen that something still holds (a window closing, an activation running) is left
     // to it, and a new one is built.
     if (model.use_count() != 1) return nullptr;
@@ -25,18 +36,15 @@ std::shared_ptr<ScreenModel> ScreenStore::Reused(std::string_view formName) {
     return model;
 }
 
-void ScreenStore::Insert(std::shared_ptr<ScreenModel> model) {
+void ScreenStore::Insert(Entry& entry, std::shared_ptr<ScreenModel> model) {
     ScreenModel* ref = model.get();
-    const std::string_view name = ref->FormName();
-    auto it = entries_.find(name);
-    if (it == entries_.end()) it = entries_.emplace(std::string(name), Entry{}).first;
     // A new screen keeps what its constructor left, so that it can be used again once unloaded
     // instead of being built anew; the start of a control is copied only when a load first
     // changes it.
     if (!ref->HasStartState()) ref->KeepStartState();
     // The screen is in the store before its load rules run, so a rule that reads the screen
     // itself (or another screen that reads it back) finds it instead of loading it again.
-    it->second.loaded = std::move(model);
+    entry.loaded = std::move(model);
     ref->RunLoad();
 }
 

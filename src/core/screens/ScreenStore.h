@@ -32,11 +32,12 @@ public:
     // The screen of type T, created and loaded on first use.
     template <class T>
     T& Get() {
-        if (auto* found = Find(T::kFormName)) return static_cast<T&>(*found);
-        std::shared_ptr<ScreenModel> model = Reused(T::kFormName);
+        Entry& entry = EntryOf<T>();
+        if (entry.loaded) return static_cast<T&>(*entry.loaded);
+        std::shared_ptr<ScreenModel> model = Reused(entry);
         if (!model) model = std::make_shared<T>(session_);
         T& ref = static_cast<T&>(*model);
-        Insert(std::move(model));
+        Insert(entry, std::move(model));
         return ref;
     }
 
@@ -61,21 +62,36 @@ public:
     void RemoveObserver(ScreenStoreObserver* observer);
 
 private:
-  // The unloaded screen of the form, reset, when nothing else holds it; nullptr otherwise.
-  std::shared_ptr<ScreenModel> Reused(std::string_view formName);
-  void Insert(std::shared_ptr<ScreenModel> model);
-  Session& session_;
   // One entry per form name used in the session, never removed, so that loading and unloading
   // a screen again and again changes no map.
   struct Entry {
       std::shared_ptr<ScreenModel> loaded;  // the loaded screen, or nullptr
       std::shared_ptr<ScreenModel> kept;    // the unloaded screen, kept to be used again
   };
+  // The unloaded screen of the entry, reset, when nothing else holds it; nullptr otherwise.
+  std::shared_ptr<ScreenModel> Reused(Entry& entry);
+  void Insert(Entry& entry, std::shared_ptr<ScreenModel> model);
+  // The entry of a form name, made when the name is new.
+  Entry& EntryNamed(std::string_view formName);
+  // The entry of the screen type T: found by its form name once, then by the type's number, so
+  // that the screens the readers and writers ask for again and again cost no lookup by name.
+  template <class T>
+  Entry& EntryOf() {
+      static const std::size_t type = NewTypeNumber();
+      if (type >= byType_.size()) byType_.resize(type + 1, nullptr);
+      Entry*& entry = byType_[type];
+      if (!entry) entry = &EntryNamed(T::kFormName);
+      return *entry;
+  }
+  static std::size_t NewTypeNumber();
+  Session& session_;
   struct NameHash {
       using is_transparent = void;
       std::size_t operator()(std::string_view name) const { return HashName(name); }
   };
   std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
+  // The entries by screen type number (an entry's place never changes in the map).
+  std::vector<Entry*> byType_;
   std::vector<ScreenStoreObserver*> observers_;
 };
 

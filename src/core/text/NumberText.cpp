@@ -26,12 +26,12 @@ DecimalDigits Decompose(double value, int significant) {
     // to_chars with scientific format and a precision rounds correctly and ignores the locale.
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
                              significant - 1);
-    std::string s(buf, res.ptr);
-    std::size_t e = s.find('e');
-    std::string mantissa = s.substr(0, e);
-    int exp10 = std::stoi(s.substr(e + 1));
-    for (char c : mantissa)
-        if (c != '.') d.digits.push_back(c);
+    // "d.ddde+XX": the digits of the mantissa, then the exponent, read in place.
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.') d.digits.push_back(*p);
+    int exp10 = 0;
+    if (p < res.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), res.ptr, exp10);
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     d.exponent = exp10 + 1;
     if (d.digits.empty()) d.exponent = 0;

@@ -6,12 +6,6 @@
 
 namespace korva {
 
-std::string_view TrimView(std::string_view text) {
-    const std::size_t b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return text.substr(b, text.find_last_not_of(' ') - b + 1);
-}
-
 std::string Trim(std::string_view text) {
     return std::string(TrimView(text));
 }
@@ -57,23 +51,11 @@ std::string Columns(std::string_view line, int from, int to) {
     return std::string(ColumnsView(line, from, to));
 }
 
-std::string_view FieldView(std::string_view line, int from, int to) {
-    return TrimView(ColumnsView(line, from, to));
-}
-
-std::string Field(std::string_view line, int from, int to) {
-    return std::string(FieldView(line, from, to));
-}
-
 std::string ColumnsFrom(std::string_view line, int from) {
     if (from < 1) from = 1;
     std::size_t start = static_cast<std::size_t>(from - 1);
     if (start >= line.size()) return {};
     return std::string(line.substr(start));
-}
-
-std::string_view KeywordView(std::string_view line) {
-    return FieldView(line, 1, 10);
 }
 
 std::string Keyword(std::string_view line) { return Field(line, 1, 10); }

@@ -19,8 +19,16 @@ inline constexpr std::string_view LineEnd = "\r\n";
 std::string Trim(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string TrimLeft(std::string_view text);
-// Trim as a view into the text, for a caller that only compares or parses the result.
-std::string_view TrimView(std::string_view text);
+// Trim as a view into the text, for a caller that only compares or parses the result. Inline:
+// the readers trim every field they take.
+inline std::string_view TrimView(std::string_view text) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    while (b < e && *b == ' ') ++b;
+    if (b == e) return {};
+    while (e[-1] == ' ') --e;
+    return {b, static_cast<std::size_t>(e - b)};
+}
 
 // The text followed by blanks, cut to its first n characters.
 std::string LeftJustify(std::string_view text, std::size_t n);
@@ -31,10 +39,18 @@ void AppendJustified(std::string& out, std::string_view text, std::size_t n);
 // when the line ends before.
 std::string Columns(std::string_view line, int from, int to);
 
-// Columns from..to with blanks removed at both ends.
-std::string Field(std::string_view line, int from, int to);
 // Field as a view into the line, for a caller that only compares or parses it.
-std::string_view FieldView(std::string_view line, int from, int to);
+inline std::string_view FieldView(std::string_view line, int from, int to) {
+    if (from < 1) from = 1;
+    if (to < from) return {};
+    const auto start = static_cast<std::size_t>(from - 1);
+    if (start >= line.size()) return {};
+    return TrimView(line.substr(start, static_cast<std::size_t>(to - from + 1)));
+}
+// Columns from..to with blanks removed at both ends.
+inline std::string Field(std::string_view line, int from, int to) {
+    return std::string(FieldView(line, from, to));
+}
 
 // Columns from to the end of the line.
 std::string ColumnsFrom(std::string_view line, int from);
@@ -42,7 +58,7 @@ std::string ColumnsFrom(std::string_view line, int from);
 // The keyword of a record: columns 1-10 with blanks removed at both ends.
 std::string Keyword(std::string_view line);
 // Keyword as a view into the line.
-std::string_view KeywordView(std::string_view line);
+inline std::string_view KeywordView(std::string_view line) { return FieldView(line, 1, 10); }
 
 // True when the line reaches column `column`.
 inline bool Reaches(std::string_view line, int column) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/runs/RunsTestSupport.h"
 #include "files/TextLines.h"
 #include "network/ControlFileCodec.h"
@@ -335,6 +337,15 @@ std::vector<std::string> ElementFiles(const std::string& folder) {
     return names;
 }
 
+// The files directly in a folder, by name.
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST_F(BuildFileTest, AFullDiskWhileFilingLeavesNoRunRecordedAsGood) {
     const std::string full = ": No space left on device";
     struct Case {
@@ -352,6 +363,18 @@ TEST_F(BuildFileTest, AFullDiskWhileFilingLeavesNoRunRecordedAsGood) {
              In("plan/H001.PHY") + full},
     };
     SimulateWith({2, 1});
+    // The simulator on a disk that is filling: its graph files come out short or empty.
+    fakes.processes.run = [simulate = fakes.processes.run](const ProcessRequest& request) {
+        ProcessOutcome outcome = simulate(request);
+        std::ofstream(RunOutputPath(request.arguments[0], "dhy"), std::ios::binary) << " CREEK   HYD\r\n STR";
+        for (const char* extension : {"drg", "dem", "dg1", "dg5", "dg6"})
+            std::ofstream(RunOutputPath(request.arguments[0], extension), std::ios::binary);
+        return outcome;
+    };
+    // Files beside the control file that are no output of its runs.
+    Write("proj/plan.err", "the checker's messages");
+    Write("proj/plan.v2.out", "another file's");
+    Write("proj/notes.dhy", "mine");
     for (const Case& c : cases) {
         WriteDam("plan.kcf", DamFile("1010", "40", c.runType));
         ASSERT_TRUE(BuildFile(session, In("plan.kcf"))) << c.failing;  // a good run first
@@ -368,6 +391,12 @@ TEST_F(BuildFileTest, AFullDiskWhileFilingLeavesNoRunRecordedAsGood) {
         EXPECT_EQ(Store().SummaryRowCount(), 0) << c.failing;
         EXPECT_FALSE(Exists("proj/plan.dis")) << c.failing;
         EXPECT_EQ(ElementFiles(In("plan")), std::vector<std::string>{}) << c.failing;
+        // Nor is anything the run wrote beside the control file, whole or cut short, nor the
+        // folder the filing made for it.
+        EXPECT_FALSE(Exists("proj/plan")) << c.failing;
+        EXPECT_EQ(FilesIn(project), (std::vector<std::string>{"ASFILE", "SUMMARY.IDE", "notes.dhy", "owner", "plan.err",
+                                                              "plan.kcf", "plan.v2.out"}))
+            << c.failing;
         LoadSummary(session);
         EXPECT_EQ(Store().SummaryRowCount(), 0);
         std::vector<std::string> fields = {"47"};
@@ -399,6 +428,8 @@ TEST_F(BuildFileTest, ADiskThatFillsInTheSecondAlternativeEndsTheBuildThere) {
                                                 ": No space left on device");
     EXPECT_EQ(ElementFiles(In("dam1/b")), std::vector<std::string>{});
     EXPECT_FALSE(Exists("proj/dam1/b.dis"));
+    EXPECT_FALSE(Exists("proj/dam1/b.out"));  // nothing the failed run wrote stays
+    EXPECT_TRUE(Exists("proj/dam1/a.out"));
     EXPECT_TRUE(Exists("proj/dam1/a/O002.TOU"));
     LoadSummary(session);
     ASSERT_EQ(Store().SummaryRowCount(), 1);

@@ -22,7 +22,7 @@ public:
     NavTarget NextTarget() const override { return NavTarget::StoreElement(); }
     NavTarget PreviousTarget() const override { return NavTarget::StoreElement(); }
 
-    static std::string CommentName(int i) { return Indexed("txtComments", i); }
+    static const std::string& CommentName(int i) { return CommentLineName(i); }
 };
 
 }  // namespace korva

@@ -21,7 +21,7 @@ class ReachInfoScreen : public ScreenModel {
     NavTarget NextTarget() const override { return NavTarget::Show("RCHfrmReachData"); }
     NavTarget PreviousTarget() const override { return NavTarget::StoreElement(); }
 
-    static std::string CommentName(int i) { return Indexed("txtComments", i); }
+    static const std::string& CommentName(int i) { return CommentLineName(i); }
 };
 
 }  // namespace korva

@@ -41,7 +41,7 @@ class WatershedInfoScreen : public WatershedScreen {
     // The focus left an option button (the areal-correction options set the climate zone).
     void OptionLeft(const std::string& name);
 
-    static std::string CommentName(int i) { return Indexed("txtComments", i); }
+    static const std::string& CommentName(int i) { return CommentLineName(i); }
 
     // The drainage area in square miles (public member of the form).
     std::string drainageArea;
