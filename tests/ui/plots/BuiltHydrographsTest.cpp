@@ -33,7 +33,10 @@ TEST_F(BuiltHydrographs, TheOutletsRunItemsShowEachAlternativesHydrographs) {
     EXPECT_TRUE(w->IsShown());
     EXPECT_EQ(w->SubWindow()->windowTitle(), "Hydrographs: Crest: 1025, BW: 60");
     EXPECT_EQ(w->Plot().runNumber, 4);
-    EXPECT_GT(w->Plot().Count(0), 1u);
+    // Under B2 the stability-design and freeboard hydrographs, in places 2 and 3.
+    EXPECT_EQ(w->Plot().Count(0), 0u);
+    EXPECT_GT(w->Plot().Count(1), 1u);
+    EXPECT_GT(w->Plot().Count(2), 1u);
     EXPECT_FALSE(w->Plot().file.drainageAreaText.empty());
     EXPECT_FALSE(w->Engine().view.Degenerate());
     Snap(window.get(), "plot-built-hydrographs");
@@ -44,7 +47,7 @@ TEST_F(BuiltHydrographs, TheOutletsRunItemsShowEachAlternativesHydrographs) {
     Settle();
     ASSERT_EQ(window->plots().Hydrographs(), w);
     EXPECT_EQ(w->Plot().runNumber, 0);
-    EXPECT_GT(w->Plot().Count(0), 1u);
+    EXPECT_GT(w->Plot().Count(2), 1u);
     (void)peakE;
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
