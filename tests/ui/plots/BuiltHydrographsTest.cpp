@@ -4,6 +4,8 @@
 #include "plots/HydrographWindow.h"
 #include "plots/PlotCanvas.h"
 #include "plots/PlotWindows.h"
+#include "services/ColorList.h"
+#include "ui/plots/PictureChecks.h"
 #include "ui/runs/RunsUiSupport.h"
 
 namespace korva::test {
@@ -84,6 +86,28 @@ TEST_F(BuiltHydrographs, TheLegendShowsWholeInANarrowWindow) {
         EXPECT_LT(drainage->right(), frameRight);
         EXPECT_LT(drainage->right(), legendLeft);
         Snap(w->SubWindow(), QString("hydrograph-legend-%1").arg(width));
+    }
+}
+
+// However narrow the window is made, the vertical axis's title keeps apart from the tick
+// numbers ("(cfs)" ran into "4000" at about 220 pixels); at the widths tiling gives it stays
+// whole, at its size, the frame giving way.
+TEST_F(BuiltHydrographs, TheAxisTitleKeepsClearOfTheTickNumbersAtEveryWidth) {
+    HydrographWindow* w = BuildAndShowOutletRun(4);
+    ASSERT_NE(w, nullptr);
+    const QColor paper = ToQColor(session.colors.Color(kColorBackground));
+    for (const int width : {700, 460, 320, 260, 220, 180, 140, 100, 60, 30}) {
+        SCOPED_TRACE(width);
+        w->SubWindow()->resize(width, 420);
+        Settle();
+        const QSizeF size = w->Canvas()->size();
+        EXPECT_EQ(TitleInkBesideTickNumbers(*w->Canvas(), paper), 0);
+        const VerticalTitlePlace title = PlaceVerticalTitle(w->Canvas()->Scene(), size);
+        if (width >= 220) {
+            EXPECT_EQ(title.scale, 1.0);
+            EXPECT_TRUE(title.shown);
+        }
+        Snap(w->SubWindow(), QString("hydrograph-axis-title-%1").arg(width));
     }
 }
 
