@@ -1,6 +1,7 @@
 #include "plots/ResultGraphWindow.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -274,6 +275,7 @@ bool ResultGraphWindow::ReDrawGraph(int graph) {
     model_.SetCurrent(graph);
     SelectTab(graph);
     if (graph == 2) SizeErosionPicture();
+    MeasureLegend(graph);
     PlotScene scene = scenes_[At(graph)];
     engine_.Redraw(source_, session().colors, session().messages(), scene);
     scenes_[At(graph)] = scene;
@@ -282,6 +284,16 @@ bool ResultGraphWindow::ReDrawGraph(int graph) {
     stored_[At(graph)] = engine_.view;
     ShowPicture(graph);
     return true;
+}
+
+void ResultGraphWindow::MeasureLegend(int graph) {
+    source_.legendWidth = 0;
+    if (!source_.page || source_.page->legend == graphs::LegendKind::None) return;
+    const QFontMetricsF metrics(FontOf(engine_.style.numberFont));
+    double widest = 0;
+    for (const graphs::LegendRow& row : source_.page->legendRows)
+        widest = std::max(widest, metrics.horizontalAdvance(ToQ(row.text)));
+    source_.legendWidth = widest / std::max(1, CanvasOf(graph)->width());
 }
 
 void ResultGraphWindow::Redraw() {
