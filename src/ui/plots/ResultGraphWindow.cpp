@@ -274,7 +274,14 @@ bool ResultGraphWindow::ReDrawGraph(int graph) {
     current_ = graph;
     model_.SetCurrent(graph);
     SelectTab(graph);
-    if (graph == 2) SizeErosionPicture();
+    if (graph == 2) {
+        SizeErosionPicture();
+    } else {
+        // The stack sizes only the page on show: the picture takes the page's size now, so that
+        // the legend is measured at the width the page is shown at.
+        const QSize page = pages_->contentsRect().size();
+        if (picture_->size() != page) picture_->resize(page);
+    }
     MeasureLegend(graph);
     PlotScene scene = scenes_[At(graph)];
     engine_.Redraw(source_, session().colors, session().messages(), scene);

@@ -491,10 +491,14 @@ TEST_F(ResultGraphsTest, TheErosionPictureTakesTheSizeOfTheWindowItIsShownIn) {
 
 // Tiled beside two or three other windows the pictures are narrow: the legends of the
 // hydrograph pages ("Outflow", "Prin. Spil.") and of the material pages ("clay loam") still lie
-// whole within the picture, right of the frame.
+// whole within the picture, right of the frame, and the graph gives them no more room than they
+// need. The window is resized while the erosion page is on show, so that the other pages are
+// drawn for a picture that has not been on show at that size.
 TEST_F(ResultGraphsTest, TheLegendsShowWholeInATiledWindow) {
     ResultGraphWindow& w = Open(control);
     for (const int width : {535, 465, 400}) {
+        w.ViewItem(2)->trigger();
+        Settle();
         w.SubWindow()->resize(width, 600);
         Settle();
         int pages = 0;
@@ -506,6 +510,7 @@ TEST_F(ResultGraphsTest, TheLegendsShowWholeInATiledWindow) {
             const QSizeF size(canvas.size());
             const PlotView& v = w.StoredView(g);
             const double frameRight = canvas.ToPixel({v.xmax, v.ymin}).x();
+            EXPECT_GT(frameRight, 0.7 * size.width());
             int legend = 0;
             for (const SceneItem& item : canvas.Scene().items) {
                 if (item.kind != SceneItem::Kind::Text) continue;
