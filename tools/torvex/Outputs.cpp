@@ -1,6 +1,7 @@
 #include "Outputs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -380,25 +381,51 @@ std::string Listing(const ControlInput& input, const Simulation& sim, Failure fa
     return out.Text();
 }
 
-// H<NNN>.PHY: the drainage area and up to three hydrographs (inflow, outflow, auxiliary
-// spillway flow) of one element.
-std::string ElementHydrographs(const ElementResult& r) {
+// The storms an element hydrograph file holds in its three places under the run type, as the
+// hydrograph window names them: the principal-spillway, stability-design and freeboard
+// hydrographs; under H the secondary design and the Q47 storm in the places of the last two;
+// the one storm of a single event in the first place. A place the run type does not name is
+// written empty.
+constexpr int kNoStorm = -1;
+std::array<int, 3> ElementHydrographStorms(char letter, char digit) {
+    switch (letter) {
+        case 'A':
+            return {kPsh, kNoStorm, kNoStorm};
+        case 'B':
+        case 'C':
+        case 'E':
+            return {digit == '3' ? kPsh : kNoStorm, kSdh, kFbh};
+        case 'H':
+            return {digit == '4' || digit == '6' ? kNoStorm : kPsh,
+                    digit == '4' || digit == '5' ? kNoStorm : kSdh, kFbh};
+        case 'F':
+        case 'G':
+        case 'I':
+        case 'J':
+            return {kFbh, kNoStorm, kNoStorm};
+        default:
+            return {kPsh, kSdh, kFbh};
+    }
+}
+
+// H<NNN>.PHY: the element's drainage area (its own and all above it) and its hydrographs of the
+// storms of the run: the design hydrograph that flows into a structure's reservoir, the
+// hydrograph any other element passes on downstream.
+std::string ElementHydrographs(const ControlInput& input, const ElementResult& r) {
     Lines out;
     const Element& e = *r.element;
     out << " HYDROGRAPHS OF ELEMENT " + std::to_string(e.slot) + " " + e.id;
     out << Column(r.cumulativeArea, 10, 3);
-    auto write = [&out](const Hydrograph* h) {
-        if (!h) {
+    for (int storm : ElementHydrographStorms(input.runLetter, input.runDigit)) {
+        if (storm == kNoStorm) {
             out << "0" << "" << "";
-            return;
+            continue;
         }
-        out << std::to_string(h->q.size());
-        out << Column(h->dt, 10, 3) + Column(0.0, 10, 3);
-        for (double q : h->q) out << Fixed(q, 2);
-    };
-    write(&r.inflow[kFbh]);
-    write(e.kind == Kind::Subwatershed ? nullptr : &r.outflow[kFbh]);
-    write(r.routed ? &r.routing[kFbh].auxiliary : nullptr);
+        const Hydrograph& h = e.kind == Kind::Structure ? r.inflow[storm] : r.outflow[storm];
+        out << std::to_string(h.q.size());
+        out << Column(h.dt, 10, 3) + Column(0.0, 10, 3);
+        for (double q : h.q) out << Fixed(q, 2);
+    }
     return out.Text();
 }
 
@@ -591,7 +618,7 @@ bool WriteOutputs(const std::string& controlFile, const ControlInput& input, con
     for (const ElementResult& r : sim.results) {
         if (r.element->slot < 1 || r.element->slot > 999) continue;
         std::string digits = "000" + std::to_string(r.element->slot);
-        ok = WriteText(folder + "/H" + digits.substr(digits.size() - 3) + ".PHY", ElementHydrographs(r)) && ok;
+        ok = WriteText(folder + "/H" + digits.substr(digits.size() - 3) + ".PHY", ElementHydrographs(input, r)) && ok;
     }
     if (failure != Failure::NoSummary) {
         std::vector<std::string> values = SummaryValues(input, sim, errors, warnings);

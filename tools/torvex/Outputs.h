@@ -1,8 +1,8 @@
 // What the stand-in writes beside the control file: the listing with its input echo and one
 // result section per element (each closed by a line starting "HYDOUT"), the 47-line summary
-// values, one hydrograph file H<NNN>.PHY per element and, when the outlet is a structure, the
-// graph files of the result pages (hydrographs, ratings, embankment, material, profile and
-// erosion curve sets).
+// values, one hydrograph file H<NNN>.PHY per element (the hydrographs that the hydrograph window
+// names under the run type) and, when the outlet is a structure, the graph files of the result
+// pages (hydrographs, ratings, embankment, material, profile and erosion curve sets).
 #pragma once
 
 #include <string>

@@ -67,6 +67,11 @@ enum class LegendKind {
     Boxes,  // material pages: a swatch and the name in lower case per curve, at the right
 };
 
+// The material legend's swatches stand from this percent of the picture's width, two percent
+// wide, with the names a little right of them.
+inline constexpr double kBoxLegendLeft = 87;
+inline constexpr double kBoxLegendNameGap = 0.6;
+
 struct LegendRow {
     std::string text;
     int ink = 1;
@@ -151,7 +156,9 @@ struct DrawItem {
     Anchor anchor = Anchor::TopLeft;
 };
 
-// The page's drawing for a view (the engine's view after rounding to whole ticks).
-std::vector<DrawItem> LayOutPage(const GraphPage& page, const PlotRect& view);
+// The page's drawing for a view (the engine's view after rounding to whole ticks). The material
+// legend stands `boxLegendShift` percent of the picture's width left of its place, so that its
+// names end within a narrow picture.
+std::vector<DrawItem> LayOutPage(const GraphPage& page, const PlotRect& view, double boxLegendShift = 0);
 
 }  // namespace korva::graphs

@@ -13,6 +13,7 @@ using Anchor = DrawItem::Anchor;
 struct Layout {
     const GraphPage& page;
     const PlotRect& view;
+    double boxLegendShift = 0;
     std::vector<DrawItem> items;
 
     double Rx() const { return view.xmax - view.xmin; }
@@ -89,14 +90,15 @@ struct Layout {
             // swatch's edge would start on the colour.
             const double height = (page.deltaY + 1.1) * 100.0 / 1.46;
             auto down = [height](double up) { return (height - up) / height * 100.0; };
-            constexpr double kSwatchRight = 89;
-            constexpr double kNameGap = 0.6;
+            const double swatchLeft = kBoxLegendLeft - boxLegendShift;
+            const double swatchRight = swatchLeft + 2;
             for (std::size_t i = 0; i < page.legendRows.size(); ++i) {
                 const double bottom = 85.0 - 5.0 * static_cast<double>(i);
                 const double top = bottom + 5.0;
                 const LegendRow& row = page.legendRows[i];
-                SheetBox({87, down(top)}, {kSwatchRight, down(bottom)}, row.ink);
-                Text(Space::Sheet, {kSwatchRight + kNameGap, down((bottom + top) / 2 + 1.5)}, row.text, row.ink);
+                SheetBox({swatchLeft, down(top)}, {swatchRight, down(bottom)}, row.ink);
+                Text(Space::Sheet, {swatchRight + kBoxLegendNameGap, down((bottom + top) / 2 + 1.5)}, row.text,
+                     row.ink);
             }
         }
         for (const CrestMark& m : page.crestMarks) {
@@ -207,8 +209,8 @@ struct Layout {
 
 }  // namespace
 
-std::vector<DrawItem> LayOutPage(const GraphPage& page, const PlotRect& view) {
-    Layout out{page, view, {}};
+std::vector<DrawItem> LayOutPage(const GraphPage& page, const PlotRect& view, double boxLegendShift) {
+    Layout out{page, view, boxLegendShift, {}};
     for (PageStep step : page.steps) {
         switch (step) {
             case PageStep::Title: out.Title(); break;

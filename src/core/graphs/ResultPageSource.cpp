@@ -1,5 +1,6 @@
 #include "graphs/ResultPageSource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "services/ColorList.h"
@@ -110,6 +111,13 @@ StackedTitlePlaces ResultAxisTitlePlaces(double deltaY) {
     return at;
 }
 
+double BoxLegendShift(double nameWidth) {
+    // The names start right of the two-percent swatches and keep a one-percent gap from the
+    // picture's right edge.
+    const double end = kBoxLegendLeft + 2 + kBoxLegendNameGap + 100 * nameWidth + 1;
+    return std::clamp(end - 100, 0.0, 100.0 / 3);
+}
+
 bool ResultPageSource::FindMinMax(PlotView& view) {
     if (!page) return false;
     view = {page->extents.xmin, page->extents.xmax, page->extents.ymin, page->extents.ymax};
@@ -117,7 +125,25 @@ bool ResultPageSource::FindMinMax(PlotView& view) {
 }
 
 void ResultPageSource::AdjustStyle(PlotStyle& style) const {
-    if (page) style.margins.bottom = page->deltaY;
+    if (!page) return;
+    style.margins.bottom = page->deltaY;
+    if (legendWidth <= 0) return;
+    // The frame is 1 wide and the picture 1 + left + right; the graph keeps at least half of
+    // the picture.
+    const double inner = 1 + style.margins.left;
+    double right = style.margins.right;
+    if (page->legend == LegendKind::Lines) {
+        // The names start 0.07 frame widths right of the frame and end within the picture, with
+        // a small gap, once right >= (0.07 + gap + width * (1 + left)) / (1 - width).
+        constexpr double kStart = 0.07;
+        constexpr double kGap = 0.02;
+        right = (kStart + kGap + legendWidth * inner) / std::max(1 - legendWidth, 0.1);
+    } else if (page->legend == LegendKind::Boxes) {
+        // The frame's right side moves left with the swatches, keeping its distance from them.
+        const double frameRight = 100 * inner / (inner + style.margins.right) - BoxLegendShift(legendWidth);
+        right = inner * 100 / frameRight - inner;
+    }
+    style.margins.right = std::max(style.margins.right, std::min(right, inner));
 }
 
 void ResultPageSource::AfterScaling(PlotView& view, const PlotView& before) {
@@ -133,7 +159,8 @@ void ResultPageSource::DrawTitle(SceneBuilder& picture, const PlotFrame& frame, 
     if (!page) return;
     if (page->errorTitle) picture.Scene().background = kWhite;
     const PlotView& v = frame.view;
-    items_ = LayOutPage(*page, {v.xmin, v.ymin, v.xmax, v.ymax});
+    items_ = LayOutPage(*page, {v.xmin, v.ymin, v.xmax, v.ymax},
+                        page->legend == LegendKind::Boxes ? BoxLegendShift(legendWidth) : 0.0);
     const std::size_t lead = LeadOf(items_);
     for (std::size_t i = 0; i < lead; ++i) {
         if (!TitleItem(items_[i])) continue;

@@ -23,10 +23,19 @@ PlotStyle ResultPageStyle();
 // The places of the axis titles of a page whose band under the plot is `deltaY` plot heights.
 StackedTitlePlaces ResultAxisTitlePlaces(double deltaY);
 
+// How far, in percent of the picture's width, the material legend moves left so that names
+// taking `nameWidth` of the picture end within it (at most a third of the picture).
+double BoxLegendShift(double nameWidth);
+
 class ResultPageSource : public PlotSource {
   public:
     // The page drawn next; nothing for a page without data, which is then not drawn.
     std::optional<GraphPage> page;
+    // The widest of the page's legend names as a fraction of the picture's width, measured by
+    // the window in the picture's font. A narrow picture makes room for them: the hydrograph
+    // pages widen their right margin, the material pages move their legend left and narrow the
+    // graph beside it.
+    double legendWidth = 0;
 
     bool FindMinMax(PlotView& view) override;
     void AdjustStyle(PlotStyle& style) const override;

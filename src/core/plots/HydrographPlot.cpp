@@ -118,16 +118,28 @@ std::string HydrographPlot::RunoffLegend(int h) const {
 void HydrographPlot::AdjustStyle(PlotStyle& style) const {
     // The frame is 1 wide and the picture 1 + left + right. A text that starts `start` frame
     // widths right of the frame and takes `width` of the picture ends within the picture, with
-    // a small gap, once right >= (start + gap + width * (1 + left)) / (1 - width). The graph
-    // keeps at least half of the picture.
+    // a small gap, once right >= (start + gap + width * (1 + left)) / (1 - width). The tick
+    // numbers start an eighth of the frame left of it: they stand clear of a title column
+    // taking `titleWidth` of the picture once left - 1/8 >= titleWidth * (1 + left + right).
+    // The two margins depend on each other; a few rounds settle them. Each keeps the graph at
+    // least half of the picture.
     constexpr double kGap = 0.02;
-    const double inner = 1 + style.margins.left;
-    auto need = [inner](double start, double width) {
-        if (width <= 0) return 0.0;
-        return std::min((start + kGap + width * inner) / std::max(1 - width, 0.1), inner);
-    };
-    style.margins.right =
-        std::max({style.margins.right, need(0.07, captionWidth), need(0.01, runoffWidth)});
+    constexpr double kTicksLeft = 1.0 / 8;
+    const PlotMargins base = style.margins;
+    PlotMargins m = base;
+    for (int round = 0; round < 4; ++round) {
+        const double inner = 1 + m.left;
+        auto need = [inner](double start, double width) {
+            if (width <= 0) return 0.0;
+            return std::min((start + kGap + width * inner) / std::max(1 - width, 0.1), inner);
+        };
+        m.right = std::max({base.right, need(0.07, captionWidth), need(0.01, runoffWidth)});
+        if (titleWidth > 0 && titleWidth < 1) {
+            const double left = (kTicksLeft + titleWidth * (1 + m.right)) / (1 - titleWidth);
+            m.left = std::max(base.left, std::min(left, 1 + m.right));
+        }
+    }
+    style.margins = m;
 }
 
 void HydrographPlot::DrawGraph(SceneBuilder& picture, const PlotFrame& frame) {
@@ -161,7 +173,7 @@ std::string HydrographPlot::DrainageAreaLine() const {
 }
 
 void HydrographPlot::DrawLabel(SceneBuilder& picture, const PlotFrame& frame) {
-    DrawTableAxisTitles(picture, "Time (hrs)", "Discharge(cfs)", frame.Color(kColorForeground),
+    DrawTableAxisTitles(picture, "Time (hrs)", kHydrographYTitle, frame.Color(kColorForeground),
                         picture.Font());
     const double c = static_cast<double>(file.drainageAreaText.size());
     double x = 40 - c / 2;

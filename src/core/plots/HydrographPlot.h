@@ -31,6 +31,8 @@ HydrographViewItems PlainHydrographItems();
 
 // The font of the legend entries (the series are drawn in the tick numbers' font).
 inline constexpr PlotFont kHydrographLegendFont{};
+// The vertical axis's title: the word one letter under another, the unit below it.
+inline constexpr const char* kHydrographYTitle = "Discharge(cfs)";
 
 class HydrographPlot : public PlotSource {
   public:
@@ -60,6 +62,10 @@ class HydrographPlot : public PlotSource {
     // hold them whole in a narrow window (a tiled layout).
     double captionWidth = 0;
     double runoffWidth = 0;
+    // The vertical axis title's column at the picture's left edge, with the gap it keeps from
+    // the tick numbers, as a fraction of the picture's width. The left margin widens so that
+    // the tick numbers start beyond it in a narrow window.
+    double titleWidth = 0;
     // The drainage-area line at the top of the frame and its width as a fraction of the
     // picture's, measured by the window in the axis numbers' font: in a narrow window the line
     // moves left to end within the frame, clear of the legend.

@@ -96,8 +96,14 @@ void HydrographWindow::Redraw() {
     const double width = std::max(1, Canvas()->width());
     plot_.captionWidth = captions / width;
     plot_.runoffWidth = runoff / width;
-    plot_.drainageWidth =
-        QFontMetricsF(FontOf(engine_.style.numberFont)).horizontalAdvance(ToQ(plot_.DrainageAreaLine())) / width;
+    const QFontMetricsF numbers(FontOf(engine_.style.numberFont));
+    plot_.drainageWidth = numbers.horizontalAdvance(ToQ(plot_.DrainageAreaLine())) / width;
+    // The axis title's column, drawn from the picture's edge: its widest piece, "(cfs)" or a
+    // letter of the word above it, and the gap it keeps from the tick numbers.
+    const QString yTitle = ToQ(kHydrographYTitle);
+    double title = numbers.horizontalAdvance(yTitle.mid(9).trimmed());
+    for (QChar letter : yTitle.left(9)) title = std::max(title, numbers.horizontalAdvance(letter));
+    plot_.titleWidth = (1 + title + kVerticalTitleGap + 1) / width;
     PlotWindow::Redraw();
 }
 

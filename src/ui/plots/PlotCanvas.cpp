@@ -88,14 +88,16 @@ QRectF SceneTextBox(const SceneItem& item, const QSizeF& size) {
     return QRectF(left, top, width, metrics.height());
 }
 
-double VerticalTitleShift(const PlotScene& scene, const QSizeF& size) {
+VerticalTitlePlace PlaceVerticalTitle(const PlotScene& scene, const QSizeF& size) {
     // The title's places were chosen for a narrower font: at a small picture a wider "(ft)"
     // would run into the tick numbers. The whole title moves left to keep a gap, as far as the
-    // picture's edge allows.
-    constexpr double kGap = 6;
+    // picture's edge allows; where even that is not enough it is drawn smaller.
+    constexpr double kEdge = 1;
+    constexpr double kSmallestPixels = 5;
     double ticksLeft = size.width();
     double titleLeft = size.width();
     double titleRight = 0;
+    double largest = 0;
     bool title = false;
     for (const SceneItem& item : scene.items) {
         if (item.kind != SceneItem::Kind::Text || item.role == TextRole::Plain || !item.scale.Valid()) continue;
@@ -106,14 +108,23 @@ double VerticalTitleShift(const PlotScene& scene, const QSizeF& size) {
             title = true;
             titleLeft = std::min(titleLeft, box.left());
             titleRight = std::max(titleRight, box.right());
+            largest = std::max(largest, static_cast<double>(FontOf(item.font).pixelSize()));
         }
     }
-    if (!title) return 0;
-    return std::clamp(titleRight + kGap - ticksLeft, 0.0, std::max(titleLeft - 1, 0.0));
+    VerticalTitlePlace place;
+    if (!title) return place;
+    place.shift = std::clamp(titleRight + kVerticalTitleGap - ticksLeft, 0.0, std::max(titleLeft - kEdge, 0.0));
+    if (titleRight - place.shift + kVerticalTitleGap <= ticksLeft) return place;
+    place.from = titleLeft;
+    place.left = std::min(titleLeft, kEdge);
+    const double room = ticksLeft - kVerticalTitleGap - place.left;
+    place.scale = std::max(room, 0.0) / std::max(titleRight - titleLeft, 1.0);
+    place.shown = largest * place.scale >= kSmallestPixels;
+    return place;
 }
 
 void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size) {
-    const double titleShift = VerticalTitleShift(scene, size);
+    const VerticalTitlePlace title = PlaceVerticalTitle(scene, size);
     painter.save();
     painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
     painter.fillRect(QRectF(QPointF(0, 0), size), ColorOf(scene.background));
@@ -149,12 +160,16 @@ void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size) {
                 break;
             }
             case SceneItem::Kind::Text: {
-                const QFont font = FontOf(item.font);
+                const bool titlePiece = item.role == TextRole::VerticalTitle;
+                if (titlePiece && !title.shown) break;
+                QFont font = FontOf(item.font);
+                if (titlePiece && title.scale < 1)
+                    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * title.scale)));
                 const QFontMetricsF metrics(font);
                 const QString text = BytesToQ(item.text);
                 double x = a.x();
                 if (item.align == TextAlign::Center) x -= metrics.horizontalAdvance(text) / 2;
-                if (item.role == TextRole::VerticalTitle) x -= titleShift;
+                if (titlePiece) x = title.X(x);
                 const double y = item.baseline == TextBaseline::Top ? a.y() + metrics.ascent()
                                                                     : a.y() - metrics.descent();
                 painter.setFont(font);

@@ -21,8 +21,21 @@ QFont FontOf(const PlotFont& font);
 void PaintScene(QPainter& painter, const PlotScene& scene, const QSizeF& size);
 // The box a text item of a scene takes in a picture of a size, before any move to keep a gap.
 QRectF SceneTextBox(const SceneItem& item, const QSizeF& size);
-// How far left the vertical axis's title is drawn so that it keeps clear of the tick numbers.
-double VerticalTitleShift(const PlotScene& scene, const QSizeF& size);
+// The gap, in pixels, that the vertical axis's title keeps from the tick numbers.
+inline constexpr double kVerticalTitleGap = 6;
+// Where the vertical axis's title is drawn so that it keeps clear of the tick numbers: moved
+// left, as far as the picture's edge allows, and where that is not far enough (a very narrow
+// picture) drawn smaller from that edge, a piece at x drawn at left + (x - from) * scale in a
+// font `scale` times its size. A title that would be too small to read is not drawn.
+struct VerticalTitlePlace {
+    double shift = 0;
+    double from = 0;
+    double left = 0;
+    double scale = 1;
+    bool shown = true;
+    double X(double x) const { return scale == 1 ? x - shift : left + (x - from) * scale; }
+};
+VerticalTitlePlace PlaceVerticalTitle(const PlotScene& scene, const QSizeF& size);
 // A scene rendered into an image of a size, as the picture keeps it.
 QImage RenderScene(const PlotScene& scene, const QSize& size);
 // The pixel of a user point of an item's scale and area in a picture of a size.

@@ -1,6 +1,7 @@
 #include "plots/ResultGraphWindow.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -273,7 +274,15 @@ bool ResultGraphWindow::ReDrawGraph(int graph) {
     current_ = graph;
     model_.SetCurrent(graph);
     SelectTab(graph);
-    if (graph == 2) SizeErosionPicture();
+    if (graph == 2) {
+        SizeErosionPicture();
+    } else {
+        // The stack sizes only the page on show: the picture takes the page's size now, so that
+        // the legend is measured at the width the page is shown at.
+        const QSize page = pages_->contentsRect().size();
+        if (picture_->size() != page) picture_->resize(page);
+    }
+    MeasureLegend(graph);
     PlotScene scene = scenes_[At(graph)];
     engine_.Redraw(source_, session().colors, session().messages(), scene);
     scenes_[At(graph)] = scene;
@@ -282,6 +291,16 @@ bool ResultGraphWindow::ReDrawGraph(int graph) {
     stored_[At(graph)] = engine_.view;
     ShowPicture(graph);
     return true;
+}
+
+void ResultGraphWindow::MeasureLegend(int graph) {
+    source_.legendWidth = 0;
+    if (!source_.page || source_.page->legend == graphs::LegendKind::None) return;
+    const QFontMetricsF metrics(FontOf(engine_.style.numberFont));
+    double widest = 0;
+    for (const graphs::LegendRow& row : source_.page->legendRows)
+        widest = std::max(widest, metrics.horizontalAdvance(ToQ(row.text)));
+    source_.legendWidth = widest / std::max(1, CanvasOf(graph)->width());
 }
 
 void ResultGraphWindow::Redraw() {

@@ -99,6 +99,8 @@ class ResultGraphWindow : public PlotWindow {
     void SelectTab(int graph);
     void ShowPicture(int graph);
     void SizeErosionPicture();
+    // The page's legend names, measured at the width of the picture it is drawn on.
+    void MeasureLegend(int graph);
     void SyncCursors();
     PlotCanvas* CanvasOf(int graph) const;
 

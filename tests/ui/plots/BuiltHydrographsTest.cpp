@@ -4,6 +4,8 @@
 #include "plots/HydrographWindow.h"
 #include "plots/PlotCanvas.h"
 #include "plots/PlotWindows.h"
+#include "services/ColorList.h"
+#include "ui/plots/PictureChecks.h"
 #include "ui/runs/RunsUiSupport.h"
 
 namespace korva::test {
@@ -33,7 +35,10 @@ TEST_F(BuiltHydrographs, TheOutletsRunItemsShowEachAlternativesHydrographs) {
     EXPECT_TRUE(w->IsShown());
     EXPECT_EQ(w->SubWindow()->windowTitle(), "Hydrographs: Crest: 1025, BW: 60");
     EXPECT_EQ(w->Plot().runNumber, 4);
-    EXPECT_GT(w->Plot().Count(0), 1u);
+    // Under B2 the stability-design and freeboard hydrographs, in places 2 and 3.
+    EXPECT_EQ(w->Plot().Count(0), 0u);
+    EXPECT_GT(w->Plot().Count(1), 1u);
+    EXPECT_GT(w->Plot().Count(2), 1u);
     EXPECT_FALSE(w->Plot().file.drainageAreaText.empty());
     EXPECT_FALSE(w->Engine().view.Degenerate());
     Snap(window.get(), "plot-built-hydrographs");
@@ -44,7 +49,7 @@ TEST_F(BuiltHydrographs, TheOutletsRunItemsShowEachAlternativesHydrographs) {
     Settle();
     ASSERT_EQ(window->plots().Hydrographs(), w);
     EXPECT_EQ(w->Plot().runNumber, 0);
-    EXPECT_GT(w->Plot().Count(0), 1u);
+    EXPECT_GT(w->Plot().Count(2), 1u);
     (void)peakE;
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -81,6 +86,28 @@ TEST_F(BuiltHydrographs, TheLegendShowsWholeInANarrowWindow) {
         EXPECT_LT(drainage->right(), frameRight);
         EXPECT_LT(drainage->right(), legendLeft);
         Snap(w->SubWindow(), QString("hydrograph-legend-%1").arg(width));
+    }
+}
+
+// However narrow the window is made, the vertical axis's title keeps apart from the tick
+// numbers ("(cfs)" ran into "4000" at about 220 pixels); at the widths tiling gives it stays
+// whole, at its size, the frame giving way.
+TEST_F(BuiltHydrographs, TheAxisTitleKeepsClearOfTheTickNumbersAtEveryWidth) {
+    HydrographWindow* w = BuildAndShowOutletRun(4);
+    ASSERT_NE(w, nullptr);
+    const QColor paper = ToQColor(session.colors.Color(kColorBackground));
+    for (const int width : {700, 460, 320, 260, 220, 180, 140, 100, 60, 30}) {
+        SCOPED_TRACE(width);
+        w->SubWindow()->resize(width, 420);
+        Settle();
+        const QSizeF size = w->Canvas()->size();
+        EXPECT_EQ(TitleInkBesideTickNumbers(*w->Canvas(), paper), 0);
+        const VerticalTitlePlace title = PlaceVerticalTitle(w->Canvas()->Scene(), size);
+        if (width >= 220) {
+            EXPECT_EQ(title.scale, 1.0);
+            EXPECT_TRUE(title.shown);
+        }
+        Snap(w->SubWindow(), QString("hydrograph-axis-title-%1").arg(width));
     }
 }
 

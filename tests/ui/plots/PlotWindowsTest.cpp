@@ -25,6 +25,7 @@
 #include "support/PrintSupport.h"
 #include "support/ScratchDir.h"
 #include "support/UiFixture.h"
+#include "ui/plots/PictureChecks.h"
 
 namespace korva::test {
 namespace {
@@ -62,30 +63,9 @@ class PlotWindowsTest : public UiFixture {
         EXPECT_EQ(QColor(image.pixel(2, image.height() / 2)), Entry(session, kColorBackground));
         ExpectVerticalTitleClearOfTicks(w);
     }
-    // No ink of the vertical axis's title within a few pixels left of the tick numbers (a wide
-    // "(ft)" under the letters ran into "1015").
+    // No ink of the vertical axis's title within a few pixels left of the tick numbers.
     void ExpectVerticalTitleClearOfTicks(PlotWindow& w) {
-        const QImage& image = w.Canvas()->Image();
-        const QSizeF size = image.size();
-        double ticksLeft = size.width();
-        double top = size.height();
-        double bottom = 0;
-        for (const SceneItem& item : w.Canvas()->Scene().items) {
-            if (item.kind != SceneItem::Kind::Text) continue;
-            const QRectF box = SceneTextBox(item, size);
-            if (item.role == TextRole::VerticalTick) ticksLeft = std::min(ticksLeft, box.left());
-            if (item.role == TextRole::VerticalTitle) {
-                top = std::min(top, box.top());
-                bottom = std::max(bottom, box.bottom());
-            }
-        }
-        if (top >= bottom) return;  // no vertical title
-        const QColor paper = Entry(session, kColorBackground);
-        int touching = 0;
-        for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y)
-            for (int x = static_cast<int>(ticksLeft) - 4; x < static_cast<int>(ticksLeft); ++x)
-                if (image.valid(x, y) && QColor(image.pixel(x, y)) != paper) ++touching;
-        EXPECT_EQ(touching, 0) << "title ink within 4 pixels of the tick numbers at " << ticksLeft;
+        EXPECT_EQ(TitleInkBesideTickNumbers(*w.Canvas(), Entry(session, kColorBackground)), 0);
     }
     void Click(DataEntryView* view, const char* button) {
         auto* b = qobject_cast<QPushButton*>(view->Widget(button));

@@ -480,10 +480,50 @@ TEST_F(ResultGraphsTest, TheErosionPictureTakesTheSizeOfTheWindowItIsShownIn) {
         EXPECT_GT(CountText(picture->Image(), TextBox(*picture, *title), Ink(kColorForeground)), 30);
         const SceneItem* shale = FindText(picture->Scene(), "shale ");
         ASSERT_NE(shale, nullptr);
-        const QPoint swatch = ScenePixel(kLayoutScale, {}, 88, shale->y1, QSizeF(picture->size())).toPoint();
+        // The swatch's middle, a percent left of the name's gap.
+        const double middle = shale->x1 - graphs::kBoxLegendNameGap - 1;
+        const QPoint swatch = ScenePixel(kLayoutScale, {}, middle, shale->y1, QSizeF(picture->size())).toPoint();
         EXPECT_LT(swatch.x(), area->viewport()->width());
         EXPECT_EQ(QColor(picture->Image().pixel(swatch)), QColor(ToQColor(session.colors.Color(13))));
         Snap(window.get(), QString("result-erosion-after-resize-%1").arg(size.width()));
+    }
+}
+
+// Tiled beside two or three other windows the pictures are narrow: the legends of the
+// hydrograph pages ("Outflow", "Prin. Spil.") and of the material pages ("clay loam") still lie
+// whole within the picture, right of the frame, and the graph gives them no more room than they
+// need. The window is resized while the erosion page is on show, so that the other pages are
+// drawn for a picture that has not been on show at that size.
+TEST_F(ResultGraphsTest, TheLegendsShowWholeInATiledWindow) {
+    ResultGraphWindow& w = Open(control);
+    for (const int width : {535, 465, 400}) {
+        w.ViewItem(2)->trigger();
+        Settle();
+        w.SubWindow()->resize(width, 600);
+        Settle();
+        int pages = 0;
+        for (int g = 1; g <= graphs::kGraphCount; ++g) {
+            SCOPED_TRACE(std::to_string(width) + " wide, graph " + std::to_string(g));
+            w.ViewItem(g)->trigger();
+            Settle();
+            const PlotCanvas& canvas = *w.PictureOf(g);
+            const QSizeF size(canvas.size());
+            const PlotView& v = w.StoredView(g);
+            const double frameRight = canvas.ToPixel({v.xmax, v.ymin}).x();
+            EXPECT_GT(frameRight, 0.7 * size.width());
+            int legend = 0;
+            for (const SceneItem& item : canvas.Scene().items) {
+                if (item.kind != SceneItem::Kind::Text) continue;
+                const QRectF box = SceneTextBox(item, size);
+                if (box.left() <= frameRight) continue;
+                ++legend;
+                EXPECT_LE(box.right(), size.width() - 1) << item.text;
+            }
+            if (legend > 0) ++pages;
+            if (g == 2) Snap(w.SubWindow(), QString("result-legend-erosion-%1").arg(width));
+            if (g == 4) Snap(w.SubWindow(), QString("result-legend-sdh-%1").arg(width));
+        }
+        EXPECT_GE(pages, 6);  // pages 1-6 and 8 of the stand-in run have legends
     }
 }
 

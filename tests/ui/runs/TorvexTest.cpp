@@ -2,17 +2,26 @@
 // each of its failure switches through a build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "Session.h"
 #include "app/Projects.h"
+#include "files/ElementHydrographFile.h"
 #include "files/FileIo.h"
 #include "files/RunHydrographFile.h"
 #include "files/TextLines.h"
+#include "network/SchematicWindow.h"
 #include "platform/QtProcessRunner.h"
+#include "plots/HydrographPlot.h"
+#include "plots/HydrographWindow.h"
+#include "plots/PlotWindows.h"
 #include "runs/BuildFile.h"
 #include "runs/RunPaths.h"
 #include "runs/SummaryStore.h"
+#include "services/ColorList.h"
+#include "support/CaseNames.h"
 #include "support/FakeServices.h"
 #include "support/ScratchDir.h"
 #include "text/NumberText.h"
@@ -121,11 +130,15 @@ TEST_F(TorvexTest, TheOutputsHaveTheLayoutsTheirReadersFix) {
     const std::size_t marker = listing.find("MATERIAL PROPERTIES");
     ASSERT_NE(marker, std::string::npos);
     EXPECT_EQ(marker - listing.rfind('\n', marker), 28u);
+    // Under B2 the first of the three hydrographs is empty: its count 0 and two filler lines.
     const std::vector<std::string> phy = Lines("plan/H001.PHY");
     EXPECT_EQ(Field(phy[1], 1, 10), "2.700");
-    const std::size_t points = static_cast<std::size_t>(SafeToDouble(phy[2]));
-    EXPECT_EQ(Field(phy[3], 1, 10), "0.100");
-    EXPECT_EQ(SafeToDouble(phy[4 + points]), static_cast<double>(points));  // the outflow has as many
+    EXPECT_EQ(phy[2], "0");
+    EXPECT_EQ(phy[3] + phy[4], "");
+    const std::size_t points = static_cast<std::size_t>(SafeToDouble(phy[5]));
+    EXPECT_GT(points, 100u);
+    EXPECT_EQ(Field(phy[6], 1, 10), "0.100");
+    EXPECT_EQ(SafeToDouble(phy[7 + points]), static_cast<double>(points));  // the FBH has as many
     EXPECT_TRUE(fs::exists(In("plan/O002.TOU")));
 }
 
@@ -196,6 +209,112 @@ TEST_F(TorvexTest, ASubwatershedRunsOffItsOwnRainfall) {
         EXPECT_NE(peaks("dry", id), peaks("wet", id)) << id;
     for (const char* id : {"W2", "R2", "W3"})
         EXPECT_EQ(peaks("dry", id), peaks("wet", id)) << id;
+}
+
+// What each place of an element hydrograph file holds under a run type: the column of the
+// listing's peaks (PSH, SDH, FBH) whose storm it is, "" for a place left empty.
+struct RunTypeCase {
+    const char* letter;
+    const char* digit;
+    std::array<const char*, 3> storms;
+};
+void PrintTo(const RunTypeCase& c, std::ostream* os) { *os << "run type " << c.letter << c.digit; }
+
+class ElementHydrographsByRunType : public TorvexTest, public testing::WithParamInterface<RunTypeCase> {};
+
+// Every element's hydrograph file holds, in its three places, the hydrographs that the
+// hydrograph window names under the run type and only those: a structure's the design
+// hydrographs flowing into it, any other element's the hydrographs it passes on, each of the
+// storm whose peak the listing shows for the element.
+TEST_P(ElementHydrographsByRunType, HoldTheHydrographsTheWindowNames) {
+    const RunTypeCase& c = GetParam();
+    std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/torvex/network.KCF").value_or("");
+    ASSERT_GT(text.size(), 72u);
+    text[70] = c.letter[0];
+    text[71] = c.digit[0];
+    std::ofstream(In("net.kcf"), std::ios::binary) << text;
+    ASSERT_TRUE(BuildFile(session, In("net.kcf")));
+    const std::string listing = ReadFileBytes(In("net.out")).value_or("");
+    const HydrographViewItems items = HydrographItemsFor(c.letter, c.digit);
+    for (int slot = 1; slot <= 7; ++slot) {
+        SCOPED_TRACE("element " + std::to_string(slot));
+        ElementHydrographFile file;
+        std::string error;
+        ASSERT_TRUE(ParseElementHydrographFile(ReadFileBytes(In("net/H00" + std::to_string(slot) + ".PHY")).value_or(""),
+                                               file, error))
+            << error;
+        // The element's peaks in the listing: inflow for the dam (slot 1), outflow otherwise.
+        const std::size_t section = listing.find(" ELEMENT   " + std::to_string(slot) + "   ", listing.find("\r\n ELEMENT "));
+        ASSERT_NE(section, std::string::npos);
+        const std::size_t row = listing.find(slot == 1 ? "PEAK INFLOW" : "PEAK OUTFLOW", section);
+        ASSERT_NE(row, std::string::npos);
+        const std::string peaks = listing.substr(row, listing.find('\r', row) - row);
+        for (std::size_t h = 0; h < 3; ++h) {
+            SCOPED_TRACE("place " + std::to_string(h + 1));
+            const std::vector<double>& q = file.hydrographs[h].discharges;
+            const std::string storm = c.storms[h];
+            EXPECT_EQ(!q.empty(), items[h].visible);
+            EXPECT_EQ(storm.empty(), q.empty());
+            if (q.empty() || storm.empty()) continue;
+            const int column = storm == "PSH" ? 0 : storm == "SDH" ? 1 : 2;
+            const double listed = SafeToDouble(peaks.substr(26 + 12 * static_cast<std::size_t>(column), 12));
+            EXPECT_GT(listed, 0.0);
+            EXPECT_NEAR(*std::max_element(q.begin(), q.end()), listed, 0.06);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ElementHydrographsByRunType,
+    testing::Values(RunTypeCase{"A", "1", {"PSH", "", ""}}, RunTypeCase{"B", "2", {"", "SDH", "FBH"}},
+                    RunTypeCase{"C", "3", {"PSH", "SDH", "FBH"}}, RunTypeCase{"H", "4", {"", "", "FBH"}},
+                    RunTypeCase{"H", "5", {"PSH", "", "FBH"}}, RunTypeCase{"H", "6", {"", "SDH", "FBH"}},
+                    RunTypeCase{"H", "7", {"PSH", "SDH", "FBH"}}, RunTypeCase{"F", "8", {"FBH", "", ""}},
+                    RunTypeCase{"L", "9", {"PSH", "SDH", "FBH"}}),
+    CaseNames());
+
+class ElementHydrographWindow : public ProjectWindowTest {};
+
+// A subwatershed's View Hydrographs after a build under run type B draws the stability-design
+// and freeboard hydrographs that the window names, each with its runoff.
+TEST_F(ElementHydrographWindow, ASubwatershedShowsItsStabilityAndFreeboardHydrographs) {
+    HomeScreen& home = OpenFixture(std::string(KORVA_TEST_DATA_DIR) + "/build/graphs/input/graphs.KCF", "graphs.KCF");
+    home.Action("mnuBuildFile")->trigger();
+    Settle();
+    ASSERT_EQ(session.runs.summary.SummaryRowCount(), 1);
+    fakes.messages.shown.clear();
+    session.network.CurrIndex = 2;  // the subwatershed W1
+    window->Schematic()->ViewHydrographs();
+    Settle();
+    HydrographWindow* w = window->plots().Hydrographs();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(w->Plot().Title(), session.network.Node(2).tooltip);
+    EXPECT_FALSE(w->HydItem(0)->isVisible());
+    const QImage& image = w->Canvas()->Image();
+    const PlotView v = w->Engine().view;
+    const std::array<int, 3> colors{kColorPSHydrograph, kColorOutflowHydrograph, kColorASHydrograph};
+    for (int h : {1, 2}) {
+        SCOPED_TRACE(w->HydItem(h)->text().toStdString());
+        EXPECT_TRUE(w->HydItem(h)->isChecked());
+        ASSERT_GT(w->Plot().Count(h), 100u);
+        EXPECT_FALSE(w->Plot().runoffText[static_cast<std::size_t>(h)].empty());
+        // The curve passes through its peak, in its colour.
+        std::size_t top = 0;
+        for (std::size_t k = 0; k < w->Plot().Count(h); ++k)
+            if (w->Plot().Point(h, k).y > w->Plot().Point(h, top).y) top = k;
+        const PlotPoint peak = w->Plot().Point(h, top);
+        const QPoint at = w->Canvas()->ToPixel({peak.x, v.ymin + v.ymax - peak.y}).toPoint();
+        const QColor color = ToQColor(session.colors.Color(colors[static_cast<std::size_t>(h)]));
+        bool found = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                found = found || (image.valid(at + QPoint(dx, dy)) && QColor(image.pixel(at + QPoint(dx, dy))) == color);
+        EXPECT_TRUE(found);
+    }
+    EXPECT_EQ(w->HydItem(1)->text(), "SDH");
+    EXPECT_EQ(w->HydItem(2)->text(), "FBH");
+    EXPECT_NE(w->Plot().runoffText[1], w->Plot().runoffText[2]);
 }
 
 TEST_F(TorvexTest, EachFailureSwitch) {
