@@ -493,11 +493,15 @@ TEST_F(StructureRecords, OutputOptionLettersOfTheOutlet) {
     BuildOutputOptionLetters(session);
     EXPECT_EQ(session.job.OutputOptionLetters, "HLTB");
 
+    // The outlet of run type "A" has no auxiliary spillway: an analysis its records left on the
+    // crest screen gives no letter, so that it does not outlive the records that chose it.
     RunType("A", "1");
     Options().SetCheck("chkFileOfRating", false);
-    Crest().Select("optNoAnalysis");
-    BuildOutputOptionLetters(session);
-    EXPECT_EQ(session.job.OutputOptionLetters, "QLN");
+    for (const char* analysis : {"optNoAnalysis", "optPrecomput", "optStability"}) {
+        Crest().Select(analysis);
+        BuildOutputOptionLetters(session);
+        EXPECT_EQ(session.job.OutputOptionLetters, "LN") << analysis;
+    }
 
     // Without the crest screen a run-type "A" outlet writes the fixed letters and no duration.
     session.flags.AScrestLoaded = false;

@@ -503,6 +503,9 @@ void BuildOutputOptionLetters(Session& session) {
     // Both screens loaded before the letters are made: the crest screen's analysis and the
     // output options the user chose.
     const bool chosen = flags.OutputOptionLoaded && flags.AScrestLoaded;
+    // The outlet of run type "A" has no auxiliary spillway: an analysis that records of its
+    // block chose all the same, on a crest screen the outlet never shows, gives no letter.
+    const bool analysis = !(job.RunTypeLetter == "A" && outlet);
     OutputOptionScreen& options = Screen<OutputOptionScreen>(session);
     auto valleyE = [&]() {
         return flags.ValleyElevLoaded && Screen<ValleyElevScreen>(session).Value("optProfile") ? "E" : "";
@@ -521,13 +524,13 @@ void BuildOutputOptionLetters(Session& session) {
     std::string text;
     if (chosen) {
         AuxCrestScreen& crest = Screen<AuxCrestScreen>(session);
-        if (crest.Value("optNoAnalysis")) text += "Q";
-        if (crest.Value("optPrecomput")) text += "N";
+        if (analysis && crest.Value("optNoAnalysis")) text += "Q";
+        if (analysis && crest.Value("optPrecomput")) text += "N";
         text += valleyE();
         if (options.Value("chkListTable")) text += "L";
         fileLetters(text);
         if (job.RunTypeLetter == "A") text += "N";
-        if (crest.Value("optStability")) text = "H" + text;
+        if (analysis && crest.Value("optStability")) text = "H" + text;
     } else if (job.RunTypeLetter == "A" && outlet) {
         job.RainDuration.clear();
         text = "LN";
