@@ -53,6 +53,7 @@ void UnloadWatershedForms(Session& session) {
     session.project.UnloadingForms = false;
     HideAllScreens(session);
     ClearJobRecordValues(session.job);
+    session.elements.ReadFromBlock = false;
 }
 
 void UnloadStructureForms(Session& session) {
@@ -97,6 +98,7 @@ void UnloadStructureForms(Session& session) {
     session.hydrographs.ClearTexts();
     HideAllScreens(session);
     ClearJobRecordValues(session.job);
+    session.elements.ReadFromBlock = false;
 }
 
 void CloseCurrentFile(Session& session) {

@@ -101,6 +101,7 @@ bool DrainageAreaReader::ReadShared(std::string_view keyword, std::string_view l
             screens.Get<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 21, 30));
     } else if (keyword == "QDIRECT") {
         RainfallScreen& rain = screens.Get<RainfallScreen>();
+        rain.runoffRead = true;
         rain.Select("optRunoff");
         if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
         if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));

@@ -46,6 +46,11 @@ struct ElementStore {
     // The reading of the open element stopped at a record it cannot take: that record and the
     // rest of the block, which no screen holds ("" when the reading went to the end).
     std::string UnreadRecords;
+    // The open structure or subwatershed was read from a block that held records (a new
+    // element is read from none). A store adds no record that such a block did not hold
+    // unless the values it carries are given something; the readers note which records the
+    // block held (StructureEditState, the rainfall and inlet template screens).
+    bool ReadFromBlock = false;
 
     void Clear() {
         for (auto& t : ElementText) t.clear();
@@ -54,8 +59,15 @@ struct ElementStore {
         OpenSerial = 0;
         RowsLeftOut.clear();
         UnreadRecords.clear();
+        ReadFromBlock = false;
     }
 };
+
+// Whether storing the open element adds a record that its block did not hold (`held` tells
+// whether it held it).
+inline bool AddsRecord(const ElementStore& elements, bool held) {
+    return elements.ReadFromBlock && !held;
+}
 
 // Display name of an element kind 1-4; "" for any other kind.
 const std::string& ElementTypeName(int kind);
@@ -229,6 +241,16 @@ struct StructureEditState {
     bool poolCodeRead = false;
     std::string poolCode;
     bool poolDischargeInTableRead = false;
+    // Which of the records below the block held. The reading loads the screens of every
+    // structure of the run type, whose records the writer would then write with nothing in
+    // them: a block read without one of them does not gain it unless the values it carries are
+    // given something (AddsRecord).
+    bool poolDataRead = false;
+    bool psInletRead = false;  // PSINLET or PSHOOD
+    bool psDataRead = false;
+    bool stormRead = false;
+    bool crownRead = false;
+    bool bottomWidthRead = false;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -246,6 +268,12 @@ struct StructureEditState {
         poolCodeRead = false;
         poolCode.clear();
         poolDischargeInTableRead = false;
+        poolDataRead = false;
+        psInletRead = false;
+        psDataRead = false;
+        stormRead = false;
+        crownRead = false;
+        bottomWidthRead = false;
     }
 };
 

@@ -106,6 +106,16 @@ std::string PDirectRecord(PDirectForm form, const PDirectValues& v) {
     return r + std::string(LineEnd);
 }
 
+bool PDirectCarries(PDirectForm form, const PDirectValues& typed) {
+    const std::string record = PDirectRecord(form, typed);
+    const std::string_view fields(record.data(), record.size() - LineEnd.size());
+    return !TrimView(fields.substr(10)).empty();
+}
+
+bool QDirectCarries(const std::string& oneDay, const std::string& tenDay) {
+    return !TrimView(oneDay).empty() || !TrimView(tenDay).empty();
+}
+
 std::string QDirectRecord(const std::string& oneDay, const std::string& tenDay) {
     return "QDIRECT   " + std::string(10, ' ') + LeftJustify(oneDay, 10) + LeftJustify(tenDay, 10) + std::string(LineEnd);
 }

@@ -67,6 +67,12 @@ struct PDirectValues {
 };
 
 std::string PDirectRecord(PDirectForm form, const PDirectValues& v);
+// Whether a PDIRECT record of `form` carries anything of `typed`, the texts of the boxes its
+// fields come from (the design rainfalls and the PMP rainfall as typed, not converted): a
+// record that carries none of them holds nothing anybody entered.
+bool PDirectCarries(PDirectForm form, const PDirectValues& typed);
+// Whether a QDIRECT record carries one of its two runoffs.
+bool QDirectCarries(const std::string& oneDay, const std::string& tenDay);
 // A design rainfall as PDIRECT carries it: rounded to 2 decimals, blanks removed.
 std::string DesignRainfallText(double value);
 // The percentage of the PMP rainfall `pmp` (as read from the record, not 0) that a rainfall

@@ -89,9 +89,10 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
             p.oneDay = rain.Text("txtOneDay");
             p.tenDay = rain.Text("txtTenDay");
             p.hundred = rain.Text("txtHundred");
-            block += PDirectRecord(PDirectForm::P1, p);
+            if (!rain.AddsDirect() || PDirectCarries(PDirectForm::P1, p)) block += PDirectRecord(PDirectForm::P1, p);
         } else if (rain.Value("optRunoff")) {
-            block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
+            if (!rain.AddsRunoff() || QDirectCarries(rain.Text("txtOneDay"), rain.Text("txtTenDay")))
+                block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
         }
     } else if (letter == "B" || letter == "C" || letter == "F" || letter == "H") {
         RainfallScreen& rain = screens.Get<RainfallScreen>();
@@ -119,14 +120,22 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
         }
         p.first = DesignRainfallText(d1);
         p.second = DesignRainfallText(d2);
+        // The boxes the design rainfalls come from, for whether the record carries an entry.
+        PDirectValues typed = p;
+        typed.first = rain.Entered(letter == "H" ? "txtFBHQ47" : "txtSDH");
+        typed.second = rain.Entered(letter == "H" ? "txtSDH" : "txtFBH");
+        typed.pmp = rain.Entered("txtPMP");
+        auto direct = [&](PDirectForm f) {
+            if (!rain.AddsDirect() || PDirectCarries(f, typed)) block += PDirectRecord(f, p);
+        };
         if (rain.Value("optRainfall")) {
-            PDirectForm f = percentages                                    ? PDirectForm::P2
-                            : rain.TabShown(RainfallScreen::kPrincipalTab) ? PDirectForm::P3
-                                                                           : PDirectForm::P4;
-            block += PDirectRecord(f, p);
+            direct(percentages                                    ? PDirectForm::P2
+                   : rain.TabShown(RainfallScreen::kPrincipalTab) ? PDirectForm::P3
+                                                                  : PDirectForm::P4);
         } else if (rain.Value("optRunoff")) {
-            block += PDirectRecord(percentages ? PDirectForm::P5 : PDirectForm::P6, p);
-            if (InSet(job.RunTypeDigit, "1357"))
+            direct(percentages ? PDirectForm::P5 : PDirectForm::P6);
+            if (InSet(job.RunTypeDigit, "1357") &&
+                (!rain.AddsRunoff() || QDirectCarries(rain.Text("txtOneDay"), rain.Text("txtTenDay"))))
                 block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
         }
     } else if (letter == "I") {
@@ -288,6 +297,7 @@ void WatershedReader::WsData(std::string_view line) {
 
 void WatershedReader::PDirect(std::string_view line) {
     RainfallScreen& rain = Screen<RainfallScreen>();
+    rain.directRead = true;
     const std::string climatic = Field(line, 11, 20);
     if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
     const bool h = Letter() == "H";
@@ -472,6 +482,7 @@ void LoadWatershedRecords(Session& session, const std::string& text) {
     // Hydrographs of the element read before never reach this one.
     ResetHydrographSlots(session.hydrographs);
     session.elements.UnreadRecords.clear();
+    session.elements.ReadFromBlock = n >= 1;
     if (!text.empty()) {
         bool hydrographs = false;
         LineCursor scan(text);

@@ -435,8 +435,9 @@ TEST_F(AuxSurfaceRecords, StabilityRatingLeavesTheTopsoilOutAndTheExistingSurfac
 TEST_F(AuxSurfaceRecords, TheBottomWidthInBothForms) {
     Cross().SetText("txtBottom", "40");
     Store();
-    // The outlet of run type C gives the five alternates.
-    EXPECT_EQ(Lines("BTMWIDTH"), (std::vector<std::string>{"BTMWIDTH  FEET      " + std::string(40, ' ')}));
+    // The outlet of run type C gives the five alternates, of which none is given: the block,
+    // which held no BTMWIDTH, gains none.
+    EXPECT_TRUE(Lines("BTMWIDTH").empty());
     Open();
     Cross().Select("Option2");
     for (int i = 1; i <= 5; ++i) Cross().SetText(AuxCrossScreen::AlternateName(i), std::to_string(i + 1));

@@ -384,7 +384,7 @@ TEST_F(ControlFileSettle, YesToTheStoreQuestionStoresOnlyWhatTheScreensHold) {
         {"structure-table-with-an-empty-first-row.KCF", "ASCREST   ELEV      300"},
         // The cross section is laid out for the structure table as the store finds it (the
         // table read last gives no auxiliary-spillway discharges), not as it was when the
-        // screen was loaded.
+        // screen was loaded: the block's BTMWIDTH comes back in that form.
         {"second-structure-table-after-the-cross-section.KCF", "BTMWIDTH  FEET" + std::string(46, ' ')},
         // Run type H offers no entered hydrographs: the element is stored as given by rainfall,
         // as its information screen shows it.

@@ -197,7 +197,7 @@ TEST_F(StructureReader, HydrographsGoToTheirSlotsAndNeverReachTheNextElement) {
 }
 
 // The principal-spillway crest that one structure's pool data gave is not written into the pool
-// data of a structure opened after it that has none.
+// data of a structure opened after it that has none: its block gains no POOLDATA at all.
 TEST_F(StructureReader, ThePoolDataOfOneStructureNeverReachesTheNextElement) {
     const std::string table = "                    1180      0         0                   0\r\n"
                               "                    1190      12        20                  60\r\n"
@@ -206,9 +206,8 @@ TEST_F(StructureReader, ThePoolDataOfOneStructureNeverReachesTheNextElement) {
     RoundTrip("STRUCTURE 301       UPPER DAM\r\n" + table +
               "POOLDATA  ELEV      1185      1258      1186                1180      N\r\n" + go);
     const std::string stored = RoundTrip("STRUCTURE 201       LOWER DAM\r\n" + table + go);
-    const std::size_t pool = stored.find("POOLDATA");
-    ASSERT_NE(pool, std::string::npos) << stored;
-    EXPECT_EQ(stored.substr(pool, stored.find('\r', pool) - pool).find("1258"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("1258"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("POOLDATA"), std::string::npos) << stored;
     EXPECT_EQ(RoundTrip(stored), stored);
 }
 

@@ -141,8 +141,8 @@ TEST_F(SubwatershedReader, TheWideFieldKeepsTypeIAWhole) {
     Read(Rec({{1, "GO,DESIGN"}, {21, "TYPE1A"}, {31, "24"}}, 60));
     EXPECT_EQ(session.job.RainTableId, "TYPE1A");
     EXPECT_EQ(Rain().At("cmbStandard").listIndex, 2);
+    // The block held no PDIRECT and nobody typed a rainfall: it gains none.
     EXPECT_EQ(Store(), Rec({{1, "WSDATA"}, {11, "5"}, {16, "1"}}, 60) +
-                           Rec({{1, "PDIRECT"}, {41, "0.00"}, {51, "0.00"}}, 70) +
                            Rec({{1, "GO,DESIGN"}, {21, "TYPE1A"}, {31, "24"}}, 60));
 }
 

@@ -84,6 +84,7 @@ void ReadSurface(Session& session, std::string_view head, LineCursor& lines, Aux
 }
 
 void ReadBottomWidth(Session& session, std::string_view line) {
+    session.structure.bottomWidthRead = true;
     ScreenModel& cross = *session.screens.Get(AuxCrossScreen::kFormName);
     const std::string kind = Field(line, 11, 20);
     if (kind == "FEET") {
@@ -172,8 +173,14 @@ void BottomWidthRecord(Session& session, StructureSave& save) {
     AuxCrossScreen& cross = session.screens.Get<AuxCrossScreen>();
     cross.Layout();
     const bool table = session.tableFacts.ASDischargeInTable;
+    // A block read without BTMWIDTH gains none that carries no width.
+    const bool held = session.structure.bottomWidthRead;
+    auto add = [&save, &session, held](const std::string& text) {
+        if (!AddsRecord(session.elements, held) || !FieldView(text, 21, static_cast<int>(text.size())).empty())
+            save.block += End(text);
+    };
     if (((InSet(letter, "FGHIJL") || !save.outlet) && cross.At("txtBottom").enabled) || table) {
-        save.block += End("BTMWIDTH  FEET      " + cross.Text("txtBottom"));
+        add("BTMWIDTH  FEET      " + cross.Text("txtBottom"));
         return;
     }
     const char* head = cross.Value("Option1")   ? "BTMWIDTH  FEET      "
@@ -183,7 +190,7 @@ void BottomWidthRecord(Session& session, StructureSave& save) {
     if (!head) return;
     std::string record = head;
     for (int i = 1; i <= 4; ++i) record += LJ(cross.Text(AuxCrossScreen::AlternateName(i)));
-    save.block += End(record + cross.Text(AuxCrossScreen::AlternateName(5)));
+    add(record + cross.Text(AuxCrossScreen::AlternateName(5)));
 }
 
 }  // namespace korva

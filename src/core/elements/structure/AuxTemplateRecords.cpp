@@ -39,24 +39,30 @@ bool HoldsEntry(const ScreenModel& screen, const char* given = nullptr, const st
     return false;
 }
 
-void InletGroup(Session& session, StructureSave& save, const std::string& tableFlag) {
+// The inlet group: ASINSURF when `surface`, the ASINLET table when `table`, and the fixed point
+// when it is given.
+void InletGroup(Session& session, StructureSave& save, const std::string& tableFlag, bool surface, bool table) {
     AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
     auto t = [&in](const char* box) -> const std::string& { return in.Text(box); };
     const std::string inletLetter = Trim(in.At("lblinlet").caption);
-    save.block += End("ASINSURF  41        " + kBlank10 + LJ(t("txtInlet")) + LJ(t("txtNatural")) + LJ(tableFlag) +
-                      kBlank10 + LJ(inletLetter.substr(0, 1), 1) + Trim(in.At("lblNatural").caption));
+    if (surface)
+        save.block += End("ASINSURF  41        " + kBlank10 + LJ(t("txtInlet")) + LJ(t("txtNatural")) +
+                          LJ(tableFlag) + kBlank10 + LJ(inletLetter.substr(0, 1), 1) +
+                          Trim(in.At("lblNatural").caption));
     // Points 3 and 4 follow in a second row and point 5 in a third; the first row says that a
     // second one follows whenever any of them holds a value, so that none is lost.
     const bool fifth = !Blank(t("txtDis5")) || !Blank(t("txtDep5"));
     const bool second = fifth || !Blank(t("txtDis3")) || !Blank(t("txtDep3")) || !Blank(t("txtDis4")) ||
                         !Blank(t("txtDep4"));
-    save.block += End("ASINLET   41        0.0       0.0       " + LJ(t("txtDis2")) + "0.0       " +
-                      (second ? kBlank10 + "3" : std::string()));
-    if (second)
-        save.block += End(kBlank20 + LJ(t("txtDis3")) + LJ(t("txtDep3")) + LJ(t("txtDis4")) + LJ(t("txtDep4")) +
-                          (fifth ? kBlank10 + "5" : std::string()));
-    if (fifth) save.block += End(kBlank20 + LJ(t("txtDis5")) + LJ(t("txtDep5")));
-    save.block += End("ENDTABLE");
+    if (table) {
+        save.block += End("ASINLET   41        0.0       0.0       " + LJ(t("txtDis2")) + "0.0       " +
+                          (second ? kBlank10 + "3" : std::string()));
+        if (second)
+            save.block += End(kBlank20 + LJ(t("txtDis3")) + LJ(t("txtDep3")) + LJ(t("txtDis4")) +
+                              LJ(t("txtDep4")) + (fifth ? kBlank10 + "5" : std::string()));
+        if (fifth) save.block += End(kBlank20 + LJ(t("txtDis5")) + LJ(t("txtDep5")));
+        save.block += End("ENDTABLE");
+    }
     if (!t("txtStation").empty() || !t("txtElev").empty())
         save.block += End("ASINLET   41        " + LJ(t("txtStation")) + t("txtElev"));
 }
@@ -127,6 +133,7 @@ bool TakeRow(LineCursor& lines, int& taken, std::string& row) {
 void ReadInSurf(Session& session, std::string_view line) {
     session.structure.inletTemplateRead = true;
     AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
+    in.surfaceRead = true;
     if (Reaches(line, 31)) in.SetText("txtInlet", Field(line, 31, 40));
     if (Reaches(line, 41)) in.SetText("txtNatural", Field(line, 41, 50));
     if (Reaches(line, 51) && FieldView(line, 51, 60) == "1" &&
@@ -146,6 +153,7 @@ void ReadInlet(Session& session, std::string_view line, LineCursor& lines, AuxSp
         if (Reaches(record, column)) in.SetText(box, Field(record, column, column + 9));
     };
     if (seen.InletRecordCount == 0) {
+        in.tableRead = true;
         fill(line, "txtDis2", 41);
         std::string second;
         if (Reaches(line, 71) && FieldView(line, 71, 71) == "3" && TakeRow(lines, taken, second)) {
@@ -225,10 +233,24 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
     if (flags.OutputOptionLoaded && session.screens.Get<OutputOptionScreen>().Value("chkTable")) tableFlag.assign(1, '1');
     const bool precomputed = crest.Value("optPrecomput");
     const StructureEditState& state = session.structure;
-    const bool inlet = flags.AuxInTemplateLoaded &&
-                       (state.inletTemplateRead || !tableFlag.empty() ||
-                        HoldsEntry(session.screens.Get<AuxInTemplateScreen>()));
-    if (inlet && !precomputed) InletGroup(session, save, tableFlag);
+    if (flags.AuxInTemplateLoaded && !precomputed) {
+        const AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
+        auto holds = [&in](std::initializer_list<const char*> boxes) {
+            for (const char* box : boxes)
+                if (!Blank(in.Text(box))) return true;
+            return false;
+        };
+        if (!state.inletTemplateRead) {
+            if (!tableFlag.empty() || HoldsEntry(in)) InletGroup(session, save, tableFlag, true, true);
+        } else {
+            // A block that held inlet template records gains neither of the two it lacked
+            // unless the boxes of that record hold something.
+            const bool surface = in.surfaceRead || !tableFlag.empty() || holds({"txtInlet", "txtNatural"});
+            const bool table = in.tableRead || holds({"txtDis2", "txtDis3", "txtDep3", "txtDis4", "txtDep4",
+                                                      "txtDis5", "txtDep5"});
+            InletGroup(session, save, tableFlag, surface, table);
+        }
+    }
     bool surface = false;
     bool exitRecord = false;
     if (flags.AuxExitTmpLoaded) {

@@ -152,6 +152,7 @@ void StructureReader::Opening() {
 bool StructureReader::Loop() {
     std::string current(lines_.Pop());
     recordRead_ = !current.empty();
+    session_.elements.ReadFromBlock = recordRead_;
     while (!current.empty()) {
         std::string next;
         bool handedOver = false;
@@ -163,6 +164,7 @@ bool StructureReader::Loop() {
 
 bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& handedOver) {
     const std::string_view keyword = KeywordView(line);
+    if (keyword == "STORM") session_.structure.stormRead = true;
     if (records_.ReadShared(keyword, line)) {
         // A drainage-area record that the subwatershed reads alike.
     } else if (keyword == "GO,DESIGN") {
@@ -180,10 +182,13 @@ bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& h
     } else if (keyword == "POOLDATA") {
         PoolData(line);
     } else if (keyword == "PSINLET") {
+        session_.structure.psInletRead = true;
         PsInlet(line);
     } else if (keyword == "PSHOOD") {
+        session_.structure.psInletRead = true;
         PsHood(line);
     } else if (keyword == "PSDATA") {
+        session_.structure.psDataRead = true;
         PsData(line);
     } else if (keyword == "CLPROFILE") {
         ClProfile(line);
@@ -193,6 +198,7 @@ bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& h
         // A record without a crown stands for an empty box.
         Screen<EmbankTemplateScreen>().SetText("txtCrown", Field(line, 11, 20));
         embankmentRead_ = true;
+        session_.structure.crownRead = true;
     } else if (keyword == "STABERM") {
         Staberm(line);
         embankmentRead_ = true;
@@ -319,6 +325,7 @@ void StructureReader::PDirect(std::string_view line) {
         return;
     }
     RainfallScreen& rain = Screen<RainfallScreen>();
+    rain.directRead = true;
     if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
     // Under run type "I" the rainfall option writes no PDIRECT record at all, and under "H" one
     // that never carries the PMP rainfall: there blank columns 11-40 and 61-70 are the runoff
@@ -431,6 +438,7 @@ void StructureReader::Structure(std::string_view head) {
 }
 
 void StructureReader::PoolData(std::string_view line) {
+    session_.structure.poolDataRead = true;
     PoolDataScreen& pool = Screen<PoolDataScreen>();
     StructureTableFacts& facts = session_.tableFacts;
     const std::string unit = Field(line, 11, 20);
@@ -619,6 +627,9 @@ void StructureReader::RecordsRead() {
         for (const char* box : {"txtTop", "txtUp", "txtDown", "txtWave"})
             t.SetText(box, std::string());
     }
+    // In the same way embankment records without CROWN are read with an empty crown.
+    if ((embankmentRead_ || templateRead_) && !session_.structure.crownRead)
+        Screen<EmbankTemplateScreen>().SetText("txtCrown", std::string());
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
     // The analysis and the data format that the records read give; a reading stopped short
     // chooses them too, or the crest screen's first choices would be stored as records that

@@ -224,6 +224,19 @@ void DirectRecords(Session& session, StructureSave& save) {
     }
     PDirectValues p;
     p.pmp = pmpText;
+    // The boxes the fields come from (the design rainfalls as typed), for whether the record
+    // carries an entry: a block read without PDIRECT or QDIRECT gains none that carries none.
+    PDirectValues typed;
+    const std::string sBox = rain.Entered("txtSDH");
+    const std::string fBox = rain.Entered(h ? "txtFBHQ47" : "txtFBH");
+    auto direct = [&](PDirectForm form) {
+        typed.climatic = p.climatic;
+        typed.oneDay = p.oneDay;
+        typed.tenDay = p.tenDay;
+        typed.hundred = p.hundred;
+        typed.pmp = rain.Entered("txtPMP");
+        if (!rain.AddsDirect() || PDirectCarries(form, typed)) save.block += PDirectRecord(form, p);
+    };
     if (rain.Value("optRainfall")) {
         if (letter == "I") return;
         PDirectForm form = PDirectForm::P3;
@@ -238,9 +251,12 @@ void DirectRecords(Session& session, StructureSave& save) {
             if (digit == "6" || digit == "7") {
                 p.first = DesignRainfallText(f);
                 p.second = DesignRainfallText(s);
+                typed.first = fBox;
+                typed.second = sBox;
             } else {
                 form = PDirectForm::P8;
                 p.second = DesignRainfallText(s);
+                typed.second = sBox;
             }
         } else {
             if (digit == "2") {
@@ -250,21 +266,27 @@ void DirectRecords(Session& session, StructureSave& save) {
             }
             p.first = DesignRainfallText(s);
             p.second = DesignRainfallText(f);
+            typed.first = sBox;
+            typed.second = fBox;
             if (rain.Value("optPercentages")) form = PDirectForm::P2;
         }
         p.climatic = data.Text("txtClimatic");
         p.oneDay = rain.Text("txtOneDay");
         p.tenDay = rain.Text("txtTenDay");
         p.hundred = rain.Text("txtHundred");
-        save.block += PDirectRecord(form, p);
+        direct(form);
     } else if (rain.Value("optRunoff")) {
         if (letter != "A") {
             p.first = DesignRainfallText(h ? f : s);
             p.second = DesignRainfallText(h ? s : f);
-            save.block +=
-                PDirectRecord(rain.Value("optPercentages") ? PDirectForm::P5 : PDirectForm::P6, p);
+            typed.first = h ? fBox : sBox;
+            typed.second = h ? sBox : fBox;
+            direct(rain.Value("optPercentages") ? PDirectForm::P5 : PDirectForm::P6);
         }
-        if (InSet(digit, "1357")) save.block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
+        const std::string& oneDay = rain.Text("txtOneDay");
+        const std::string& tenDay = rain.Text("txtTenDay");
+        if (InSet(digit, "1357") && (!rain.AddsRunoff() || QDirectCarries(oneDay, tenDay)))
+            save.block += QDirectRecord(oneDay, tenDay);
     }
 }
 
@@ -291,7 +313,9 @@ void DrainageAreaGroup(Session& session, StructureSave& save) {
     if (info.Value("optEnterRainfall") && flags.StormRainfallLoaded && (letter == "F" || letter == "I")) {
         const std::string& duration = Screen<StormRainfallScreen>(session).Text("txtDuration");
         const std::string& baseFlow = Screen<WatershedDataScreen>(session).Text("txtBaseFlow");
-        save.block += End("STORM     " + std::string(20, ' ') + LJ(duration) + std::string(20, ' ') + baseFlow);
+        const StructureEditState& edit = session.structure;
+        if (!AddsRecord(session.elements, edit.stormRead) || !TrimView(duration).empty() || !TrimView(baseFlow).empty())
+            save.block += End("STORM     " + std::string(20, ' ') + LJ(duration) + std::string(20, ' ') + baseFlow);
     }
     // Step 8.
     const bool raintable =
@@ -332,33 +356,52 @@ std::string UnitWord(const ScreenModel& screen, const char* acre) {
     return {};
 }
 
-std::string PrincipalSpillwayRecords(PSConduitScreen& c, const std::string& code) {
+// The records a POOLDATA code calls for. A block read without one of them gains none that
+// carries nothing: the unit word of a two-stage inlet and the pipe letter of a hood come from
+// options, not from anything typed.
+std::string PrincipalSpillwayRecords(const Session& session, PSConduitScreen& c, const std::string& code) {
     auto t = [&c](const char* box) { return LJ(c.Text(box)); };
     std::string out;
+    auto add = [&out, &session](bool read, const std::string& text, int from, int to) {
+        if (!AddsRecord(session.elements, read) || !FieldView(text, from, to).empty()) out += End(text);
+    };
+    const StructureEditState& edit = session.structure;
     if (code == "HD") {
         if (c.Value("optBendInPipe"))
-            out += End("PSHOOD    " + t("txtHorizInToBen") + t("txtHorizBenToOut") + t("txtElevationOfBend") +
-                       t("txtElevationOfOutlet") + t("txtWeirCoef") + t("txtEntranceCoefficient") + "B");
+            add(edit.psInletRead,
+                "PSHOOD    " + t("txtHorizInToBen") + t("txtHorizBenToOut") + t("txtElevationOfBend") +
+                    t("txtElevationOfOutlet") + t("txtWeirCoef") + t("txtEntranceCoefficient") + "B",
+                11, 70);
         else
-            out += End("PSHOOD    " + t("txtHorizInToBen") + std::string(20, ' ') + t("txtElevationOfOutlet") +
-                       t("txtWeirCoef") + t("txtEntranceCoefficient") + "S");
-        out += End("PSDATA    " + t("txtNumOfConduit") + kBlank10 + LJ(c.Text("txtDiameterOfConduitHood"), 20) +
-                   t("txtManning") + t("txtHGL"));
+            add(edit.psInletRead,
+                "PSHOOD    " + t("txtHorizInToBen") + std::string(20, ' ') + t("txtElevationOfOutlet") +
+                    t("txtWeirCoef") + t("txtEntranceCoefficient") + "S",
+                11, 70);
+        add(edit.psDataRead,
+            "PSDATA    " + t("txtNumOfConduit") + kBlank10 + LJ(c.Text("txtDiameterOfConduitHood"), 20) +
+                t("txtManning") + t("txtHGL"),
+            11, 70);
         return out;
     }
     const bool twoStage = code == "TC" || code == "TR";
     if (twoStage)
-        out += End("PSINLET   " + LJ(UnitWord(c, "optAcreFeet")) + t("txtEntranceLoss") + t("txtWeirLength") +
-                   t("txtHighStage") + t("txtOrificeHeight") + t("txtOrificeWidth"));
+        add(edit.psInletRead,
+            "PSINLET   " + LJ(UnitWord(c, "optAcreFeet")) + t("txtEntranceLoss") + t("txtWeirLength") +
+                t("txtHighStage") + t("txtOrificeHeight") + t("txtOrificeWidth"),
+            21, 70);
     else
-        out += End("PSINLET   " + kBlank10 + t("txtEntranceLoss") + t("txtWeirLength"));
+        add(edit.psInletRead, "PSINLET   " + kBlank10 + t("txtEntranceLoss") + t("txtWeirLength"), 11, 40);
     const bool circular = code == "SC" || code == "TC";
     if (circular)
-        out += End("PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtDiameterOfConduit") + kBlank10 +
-                   t("txtManning") + t("txtHGL"));
+        add(edit.psDataRead,
+            "PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtDiameterOfConduit") + kBlank10 +
+                t("txtManning") + t("txtHGL"),
+            11, 70);
     else
-        out += End("PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtWidth") + t("txtHeight") +
-                   t("txtManning") + t("txtHGL"));
+        add(edit.psDataRead,
+            "PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtWidth") + t("txtHeight") +
+                t("txtManning") + t("txtHGL"),
+            11, 70);
     return out;
 }
 
@@ -407,9 +450,13 @@ void PoolDataGroup(Session& session, StructureSave& save) {
     AuxCrestScreen& crest = Screen<AuxCrestScreen>(session);
     if (!crest.Value("optStabIntegrity") && letter == "I") flags.ValleyElevLoaded = false;
 
+    const StructureEditState& edit = session.structure;
     auto record = [&](const std::string& crestText, const std::string& floor, const std::string& code) {
-        save.block += End("POOLDATA  " + LJ(unit) + LJ(pool.Text("txtPermanent")) + LJ(crestText) +
-                          LJ(pool.Text("txtSediment")) + LJ(save.LowPointText) + LJ(floor) + code);
+        const std::string text = "POOLDATA  " + LJ(unit) + LJ(pool.Text("txtPermanent")) + LJ(crestText) +
+                                 LJ(pool.Text("txtSediment")) + LJ(save.LowPointText) + LJ(floor) + code;
+        // A block read without POOLDATA gains none that carries nothing but its unit.
+        if (AddsRecord(session.elements, edit.poolDataRead) && FieldView(text, 21, static_cast<int>(text.size())).empty()) return;
+        save.block += End(text);
         save.FloorWritten = floor;
     };
     auto valleyFloor = [&]() { return Screen<ValleyElevScreen>(session).Text("txtElevation"); };
@@ -423,7 +470,7 @@ void PoolDataGroup(Session& session, StructureSave& save) {
                 PSConduitScreen& conduit = Screen<PSConduitScreen>(session);
                 const std::string floor = flags.ValleyElevLoaded ? valleyFloor() : std::string();
                 record(conduit.Text(c.crestBox), floor, c.code);
-                save.block += PrincipalSpillwayRecords(conduit, c.code);
+                save.block += PrincipalSpillwayRecords(session, conduit, c.code);
                 break;
             }
         }
@@ -438,7 +485,6 @@ void PoolDataGroup(Session& session, StructureSave& save) {
     std::string code = noCode || facts.PSDischargeInTable ? "" : "N";
     // A record read with "N" or without a code keeps it while the table's word is as it was
     // read: reading "N" takes it for discharges in the table, which alone would drop the "N".
-    const StructureEditState& edit = session.structure;
     if (!noCode && edit.poolCodeRead && facts.PSDischargeInTable == edit.poolDischargeInTableRead)
         code = edit.poolCode;
     record(facts.PSCrestFromTable, valleyFloor(), code);
@@ -450,7 +496,10 @@ void PoolDataGroup(Session& session, StructureSave& save) {
 void EmbankmentGroup(Session& session, StructureSave& save) {
     if (session.flags.EmbankTemplateLoaded) {
         EmbankTemplateScreen& t = Screen<EmbankTemplateScreen>(session);
-        save.block += End("CROWN     " + t.Text("txtCrown"));
+        // Embankment records read without CROWN leave the crown empty, and gain none for it.
+        const StructureEditState& edit = session.structure;
+        if (!AddsRecord(session.elements, edit.crownRead) || !TrimView(t.Text("txtCrown")).empty())
+            save.block += End("CROWN     " + t.Text("txtCrown"));
         const std::string& top = t.Text("txtTop");
         if (!top.empty() || !t.Text("txtUp").empty() || !t.Text("txtDown").empty() || !t.Text("txtWave").empty()) {
             const bool computed = top == "Computed" || top.empty() || top == "0";

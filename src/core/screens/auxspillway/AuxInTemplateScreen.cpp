@@ -81,6 +81,12 @@ void AuxInTemplateScreen::PlotRule() {
     Enable("cmdPlot", !Text("txtDis2").empty() && !Text("txtDis3").empty() && !Text("txtDep3").empty());
 }
 
+void AuxInTemplateScreen::ResetMembers() {
+    AuxChainScreen::ResetMembers();
+    surfaceRead = false;
+    tableRead = false;
+}
+
 void AuxInTemplateScreen::OnLoad() {
     Layout();
     PlotRule();

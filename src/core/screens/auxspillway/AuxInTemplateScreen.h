@@ -26,7 +26,13 @@ class AuxInTemplateScreen : public AuxChainScreen {
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxExitTmp"); }
     NavTarget PreviousTarget() const override;
 
+    // Which of the inlet's records the block held (ASINSURF, the ASINLET table): a block that
+    // held one of them does not gain the other unless its own boxes are given something.
+    bool surfaceRead = false;
+    bool tableRead = false;
+
   protected:
+    void ResetMembers() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnLeft(const std::string& name) override;

@@ -291,9 +291,17 @@ void HydrographTableScreen::ShowSlot(int slot) {
 }
 
 bool HydrographTableScreen::StoreShownSlot() {
-    const int current = session().hydrographs.CurrentHydrographSlot;
+    const HydrographSlots& slots = session().hydrographs;
+    const int current = slots.CurrentHydrographSlot;
     if (current < 1 || current > kHydrographSlots || slotOnScreen != current || !Value("optConst"))
         return false;
+    if (slots.HydrographSlotText[Index(current)].empty()) {
+        // As an empty slot is shown: its name for a title, no increment and no discharge.
+        const std::string& title = Text("txtTitle");
+        const bool entered = !TrimView(Text("txtConst")).empty() || AnyText(Grid("grdTable"), 1, kRows, 1, 1) ||
+                             (!TrimView(title).empty() && title != slots.HydrographSlotName[Index(current)]);
+        if (!entered) return false;
+    }
     StoreCurrentSlot();
     return true;
 }

@@ -43,7 +43,8 @@ class HydrographTableScreen : public WatershedScreen {
     // The Convert button: to variable increments, or back to the constant increment.
     void Convert();
     // Stores the slot on the screen from the constant table, when the screen holds the current
-    // slot in the constant layout; returns whether it did.
+    // slot in the constant layout; returns whether it did. A slot that holds no hydrograph yet
+    // stays empty while nothing was entered for it: no table of nothing is stored.
     bool StoreShownSlot();
 
     // Lets the user pick one entry of a list (the "Select Hydrograph" window); nothing when the

@@ -108,8 +108,26 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
 
 void RainfallScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
+    directRead = false;
+    runoffRead = false;
+    offered_.clear();
     tabs_ =
         TabStrip({"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab);
+}
+
+bool RainfallScreen::AddsDirect() const {
+    return AddsRecord(session().elements, directRead);
+}
+
+bool RainfallScreen::AddsRunoff() const {
+    return AddsRecord(session().elements, runoffRead);
+}
+
+std::string RainfallScreen::Entered(const char* box) const {
+    const std::string& text = Text(box);
+    for (const auto& [name, value] : offered_)
+        if (name == box && text == value) return {};
+    return text;
 }
 
 bool* RainfallScreen::LoadedFlag() {
@@ -147,7 +165,10 @@ void RainfallScreen::OnLoad() {
         {"txtPMP", &job.LastPmpRainfall}};
     for (const auto& [box, last] : remembered) {
         const std::string& text = Text(box);
-        if ((text.empty() || text == ".00") && !last->empty()) SetText(box, *last);
+        if ((text.empty() || text == ".00") && !last->empty()) {
+            SetText(box, *last);
+            offered_.emplace_back(box, *last);
+        }
     }
     tabs_.SetCurrent(kAuxiliaryTab);
     ApplyTabLayout();

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "screens/TabStrip.h"
 #include "screens/watershed/WatershedScreen.h"
@@ -45,6 +47,17 @@ class RainfallScreen : public WatershedScreen {
     // The design rainfall texts that the records carry: tab 1 names the design storm.
     bool StandardCase() const { return TabShown(kAuxiliaryTab) && Value("optStandard"); }
 
+    // Whether the block the element was read from held PDIRECT and QDIRECT, whose values this
+    // screen holds: a block read without one of them does not gain it unless the values that
+    // record carries are given something.
+    bool directRead = false;
+    bool runoffRead = false;
+    bool AddsDirect() const;
+    bool AddsRunoff() const;
+    // A box's text as entered for this element: empty while the box holds the rainfall that
+    // the screen offered from the element before, which nobody entered for this one.
+    std::string Entered(const char* box) const;
+
   protected:
     void ResetMembers() override;
     void OnLoad() override;
@@ -60,6 +73,8 @@ class RainfallScreen : public WatershedScreen {
 
     TabStrip tabs_{
         {"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab};
+    // The boxes that loading filled with the rainfalls remembered, and their texts.
+    std::vector<std::pair<std::string, std::string>> offered_;
 };
 
 }  // namespace korva
