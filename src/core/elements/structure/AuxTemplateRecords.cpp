@@ -224,6 +224,13 @@ void ReadExSurf(Session& session, std::string_view line, LineCursor& lines, int&
     }
 }
 
+// Whether one of `boxes` holds more than blanks.
+bool AnyBoxHolds(const ScreenModel& screen, std::initializer_list<const char*> boxes) {
+    for (const char* box : boxes)
+        if (!Blank(screen.Text(box))) return true;
+    return false;
+}
+
 }  // namespace
 
 void AuxInletExitRecords(Session& session, StructureSave& save) {
@@ -235,11 +242,7 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
     const StructureEditState& state = session.structure;
     if (flags.AuxInTemplateLoaded && !precomputed) {
         const AuxInTemplateScreen& in = session.screens.Get<AuxInTemplateScreen>();
-        auto holds = [&in](std::initializer_list<const char*> boxes) {
-            for (const char* box : boxes)
-                if (!Blank(in.Text(box))) return true;
-            return false;
-        };
+        auto holds = [&in](std::initializer_list<const char*> boxes) { return AnyBoxHolds(in, boxes); };
         if (!state.inletTemplateRead) {
             if (!tableFlag.empty() || HoldsEntry(in)) InletGroup(session, save, tableFlag, true, true);
         } else {
@@ -255,11 +258,7 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
     bool exitRecord = false;
     if (flags.AuxExitTmpLoaded) {
         const AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
-        auto holds = [&exit](std::initializer_list<const char*> boxes) {
-            for (const char* box : boxes)
-                if (!Blank(exit.Text(box))) return true;
-            return false;
-        };
+        auto holds = [&exit](std::initializer_list<const char*> boxes) { return AnyBoxHolds(exit, boxes); };
         if (!state.exitTemplateRead) {
             // The exit slope of ASDATA, as read, is that record's value and no entry here.
             surface = exitRecord = HoldsEntry(exit, "txtExitSlope", exit.slopeRead);
