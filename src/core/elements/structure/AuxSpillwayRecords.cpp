@@ -172,7 +172,7 @@ void AuxSpillwayGroup(Session& session, StructureSave& save) {
     if (heldBack) code.clear();
     // The outlet under run type "A" has no auxiliary spillway: none of its records is written
     // (the store asks before the records of a block that held them go).
-    if (session.job.RunTypeLetter == "A" && save.outlet) return;
+    if (!save.auxSpillway) return;
     // The crest and the form of the bottom width follow the table as it stands, also when it
     // was edited after the crest and cross-section screens last looked at it.
     if (session.flags.StructureTableLoaded) session.screens.Get<StructureTableScreen>().ComputeAuxFacts();

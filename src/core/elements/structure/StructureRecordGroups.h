@@ -14,6 +14,9 @@ class Session;
 struct StructureSave {
     std::string block;
     bool outlet = false;
+    // The structure has an auxiliary spillway: every one but the outlet under run type "A",
+    // whose auxiliary-spillway screens are never shown and whose records are never written.
+    bool auxSpillway = true;
     // A written STRUCTURE row has a principal-spillway discharge.
     bool TablePSDischargeWritten = false;
     // The low point that POOLDATA carries.

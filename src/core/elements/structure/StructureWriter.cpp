@@ -154,9 +154,11 @@ void StructureTableGroup(Session& session, StructureSave& save) {
     // The zero-storage table: from the valley floor, the highest auxiliary-spillway surface
     // elevation and the head allowance of the auxiliary-spillway cross section. The floor is
     // taken as the valley step leaves it, so that the table written now is the one the stored
-    // block gives again when it is opened and stored once more.
-    const double top = HighestSurfaceElevation(session);
-    const double allowance = HeadAllowance(session);
+    // block gives again when it is opened and stored once more. A structure without an
+    // auxiliary spillway takes nothing from those screens: no record of its block carries
+    // what they hold.
+    const double top = save.auxSpillway ? HighestSurfaceElevation(session) : 0.0;
+    const double allowance = save.auxSpillway ? HeadAllowance(session) : 0.0;
     const double floor =
         ValleyFloorEmptied(session) ? 0.0 : Lead(Screen<ValleyElevScreen>(session).Text("txtElevation"));
     std::string first;
@@ -634,6 +636,7 @@ void BuildStructureRecords(Session& session, int slot) {
 
     StructureSave save;
     save.outlet = session.network.CurrIndex == session.network.RootIndex;
+    save.auxSpillway = !(session.job.RunTypeLetter == "A" && save.outlet);
     TakeOfferedDataOption(session);
     CommentGroup(session, save);
     StructureTableGroup(session, save);
