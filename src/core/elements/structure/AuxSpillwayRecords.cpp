@@ -8,6 +8,7 @@
 #include "elements/structure/AuxSurfaceRecords.h"
 #include "elements/structure/AuxTemplateRecords.h"
 #include "elements/structure/StructureRecordGroups.h"
+#include "elements/structure/StructureRecords.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 
@@ -78,12 +79,11 @@ AnalysisEvidence EvidenceOfBlock(std::string_view block, const std::string& lett
         const std::string keyword = Keyword(line);
         if (inTable) {
             inTable = keyword != "ENDTABLE";
-        } else if (keyword == "STRUCTURE" || keyword == "HYD" || keyword == "RAINTABLE" ||
-                   keyword == "CLPROFILE") {
-            inTable = true;
-        } else if (keyword == "ASSPRFL" || keyword == "ESSPRFL") {
+            continue;
+        }
+        inTable = TakesRowsToEndTable(keyword);
+        if (keyword == "ASSPRFL" || keyword == "ESSPRFL") {
             e.surfaceProfile = true;
-            inTable = true;
         } else if (keyword == "POOLDATA") {
             // The valley screen of the outlet under "G" and "L" takes the floor without it.
             const bool valleyScreen = outlet && (letter == "G" || letter == "L");

@@ -112,6 +112,13 @@ int DesignClassPosition(std::string_view line) {
     return -1;
 }
 
+// Whether a HYD record names a hydrograph the reader takes (1, 9 or S, 3, 5); any other stops
+// the reading.
+bool ReadableHydrograph(std::string_view head) {
+    const std::string_view number = FieldView(head, 11, 20);
+    return number == "1" || number == "9" || number == "S" || number == "3" || number == "5";
+}
+
 }  // namespace
 
 void StructureReader::Opening() {
@@ -371,7 +378,7 @@ bool StructureReader::Hyd(std::string_view head) {
     if (number == "1" || number == "9" || number == "S") slot = 1;
     if (number == "3") slot = 2;
     if (number == "5") slot = 3;
-    if (!Reaches(head, 11) || slot == 0) {
+    if (!ReadableHydrograph(head)) {
         session_.messages().Show(kApplicationTitle, "Invalid hydrograph in Load Watershed Data.", MessageIcon::None,
                                  MessageButtons::Ok);
         // What was read stays on the screens; this record and the rest of the block stay
@@ -673,6 +680,13 @@ std::string DesignClassOf(std::string_view wsdata) {
     return position >= 0 ? kDesignClassCodes[position] : "";
 }
 
+bool TakesRowsToEndTable(std::string_view keyword) {
+    for (const char* k : {"STRUCTURE", "HYD", "RAINTABLE", "CLPROFILE", "ASSPRFL", "ESSPRFL", "ASSURFACE",
+                          "ESSURFACE", "ASMATERIAL", "ESMATERIAL", "ASCOORD", "ESCOORD"})
+        if (keyword == k) return true;
+    return false;
+}
+
 std::string DesignClassOfBlock(std::string_view block) {
     std::string designClass;
     bool inTable = false;
@@ -682,9 +696,9 @@ std::string DesignClassOfBlock(std::string_view block) {
         const std::string_view keyword = KeywordView(line);
         if (inTable) {
             inTable = keyword != "ENDTABLE";
-        } else if (keyword == "STRUCTURE" || keyword == "HYD" || keyword == "RAINTABLE" ||
-                   keyword == "CLPROFILE") {
-            // The readers of these tables take every record up to ENDTABLE as a row.
+        } else if (keyword == "HYD" && !ReadableHydrograph(line)) {
+            break;
+        } else if (TakesRowsToEndTable(keyword)) {
             inTable = true;
         } else if (keyword == "WSDATA") {
             const std::string code = DesignClassOf(line);

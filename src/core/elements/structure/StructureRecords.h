@@ -27,10 +27,14 @@ void LoadStructureRecords(Session& session, const std::string& text);
 // 12-13, else "B", "C" or "S" from column 12; "" for anything else.
 std::string DesignClassOf(std::string_view wsdata);
 
+// Whether the structure reader takes every line after a record with this keyword, up to the
+// next ENDTABLE or the end of the block, as a row of that record's table.
+bool TakesRowsToEndTable(std::string_view keyword);
+
 // The design class that reading the structure's block leaves in the job: that of its last
 // WSDATA record that gives one, a WSDATA record standing among the rows of a table (before the
-// table's ENDTABLE) being a row. "" when none gives one. Storing the structure without an edit
-// writes this class back.
+// table's ENDTABLE) being a row, and one after a hydrograph record that stops the reading being
+// unread. "" when none gives one. Storing the structure without an edit writes this class back.
 std::string DesignClassOfBlock(std::string_view block);
 
 // The output option letters of the outlet's GO record (OutputOptionLetters).
