@@ -37,8 +37,9 @@ void TakeOfferedDataOption(Session& session) {
 bool HydrographOptionWithoutHydrograph(Session& session, std::string_view block, bool structure,
                                        bool outlet) {
     const std::string& letter = session.job.RunTypeLetter;
-    // "H" offers no entered hydrographs, and "L" offers nothing else.
-    if (letter == "H" || letter == "L") return false;
+    // "H" offers no entered hydrographs. Under "L" a subwatershed is given by nothing else, so
+    // its records in the hydrograph form read back so; a structure's are read as they stand.
+    if (letter == "H" || (letter == "L" && structure)) return false;
     const bool storm = !letter.empty() && InSet(letter, "FGIJ");
     bool hydrographForm = false;
     bool goHyd = false;

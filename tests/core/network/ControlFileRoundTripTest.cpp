@@ -2,10 +2,10 @@
 //
 // Every *.KCF / *.kcf file of the folder named by KORVA_FIXTURES (by default the round-trip
 // fixtures of these tests) is opened and saved again; the saved bytes must be the file's own.
-// With KORVA_REWRITE=1 every element whose kind has a record reader and writer is first
-// opened through its reader and stored through its writer, as editing the element without a
-// change would do, so a file in the layout the writers produce must still come back byte for
-// byte.
+// Then every element whose kind has a record reader and writer is first opened through its
+// reader and stored through its writer, as editing the element without a change would do, so a
+// file in the layout the writers produce must still come back byte for byte (KORVA_REWRITE=1:
+// only so).
 //
 // With KORVA_SETTLE=1 the files of the folder need not be in the saved layout: every file must
 // open and settle after one save (support/SettleCheck.h), each cycle with the rewrite when
@@ -146,32 +146,40 @@ void ExpectEveryFileSettles(const std::string& folder, bool rewrite) {
     EXPECT_GT(settled, 0) << "no control file of " << folder << " settles";
 }
 
+// Every file of the folder opened and saved, its element texts passed through as read and with
+// every element through its reader and writer; KORVA_REWRITE=1 runs the second way alone.
 TEST(ControlFileRoundTrip, EveryControlFileOfTheFolderSavesBackByteForByte) {
     const char* env = std::getenv("KORVA_FIXTURES");
     const std::string folder = env && *env ? env : NetworkFixturePath("roundtrip");
-    const bool rewrite = EnvironmentFlag("KORVA_REWRITE");
+    const bool rewriteOnly = EnvironmentFlag("KORVA_REWRITE");
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     if (EnvironmentFlag("KORVA_SETTLE")) {
-        ExpectEveryFileSettles(folder, rewrite);
+        ExpectEveryFileSettles(folder, rewriteOnly);
         return;
     }
 
     const std::vector<std::filesystem::path> files = ControlFilesOf(folder);
-
-    int rewritten = 0;
-    for (const auto& file : files) {
-        SCOPED_TRACE(file.string());
-        std::string note;
-        const std::string saved = OpenAndSave(file.string(), rewrite, &note, &rewritten);
-        const std::string original = ReadFileBytes(file.string()).value_or("");
-        EXPECT_TRUE(saved == original)
-            << (saved.empty() ? note : FirstDifference(original, saved) + "\n" + note);
+    for (bool rewrite : {false, true}) {
+        if (rewriteOnly && !rewrite) continue;
+        SCOPED_TRACE(rewrite ? "elements rewritten" : "element texts as read");
+        int rewritten = 0;
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.string());
+            std::string note;
+            const std::string saved = OpenAndSave(file.string(), rewrite, &note, &rewritten);
+            const std::string original = ReadFileBytes(file.string()).value_or("");
+            EXPECT_TRUE(saved == original)
+                << (saved.empty() ? note : FirstDifference(original, saved) + "\n" + note);
+        }
+        std::cout << "Control files checked in " << folder << ": " << files.size()
+                  << (rewrite ? ", " + std::to_string(rewritten) +
+                                    " elements rewritten through their readers and writers"
+                              : std::string())
+                  << std::endl;
+        if (rewrite) {
+            EXPECT_GT(rewritten, 0);
+        }
     }
-    std::cout << "Control files checked in " << folder << ": " << files.size()
-              << (rewrite ? ", " + std::to_string(rewritten) +
-                                " elements rewritten through their readers and writers"
-                          : std::string())
-              << std::endl;
     RecordProperty("folder", folder);
     RecordProperty("files", static_cast<int>(files.size()));
     EXPECT_FALSE(files.empty());
