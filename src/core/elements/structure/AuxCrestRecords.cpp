@@ -145,7 +145,8 @@ void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen)
     // An exit slope loads the exit template; a blank one only speaks for a template that some
     // record has loaded already (a structure whose exit template was never opened has none).
     const std::string slope = Field(line, 61, 70);
-    if (slope.empty() && !session.flags.AuxExitTmpLoaded) return;
+    seen.BlankExitSlopeSeen = slope.empty() && !session.flags.AuxExitTmpLoaded;
+    if (seen.BlankExitSlopeSeen) return;
     AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
     exit.Select("optSlope");
     exit.Select("optFt");

@@ -32,6 +32,9 @@ struct AuxSpillwaySeen {
     bool SurfaceProfileSeen = false;
     bool DirectFormatSeen = false;
     bool MaterialCoordinatesSeen = false;
+    // The last ASDATA record read gave a blank exit slope before any record had loaded the exit
+    // template's screen.
+    bool BlankExitSlopeSeen = false;
     // ASINLET records taken so far: the first is the template, the second the fixed point.
     int InletRecordCount = 0;
     // The run type letter the block is read under (a record choosing the data format may change
