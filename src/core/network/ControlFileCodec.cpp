@@ -85,7 +85,8 @@ std::vector<bool> KeptLines(const std::vector<std::string_view>& lines) {
         } else if (!line.empty() && tableEndsAfter[i] && before[i] < n) {
             const std::string_view record = lines[before[i]];
             const std::string head(keyword(record));
-            kept[i] = head != "ENDTABLE" && head != "SAVMOV" && head != "ADDMOV" &&
+            // Every line that starts with SAVMOV or ADDMOV is read as a framing record.
+            kept[i] = head != "ENDTABLE" && !StartsWith(record, "SAVMOV") && !StartsWith(record, "ADDMOV") &&
                       !IsCommentKeyword(head) && !IsHeaderRecord(record) &&
                       !(StartsWith(record, "/*/") && KindMark(record).empty());
         }
