@@ -95,8 +95,12 @@ double HighestSurfaceElevation(const Session& session) {
 // q is 0 and the allowance is 5 feet, or 0 when b + z is 0.
 double HeadAllowance(const Session& session) {
     const ScreenModel* cross = LoadedScreen(session, AuxCrossScreen::kFormName);
+    // The side slope is ASDATA's, which a structure without an auxiliary-spillway analysis
+    // writes only under run type "L": otherwise no record carries it.
+    const ScreenModel* crest = LoadedScreen(session, AuxCrestScreen::kFormName);
+    const bool sideWritten = !(crest && crest->Value("optNoAnalysis") && session.job.RunTypeLetter != "L");
     const double b = cross ? Lead(cross->Text("txtBottom")) : 0;
-    const double z = cross ? Lead(cross->Text("txtSide")) : 0;
+    const double z = cross && sideWritten ? Lead(cross->Text("txtSide")) : 0;
     if (b + z == 0) return 0;
     const double q = 0;
     return 1.5 * std::pow(std::pow(q / (b + z), 2) / 32.2, 0.33333333) + 5;
