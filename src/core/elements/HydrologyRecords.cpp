@@ -168,9 +168,7 @@ LeftOutRow TableRowLeftOut(const char* table, const GridModel& grid, int row, in
 void NoteRainTableRowsLeftOut(const GridModel& grid, bool wholeTable, std::vector<LeftOutRow>& out) {
     for (int row = 1; row <= 60; ++row) {
         if (!wholeTable && !grid.Text(row, 1).empty()) continue;
-        bool holds = false;
-        for (int c = 1; c <= 5 && !holds; ++c) holds = !Trim(grid.Text(row, c)).empty();
-        if (holds) out.push_back(TableRowLeftOut("Raintable", grid, row, 5));
+        if (AnyText(grid, row, row, 1, 5)) out.push_back(TableRowLeftOut("Raintable", grid, row, 5));
     }
 }
 
