@@ -6,10 +6,15 @@
 // too (FileLines).
 #pragma once
 
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korva {
 
@@ -70,6 +75,38 @@ std::string CommentRecord(std::string_view text);
 
 // True for the keywords a reader takes as a comment record.
 bool IsCommentKeyword(std::string_view keyword);
+
+// The first `c` in [p, end), or end when there is none. Inline and sixteen bytes at a time: an
+// open and a save pass over every line of the file more than once, and its lines are short,
+// so that a call of memchr per line costs more than the search.
+inline const char* FindByte(const char* p, const char* end, char c) {
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(c);
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+        if (found) return p + std::countr_zero(found);
+    }
+#endif
+    while (p < end && *p != c) ++p;
+    return p;
+}
+
+// The first `a` or `b` in [p, end), or end when there is none; as FindByte.
+inline const char* FindEither(const char* p, const char* end, char a, char b) {
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(a);
+    const __m128i second = _mm_set1_epi8(b);
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto found = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second))));
+        if (found) return p + std::countr_zero(found);
+    }
+#endif
+    while (p < end && *p != a && *p != b) ++p;
+    return p;
+}
 
 // Removes the first line from the text and returns it: the characters before the first LF,
 // less a CR just before that LF when there is one. Without an LF the whole rest is returned

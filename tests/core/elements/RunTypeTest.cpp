@@ -150,6 +150,17 @@ TEST(HeaderRecord, RecordsAfterAnEmptyLineOfABlockDoNotCount) {
     EXPECT_EQ(s.job.RunTypeLetter, "C");
 }
 
+// Wherever a record or the empty line falls in the block: here the WSDATA record starts on the
+// seventeenth character and the empty line follows it.
+TEST(HeaderRecord, RecordsAreFoundWhereverTheirLinesStart) {
+    Session s;
+    const std::string comment = "*" + std::string(13, ' ') + "\r\n";
+    AddElement(s, 3, comment + Wsdata("", "1.5") + "\r\n" + Wsdata("", "100"));
+    AddElement(s, 4, comment + comment + "*\r\n" + Wsdata("AC", "320"));
+    BuildHeaderRecord(s);
+    EXPECT_EQ(s.elements.ElementText[0].substr(60, 10), "2         ");
+}
+
 TEST(GlobalData, OptionsShowClearAndGuardTheirBoxes) {
     Session s;
     auto& g = s.screens.Get<GlobalDataScreen>();
