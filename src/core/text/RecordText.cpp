@@ -88,21 +88,7 @@ std::string PopLine(std::string& text) {
 std::vector<std::string_view> FileLines(std::string_view bytes, bool* crLf) {
     std::vector<std::string_view> lines;
     lines.reserve(bytes.size() / 32 + 1);
-    bool allCrLf = true;
-    const char* begin = bytes.data();
-    const char* const last = begin + bytes.size();
-    while (begin < last) {
-        // The line ends at its first CR or LF: a CR ends it by itself unless an LF follows.
-        const char* const end = FindEither(begin, last, '\n', '\r');
-        lines.emplace_back(begin, static_cast<std::size_t>(end - begin));
-        if (end == last) {
-            allCrLf = false;
-            break;
-        }
-        const bool crLfEnd = *end == '\r' && end + 1 < last && end[1] == '\n';
-        allCrLf = allCrLf && crLfEnd;
-        begin = end + (crLfEnd ? 2 : 1);
-    }
+    const bool allCrLf = ForEachFileLine(bytes, [&lines](std::string_view line) { lines.push_back(line); });
     if (crLf) *crLf = allCrLf;
     return lines;
 }

@@ -147,6 +147,24 @@ private:
 // counts; a line end at the very end starts no other line. `crLf`, when given, tells whether
 // every line is ended by CR LF. Texts the program builds itself go through LineCursor.
 std::vector<std::string_view> FileLines(std::string_view bytes, bool* crLf = nullptr);
+// Calls f with each line FileLines gives, in order, without keeping them; returns whether every
+// line is ended by CR LF.
+template <class F>
+bool ForEachFileLine(std::string_view bytes, F&& f) {
+    bool allCrLf = true;
+    const char* begin = bytes.data();
+    const char* const last = begin + bytes.size();
+    while (begin < last) {
+        // The line ends at its first CR or LF: a CR ends it by itself unless an LF follows.
+        const char* const end = FindEither(begin, last, '\n', '\r');
+        f(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+        if (end == last) return false;
+        const bool crLfEnd = *end == '\r' && end + 1 < last && end[1] == '\n';
+        allCrLf = allCrLf && crLfEnd;
+        begin = end + (crLfEnd ? 2 : 1);
+    }
+    return allCrLf;
+}
 
 // Number of lines before the first empty line (what a reader will take).
 int CountBlockLines(std::string_view text);
