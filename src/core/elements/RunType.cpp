@@ -98,9 +98,11 @@ void SetTotalDrainageArea(Session& session, double total) {
     session.screens.Get<GlobalDataScreen>().txtDrainageArea = LeftJustify(text, 10);
 }
 
-// The run type from the design option, `as` telling whether the network holds a profile or
-// surface record.
-void SetRunType(Session& session, bool as) {
+// The run type from the design option, `hasProfile()` telling whether the network holds a
+// profile or surface record: asked only where the option's run type depends on it, since it
+// looks through every block.
+template <class HasProfile>
+void SetRunType(Session& session, HasProfile&& hasProfile) {
     GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
     std::string& letter = session.job.RunTypeLetter;
     std::string& digit = session.job.RunTypeDigit;
@@ -112,14 +114,14 @@ void SetRunType(Session& session, bool as) {
             letter = "A";
             digit = "1";
         } else if (psgx == 1) {
-            if (as) {
+            if (hasProfile()) {
                 letter = "C";
             } else if (letter != "C" && letter != "F") {
                 letter = "B";
             }
             digit = "3";
         } else if (sdhgx == 1) {
-            if (as) {
+            if (hasProfile()) {
                 letter = "C";
             } else if (letter != "C") {
                 letter = "B";
@@ -131,7 +133,7 @@ void SetRunType(Session& session, bool as) {
         digit = std::to_string(4 + (g.At("boxPS").CheckValue() != 0 ? 1 : 0) +
                                (g.At("boxSD").CheckValue() != 0 ? 2 : 0));
     } else if (g.Value("optSINGLE")) {
-        if (as) {
+        if (hasProfile()) {
             letter = "I";
         } else if (letter != "G") {
             letter = "I";
@@ -147,9 +149,11 @@ void SetRunType(Session& session, bool as) {
 }  // namespace
 
 void ComputeRunType(Session& session) {
-    bool profile = false;
-    TotalDrainageArea(session, &profile);
-    SetRunType(session, profile);
+    SetRunType(session, [&session] {
+        bool profile = false;
+        TotalDrainageArea(session, &profile);
+        return profile;
+    });
 }
 
 void ComputeTotalDrainageArea(Session& session) {
@@ -165,7 +169,7 @@ void BuildHeaderRecord(Session& session) {
     const double area = TotalDrainageArea(session, &profile);
     SetTotalDrainageArea(session, area);
     header += LeftJustify(g.txtDrainageArea, 10);
-    SetRunType(session, profile);
+    SetRunType(session, [profile] { return profile; });
     header += session.job.RunTypeLetter;
     header += session.job.RunTypeDigit;
     session.elements.ElementText[0] = header;
