@@ -124,10 +124,11 @@ public:
         const std::size_t size = text_.size();
         if (pos_ >= size) return {};
         const char* const begin = text_.data() + pos_;
-        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size - pos_));
-        if (!lf) {
+        const char* const last = text_.data() + size;
+        const char* const lf = FindByte(begin, last, '\n');
+        if (lf == last) {
             pos_ = size;
-            return {begin, static_cast<std::size_t>(text_.data() + size - begin)};
+            return {begin, static_cast<std::size_t>(last - begin)};
         }
         const char* end = lf;
         if (end > begin && end[-1] == '\r') --end;
