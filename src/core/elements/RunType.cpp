@@ -1,6 +1,7 @@
 #include "elements/RunType.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "Session.h"
@@ -41,14 +42,32 @@ void ForEachLineStartingWith(std::string_view block, char first, char second, F&
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i one = _mm_set1_epi8(first);
     const __m128i other = _mm_set1_epi8(second);
-    for (; at + 16 <= size; at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-        const auto wanted = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, one), _mm_cmpeq_epi8(bytes, other)),
-                         _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)))));
+    // The line feeds of sixteen characters, and the characters that may matter at a line's
+    // start: the letters, and a line end (an empty line).
+    auto masks = [&](std::size_t from, std::uint32_t& ends, std::uint32_t& wanted) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const __m128i lfs = _mm_cmpeq_epi8(bytes, lf);
+        ends = static_cast<std::uint32_t>(_mm_movemask_epi8(lfs));
+        wanted = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, one), _mm_cmpeq_epi8(bytes, other)),
+            _mm_or_si128(lfs, _mm_cmpeq_epi8(bytes, cr)))));
+    };
+    // Thirty-two characters at a time, then sixteen.
+    for (; at + 32 <= size; at += 32) {
+        std::uint32_t ends0, wanted0, ends1, wanted1;
+        masks(at, ends0, wanted0);
+        masks(at + 16, ends1, wanted1);
+        const std::uint32_t ends = ends0 | (ends1 << 16);
         // The characters that follow a line feed (or the block's start) and may matter.
-        for (unsigned starts = ((ends << 1) | (lineStart ? 1u : 0u)) & wanted & 0xFFFFu; starts != 0;
+        for (std::uint32_t starts = ((ends << 1) | (lineStart ? 1u : 0u)) & (wanted0 | (wanted1 << 16));
+             starts != 0; starts &= starts - 1)
+            if (!visit(at + static_cast<std::size_t>(std::countr_zero(starts)))) return;
+        lineStart = (ends >> 31) != 0;
+    }
+    for (; at + 16 <= size; at += 16) {
+        std::uint32_t ends, wanted;
+        masks(at, ends, wanted);
+        for (std::uint32_t starts = ((ends << 1) | (lineStart ? 1u : 0u)) & wanted & 0xFFFFu; starts != 0;
              starts &= starts - 1)
             if (!visit(at + static_cast<std::size_t>(std::countr_zero(starts)))) return;
         lineStart = (ends & 0x8000u) != 0;
