@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 namespace korva {
@@ -134,6 +135,20 @@ bool IsNormalised(std::string_view text) {
     unsigned lfTwoBefore = 2u;  // bits 0 and 1: the characters two and one before are LFs
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
+    // Thirty-two characters at a time, the masks of two halves joined, then sixteen.
+    for (; i + 32 <= size; i += 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16));
+        const auto lfs = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, lf))) |
+                         (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, lf))) << 16);
+        const auto crs = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, cr))) |
+                         (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, cr))) << 16);
+        const std::uint32_t afterCr = (crs << 1) | crBefore;
+        const std::uint32_t twoAfterLf = (lfs << 2) | lfTwoBefore;
+        if ((lfs & ~afterCr) != 0 || (lfs & twoAfterLf) != 0) return false;
+        crBefore = crs >> 31;
+        lfTwoBefore = lfs >> 30;
+    }
     for (; i + 16 <= size; i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
         const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));

@@ -112,9 +112,11 @@ TEST(FileLines, NormalisedTextEndsEveryLineWithCrLfAfterSomething) {
     EXPECT_FALSE(IsNormalised(fifteen + "\r\n\r\n"));
     EXPECT_FALSE(IsNormalised("AB\r\nCD"));
     EXPECT_FALSE(IsNormalised(fifteen + "\r\n" + fifteen + "\n"));
-    // The line ends on both sides of the sixteenth character.
+    // The line ends on both sides of the sixteenth and the thirty-second character.
     EXPECT_TRUE(IsNormalised(fifteen + "\r\n" + fifteen + "\r\n"));
     EXPECT_FALSE(IsNormalised(std::string(13, 'x') + "\r\n\r\n" + fifteen + "\r\n"));
+    EXPECT_TRUE(IsNormalised(std::string(31, 'x') + "\r\n" + fifteen + "\r\n"));
+    EXPECT_FALSE(IsNormalised(std::string(29, 'x') + "\r\n\r\n" + fifteen + "\r\n"));
 }
 
 TEST(RunTypeSets, AnEmptyValueIsInEverySet) {
