@@ -12,7 +12,12 @@ void GoToState::RegisterScreen(int n, const std::string& caption) {
     GoToItem& item = Item(n);
     item.visible = true;
     item.enabled = true;
-    item.caption = n == kHomeScreenItem ? std::string(kHomeScreenCaption) : caption;
+    // Assigned in place: a screen registers its item on every load, mostly with the caption
+    // it had.
+    if (n == kHomeScreenItem)
+        item.caption = kHomeScreenCaption;
+    else
+        item.caption = caption;
 }
 
 void GoToState::SetCurrentScreen(int n) {

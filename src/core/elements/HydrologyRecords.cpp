@@ -10,8 +10,15 @@
 namespace korva {
 
 std::string WsDataHead(const std::string& zoneAndClass, const WsDataValues& v) {
-    return "WSDATA    " + zoneAndClass + LeftJustify(v.watershedId, 2) +
-           LeftJustify(v.position, 1) + " " + (v.unit == "AC" ? "AC " : "   ");
+    // Built in the room of the whole record: the writers add its fields to it.
+    std::string r;
+    r.reserve(96);
+    r += "WSDATA    ";
+    r += zoneAndClass;
+    AppendJustified(r, v.watershedId, 2);
+    AppendJustified(r, v.position, 1);
+    r += v.unit == "AC" ? " AC " : "    ";
+    return r;
 }
 
 std::string WsDataRecord(WsDataForm form, const WsDataValues& v) {
@@ -23,25 +30,36 @@ std::string WsDataRecord(WsDataForm form, const WsDataValues& v) {
             r = WsDataHead(
                 zone + (form == WsDataForm::W1 ? std::string("S ") : LeftJustify(v.designClass, 2)),
                 v);
-            r += LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) + LeftJustify(v.timeOfConcentration, 20) + v.quickReturn;
+            AppendJustified(r, v.curve, 10);
+            AppendJustified(r, v.area, 10);
+            AppendJustified(r, v.timeOfConcentration, 20);
+            r += v.quickReturn;
             break;
         case WsDataForm::W3:
-            r = WsDataHead("   ", v) + LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) +
-                v.timeOfConcentration;
+            r = WsDataHead("   ", v);
+            AppendJustified(r, v.curve, 10);
+            AppendJustified(r, v.area, 10);
+            r += v.timeOfConcentration;
             break;
         case WsDataForm::W4:
-            r = WsDataHead("   ", v) + LeftJustify(v.curve, 10) + LeftJustify(v.area, 10) +
-                LeftJustify(v.length, 10) + v.slope;
+            r = WsDataHead("   ", v);
+            AppendJustified(r, v.curve, 10);
+            AppendJustified(r, v.area, 10);
+            AppendJustified(r, v.length, 10);
+            r += v.slope;
             break;
         case WsDataForm::W5: {
             // The unit columns stay blank: the area is in square miles.
             WsDataValues squareMiles = v;
             squareMiles.unit.clear();
-            r = WsDataHead("   ", squareMiles) + std::string(10, ' ') + v.squareMiles;
+            r = WsDataHead("   ", squareMiles);
+            r.append(10, ' ');
+            r += v.squareMiles;
             break;
         }
     }
-    return r + std::string(LineEnd);
+    r += LineEnd;
+    return r;
 }
 
 std::string DesignRainfallText(double value) {
@@ -70,40 +88,42 @@ std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDeci
 }
 
 std::string PDirectRecord(PDirectForm form, const PDirectValues& v) {
-    std::string r = "PDIRECT   ";
-    const std::string blank10(10, ' ');
+    // Each field padded into the record itself.
+    std::string r;
+    r.reserve(96);
+    r += "PDIRECT   ";
+    auto field = [&r](const std::string& text) { AppendJustified(r, text, 10); };
+    auto blank = [&r] { r.append(10, ' '); };
     switch (form) {
         case PDirectForm::P1:
-            r += LeftJustify(v.climatic, 10) + LeftJustify(v.oneDay, 10) + LeftJustify(v.tenDay, 10) + blank10 + blank10 +
-                 LeftJustify(v.hundred, 10);
+            field(v.climatic), field(v.oneDay), field(v.tenDay), blank(), blank(), field(v.hundred);
             break;
         case PDirectForm::P2:
-            r += LeftJustify(v.climatic, 10) + LeftJustify(v.oneDay, 10) + LeftJustify(v.tenDay, 10) + LeftJustify(v.first, 10) +
-                 LeftJustify(v.second, 10) + LeftJustify(v.hundred, 10) + v.pmp;
+            field(v.climatic), field(v.oneDay), field(v.tenDay), field(v.first), field(v.second), field(v.hundred);
+            r += v.pmp;
             break;
         case PDirectForm::P3:
-            r += LeftJustify(v.climatic, 10) + LeftJustify(v.oneDay, 10) + LeftJustify(v.tenDay, 10) + LeftJustify(v.first, 10) +
-                 LeftJustify(v.second, 10) + LeftJustify(v.hundred, 10);
+            field(v.climatic), field(v.oneDay), field(v.tenDay), field(v.first), field(v.second), field(v.hundred);
             break;
         case PDirectForm::P4:
-            r += LeftJustify(v.climatic, 10) + blank10 + blank10 + LeftJustify(v.first, 10) + LeftJustify(v.second, 10) +
-                 LeftJustify(v.hundred, 10);
+            field(v.climatic), blank(), blank(), field(v.first), field(v.second), field(v.hundred);
             break;
         case PDirectForm::P5:
-            r += blank10 + blank10 + blank10 + LeftJustify(v.first, 10) + LeftJustify(v.second, 10) + blank10 + v.pmp;
+            blank(), blank(), blank(), field(v.first), field(v.second), blank();
+            r += v.pmp;
             break;
         case PDirectForm::P6:
-            r += blank10 + blank10 + blank10 + LeftJustify(v.first, 10) + LeftJustify(v.second, 10);
+            blank(), blank(), blank(), field(v.first), field(v.second);
             break;
         case PDirectForm::P7:
-            r += LeftJustify(v.climatic, 10);
+            field(v.climatic);
             break;
         case PDirectForm::P8:
-            r += LeftJustify(v.climatic, 10) + LeftJustify(v.oneDay, 10) +
-                 LeftJustify(v.tenDay, 10) + blank10 + LeftJustify(v.second, 10);
+            field(v.climatic), field(v.oneDay), field(v.tenDay), blank(), field(v.second);
             break;
     }
-    return r + std::string(LineEnd);
+    r += LineEnd;
+    return r;
 }
 
 bool PDirectCarries(PDirectForm form, const PDirectValues& typed) {
@@ -168,9 +188,7 @@ LeftOutRow TableRowLeftOut(const char* table, const GridModel& grid, int row, in
 void NoteRainTableRowsLeftOut(const GridModel& grid, bool wholeTable, std::vector<LeftOutRow>& out) {
     for (int row = 1; row <= 60; ++row) {
         if (!wholeTable && !grid.Text(row, 1).empty()) continue;
-        bool holds = false;
-        for (int c = 1; c <= 5 && !holds; ++c) holds = !Trim(grid.Text(row, c)).empty();
-        if (holds) out.push_back(TableRowLeftOut("Raintable", grid, row, 5));
+        if (AnyText(grid, row, row, 1, 5)) out.push_back(TableRowLeftOut("Raintable", grid, row, 5));
     }
 }
 

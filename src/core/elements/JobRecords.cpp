@@ -20,8 +20,18 @@ std::string DistributionField5(const std::string& tableId) {
 
 std::string GoDesignD1(const std::string& letters, const std::string& tableId,
                        const std::string& duration, const std::string& elevation) {
-    return "GO,DESIGN " + LeftJustify(letters, 10) + DistributionField5(tableId) + std::string(5, ' ') +
-           LeftJustify(duration, 10) + kBlank10 + kBlank10 + elevation + std::string(LineEnd);
+    // Each field padded into the record itself: every subwatershed writes one.
+    std::string r;
+    r.reserve(96);
+    r += "GO,DESIGN ";
+    AppendJustified(r, letters, 10);
+    AppendJustified(r, tableId == "TYPE1A" ? std::string_view("TP-1A") : std::string_view(tableId), 5);
+    r.append(5, ' ');
+    AppendJustified(r, duration, 10);
+    r.append(20, ' ');
+    r += elevation;
+    r += LineEnd;
+    return r;
 }
 
 std::string GoDesignD2(const std::string& letters, const std::string& tableId,

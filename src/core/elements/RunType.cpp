@@ -1,5 +1,7 @@
 #include "elements/RunType.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "Session.h"
@@ -11,21 +13,69 @@ namespace korva {
 
 namespace {
 
-// Calls f with every line of a block that starts with `prefix`, as far as a reader takes the
-// block (up to its first empty line). Only the first characters of each line are looked at:
-// the header is built over every element on every save.
+// Calls f with every line of a block that starts with the letter `first` or `second`, as far
+// as a reader takes the block (up to its first empty line). The header is built over every
+// element on every open and save, and few of the lines start so: the starts of the lines are
+// found sixteen bytes at a time, and only the lines that start with one of the letters are
+// looked at further.
 template <class F>
-void ForEachLineStartingWith(std::string_view block, std::string_view prefix, F&& f) {
-    const char* p = block.data();
-    const char* const end = p + block.size();
-    while (p < end) {
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        const char* stop = lf ? lf : end;
-        if (lf && stop > p && stop[-1] == '\r') --stop;
-        if (stop == p) return;  // an empty line ends what a reader takes
-        const std::string_view line(p, static_cast<std::size_t>(stop - p));
-        if (line.size() >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0) f(line);
-        p = lf ? lf + 1 : end;
+void ForEachLineStartingWith(std::string_view block, char first, char second, F&& f) {
+    const char* const data = block.data();
+    const std::size_t size = block.size();
+    // The line that starts at `at`: false when it is empty, which ends the block.
+    auto visit = [&](std::size_t at) {
+        const char c = data[at];
+        if (c == '\n' || (c == '\r' && at + 1 < size && data[at + 1] == '\n')) return false;
+        if (c == first || c == second) {
+            const char* const begin = data + at;
+            const char* const end = data + size;
+            const char* stop = FindByte(begin, end, '\n');
+            if (stop != end && stop > begin && stop[-1] == '\r') --stop;
+            f(std::string_view(begin, static_cast<std::size_t>(stop - begin)));
+        }
+        return true;
+    };
+    std::size_t at = 0;
+    bool lineStart = true;  // the block's first character starts a line
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i one = _mm_set1_epi8(first);
+    const __m128i other = _mm_set1_epi8(second);
+    // The line feeds of sixteen characters, and the characters that may matter at a line's
+    // start: the letters, and a line end (an empty line).
+    auto masks = [&](std::size_t from, std::uint32_t& ends, std::uint32_t& wanted) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const __m128i lfs = _mm_cmpeq_epi8(bytes, lf);
+        ends = static_cast<std::uint32_t>(_mm_movemask_epi8(lfs));
+        wanted = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, one), _mm_cmpeq_epi8(bytes, other)),
+            _mm_or_si128(lfs, _mm_cmpeq_epi8(bytes, cr)))));
+    };
+    // Thirty-two characters at a time, then sixteen.
+    for (; at + 32 <= size; at += 32) {
+        std::uint32_t ends0, wanted0, ends1, wanted1;
+        masks(at, ends0, wanted0);
+        masks(at + 16, ends1, wanted1);
+        const std::uint32_t ends = ends0 | (ends1 << 16);
+        // The characters that follow a line feed (or the block's start) and may matter.
+        for (std::uint32_t starts = ((ends << 1) | (lineStart ? 1u : 0u)) & (wanted0 | (wanted1 << 16));
+             starts != 0; starts &= starts - 1)
+            if (!visit(at + static_cast<std::size_t>(std::countr_zero(starts)))) return;
+        lineStart = (ends >> 31) != 0;
+    }
+    for (; at + 16 <= size; at += 16) {
+        std::uint32_t ends, wanted;
+        masks(at, ends, wanted);
+        for (std::uint32_t starts = ((ends << 1) | (lineStart ? 1u : 0u)) & wanted & 0xFFFFu; starts != 0;
+             starts &= starts - 1)
+            if (!visit(at + static_cast<std::size_t>(std::countr_zero(starts)))) return;
+        lineStart = (ends & 0x8000u) != 0;
+    }
+#endif
+    for (; at < size; ++at) {
+        if (lineStart && !visit(at)) return;
+        lineStart = data[at] == '\n';
     }
 }
 
@@ -51,7 +101,7 @@ double TotalDrainageArea(const Session& session, bool* profile = nullptr) {
     for (int slot = 1; slot <= kMaxElements; ++slot) {
         if (!session.network.IsLive(slot)) continue;
         const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
-        ForEachLineStartingWith(block, "", [&total, &found](std::string_view line) {
+        ForEachLineStartingWith(block, 'W', 'A', [&total, &found](std::string_view line) {
             if (line[0] == 'W')
                 total += DrainageArea(line);
             else if (line[0] == 'A')
@@ -67,9 +117,11 @@ void SetTotalDrainageArea(Session& session, double total) {
     session.screens.Get<GlobalDataScreen>().txtDrainageArea = LeftJustify(text, 10);
 }
 
-// The run type from the design option, `as` telling whether the network holds a profile or
-// surface record.
-void SetRunType(Session& session, bool as) {
+// The run type from the design option, `hasProfile()` telling whether the network holds a
+// profile or surface record: asked only where the option's run type depends on it, since it
+// looks through every block.
+template <class HasProfile>
+void SetRunType(Session& session, HasProfile&& hasProfile) {
     GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
     std::string& letter = session.job.RunTypeLetter;
     std::string& digit = session.job.RunTypeDigit;
@@ -81,14 +133,14 @@ void SetRunType(Session& session, bool as) {
             letter = "A";
             digit = "1";
         } else if (psgx == 1) {
-            if (as) {
+            if (hasProfile()) {
                 letter = "C";
             } else if (letter != "C" && letter != "F") {
                 letter = "B";
             }
             digit = "3";
         } else if (sdhgx == 1) {
-            if (as) {
+            if (hasProfile()) {
                 letter = "C";
             } else if (letter != "C") {
                 letter = "B";
@@ -100,7 +152,7 @@ void SetRunType(Session& session, bool as) {
         digit = std::to_string(4 + (g.At("boxPS").CheckValue() != 0 ? 1 : 0) +
                                (g.At("boxSD").CheckValue() != 0 ? 2 : 0));
     } else if (g.Value("optSINGLE")) {
-        if (as) {
+        if (hasProfile()) {
             letter = "I";
         } else if (letter != "G") {
             letter = "I";
@@ -116,9 +168,11 @@ void SetRunType(Session& session, bool as) {
 }  // namespace
 
 void ComputeRunType(Session& session) {
-    bool profile = false;
-    TotalDrainageArea(session, &profile);
-    SetRunType(session, profile);
+    SetRunType(session, [&session] {
+        bool profile = false;
+        TotalDrainageArea(session, &profile);
+        return profile;
+    });
 }
 
 void ComputeTotalDrainageArea(Session& session) {
@@ -134,7 +188,7 @@ void BuildHeaderRecord(Session& session) {
     const double area = TotalDrainageArea(session, &profile);
     SetTotalDrainageArea(session, area);
     header += LeftJustify(g.txtDrainageArea, 10);
-    SetRunType(session, profile);
+    SetRunType(session, [profile] { return profile; });
     header += session.job.RunTypeLetter;
     header += session.job.RunTypeDigit;
     session.elements.ElementText[0] = header;

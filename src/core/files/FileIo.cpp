@@ -1,6 +1,8 @@
 #include "files/FileIo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -284,16 +286,28 @@ std::optional<std::string> TemporaryFileTarget(const std::string& name) {
 }
 
 void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& target) {
-    std::error_code ec;
-    std::vector<fs::path> stale;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        // The name first: a project folder holds many files, of which few are temporaries.
-        const auto of = TemporaryFileTarget(it->path().filename().string());
+    // The folder's entries as the system gives them, each name looked at in place: every open
+    // looks through its folder, which holds many files, of which few are temporaries.
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.find(kTemporaryMark) == std::string_view::npos) continue;
+        const auto of = TemporaryFileTarget(std::string(name));
         if (!of || (!target.empty() && !EqualsNoCase(*of, target))) continue;
-        std::error_code ignored;
-        if (fs::is_regular_file(it->symlink_status(ignored))) stale.push_back(it->path());
+        std::string path = (fs::path(folder) / fs::path(name)).string();
+        // A regular file only, not what a link points to.
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status;
+            regular = ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+        }
+        if (regular) stale.push_back(std::move(path));
     }
-    for (const fs::path& path : stale)
+    ::closedir(dir);
+    std::error_code ec;
+    for (const std::string& path : stale)
         fs::remove(path, ec);
 }
 

@@ -968,15 +968,17 @@ namespace {
 // The reading of ReadControlFileText. When the bytes are `owner`'s and already the text as
 // the reading keeps it, they become the text: the file is held once.
 bool ReadText(Session& session, std::string_view bytes, std::string& text, std::string* owner) {
-    bool crLf = false;
-    const std::vector<std::string_view> lines = FileLines(bytes, &crLf);
+    // One pass finds the records looked for; the lines are kept only when the text is built
+    // from them line by line.
     int framing = 0;
+    std::size_t lineCount = 0;
     std::size_t headerLine = 0;  // 1-based; 0 for none
     std::size_t endLine = 0;
     std::vector<std::size_t> headerLines;
+    const char* headerStart = nullptr;  // where the last header record starts
     bool anyBlank = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view line = lines[i];
+    const bool crLf = ForEachFileLine(bytes, [&](std::string_view line) {
+        ++lineCount;
         anyBlank = anyBlank || IsBlank(line);
         // The records looked for start with these letters.
         switch (line.empty() ? ' ' : line[0]) {
@@ -989,17 +991,18 @@ bool ReadText(Session& session, std::string_view bytes, std::string& text, std::
             case 'K':
             case 'P':
                 if (IsHeaderRecord(line)) {
-                    headerLine = i + 1;
+                    headerLine = lineCount;
                     headerLines.push_back(headerLine);
+                    headerStart = line.data();
                 }
                 break;
             case 'E':
-                if (StartsWith(line, "ENDJOB")) endLine = i + 1;
+                if (StartsWith(line, "ENDJOB")) endLine = lineCount;
                 break;
             default:
                 break;
         }
-    }
+    });
     // Only the last job of a file is read; the user is told, since a save keeps no other.
     if (headerLines.size() > 1 && (framing > 0 || endLine > headerLine)) {
         std::string list;
@@ -1015,8 +1018,14 @@ bool ReadText(Session& session, std::string_view bytes, std::string& text, std::
 
     text.clear();
     ProgressService& gauge = session.progress();
-    // Without blank lines every line is kept.
-    const std::vector<bool> kept = anyBlank ? KeptLines(lines) : std::vector<bool>(lines.size(), true);
+    std::vector<std::string_view> lines;
+    std::vector<bool> kept;
+    // The lines, and which of them are kept (without blank lines every line is).
+    auto takeLines = [&] {
+        if (!lines.empty() || lineCount == 0) return;
+        lines = FileLines(bytes);
+        kept = anyBlank ? KeptLines(lines) : std::vector<bool>(lines.size(), true);
+    };
     auto keep = [&text, &lines, &kept](std::size_t i) {
         if (!kept[i]) return;
         text.append(lines[i]);
@@ -1026,7 +1035,8 @@ bool ReadText(Session& session, std::string_view bytes, std::string& text, std::
     // A job whose lines between the header and "ENDJOB" are all framing records, or none,
     // holds no element: the empty job that a save of an empty network writes. It is read as
     // it stands; wrapped like an older file it would come back as an element of no records.
-    bool emptyJob = headerLine > 0 && endLine > headerLine;
+    bool emptyJob = framing == 0 && headerLine > 0 && endLine > headerLine;
+    if (emptyJob) takeLines();
     for (std::size_t i = headerLine; emptyJob && i + 1 < endLine; ++i)
         emptyJob = IsBlank(lines[i]) || StartsWith(lines[i], "SAVMOV") || StartsWith(lines[i], "ADDMOV");
     if (framing > 0 || emptyJob) {
@@ -1035,22 +1045,24 @@ bool ReadText(Session& session, std::string_view bytes, std::string& text, std::
         std::size_t first = headerLine > 0 ? headerLine - 1 : 0;
         for (std::size_t i = 0; i < first; ++i)
             gauge.Step();
-        if (!anyBlank && crLf && first < lines.size()) {
+        if (!anyBlank && crLf && first < lineCount) {
             // Every line is kept and already ends with CR LF: the text is the bytes from the
             // first line on.
-            const auto start = static_cast<std::size_t>(lines[first].data() - bytes.data());
+            const auto start = first == 0 ? std::size_t{0} : static_cast<std::size_t>(headerStart - bytes.data());
             if (start == 0 && owner)
                 text = std::move(*owner);
             else
                 text.assign(bytes.substr(start));
             return true;
         }
+        takeLines();
         text.reserve(bytes.size() + bytes.size() / 32);
         for (std::size_t i = first; i < lines.size(); ++i)
             keep(i);
         return true;
     }
     if (headerLine > 0 && endLine > headerLine) {
+        takeLines();
         text.reserve(bytes.size() + bytes.size() / 32 + 64);
         gauge.Show();
         gauge.SetRange(2 * static_cast<int>(lines.size()), 0);

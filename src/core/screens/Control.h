@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korva {
@@ -126,10 +127,16 @@ inline Control ButtonControl(std::string name, std::string caption, std::string 
 }
 
 // "name(i)": the name of element i of a control array.
-inline std::string Indexed(const std::string& name, int i) {
-    // Built in one piece: screens build these names on every change of a comment line.
-    const std::string number = std::to_string(i);
+inline std::string Indexed(std::string_view name, int i) {
+    // Built in one piece: screens build these names on every change of a comment line, and
+    // the readers and writers name the boxes of their rows so.
     std::string out;
+    if (i >= 0 && i <= 9) {
+        out.reserve(name.size() + 3);
+        out.append(name).append(1, '(').append(1, static_cast<char>('0' + i)).append(1, ')');
+        return out;
+    }
+    const std::string number = std::to_string(i);
     out.reserve(name.size() + number.size() + 2);
     out.append(name).append(1, '(').append(number).append(1, ')');
     return out;

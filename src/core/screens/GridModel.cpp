@@ -77,13 +77,6 @@ void GridModel::SetFixed(int fixedRows, int fixedCols) {
     fixedCols_ = fixedCols;
 }
 
-const std::string& GridModel::Text(int r, int c) const {
-    if (r < 0 || c < 0 || r >= rows_ || c >= cols_) return kEmpty;
-    const auto ur = static_cast<std::size_t>(r);
-    const auto uc = static_cast<std::size_t>(c);
-    if (ur >= cells_.size() || uc >= cells_[ur].size()) return kEmpty;
-    return cells_[ur][uc];
-}
 
 void GridModel::SetText(int r, int c, std::string text) {
     if (r < 0 || c < 0 || r >= rows_ || c >= cols_) return;

@@ -31,8 +31,15 @@ public:
     void Resize(int rows, int cols);
     void SetFixed(int fixedRows, int fixedCols);
 
-    // Cell text; "" outside the grid. Setting outside the grid does nothing.
-    const std::string& Text(int row, int col) const;
+    // Cell text; "" outside the grid. Setting outside the grid does nothing. Inline: the
+    // writers read every cell of their tables.
+    const std::string& Text(int row, int col) const {
+        if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return EmptyText();
+        const auto r = static_cast<std::size_t>(row);
+        const auto c = static_cast<std::size_t>(col);
+        if (r >= cells_.size() || c >= cells_[r].size()) return EmptyText();
+        return cells_[r][c];
+    }
     void SetText(int row, int col, std::string text);
     // Empties the cells from row fromRow and column fromCol on.
     void ClearCells(int fromRow, int fromCol);
@@ -65,6 +72,8 @@ private:
     // the last filled one may be empty); each row up to its last cell that is not empty (a row
     // never ends in an empty cell). Emptied rows keep their room for the next texts.
     using Row = std::vector<std::string>;
+    static const std::string& EmptyText() { return kNoText; }
+    inline static const std::string kNoText;
     std::vector<Row> cells_;
     // Drops the empty cells at the end of the row.
     static void Trim(Row& row) {

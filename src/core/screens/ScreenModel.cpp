@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "Session.h"
@@ -36,9 +37,10 @@ void ScreenModel::KeepStartControl(std::size_t position) {
 
 namespace {
 
-// Most of a control's texts are empty and stay so: only a text that is or was not empty is copied.
+// Most of a control's texts are empty or as they started: only a text that differs is copied.
 void CopyText(std::string& to, const std::string& from) {
-    if (!to.empty() || !from.empty()) to = from;
+    if (to.size() != from.size() || (!to.empty() && std::memcmp(to.data(), from.data(), to.size()) != 0))
+        to = from;
 }
 
 // Gives a control the values of its start; its name is its own and never changes.
@@ -52,7 +54,7 @@ void RestoreControl(Control& to, const Control& from) {
     to.maxLength = from.maxLength;
     to.value = from.value;
     CopyText(to.group, from.group);
-    if (!to.items.empty() || !from.items.empty()) to.items = from.items;
+    if ((!to.items.empty() || !from.items.empty()) && to.items != from.items) to.items = from.items;
     to.listIndex = from.listIndex;
 }
 
@@ -125,17 +127,6 @@ Control& ScreenModel::Add(Control control) {
     return controls_.back();
 }
 
-const ScreenModel::IndexSlot* ScreenModel::Lookup(std::string_view name) const {
-    if (index_.empty()) return nullptr;
-    const std::size_t mask = index_.size() - 1;
-    const auto hash = static_cast<std::uint32_t>(HashName(name));
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const IndexSlot& slot = index_[i];
-        if (slot.position == 0) return nullptr;
-        if (slot.hash == hash && SameName(slot.control->name, name)) return &slot;
-    }
-}
-
 std::size_t ScreenModel::IndexOf(std::string_view name) const {
     const IndexSlot* slot = Lookup(name);
     return slot ? slot->position - 1 : controls_.size();
@@ -165,26 +156,7 @@ void ScreenModel::RebuildIndex() {
         IndexControl(p);
 }
 
-// Through the table's slot, which holds the control's place: no position is counted in the deque.
-Control* ScreenModel::Find(std::string_view name) {
-    const IndexSlot* slot = Lookup(name);
-    if (!slot) return nullptr;
-    Touch(slot->position - 1);
-    return slot->control;
-}
-
-const Control* ScreenModel::Find(std::string_view name) const {
-    const IndexSlot* slot = Lookup(name);
-    return slot ? slot->control : nullptr;
-}
-
-Control& ScreenModel::At(std::string_view name) {
-    if (Control* c = Find(name)) return *c;
-    throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
-}
-
-const Control& ScreenModel::At(std::string_view name) const {
-    if (const Control* c = Find(name)) return *c;
+void ScreenModel::NoControl(std::string_view name) const {
     throw std::out_of_range(std::string(FormName()) + " has no control " + std::string(name));
 }
 
@@ -313,7 +285,7 @@ int CommentLineOf(std::string_view name, std::string_view block, int count) {
     return k < count ? k : -1;
 }
 
-bool IsCommentLine(const std::string& name, const std::string& block, int count) {
+bool IsCommentLine(std::string_view name, const std::string& block, int count) {
     return CommentLineOf(name, block, count) >= 0;
 }
 
@@ -345,22 +317,22 @@ std::string ScreenModel::CommentLineChanged(const std::string& name) {
     return {};
 }
 
-void ScreenModel::SetText(const std::string& name, const std::string& text) {
+void ScreenModel::SetText(std::string_view name, std::string text) {
     Control& c = At(name);
     if (c.kind == ControlKind::Label) {
-        c.caption = text;
+        c.caption = std::move(text);
         return;
     }
-    c.text = text;
+    c.text = std::move(text);
     for (const CommentBlock& block : commentBlocks_)
         if (IsCommentLine(name, block.name, block.count)) {
-            CommentLineChanged(name);
+            CommentLineChanged(c.name);
             return;
         }
-    OnTextChanged(name);
+    OnTextChanged(c.name);
 }
 
-void ScreenModel::Select(const std::string& optionName) {
+void ScreenModel::Select(std::string_view optionName) {
     Control& c = At(optionName);
     if (c.kind == ControlKind::Option) {
         for (std::size_t i : options_) {
@@ -372,21 +344,21 @@ void ScreenModel::Select(const std::string& optionName) {
         }
     }
     c.value = true;
-    OnClick(optionName);
+    OnClick(c.name);
 }
 
-void ScreenModel::SetCheck(const std::string& name, bool checked) {
+void ScreenModel::SetCheck(std::string_view name, bool checked) {
     Control& c = At(name);
     if (c.value == checked) return;
     c.value = checked;
-    OnClick(name);
+    OnClick(c.name);
 }
 
-void ScreenModel::SetListIndex(const std::string& name, int index) {
+void ScreenModel::SetListIndex(std::string_view name, int index) {
     Control& c = At(name);
     if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
     c.listIndex = index;
-    OnListChanged(name);
+    OnListChanged(c.name);
 }
 
 KeyOutcome ScreenModel::KeyPress(const std::string& name, char key) {

@@ -220,11 +220,27 @@ class ScreenModel {
 
     // Controls.
     Control& Add(Control control);
-    // Looked up by a name as it stands (a literal makes no string).
-    Control* Find(std::string_view name);
-    const Control* Find(std::string_view name) const;
-    Control& At(std::string_view name);
-    const Control& At(std::string_view name) const;
+    // Looked up by a name as it stands (a literal makes no string). Inline, so that the hash of
+    // a name given as a literal is worked out as the program is built: the screens and the
+    // record readers and writers look their controls up by name at every step.
+    Control* Find(std::string_view name) {
+        const IndexSlot* slot = Lookup(name);
+        if (!slot) return nullptr;
+        Touch(slot->position - 1);
+        return slot->control;
+    }
+    const Control* Find(std::string_view name) const {
+        const IndexSlot* slot = Lookup(name);
+        return slot ? slot->control : nullptr;
+    }
+    Control& At(std::string_view name) {
+        if (Control* c = Find(name)) return *c;
+        NoControl(name);
+    }
+    const Control& At(std::string_view name) const {
+        if (const Control* c = Find(name)) return *c;
+        NoControl(name);
+    }
     const std::deque<Control>& Controls() const { return controls_; }
     const std::string& Text(std::string_view name) const { return At(name).text; }
     bool Value(std::string_view name) const { return At(name).value; }
@@ -237,11 +253,12 @@ class ScreenModel {
     const GridModel& Grid(std::string_view name) const;
 
     // Programmatic changes, as a record reader or another screen makes them: the change
-    // handlers run (layout, comment lines), the data are not marked changed.
-    void SetText(const std::string& name, const std::string& text);
-    void Select(const std::string& optionName);
-    void SetCheck(const std::string& name, bool checked);
-    void SetListIndex(const std::string& name, int index);
+    // handlers run (layout, comment lines), the data are not marked changed. The handlers are
+    // given the control's own name, so that a name given as a literal makes no string.
+    void SetText(std::string_view name, std::string text);
+    void Select(std::string_view optionName);
+    void SetCheck(std::string_view name, bool checked);
+    void SetListIndex(std::string_view name, int index);
 
     // User input through a view: every change marks the data changed.
     KeyOutcome KeyPress(const std::string& name, char key);
@@ -351,7 +368,18 @@ class ScreenModel {
     };
     std::vector<IndexSlot> index_;
     // The slot of the control of that name, or nullptr when there is none.
-    const IndexSlot* Lookup(std::string_view name) const;
+    const IndexSlot* Lookup(std::string_view name) const {
+        if (index_.empty()) return nullptr;
+        const std::size_t mask = index_.size() - 1;
+        const auto hash = static_cast<std::uint32_t>(HashName(name));
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const IndexSlot& slot = index_[i];
+            if (slot.position == 0) return nullptr;
+            if (slot.hash == hash && SameName(slot.control->name, name)) return &slot;
+        }
+    }
+    // Throws for a name the screen has no control of.
+    [[noreturn]] void NoControl(std::string_view name) const;
     // The control's position, or controls_.size() when there is none of that name.
     std::size_t IndexOf(std::string_view name) const;
     void IndexControl(std::size_t position);

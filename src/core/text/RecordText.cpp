@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 namespace korva {
@@ -88,27 +89,7 @@ std::string PopLine(std::string& text) {
 std::vector<std::string_view> FileLines(std::string_view bytes, bool* crLf) {
     std::vector<std::string_view> lines;
     lines.reserve(bytes.size() / 32 + 1);
-    bool allCrLf = true;
-    const char* const data = bytes.data();
-    const std::size_t size = bytes.size();
-    std::size_t pos = 0;
-    while (pos < size) {
-        const char* const begin = data + pos;
-        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size - pos));
-        const char* const end = lf ? lf : data + size;
-        const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
-        if (cr && !(lf && cr + 1 == lf)) {
-            // A CR that no LF follows ends the line by itself.
-            lines.emplace_back(begin, static_cast<std::size_t>(cr - begin));
-            allCrLf = false;
-            pos = static_cast<std::size_t>(cr - data) + 1;
-            continue;
-        }
-        const bool crBeforeLf = cr != nullptr;
-        allCrLf = allCrLf && crBeforeLf;
-        lines.emplace_back(begin, static_cast<std::size_t>((crBeforeLf ? cr : end) - begin));
-        pos = lf ? static_cast<std::size_t>(lf - data) + 1 : size;
-    }
+    const bool allCrLf = ForEachFileLine(bytes, [&lines](std::string_view line) { lines.push_back(line); });
     if (crLf) *crLf = allCrLf;
     return lines;
 }
@@ -141,12 +122,53 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 bool IsNormalised(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t lf = text.find('\n', start);
-        // A line ends with CR LF and holds something before its CR.
-        if (lf == std::string_view::npos || lf < start + 2 || text[lf - 1] != '\r') return false;
-        start = lf + 1;
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    if (size == 0) return true;
+    if (data[size - 1] != '\n') return false;
+    // Every LF has a CR before it and something before that CR other than the line end before
+    // it (the first line starts as after an LF). Looked at sixteen characters at a time, with
+    // no branch per line: a save asks this of the whole file.
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    unsigned crBefore = 0;      // bit 0: the character before the sixteen is a CR
+    unsigned lfTwoBefore = 2u;  // bits 0 and 1: the characters two and one before are LFs
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    // Thirty-two characters at a time, the masks of two halves joined, then sixteen.
+    for (; i + 32 <= size; i += 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16));
+        const auto lfs = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, lf))) |
+                         (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, lf))) << 16);
+        const auto crs = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, cr))) |
+                         (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, cr))) << 16);
+        const std::uint32_t afterCr = (crs << 1) | crBefore;
+        const std::uint32_t twoAfterLf = (lfs << 2) | lfTwoBefore;
+        if ((lfs & ~afterCr) != 0 || (lfs & twoAfterLf) != 0) return false;
+        crBefore = crs >> 31;
+        lfTwoBefore = lfs >> 30;
+    }
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+        const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+        const unsigned afterCr = ((crs << 1) | crBefore) & 0xFFFFu;
+        const unsigned twoAfterLf = ((lfs << 2) | lfTwoBefore) & 0xFFFFu;
+        if ((lfs & ~afterCr) != 0 || (lfs & twoAfterLf) != 0) return false;
+        crBefore = crs >> 15;
+        lfTwoBefore = lfs >> 14;
+    }
+    char before = i == 0 ? '\n' : data[i - 1];
+    char twoBefore = i == 0 ? '\0' : data[i - 2];
+#else
+    char before = '\n';
+    char twoBefore = '\0';
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == '\n' && (before != '\r' || twoBefore == '\n')) return false;
+        twoBefore = before;
+        before = data[i];
     }
     return true;
 }

@@ -6,10 +6,15 @@
 // too (FileLines).
 #pragma once
 
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korva {
 
@@ -71,6 +76,38 @@ std::string CommentRecord(std::string_view text);
 // True for the keywords a reader takes as a comment record.
 bool IsCommentKeyword(std::string_view keyword);
 
+// The first `c` in [p, end), or end when there is none. Inline and sixteen bytes at a time: an
+// open and a save pass over every line of the file more than once, and its lines are short,
+// so that a call of memchr per line costs more than the search.
+inline const char* FindByte(const char* p, const char* end, char c) {
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(c);
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+        if (found) return p + std::countr_zero(found);
+    }
+#endif
+    while (p < end && *p != c) ++p;
+    return p;
+}
+
+// The first `a` or `b` in [p, end), or end when there is none; as FindByte.
+inline const char* FindEither(const char* p, const char* end, char a, char b) {
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(a);
+    const __m128i second = _mm_set1_epi8(b);
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto found = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second))));
+        if (found) return p + std::countr_zero(found);
+    }
+#endif
+    while (p < end && *p != a && *p != b) ++p;
+    return p;
+}
+
 // Removes the first line from the text and returns it: the characters before the first LF,
 // less a CR just before that LF when there is one. Without an LF the whole rest is returned
 // and the text becomes empty. An empty line and the end of the text both give "".
@@ -87,10 +124,11 @@ public:
         const std::size_t size = text_.size();
         if (pos_ >= size) return {};
         const char* const begin = text_.data() + pos_;
-        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size - pos_));
-        if (!lf) {
+        const char* const last = text_.data() + size;
+        const char* const lf = FindByte(begin, last, '\n');
+        if (lf == last) {
             pos_ = size;
-            return {begin, static_cast<std::size_t>(text_.data() + size - begin)};
+            return {begin, static_cast<std::size_t>(last - begin)};
         }
         const char* end = lf;
         if (end > begin && end[-1] == '\r') --end;
@@ -110,6 +148,24 @@ private:
 // counts; a line end at the very end starts no other line. `crLf`, when given, tells whether
 // every line is ended by CR LF. Texts the program builds itself go through LineCursor.
 std::vector<std::string_view> FileLines(std::string_view bytes, bool* crLf = nullptr);
+// Calls f with each line FileLines gives, in order, without keeping them; returns whether every
+// line is ended by CR LF.
+template <class F>
+bool ForEachFileLine(std::string_view bytes, F&& f) {
+    bool allCrLf = true;
+    const char* begin = bytes.data();
+    const char* const last = begin + bytes.size();
+    while (begin < last) {
+        // The line ends at its first CR or LF: a CR ends it by itself unless an LF follows.
+        const char* const end = FindEither(begin, last, '\n', '\r');
+        f(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+        if (end == last) return false;
+        const bool crLfEnd = *end == '\r' && end + 1 < last && end[1] == '\n';
+        allCrLf = allCrLf && crLfEnd;
+        begin = end + (crLfEnd ? 2 : 1);
+    }
+    return allCrLf;
+}
 
 // Number of lines before the first empty line (what a reader will take).
 int CountBlockLines(std::string_view text);

@@ -150,6 +150,18 @@ TEST(HeaderRecord, RecordsAfterAnEmptyLineOfABlockDoNotCount) {
     EXPECT_EQ(s.job.RunTypeLetter, "C");
 }
 
+// Wherever a record or the empty line falls in the block: here WSDATA records start on the
+// seventeenth and the thirty-third character, and an empty line follows one.
+TEST(HeaderRecord, RecordsAreFoundWhereverTheirLinesStart) {
+    Session s;
+    const std::string comment = "*" + std::string(13, ' ') + "\r\n";
+    AddElement(s, 3, comment + Wsdata("", "1.5") + "\r\n" + Wsdata("", "100"));
+    AddElement(s, 4, comment + comment + "*\r\n" + Wsdata("AC", "320"));
+    AddElement(s, 5, comment + comment + Wsdata("", "1"));
+    BuildHeaderRecord(s);
+    EXPECT_EQ(s.elements.ElementText[0].substr(60, 10), "3         ");
+}
+
 TEST(GlobalData, OptionsShowClearAndGuardTheirBoxes) {
     Session s;
     auto& g = s.screens.Get<GlobalDataScreen>();

@@ -76,6 +76,49 @@ TEST(LineCursor, ReadsLikePopLineAndCountsABlock) {
     EXPECT_EQ(CountBlockLines(""), 0);
 }
 
+// A file's lines end at CR LF, LF or a lone CR, wherever the line end falls; the long lines
+// put a line end on both sides of the sixteen bytes the search takes at a time.
+TEST(FileLines, EveryLineEndSplitsAndOnlyCrLfThroughoutCounts) {
+    const std::string fifteen(15, 'x');
+    const std::string thirty(30, 'y');
+    struct Case {
+        std::string bytes;
+        std::vector<std::string_view> lines;
+        bool crLf;
+    };
+    const Case cases[] = {
+        {"", {}, true},
+        {"A\r\nB\r\n", {"A", "B"}, true},
+        {"A\nB", {"A", "B"}, false},
+        {"A\rB\r\n", {"A", "B"}, false},
+        {"A\r", {"A"}, false},
+        {"\r\n\r\n", {"", ""}, true},
+        {fifteen + "\r\n" + thirty + "\r\n" + fifteen + "\r\n", {fifteen, thirty, fifteen}, true},
+        {thirty + "\r" + fifteen + "\n" + thirty, {thirty, fifteen, thirty}, false},
+    };
+    for (const Case& c : cases) {
+        bool crLf = !c.crLf;
+        EXPECT_EQ(FileLines(c.bytes, &crLf), c.lines) << c.bytes;
+        EXPECT_EQ(crLf, c.crLf) << c.bytes;
+    }
+}
+
+TEST(FileLines, NormalisedTextEndsEveryLineWithCrLfAfterSomething) {
+    const std::string fifteen(15, 'x');
+    EXPECT_TRUE(IsNormalised(""));
+    EXPECT_TRUE(IsNormalised("AB\r\n" + fifteen + "\r\n" + fifteen + fifteen + "\r\n"));
+    EXPECT_FALSE(IsNormalised("AB\n"));
+    EXPECT_FALSE(IsNormalised("\r\n"));
+    EXPECT_FALSE(IsNormalised(fifteen + "\r\n\r\n"));
+    EXPECT_FALSE(IsNormalised("AB\r\nCD"));
+    EXPECT_FALSE(IsNormalised(fifteen + "\r\n" + fifteen + "\n"));
+    // The line ends on both sides of the sixteenth and the thirty-second character.
+    EXPECT_TRUE(IsNormalised(fifteen + "\r\n" + fifteen + "\r\n"));
+    EXPECT_FALSE(IsNormalised(std::string(13, 'x') + "\r\n\r\n" + fifteen + "\r\n"));
+    EXPECT_TRUE(IsNormalised(std::string(31, 'x') + "\r\n" + fifteen + "\r\n"));
+    EXPECT_FALSE(IsNormalised(std::string(29, 'x') + "\r\n\r\n" + fifteen + "\r\n"));
+}
+
 TEST(RunTypeSets, AnEmptyValueIsInEverySet) {
     EXPECT_TRUE(InSet("A", "ABCDEH"));
     EXPECT_FALSE(InSet("F", "ABCDEH"));

@@ -149,8 +149,15 @@ void StructureTableGroup(Session& session, StructureSave& save) {
         save.block += End("STRUCTURE " + LJ(table->Text("txtStructureID")) + table->Text("txtTitle"));
         for (int r : table->RowsWritten()) {
             if (!g.Text(r, 3).empty()) save.TablePSDischargeWritten = true;
-            save.block += End(std::string(20, ' ') + LJ(g.Text(r, 1)) + LJ(g.Text(r, 2)) + LJ(g.Text(r, 3)) +
-                              LJ(six ? g.Text(r, 5) : std::string()) + LJ(g.Text(r, 4)));
+            // Padded into the block itself: a table has many rows.
+            std::string& b = save.block;
+            b.append(20, ' ');
+            AppendJustified(b, g.Text(r, 1), 10);
+            AppendJustified(b, g.Text(r, 2), 10);
+            AppendJustified(b, g.Text(r, 3), 10);
+            AppendJustified(b, six ? std::string_view(g.Text(r, 5)) : std::string_view(), 10);
+            AppendJustified(b, g.Text(r, 4), 10);
+            b += LineEnd;
         }
         save.block += End("ENDTABLE");
         return;
@@ -639,6 +646,9 @@ void BuildStructureRecords(Session& session, int slot) {
         table->StoreShownSlot();
 
     StructureSave save;
+    // The block written is most often the size of the one it replaces.
+    if (slot >= 1 && slot <= kMaxElements)
+        save.block.reserve(session.elements.ElementText[static_cast<std::size_t>(slot)].size() + 64);
     save.outlet = session.network.CurrIndex == session.network.RootIndex;
     save.auxSpillway = !(session.job.RunTypeLetter == "A" && save.outlet);
     TakeOfferedDataOption(session);
@@ -656,7 +666,7 @@ void BuildStructureRecords(Session& session, int slot) {
         // A structure whose table screen was never loaded keeps the ID it has.
         if (const ScreenModel* table = session.screens.Find(StructureTableScreen::kFormName))
             session.elements.ElementID[s] = table->Text("txtStructureID");
-        session.elements.ElementText[s] = save.block;
+        session.elements.ElementText[s] = std::move(save.block);
     }
     UnloadStructureForms(session);
     session.structure.StartElement();

@@ -160,12 +160,18 @@ std::string TopAndGenScreen::OnActivate() {
 }
 
 void TopAndGenScreen::OnClick(const std::string& name) {
-    for (int i = 0; i < 2; ++i) {
-        if (name == Name("optNone", i) || name == Name("optIn", i) || name == Name("optExternal", i)) ApplySource(i);
-        if (name == Name("optPercent", i) || name == Name("optDetach", i)) ApplyErodibility(i);
+    // The name taken apart, "option(fill)" or "tabN", rather than every option's name built:
+    // the reader of a structure selects these options on every open.
+    const std::string_view n = name;
+    const std::size_t size = n.size();
+    if (size > 3 && n[size - 3] == '(' && n[size - 1] == ')' && (n[size - 2] == '0' || n[size - 2] == '1')) {
+        const int i = n[size - 2] - '0';
+        const std::string_view option = n.substr(0, size - 3);
+        if (option == "optNone" || option == "optIn" || option == "optExternal") ApplySource(i);
+        if (option == "optPercent" || option == "optDetach") ApplyErodibility(i);
+        return;
     }
-    for (int t = 0; t < kTabs; ++t)
-        if (name == TabName(t)) SelectTab(t);
+    if (size == 4 && n.substr(0, 3) == "tab" && n[3] >= '0' && n[3] < '0' + kTabs) SelectTab(n[3] - '0');
 }
 
 void TopAndGenScreen::OnLeft(const std::string& name) {

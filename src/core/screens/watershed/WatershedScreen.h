@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "screens/ScreenModel.h"
 
@@ -24,8 +25,8 @@ class WatershedScreen : public ScreenModel {
 
   protected:
     void ResetMembers() override;
-    void Show(const std::string& name, bool visible) { At(name).visible = visible; }
-    void Enable(const std::string& name, bool enabled) { At(name).enabled = enabled; }
+    void Show(std::string_view name, bool visible) { At(name).visible = visible; }
+    void Enable(std::string_view name, bool enabled) { At(name).enabled = enabled; }
     // Shows a message with the exclamation icon and asks for the focus in `focus`.
     void Refuse(const std::string& title, const std::string& message, const std::string& focus);
 };
