@@ -45,6 +45,9 @@ void PoolDataGroup(Session& session, StructureSave& save);
 // After them: the zero-storage table written before starts from the valley floor as POOLDATA
 // carries it (none without one), as the block read back gives it.
 void ZeroStorageFollowsFloor(Session& session, StructureSave& save);
+// After the auxiliary-spillway records: the zero-storage table's head allowance counts only the
+// bottom width and side slope that a record written carries.
+void ZeroStorageFollowsRecords(Session& session, StructureSave& save);
 // CROWN, TEMPLATE, STABERM and the CLPROFILE table.
 void EmbankmentGroup(Session& session, StructureSave& save);
 // GRAPHICS (outlet) and the GO record.

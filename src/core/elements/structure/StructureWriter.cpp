@@ -92,15 +92,12 @@ double HighestSurfaceElevation(const Session& session) {
 
 // The head allowance above the surface: 1.5 ((q / (b + z))^2 / 32.2)^0.33333333 + 5 feet from the
 // bottom width b and the side slope z of the cross section; no discharge reaches this table, so
-// q is 0 and the allowance is 5 feet, or 0 when b + z is 0.
-double HeadAllowance(const Session& session) {
+// q is 0 and the allowance is 5 feet, or 0 when b + z is 0. A value that no record of the block
+// carries (BTMWIDTH, ASDATA) counts as 0.
+double HeadAllowance(const Session& session, bool bottomCarried = true, bool sideCarried = true) {
     const ScreenModel* cross = LoadedScreen(session, AuxCrossScreen::kFormName);
-    // The side slope is ASDATA's, which a structure without an auxiliary-spillway analysis
-    // writes only under run type "L": otherwise no record carries it.
-    const ScreenModel* crest = LoadedScreen(session, AuxCrestScreen::kFormName);
-    const bool sideWritten = !(crest && crest->Value("optNoAnalysis") && session.job.RunTypeLetter != "L");
-    const double b = cross ? Lead(cross->Text("txtBottom")) : 0;
-    const double z = cross && sideWritten ? Lead(cross->Text("txtSide")) : 0;
+    const double b = cross && bottomCarried ? Lead(cross->Text("txtBottom")) : 0;
+    const double z = cross && sideCarried ? Lead(cross->Text("txtSide")) : 0;
     if (b + z == 0) return 0;
     const double q = 0;
     return 1.5 * std::pow(std::pow(q / (b + z), 2) / 32.2, 0.33333333) + 5;
@@ -438,6 +435,30 @@ void ZeroStorageFollowsFloor(Session& session, StructureSave& save) {
     session.tableFacts.StorageAtPSCrest = first;
 }
 
+// The head allowance of the zero-storage table comes from the bottom width and the side slope,
+// which BTMWIDTH and ASDATA carry. Where the block written holds neither record that carries
+// one of them (a structure without an analysis writes no ASDATA, a bottom width of a dropped
+// record is on no record), the table is computed again without it: the block read back gives
+// none. The first row, which the pool data took, does not depend on the allowance.
+void ZeroStorageFollowsRecords(Session& session, StructureSave& save) {
+    if (!save.zeroStorage) return;
+    StructureSave::ZeroStorage& zero = *save.zeroStorage;
+    bool bottom = false;
+    bool side = false;
+    LineCursor lines(std::string_view(save.block).substr(zero.at + zero.size));
+    while (!lines.AtEnd()) {
+        const std::string_view keyword = KeywordView(lines.Pop());
+        bottom = bottom || keyword == "BTMWIDTH";
+        side = side || keyword == "ASDATA";
+    }
+    const double allowance = save.auxSpillway ? HeadAllowance(session, bottom, side) : 0.0;
+    if (allowance == zero.allowance) return;
+    const std::string table = ZeroStorageTable(zero.floor, zero.top, allowance, nullptr);
+    save.block.replace(zero.at, zero.size, table);
+    zero.size = table.size();
+    zero.allowance = allowance;
+}
+
 void PoolDataGroup(Session& session, StructureSave& save) {
     JobValues& job = session.job;
     LoadedFlags& flags = session.flags;
@@ -659,6 +680,7 @@ void BuildStructureRecords(Session& session, int slot) {
     ZeroStorageFollowsFloor(session, save);
     EmbankmentGroup(session, save);
     AuxSpillwayGroup(session, save);
+    ZeroStorageFollowsRecords(session, save);
     JobGroup(session, save);
 
     if (slot >= 1 && slot <= kMaxElements) {
