@@ -99,7 +99,7 @@ ColorListEditor::ColorListEditor(Session& session, ScreenHost& host, QMdiArea* a
     add(file, "mnuRestoreDefaults", "&Restore Defaults", [this] { RestoreDefaults(); });
     file->addSeparator()->setObjectName("mnuNull");
     add(file, "mnuExit", "E&xit", [this] { Exit(); });
-    AddHelpItem(menus_, "mnuHelp", this, session_, "html\\specify_colors.htm");
+    AddHelpItem(menus_, "mnuHelp", this, session_, "html\\update_colors.htm");
 
     sub_ = AddTopLevelChild(area, this, this);
     sub_->setWindowTitle(windowTitle());

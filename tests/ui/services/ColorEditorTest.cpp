@@ -149,7 +149,7 @@ TEST_F(ColorEditor, ColourListFilesChangeTheEntriesTheyHoldAndAnEmptyNameIsACanc
     EXPECT_EQ(session.colors.Color(2), RgbColor(255, 0, 0));
     EXPECT_EQ(fakes.settings.Get("ColorList", "8", ""), std::to_string(RgbColor(238, 43, 15)));
     Editor()->findChild<QAction*>("mnuHelp")->trigger();
-    EXPECT_EQ(fakes.help.topics.back(), "html\\specify_colors.htm");
+    EXPECT_EQ(fakes.help.topics.back(), "html\\update_colors.htm");
 }
 
 TEST(ColorSettingsFile, ColoursSurviveInASettingsFileAndRestoreDefaultsGivesItsValues) {
