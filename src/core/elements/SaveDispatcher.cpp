@@ -10,6 +10,22 @@
 
 namespace korva {
 
+namespace {
+
+// The first ten of `items`, a line each, and how many more there are: a store question names
+// what Yes gives up.
+std::string NamedList(const std::vector<std::string>& items) {
+    constexpr std::size_t kNamed = 10;
+    std::string list;
+    for (std::size_t i = 0; i < items.size() && i < kNamed; ++i)
+        list += items[i] + "\n";
+    if (items.size() > kNamed)
+        list += "(and " + std::to_string(items.size() - kNamed) + " more)\n";
+    return list;
+}
+
+}  // namespace
+
 std::string LostRecordQuestion(int kind, const std::string& id, const std::vector<std::string>& records) {
     const std::string head = "The screens of the " + ElementTypeName(kind) + " \"" + id + "\" ";
     if (records.size() == 1)
@@ -17,36 +33,21 @@ std::string LostRecordQuestion(int kind, const std::string& id, const std::vecto
                "\nof its stored records. Store the element without it?\n\nYes stores the element "
                "without the record. No keeps the element as it was before it was opened.";
     // Every record that would go is named: Yes gives up all of them.
-    constexpr std::size_t kNamed = 10;
-    std::string list;
-    for (std::size_t i = 0; i < records.size() && i < kNamed; ++i)
-        list += records[i] + "\n";
-    if (records.size() > kNamed)
-        list += "(and " + std::to_string(records.size() - kNamed) + " more)\n";
-    return head + "do not hold these " + std::to_string(records.size()) + " records\n" + list +
+    return head + "do not hold these " + std::to_string(records.size()) + " records\n" + NamedList(records) +
            "of its stored records. Store the element without them?\n\nYes stores the element "
            "without the records. No keeps the element as it was before it was opened.";
 }
 
 std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vector<std::string>& records,
                                const std::vector<std::string>& rows) {
-    constexpr std::size_t kNamed = 10;
-    auto listOf = [](const std::vector<std::string>& items) {
-        std::string list;
-        for (std::size_t i = 0; i < items.size() && i < kNamed; ++i)
-            list += items[i] + "\n";
-        if (items.size() > kNamed)
-            list += "(and " + std::to_string(items.size() - kNamed) + " more)\n";
-        return list;
-    };
     const bool one = rows.size() == 1;
     std::string text = "The screens of the " + ElementTypeName(kind) + " \"" + id + "\" ";
     if (!records.empty())
         text += std::string(records.size() == 1 ? "do not hold the record\n" : "do not hold these records\n") +
-                listOf(records) + "of its stored records, and ";
+                NamedList(records) + "of its stored records, and ";
     text += std::string(one ? "hold values in a table row that is not stored:\n"
                             : "hold values in these table rows, which are not stored:\n") +
-            listOf(rows) + "A row is stored only with its first value" +
+            NamedList(rows) + "A row is stored only with its first value" +
             (kind == kStructure ? " (a raintable only when its first row has one)" : "") +
             ". Store the element without " + (one && records.empty() ? "it" : "them") +
             "?\n\nYes stores the element without " + (records.empty() ? "" : "the records and ") +

@@ -89,9 +89,9 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
             p.oneDay = rain.Text("txtOneDay");
             p.tenDay = rain.Text("txtTenDay");
             p.hundred = rain.Text("txtHundred");
-            if (!rain.AddsDirect() || PDirectCarries(PDirectForm::P1, p)) block += PDirectRecord(PDirectForm::P1, p);
+            if (rain.WritesDirect(PDirectForm::P1, p)) block += PDirectRecord(PDirectForm::P1, p);
         } else if (rain.Value("optRunoff")) {
-            if (!rain.AddsRunoff() || QDirectCarries(rain.Text("txtOneDay"), rain.Text("txtTenDay")))
+            if (rain.WritesRunoff())
                 block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
         }
     } else if (letter == "B" || letter == "C" || letter == "F" || letter == "H") {
@@ -126,7 +126,7 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
         typed.second = rain.Entered(letter == "H" ? "txtSDH" : "txtFBH");
         typed.pmp = rain.Entered("txtPMP");
         auto direct = [&](PDirectForm f) {
-            if (!rain.AddsDirect() || PDirectCarries(f, typed)) block += PDirectRecord(f, p);
+            if (rain.WritesDirect(f, typed)) block += PDirectRecord(f, p);
         };
         if (rain.Value("optRainfall")) {
             direct(percentages                                    ? PDirectForm::P2
@@ -134,8 +134,7 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
                                                                   : PDirectForm::P4);
         } else if (rain.Value("optRunoff")) {
             direct(percentages ? PDirectForm::P5 : PDirectForm::P6);
-            if (InSet(job.RunTypeDigit, "1357") &&
-                (!rain.AddsRunoff() || QDirectCarries(rain.Text("txtOneDay"), rain.Text("txtTenDay"))))
+            if (InSet(job.RunTypeDigit, "1357") && rain.WritesRunoff())
                 block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
         }
     } else if (letter == "I") {

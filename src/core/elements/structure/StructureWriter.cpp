@@ -245,7 +245,7 @@ void DirectRecords(Session& session, StructureSave& save) {
         typed.tenDay = p.tenDay;
         typed.hundred = p.hundred;
         typed.pmp = rain.Entered("txtPMP");
-        if (!rain.AddsDirect() || PDirectCarries(form, typed)) save.block += PDirectRecord(form, p);
+        if (rain.WritesDirect(form, typed)) save.block += PDirectRecord(form, p);
     };
     if (rain.Value("optRainfall")) {
         if (letter == "I") return;
@@ -295,7 +295,7 @@ void DirectRecords(Session& session, StructureSave& save) {
         }
         const std::string& oneDay = rain.Text("txtOneDay");
         const std::string& tenDay = rain.Text("txtTenDay");
-        if (InSet(digit, "1357") && (!rain.AddsRunoff() || QDirectCarries(oneDay, tenDay)))
+        if (InSet(digit, "1357") && rain.WritesRunoff())
             save.block += QDirectRecord(oneDay, tenDay);
     }
 }

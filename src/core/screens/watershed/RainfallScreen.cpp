@@ -115,12 +115,12 @@ void RainfallScreen::ResetMembers() {
         TabStrip({"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab);
 }
 
-bool RainfallScreen::AddsDirect() const {
-    return AddsRecord(session().elements, directRead);
+bool RainfallScreen::WritesDirect(PDirectForm form, const PDirectValues& typed) const {
+    return !AddsRecord(session().elements, directRead) || PDirectCarries(form, typed);
 }
 
-bool RainfallScreen::AddsRunoff() const {
-    return AddsRecord(session().elements, runoffRead);
+bool RainfallScreen::WritesRunoff() const {
+    return !AddsRecord(session().elements, runoffRead) || QDirectCarries(Text("txtOneDay"), Text("txtTenDay"));
 }
 
 std::string RainfallScreen::Entered(const char* box) const {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "elements/HydrologyRecords.h"
 #include "screens/TabStrip.h"
 #include "screens/watershed/WatershedScreen.h"
 
@@ -52,8 +53,10 @@ class RainfallScreen : public WatershedScreen {
     // record carries are given something.
     bool directRead = false;
     bool runoffRead = false;
-    bool AddsDirect() const;
-    bool AddsRunoff() const;
+    // Whether a store writes the PDIRECT record of `form` whose fields come from the boxes
+    // `typed` (the texts as entered), and the QDIRECT record of the two runoff boxes.
+    bool WritesDirect(PDirectForm form, const PDirectValues& typed) const;
+    bool WritesRunoff() const;
     // A box's text as entered for this element: empty while the box holds the rainfall that
     // the screen offered from the element before, which nobody entered for this one.
     std::string Entered(const char* box) const;
