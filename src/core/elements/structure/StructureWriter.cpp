@@ -451,7 +451,7 @@ void ZeroStorageFollowsRecords(Session& session, StructureSave& save) {
         bottom = bottom || keyword == "BTMWIDTH";
         side = side || keyword == "ASDATA";
     }
-    const double allowance = save.auxSpillway ? HeadAllowance(session, bottom, side) : 0.0;
+    const double allowance = HeadAllowance(session, bottom, side);
     if (allowance == zero.allowance) return;
     const std::string table = ZeroStorageTable(zero.floor, zero.top, allowance, nullptr);
     save.block.replace(zero.at, zero.size, table);
