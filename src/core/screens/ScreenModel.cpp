@@ -21,18 +21,19 @@ void ScreenModel::RunLoad() {
 void ScreenModel::KeepStartState() {
     start_ = std::make_unique<StartState>();
     start_->controlCount = controls_.size();
-    start_->controls.resize(controls_.size());
+    start_->kept.assign(controls_.size(), 0);
     start_->grids = grids_;
     start_->commentBlockCount = commentBlocks_.size();
     for (auto& [name, grid] : grids_)
         grid.MarkAsStart();
     touched_.assign(controls_.size(), 0);
     touchedList_.clear();
-    rulesChanged_ = false;
+    changedRules_.clear();
 }
 
 void ScreenModel::KeepStartControl(std::size_t position) {
-    start_->controls[position] = std::make_unique<Control>(controls_[position]);
+    start_->controls.push_back(controls_[position]);
+    start_->kept[position] = static_cast<std::uint32_t>(start_->controls.size());
 }
 
 namespace {
@@ -72,12 +73,19 @@ void ScreenModel::Reset() {
         options_.pop_back();
     touched_.resize(controls_.size());
     for (std::uint32_t i : touchedList_) {
-        if (const Control* first = start_->controls[i].get()) RestoreControl(controls_[i], *first);
+        if (const std::uint32_t kept = start_->kept[i])
+            RestoreControl(controls_[i], start_->controls[kept - 1]);
         touched_[i] = 0;
     }
     touchedList_.clear();
-    if (rulesChanged_) rules_ = start_->rules;
-    rulesChanged_ = false;
+    for (auto* kept : changedRules_) {
+        if (kept->second.first)
+            rules_.insert_or_assign(kept->first, *kept->second.first);
+        else
+            rules_.erase(kept->first);
+        kept->second.changed = false;
+    }
+    changedRules_.clear();
     // Grid by grid, so that each grid's cells take the room of its own again.
     if (grids_.size() == start_->grids.size() &&
         std::equal(grids_.begin(), grids_.end(), start_->grids.begin(),
@@ -192,13 +200,20 @@ const GridModel& ScreenModel::Grid(std::string_view name) const {
 }
 
 void ScreenModel::SetRule(const std::string& name, FieldRule rule) {
-    // The constructor's rules are kept for Reset when a rule is first set after it.
-    if (start_ && !start_->rulesKept) {
-        start_->rules = rules_;
-        start_->rulesKept = true;
+    // A rule the constructor left is kept for Reset when a rule of its name is first set after
+    // it.
+    if (start_) {
+        auto [kept, added] = start_->rules.try_emplace(name);
+        if (added) {
+            auto it = rules_.find(name);
+            if (it != rules_.end()) kept->second.first = it->second;
+        }
+        if (!kept->second.changed) {
+            kept->second.changed = true;
+            changedRules_.push_back(&*kept);
+        }
     }
-    rules_[name] = std::move(rule);
-    rulesChanged_ = true;
+    rules_.insert_or_assign(name, std::move(rule));
 }
 
 FieldRule FieldRule::Chain(std::vector<std::string> chain, FieldCheck check) {

@@ -241,7 +241,7 @@ class ScreenModel {
         if (const Control* c = Find(name)) return *c;
         NoControl(name);
     }
-    const std::deque<Control>& Controls() const { return controls_; }
+    const ControlList& Controls() const { return controls_; }
     const std::string& Text(std::string_view name) const { return At(name).text; }
     bool Value(std::string_view name) const { return At(name).value; }
 
@@ -348,7 +348,7 @@ class ScreenModel {
 
   private:
     Session& session_;
-    std::deque<Control> controls_;
+    ControlList controls_;
     // Per control, whether it may have changed since the screen was built or last reset: only
     // a control handed out for change (or changed by the model itself) is put back by Reset.
     std::vector<char> touched_;
@@ -364,7 +364,7 @@ class ScreenModel {
     struct IndexSlot {
         std::uint32_t hash = 0;
         std::uint32_t position = 0;  // the control's position + 1; 0 for an empty slot
-        Control* control = nullptr;  // the control there (a deque keeps its elements in place)
+        Control* control = nullptr;  // the control there (the list keeps its controls in place)
     };
     std::vector<IndexSlot> index_;
     // The slot of the control of that name, or nullptr when there is none.
@@ -397,9 +397,17 @@ class ScreenModel {
     // that keeping a screen costs little more than what its loads change.
     struct StartState {
         std::size_t controlCount = 0;
-        std::vector<std::unique_ptr<Control>> controls;  // by position, once first touched
-        std::map<std::string, FieldRule, std::less<>> rules;
-        bool rulesKept = false;
+        // By position, the place + 1 in `controls` of the control's first value once it is first
+        // touched (0 before).
+        std::vector<std::uint32_t> kept;
+        ControlList controls;
+        // By name, the rule the constructor left (none for a name it gave no rule), once a rule
+        // of that name is first set after it; `changed` while it differs from that.
+        struct KeptRule {
+            std::optional<FieldRule> first;
+            bool changed = false;
+        };
+        std::map<std::string, KeptRule, std::less<>> rules;
         std::map<std::string, GridModel, std::less<>> grids;
         std::size_t commentBlockCount = 0;
     };
@@ -410,11 +418,12 @@ class ScreenModel {
         touched_[position] = 1;
         if (start_ && position < start_->controlCount) {
             touchedList_.push_back(static_cast<std::uint32_t>(position));
-            if (!start_->controls[position]) KeepStartControl(position);
+            if (start_->kept[position] == 0) KeepStartControl(position);
         }
     }
     void KeepStartControl(std::size_t position);
-    bool rulesChanged_ = false;
+    // The rules set since the start was kept or last put back, so that Reset puts back those only.
+    std::vector<std::pair<const std::string, StartState::KeptRule>*> changedRules_;
 };
 
 }  // namespace korva

@@ -84,7 +84,8 @@ std::vector<std::string> ShownControls(const ScreenModel& screen) {
 
 // Changes everything a reader or the user could change on a screen.
 void ChangeEverything(ScreenModel& screen) {
-    for (const Control& c : std::deque<Control>(screen.Controls())) {
+    const std::vector<Control> controls(screen.Controls().begin(), screen.Controls().end());
+    for (const Control& c : controls) {
         Control& edited = screen.At(c.name);
         edited.text = "9.5";
         edited.caption = "changed";
