@@ -43,9 +43,33 @@ class KeyFilter {
 
 enum class ControlKind { TextBox, Option, CheckBox, ComboBox, Label, Frame, Button, Grid, Tab };
 
+// What a screen's constructor says of a control, as views of the texts it names: the screen
+// makes the control from it where it keeps its controls (ScreenModel::Add), so that describing a
+// control copies no text and leaves nothing to destroy. The texts it views need only last until
+// the control is added.
+struct ControlSpec {
+    ControlKind kind = ControlKind::TextBox;
+    std::string_view name;
+    std::string_view caption;
+    std::string_view container;
+    std::string_view group;
+    int maxLength = 0;
+    bool value = false;
+};
+
 // A screen's reset puts every member but the name back field by field (RestoreControl in
 // ScreenModel.cpp): a member added here is added there too.
 struct Control {
+    Control() = default;
+    explicit Control(const ControlSpec& spec)
+        : name(spec.name),
+          kind(spec.kind),
+          caption(Text(spec.caption)),
+          container(Text(spec.container)),
+          maxLength(spec.maxLength),
+          value(spec.value),
+          group(Text(spec.group)) {}
+
     std::string name;  // control name; an element of a control array is "name(i)"
     ControlKind kind = ControlKind::TextBox;
     std::string caption;
@@ -64,6 +88,11 @@ struct Control {
     int listIndex = -1;
 
     int CheckValue() const { return value ? 1 : 0; }
+  private:
+    // Most of a described control's texts are empty: those take no copy at all.
+    static std::string Text(std::string_view text) { return text.empty() ? std::string() : std::string(text); }
+
+  public:
     const std::string& SelectedItem() const {
         static const std::string empty;
         return listIndex >= 0 && listIndex < static_cast<int>(items.size())
@@ -104,6 +133,16 @@ class ControlList {
         return *at;
     }
     Control& push_back(const Control& control) { return push_back(Control(control)); }
+    // A control made from its description at the end.
+    Control& emplace_back(const ControlSpec& spec) {
+        if (size_ == blocks_.size() * kBlock)
+            blocks_.push_back(static_cast<Control*>(
+                ::operator new(kBlock * sizeof(Control), std::align_val_t{alignof(Control)})));
+        Control* at = blocks_[size_ / kBlock] + size_ % kBlock;
+        ::new (static_cast<void*>(at)) Control(spec);
+        ++size_;
+        return *at;
+    }
     void pop_back() {
         --size_;
         (*this)[size_].~Control();
@@ -149,61 +188,47 @@ class ControlList {
 };
 
 // Short ways to describe controls in a screen model's constructor.
-inline Control MakeControl(ControlKind kind, std::string name, std::string caption,
-                           std::string container) {
+constexpr ControlSpec TextBoxControl(std::string_view name, int maxLength = 0,
+                                     std::string_view container = {}) {
+    return {ControlKind::TextBox, name, {}, container, {}, maxLength, false};
+}
+
+constexpr ControlSpec LabelControl(std::string_view name, std::string_view caption,
+                                   std::string_view container = {}) {
+    return {ControlKind::Label, name, caption, container, {}, 0, false};
+}
+
+constexpr ControlSpec OptionControl(std::string_view name, std::string_view caption,
+                                    std::string_view group, bool selected = false,
+                                    std::string_view container = {}) {
+    return {ControlKind::Option, name, caption, container, group, 0, selected};
+}
+
+constexpr ControlSpec CheckBoxControl(std::string_view name, std::string_view caption,
+                                      bool checked = false, std::string_view container = {}) {
+    return {ControlKind::CheckBox, name, caption, container, {}, 0, checked};
+}
+
+constexpr ControlSpec FrameControl(std::string_view name, std::string_view caption = {},
+                                   std::string_view container = {}) {
+    return {ControlKind::Frame, name, caption, container, {}, 0, false};
+}
+
+constexpr ControlSpec ButtonControl(std::string_view name, std::string_view caption,
+                                    std::string_view container = {}) {
+    return {ControlKind::Button, name, caption, container, {}, 0, false};
+}
+
+// A list comes with its items, which it keeps.
+inline Control ComboBoxControl(std::string_view name, std::vector<std::string> items,
+                               int listIndex, std::string_view container = {}) {
     Control c;
-    c.kind = kind;
-    c.name = std::move(name);
-    c.caption = std::move(caption);
-    c.container = std::move(container);
-    return c;
-}
-
-inline Control TextBoxControl(std::string name, int maxLength = 0, std::string container = {}) {
-    Control c = MakeControl(ControlKind::TextBox, std::move(name), {}, std::move(container));
-    c.maxLength = maxLength;
-    return c;
-}
-
-inline Control LabelControl(std::string name, std::string caption, std::string container = {}) {
-    return MakeControl(ControlKind::Label, std::move(name), std::move(caption),
-                       std::move(container));
-}
-
-inline Control OptionControl(std::string name, std::string caption, std::string group,
-                             bool selected = false, std::string container = {}) {
-    Control c =
-        MakeControl(ControlKind::Option, std::move(name), std::move(caption), std::move(container));
-    c.group = std::move(group);
-    c.value = selected;
-    return c;
-}
-
-inline Control CheckBoxControl(std::string name, std::string caption, bool checked = false,
-                               std::string container = {}) {
-    Control c = MakeControl(ControlKind::CheckBox, std::move(name), std::move(caption),
-                            std::move(container));
-    c.value = checked;
-    return c;
-}
-
-inline Control FrameControl(std::string name, std::string caption = {},
-                            std::string container = {}) {
-    return MakeControl(ControlKind::Frame, std::move(name), std::move(caption),
-                       std::move(container));
-}
-
-inline Control ComboBoxControl(std::string name, std::vector<std::string> items, int listIndex,
-                               std::string container = {}) {
-    Control c = MakeControl(ControlKind::ComboBox, std::move(name), {}, std::move(container));
+    c.kind = ControlKind::ComboBox;
+    c.name = name;
+    c.container = container;
     c.items = std::move(items);
     c.listIndex = listIndex;
     return c;
-}
-
-inline Control ButtonControl(std::string name, std::string caption, std::string container = {}) {
-    return MakeControl(ControlKind::Button, std::move(name), std::move(caption),
-                       std::move(container));
 }
 
 // "name(i)": the name of element i of a control array.

@@ -135,6 +135,16 @@ Control& ScreenModel::Add(Control control) {
     return controls_.back();
 }
 
+Control& ScreenModel::Add(const ControlSpec& spec) {
+    // A control of a name the screen has already is replaced, as Add(Control) does.
+    if (IndexOf(spec.name) < controls_.size()) return Add(Control(spec));
+    if (spec.kind == ControlKind::Option) options_.push_back(controls_.size());
+    Control& c = controls_.emplace_back(spec);
+    touched_.push_back(1);
+    IndexControl(controls_.size() - 1);
+    return c;
+}
+
 std::size_t ScreenModel::IndexOf(std::string_view name) const {
     const IndexSlot* slot = Lookup(name);
     return slot ? slot->position - 1 : controls_.size();

@@ -220,6 +220,7 @@ class ScreenModel {
 
     // Controls.
     Control& Add(Control control);
+    Control& Add(const ControlSpec& spec);
     // Looked up by a name as it stands (a literal makes no string). Inline, so that the hash of
     // a name given as a literal is worked out as the program is built: the screens and the
     // record readers and writers look their controls up by name at every step.
