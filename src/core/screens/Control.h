@@ -14,30 +14,35 @@
 
 namespace korva {
 
-// The characters a text box takes from the keyboard. Backspace is "\b".
+// The characters a text box takes from the keyboard. Backspace is "\b". A filter views the
+// program's own text of the characters it takes, so that making one copies nothing.
 class KeyFilter {
   public:
-    static KeyFilter Numeric() { return KeyFilter("\b.0123456789"); }
-    static KeyFilter SignedNumeric() { return KeyFilter("\b.0123456789-"); }
-    static KeyFilter Retardance() { return KeyFilter("\b.0123456789ABCDEabcde"); }
-    static KeyFilter Identifier() { return KeyFilter("\b0123456789" + Letters()); }
+    static constexpr KeyFilter Numeric() { return KeyFilter("\b.0123456789"); }
+    static constexpr KeyFilter SignedNumeric() { return KeyFilter("\b.0123456789-"); }
+    static constexpr KeyFilter Retardance() { return KeyFilter("\b.0123456789ABCDEabcde"); }
+    // Digits, backspace and letters.
+    static constexpr KeyFilter Identifier() {
+        return KeyFilter("\b0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    }
     // Digits, ".", backspace and letters.
-    static KeyFilter NumericOrLetters() { return KeyFilter("\b.0123456789" + Letters()); }
-    static KeyFilter Free() {
+    static constexpr KeyFilter NumericOrLetters() {
+        return KeyFilter("\b.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    }
+    static constexpr KeyFilter Free() {
         KeyFilter f;
         f.all_ = true;
         return f;
     }
-    static KeyFilter Of(std::string accepted) { return KeyFilter(std::move(accepted)); }
+    // The characters of a literal of the program.
+    static constexpr KeyFilter Of(const char* accepted) { return KeyFilter(accepted); }
 
-    bool Accepts(char c) const { return all_ || accepted_.find(c) != std::string::npos; }
-
-    static std::string Letters() { return "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"; }
+    bool Accepts(char c) const { return all_ || accepted_.find(c) != std::string_view::npos; }
 
   private:
-    KeyFilter() = default;
-    explicit KeyFilter(std::string accepted) : accepted_(std::move(accepted)) {}
-    std::string accepted_;
+    constexpr KeyFilter() = default;
+    constexpr explicit KeyFilter(const char* accepted) : accepted_(accepted) {}
+    std::string_view accepted_;
     bool all_ = false;
 };
 

@@ -209,12 +209,14 @@ const GridModel& ScreenModel::Grid(std::string_view name) const {
     return it->second;
 }
 
-void ScreenModel::SetRule(const std::string& name, FieldRule rule) {
+void ScreenModel::SetRule(std::string_view name, FieldRule rule) {
     // A rule the constructor left is kept for Reset when a rule of its name is first set after
     // it.
     if (start_) {
-        auto [kept, added] = start_->rules.try_emplace(name);
+        auto kept = start_->rules.find(name);
+        const bool added = kept == start_->rules.end();
         if (added) {
+            kept = start_->rules.try_emplace(std::string(name)).first;
             auto it = rules_.find(name);
             if (it != rules_.end()) kept->second.first = it->second;
         }
@@ -223,7 +225,28 @@ void ScreenModel::SetRule(const std::string& name, FieldRule rule) {
             changedRules_.push_back(&*kept);
         }
     }
-    rules_.insert_or_assign(name, std::move(rule));
+    auto it = rules_.find(name);
+    if (it != rules_.end())
+        it->second = std::move(rule);
+    else
+        rules_.emplace(std::string(name), std::move(rule));
+}
+
+void ScreenModel::SetEnterChain(std::string_view name, std::initializer_list<std::string_view> chain) {
+    SetRule(name, FieldRule::Chain(chain));
+}
+
+void ScreenModel::SetEnterChain(std::string_view name, std::vector<std::string> chain) {
+    SetRule(name, FieldRule::Chain(std::move(chain)));
+}
+
+FieldRule FieldRule::Chain(std::initializer_list<std::string_view> chain, FieldCheck check) {
+    FieldRule rule;
+    rule.enterChain.reserve(chain.size());
+    for (std::string_view next : chain)
+        rule.enterChain.emplace_back(next);
+    rule.check = std::move(check);
+    return rule;
 }
 
 FieldRule FieldRule::Chain(std::vector<std::string> chain, FieldCheck check) {
@@ -237,6 +260,13 @@ FieldCheck RefuseWhen(std::function<bool(double)> refused, std::string message) 
     return [refused = std::move(refused), message = std::move(message)](
                double v, const std::string&) -> std::optional<std::string> {
         if (refused(v)) return message;
+        return std::nullopt;
+    };
+}
+
+FieldCheck RefuseWhen(bool (*refused)(double), const char* message) {
+    return [refused, message](double v, const std::string&) -> std::optional<std::string> {
+        if (refused(v)) return std::string(message);
         return std::nullopt;
     };
 }
@@ -257,22 +287,26 @@ void ScreenModel::AddButtonRow(bool withPlot) {
 }
 
 void ScreenModel::AddCommentBlock(const std::string& name, int count,
-                                  std::vector<std::string> afterLast, bool enterSetsChanged) {
+                                  std::initializer_list<std::string_view> afterLast,
+                                  bool enterSetsChanged) {
     commentBlocks_.push_back({name, count});
+    std::string line = Indexed(name, 0);
     for (int i = 0; i < count; ++i) {
-        Control c;
-        c.name = Indexed(name, i);
-        Add(std::move(c));
+        // A comment record carries 60 characters from column 11: a longer (pasted) line would
+        // lose its end when the element is opened again.
+        Add(TextBoxControl(line, 60));
         FieldRule rule;
         rule.keys = KeyFilter::Free();
         rule.enterDirect = true;
         rule.enterSetsChanged = enterSetsChanged;
         rule.selectOnFocus = 60;
-        // A comment record carries 60 characters from column 11: a longer (pasted) line would
-        // lose its end when the element is opened again.
-        At(Indexed(name, i)).maxLength = 60;
-        rule.enterChain = i + 1 < count ? std::vector<std::string>{Indexed(name, i + 1)} : afterLast;
-        SetRule(Indexed(name, i), std::move(rule));
+        std::string next = i + 1 < count ? Indexed(name, i + 1) : std::string();
+        if (i + 1 < count)
+            rule.enterChain.push_back(next);
+        else
+            rule.enterChain.assign(afterLast.begin(), afterLast.end());
+        SetRule(line, std::move(rule));
+        line = std::move(next);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,10 +55,14 @@ using FieldCheck = std::function<std::optional<std::string>(double value, const 
 
 // A check that refuses the values for which `refused` holds, with `message`.
 FieldCheck RefuseWhen(std::function<bool(double)> refused, std::string message);
+// The same for a test without state and a message of the program's own text: the check holds
+// both without an allocation.
+FieldCheck RefuseWhen(bool (*refused)(double), const char* message);
 
 struct FieldRule {
     // A rule whose Enter moves along `chain`, with `check` when the box is left (none: every
     // value passes).
+    static FieldRule Chain(std::initializer_list<std::string_view> chain, FieldCheck check = nullptr);
     static FieldRule Chain(std::vector<std::string> chain, FieldCheck check = nullptr);
 
     KeyFilter keys = KeyFilter::Numeric();
@@ -316,18 +321,17 @@ class ScreenModel {
     // A box was left and its check passed (or it has none).
     virtual void OnLeft(const std::string& /*name*/) {}
 
-    void SetRule(const std::string& name, FieldRule rule);
+    void SetRule(std::string_view name, FieldRule rule);
     // A rule that only chains Enter: the first focusable of `chain` takes the focus.
-    void SetEnterChain(const std::string& name, std::vector<std::string> chain) {
-        SetRule(name, FieldRule::Chain(std::move(chain)));
-    }
+    void SetEnterChain(std::string_view name, std::initializer_list<std::string_view> chain);
+    void SetEnterChain(std::string_view name, std::vector<std::string> chain);
     // The standard button row; a screen removes what it does not have.
     void AddButtonRow(bool withPlot = false);
     // A block of comment lines name(0)..name(count-1): each passes the focus on at 60
     // characters and pulls the next line up when emptied; Enter moves to the next line and
     // from the last one to `afterLast`.
-    void AddCommentBlock(const std::string& name, int count, std::vector<std::string> afterLast,
-                         bool enterSetsChanged);
+    void AddCommentBlock(const std::string& name, int count,
+                         std::initializer_list<std::string_view> afterLast, bool enterSetsChanged);
     // The ID box and comment lines of a junction or reach information screen: labels, an ID box
     // that takes every key and moves to the first comment line on Enter, the comment block, the
     // button row. Enter in these screens never marks the data changed.
