@@ -128,21 +128,36 @@ Control& ScreenModel::Add(Control control) {
         controls_[at] = std::move(control);
         return controls_[at];
     }
-    if (control.kind == ControlKind::Option) options_.push_back(controls_.size());
-    controls_.push_back(std::move(control));
-    touched_.push_back(1);
+    MakeIndexRoom(controls_.size() + 1);
+    NoteAdded(control.kind);
+    Control& added = controls_.push_back(std::move(control));
     IndexControl(controls_.size() - 1);
-    return controls_.back();
+    return added;
 }
 
 Control& ScreenModel::Add(const ControlSpec& spec) {
-    // A control of a name the screen has already is replaced, as Add(Control) does.
-    if (IndexOf(spec.name) < controls_.size()) return Add(Control(spec));
-    if (spec.kind == ControlKind::Option) options_.push_back(controls_.size());
-    Control& c = controls_.emplace_back(spec);
+    // One probe finds a control of the name, which is replaced as Add(Control) does, or the slot
+    // the new control takes.
+    MakeIndexRoom(controls_.size() + 1);
+    const auto hash = static_cast<std::uint32_t>(HashName(spec.name));
+    const std::size_t mask = index_.size() - 1;
+    std::size_t i = hash & mask;
+    for (; index_[i].position != 0; i = (i + 1) & mask)
+        if (index_[i].hash == hash && SameName(index_[i].control->name, spec.name)) return Add(Control(spec));
+    NoteAdded(spec.kind);
+    Control& added = controls_.emplace_back(spec);
+    index_[i] = {hash, static_cast<std::uint32_t>(controls_.size()), &added};
+    return added;
+}
+
+void ScreenModel::NoteAdded(ControlKind kind) {
+    // A screen has a few dozen controls: their lists take their room at once.
+    if (touched_.size() == touched_.capacity()) touched_.reserve(std::max<std::size_t>(64, 2 * touched_.size()));
     touched_.push_back(1);
-    IndexControl(controls_.size() - 1);
-    return c;
+    if (kind == ControlKind::Option) {
+        if (options_.size() == options_.capacity()) options_.reserve(std::max<std::size_t>(16, 2 * options_.size()));
+        options_.push_back(controls_.size());
+    }
 }
 
 std::size_t ScreenModel::IndexOf(std::string_view name) const {
@@ -150,16 +165,18 @@ std::size_t ScreenModel::IndexOf(std::string_view name) const {
     return slot ? slot->position - 1 : controls_.size();
 }
 
-void ScreenModel::IndexControl(std::size_t position) {
+void ScreenModel::MakeIndexRoom(std::size_t count) {
     // At most half full, so that every probe ends soon at an empty slot.
-    if (2 * (position + 1) > index_.size()) {
-        std::size_t size = index_.empty() ? 64 : index_.size();
-        while (2 * (position + 1) > size)
-            size *= 2;
-        index_.assign(size, IndexSlot{});
-        for (std::size_t p = 0; p < position; ++p)
-            IndexControl(p);
-    }
+    if (2 * count <= index_.size()) return;
+    std::size_t size = index_.empty() ? 64 : index_.size();
+    while (2 * count > size)
+        size *= 2;
+    index_.assign(size, IndexSlot{});
+    for (std::size_t p = 0; p < controls_.size(); ++p)
+        IndexControl(p);
+}
+
+void ScreenModel::IndexControl(std::size_t position) {
     const std::size_t mask = index_.size() - 1;
     const auto hash = static_cast<std::uint32_t>(HashName(controls_[position].name));
     std::size_t i = hash & mask;

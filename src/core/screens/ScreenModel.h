@@ -387,7 +387,13 @@ class ScreenModel {
     [[noreturn]] void NoControl(std::string_view name) const;
     // The control's position, or controls_.size() when there is none of that name.
     std::size_t IndexOf(std::string_view name) const;
+    // Enters the control at `position` in the table, which has room for it.
     void IndexControl(std::size_t position);
+    // Makes the table of positions large enough for `count` controls.
+    void MakeIndexRoom(std::size_t count);
+    // Notes a control about to be added at the end: untouched since the start was kept (none
+    // is kept yet, or it is new), and listed among the options when it is one.
+    void NoteAdded(ControlKind kind);
     void RebuildIndex();
     std::map<std::string, FieldRule, std::less<>> rules_;
     std::map<std::string, GridModel, std::less<>> grids_;
