@@ -29,7 +29,7 @@ std::string LeftJustify(std::string_view text, std::size_t n) {
     return out;
 }
 
-void AppendJustified(std::string& out, std::string_view text, std::size_t n) {
+void AppendJustifiedFromItself(std::string& out, std::string_view text, std::size_t n) {
     text = text.substr(0, n);
     out += text;
     out.append(n - text.size(), ' ');
