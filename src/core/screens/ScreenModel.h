@@ -188,7 +188,7 @@ class ScreenModel {
 
     // Identity.
     virtual const char* FormName() const = 0;
-    virtual std::string Caption() const = 0;
+    virtual std::string_view Caption() const = 0;
     virtual int GoToNumber() const { return 0; }
     virtual std::string HelpTopic() const { return {}; }
     virtual CloseClass Closing() const { return CloseClass::Refuse; }
