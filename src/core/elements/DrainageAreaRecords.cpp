@@ -17,7 +17,7 @@ std::string InfoCommentRecords(Session& session) {
     std::string records;
     for (int i = 0; i < WatershedInfoScreen::kCommentLines; ++i) {
         const std::string& comment = info.Text(WatershedInfoScreen::CommentName(i));
-        if (!comment.empty()) records += CommentRecord(comment);
+        if (!comment.empty()) AppendCommentRecord(records, comment);
     }
     return records;
 }

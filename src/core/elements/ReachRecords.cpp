@@ -31,7 +31,7 @@ void BuildReachRecords(Session& session, int slot) {
     std::string block;
     for (int i = 0; i < ReachInfoScreen::kCommentLines; ++i) {
         const std::string& comment = info.Text(ReachInfoScreen::CommentName(i));
-        if (!comment.empty()) block += CommentRecord(comment);
+        if (!comment.empty()) AppendCommentRecord(block, comment);
     }
 
     const std::string table =

@@ -68,6 +68,12 @@ std::string CommentRecord(std::string_view text) {
     return out;
 }
 
+void AppendCommentRecord(std::string& out, std::string_view text) {
+    out.append("*         ");
+    out.append(text);
+    out.append(LineEnd);
+}
+
 bool IsCommentKeyword(std::string_view keyword) {
     return keyword == "*" || keyword == "COMMENT";
 }

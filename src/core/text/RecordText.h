@@ -83,6 +83,8 @@ inline bool Reaches(std::string_view line, int column) {
 
 // A comment record: "*" and 9 blanks, the text as typed, LineEnd.
 std::string CommentRecord(std::string_view text);
+// The same appended to `out`, without a string of its own.
+void AppendCommentRecord(std::string& out, std::string_view text);
 
 // True for the keywords a reader takes as a comment record.
 bool IsCommentKeyword(std::string_view keyword);
