@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/BlockList.h"
+
 namespace korva {
 
 // The characters a text box takes from the keyboard. Backspace is "\b". A filter views the
@@ -106,91 +108,8 @@ struct Control {
     }
 };
 
-// A screen's controls in order, kept in blocks of many: a screen of a hundred controls takes a few
-// allocations, not one for every two, and a control stays where it is while others are added.
-// The blocks of controls taken off the end are kept for the next ones.
-class ControlList {
-  public:
-    static constexpr std::size_t kBlock = 32;
-
-    ControlList() = default;
-    ControlList(const ControlList&) = delete;
-    ControlList& operator=(const ControlList&) = delete;
-    ~ControlList() {
-        clear();
-        for (Control* block : blocks_)
-            ::operator delete(static_cast<void*>(block), std::align_val_t{alignof(Control)});
-    }
-
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    Control& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
-    const Control& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
-    Control& back() { return (*this)[size_ - 1]; }
-
-    Control& push_back(Control&& control) {
-        if (size_ == blocks_.size() * kBlock)
-            blocks_.push_back(static_cast<Control*>(
-                ::operator new(kBlock * sizeof(Control), std::align_val_t{alignof(Control)})));
-        Control* at = blocks_[size_ / kBlock] + size_ % kBlock;
-        ::new (static_cast<void*>(at)) Control(std::move(control));
-        ++size_;
-        return *at;
-    }
-    Control& push_back(const Control& control) { return push_back(Control(control)); }
-    // A control made from its description at the end.
-    Control& emplace_back(const ControlSpec& spec) {
-        if (size_ == blocks_.size() * kBlock)
-            blocks_.push_back(static_cast<Control*>(
-                ::operator new(kBlock * sizeof(Control), std::align_val_t{alignof(Control)})));
-        Control* at = blocks_[size_ / kBlock] + size_ % kBlock;
-        ::new (static_cast<void*>(at)) Control(spec);
-        ++size_;
-        return *at;
-    }
-    void pop_back() {
-        --size_;
-        (*this)[size_].~Control();
-    }
-    void clear() {
-        while (size_ > 0)
-            pop_back();
-    }
-
-    class const_iterator {
-      public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Control;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const Control*;
-        using reference = const Control&;
-        const_iterator() = default;
-        const_iterator(const ControlList* list, std::size_t i) : list_(list), i_(i) {}
-        const Control& operator*() const { return (*list_)[i_]; }
-        const Control* operator->() const { return &(*list_)[i_]; }
-        const_iterator& operator++() {
-            ++i_;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator before = *this;
-            ++i_;
-            return before;
-        }
-        bool operator==(const const_iterator& other) const { return i_ == other.i_; }
-        bool operator!=(const const_iterator& other) const { return i_ != other.i_; }
-
-      private:
-        const ControlList* list_ = nullptr;
-        std::size_t i_ = 0;
-    };
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, size_}; }
-
-  private:
-    std::vector<Control*> blocks_;
-    std::size_t size_ = 0;
-};
+// A screen's controls in order; a control stays where it is while others are added.
+using ControlList = BlockList<Control, 32>;
 
 // Short ways to describe controls in a screen model's constructor.
 constexpr ControlSpec TextBoxControl(std::string_view name, int maxLength = 0,

@@ -28,6 +28,8 @@ void ScreenModel::KeepStartState() {
         grid.MarkAsStart();
     touched_.assign(controls_.size(), 0);
     touchedList_.clear();
+    for (std::size_t i = 0; i < rules_.size(); ++i)
+        rules_[i].startPresent = rules_[i].present;
     changedRules_.clear();
 }
 
@@ -78,12 +80,14 @@ void ScreenModel::Reset() {
         touched_[i] = 0;
     }
     touchedList_.clear();
-    for (auto* kept : changedRules_) {
-        if (kept->second.first)
-            rules_.insert_or_assign(kept->first, *kept->second.first);
+    for (std::uint32_t i : changedRules_) {
+        RuleEntry& e = rules_[i];
+        if (e.startPresent)
+            e.rule = *e.start;
         else
-            rules_.erase(kept->first);
-        kept->second.changed = false;
+            e.rule = FieldRule();
+        e.present = e.startPresent;
+        e.changed = false;
     }
     changedRules_.clear();
     // Grid by grid, so that each grid's cells take the room of its own again.
@@ -226,27 +230,30 @@ const GridModel& ScreenModel::Grid(std::string_view name) const {
     return it->second;
 }
 
+std::size_t ScreenModel::FindRule(std::string_view name, std::uint32_t hash) const {
+    std::size_t i = 0;
+    for (; i < rules_.size(); ++i)
+        if (rules_[i].hash == hash && SameName(rules_[i].name, name)) break;
+    return i;
+}
+
 void ScreenModel::SetRule(std::string_view name, FieldRule rule) {
-    // A rule the constructor left is kept for Reset when a rule of its name is first set after
-    // it.
-    if (start_) {
-        auto kept = start_->rules.find(name);
-        const bool added = kept == start_->rules.end();
-        if (added) {
-            kept = start_->rules.try_emplace(std::string(name)).first;
-            auto it = rules_.find(name);
-            if (it != rules_.end()) kept->second.first = it->second;
-        }
-        if (!kept->second.changed) {
-            kept->second.changed = true;
-            changedRules_.push_back(&*kept);
-        }
+    const auto hash = static_cast<std::uint32_t>(HashName(name));
+    const std::size_t at = FindRule(name, hash);
+    if (at == rules_.size()) {
+        RuleEntry& added = rules_.emplace_back();
+        added.hash = hash;
+        added.name = name;
     }
-    auto it = rules_.find(name);
-    if (it != rules_.end())
-        it->second = std::move(rule);
-    else
-        rules_.emplace(std::string(name), std::move(rule));
+    RuleEntry& e = rules_[at];
+    // The rule the start had is kept for Reset when a rule of its name is first set after it.
+    if (start_ && !e.changed) {
+        if (e.startPresent && !e.start) e.start = std::make_unique<FieldRule>(e.rule);
+        e.changed = true;
+        changedRules_.push_back(static_cast<std::uint32_t>(at));
+    }
+    e.rule = std::move(rule);
+    e.present = true;
 }
 
 void ScreenModel::SetEnterChain(std::string_view name, std::initializer_list<std::string_view> chain) {
@@ -289,8 +296,8 @@ FieldCheck RefuseWhen(bool (*refused)(double), const char* message) {
 }
 
 const FieldRule* ScreenModel::RuleOf(std::string_view name) const {
-    auto it = rules_.find(name);
-    return it == rules_.end() ? nullptr : &it->second;
+    const std::size_t at = FindRule(name, static_cast<std::uint32_t>(HashName(name)));
+    return at < rules_.size() && rules_[at].present ? &rules_[at].rule : nullptr;
 }
 
 void ScreenModel::MarkChanged() { session_.project.DataChanged = true; }

@@ -395,7 +395,22 @@ class ScreenModel {
     // is kept yet, or it is new), and listed among the options when it is one.
     void NoteAdded(ControlKind kind);
     void RebuildIndex();
-    std::map<std::string, FieldRule, std::less<>> rules_;
+    // The rules by name, in the order their names were first given one. A rule is never taken
+    // out of the list: a rule that a reset takes away is marked absent, so that every rule stays
+    // where it is. A screen has a few dozen rules, looked up by the view's keys and leaves.
+    struct RuleEntry {
+        std::uint32_t hash = 0;
+        bool present = true;        // the screen has this rule
+        bool startPresent = false;  // it had one of this name when its start was kept
+        bool changed = false;       // set since the start was kept or last put back
+        std::string name;
+        FieldRule rule;
+        // The rule of the start, kept when a rule of the name is first set after it.
+        std::unique_ptr<FieldRule> start;
+    };
+    BlockList<RuleEntry, 16> rules_;
+    // The place of the entry of that name, present or not; rules_.size() when there is none.
+    std::size_t FindRule(std::string_view name, std::uint32_t hash) const;
     std::map<std::string, GridModel, std::less<>> grids_;
     struct CommentBlock {
         std::string name;
@@ -412,13 +427,6 @@ class ScreenModel {
         // touched (0 before).
         std::vector<std::uint32_t> kept;
         ControlList controls;
-        // By name, the rule the constructor left (none for a name it gave no rule), once a rule
-        // of that name is first set after it; `changed` while it differs from that.
-        struct KeptRule {
-            std::optional<FieldRule> first;
-            bool changed = false;
-        };
-        std::map<std::string, KeptRule, std::less<>> rules;
         std::map<std::string, GridModel, std::less<>> grids;
         std::size_t commentBlockCount = 0;
     };
@@ -433,8 +441,9 @@ class ScreenModel {
         }
     }
     void KeepStartControl(std::size_t position);
-    // The rules set since the start was kept or last put back, so that Reset puts back those only.
-    std::vector<std::pair<const std::string, StartState::KeptRule>*> changedRules_;
+    // The places in rules_ of the rules set since the start was kept or last put back, so that
+    // Reset puts back those only.
+    std::vector<std::uint32_t> changedRules_;
 };
 
 }  // namespace korva
