@@ -40,8 +40,18 @@ GridEditRules StructureTableScreen::EditRules(int columns) {
     return r;
 }
 
+namespace {
+
+// The rules of the table of six columns, made once and shared by every screen that edits by them.
+const SharedGridRules& SharedSixColumnRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>(StructureTableScreen::EditRules(6));
+    return rules;
+}
+
+}  // namespace
+
 StructureTableScreen::StructureTableScreen(Session& session)
-    : StructureScreen(session), editing(EditRules(6)) {
+    : StructureScreen(session), editing(SharedSixColumnRules()) {
     Add(LabelControl("Label1", "Structure ID:"));
     Add(TextBoxControl("txtStructureID", 5));
     Add(LabelControl("Label2", "Title:"));
@@ -71,7 +81,7 @@ void StructureTableScreen::ResetMembers() {
     tag.clear();
     focusGrid = false;
     zeroStorage = {};
-    editing = GridCellEditing(EditRules(6));
+    editing = GridCellEditing(SharedSixColumnRules());
 }
 
 bool* StructureTableScreen::LoadedFlag() { return &session().flags.StructureTableLoaded; }

@@ -56,8 +56,18 @@ GridEditRules CrossSectionScreen::EditRules(int dataColumns) {
     return r;
 }
 
+namespace {
+
+// The rules of the table of five data columns, made once and shared by every screen that edits by them.
+const SharedGridRules& SharedFiveColumnRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>(CrossSectionScreen::EditRules(5));
+    return rules;
+}
+
+}  // namespace
+
 CrossSectionScreen::CrossSectionScreen(Session& session)
-    : WatershedScreen(session), editing(EditRules(5)) {
+    : WatershedScreen(session), editing(SharedFiveColumnRules()) {
     Add(LabelControl("lblReachID", "Reach ID:"));
     Add(LabelControl("txtReachID", ""));
     Add(CheckBoxControl("chkDetailedOutput", "Detailed Reach Hydrograph Output"));
@@ -70,7 +80,7 @@ CrossSectionScreen::CrossSectionScreen(Session& session)
 void CrossSectionScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
     rowsDropped = false;
-    editing = GridCellEditing(EditRules(5));
+    editing = GridCellEditing(SharedFiveColumnRules());
     cancelIsSilent_ = false;
 }
 
