@@ -146,7 +146,7 @@ bool StructureTableScreen::HoldsZeroStorageTable() const {
     const GridModel& g = Table();
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c < g.Cols(); ++c)
-            if (!Trim(g.Text(r, c)).empty()) return false;
+            if (!TrimView(g.Text(r, c)).empty()) return false;
     return true;
 }
 
@@ -410,7 +410,7 @@ bool StructureTableScreen::CheckStructureTable(CheckVariant variant) {
     if (leaving && six) {
         int first = 0, lastAux = 0;
         for (int r = 1; r <= kRows; ++r)
-            if (!Trim(g.Text(r, 5)).empty()) {
+            if (!TrimView(g.Text(r, 5)).empty()) {
                 if (first == 0) first = r;
                 lastAux = r;
             }

@@ -124,7 +124,7 @@ bool CrossSectionScreen::CheckRowsStored() {
     GridModel& g = Table();
     const int columns = std::min(DataColumns(), g.Cols() - 1);
     for (int r = 1; r <= kRows; ++r) {
-        if (!Trim(g.Text(r, 1)).empty() || !AnyText(g, r, r, 2, columns)) continue;
+        if (!TrimView(g.Text(r, 1)).empty() || !AnyText(g, r, r, 2, columns)) continue;
         g.row = g.rowSel = r;
         g.col = g.colSel = 1;
         editing.SelectionChanged();
@@ -159,7 +159,7 @@ bool CrossSectionScreen::SaveTableText(std::string& text, std::string& error) co
     }
     std::string out = header + std::string(LineEnd);
     for (int r = 1; r <= kRows; ++r) {
-        if (Trim(g.Text(r, 1)).empty()) continue;
+        if (TrimView(g.Text(r, 1)).empty()) continue;
         std::string line;
         for (int c = 1; c <= columns; ++c) {
             const std::string& v = g.Text(r, c);
@@ -193,7 +193,7 @@ std::string CrossSectionScreen::OpenTableText(const std::string& text) {
         }
         if (static_cast<int>(rows.size()) == kRows) {
             ended = true;  // the line after the twentieth row is read and not used
-            rowsDropped = !Trim(line).empty();
+            rowsDropped = !TrimView(line).empty();
             break;
         }
         std::vector<std::string> row;
@@ -217,7 +217,7 @@ std::string CrossSectionScreen::ExportText() const {
     const GridModel& g = Grid("grdTable");
     std::string out;
     for (int r = 1; r <= kRows; ++r) {
-        if (Trim(g.Text(r, 1)).empty()) continue;
+        if (TrimView(g.Text(r, 1)).empty()) continue;
         for (int c = 1; c <= DataColumns(); ++c) {
             if (c > 1) out += '\t';
             out += g.Text(r, c);
