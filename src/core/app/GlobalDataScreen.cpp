@@ -11,11 +11,6 @@ GlobalDataScreen::GlobalDataScreen(Session& session) : ScreenModel(session) {
     Add(LabelControl("Label2", "TITLE"));
     Add(TextBoxControl("txtWatershedId", 8));
     Add(TextBoxControl("txtTitle", 30));
-    FieldRule free;
-    free.keys = KeyFilter::Free();
-    SetRule("txtWatershedId", free);
-    SetRule("txtTitle", free);
-
     Add(FrameControl("fraOption2", "HYDROLOGIC DATA ENTRY OPTIONS"));
 
     Add(OptionControl("optBELMGX14", "BELM (GX-14) ", "option", true, "fraOption2"));
@@ -32,6 +27,15 @@ GlobalDataScreen::GlobalDataScreen(Session& session) : ScreenModel(session) {
     Add(ButtonControl("cmdPrev", "&Previous Screen"));
     Add(ButtonControl("cmdHome", "Ho&me Screen"));
     Add(ButtonControl("cmdHelp", "&Help"));
+}
+
+void GlobalDataScreen::DefineRules() {
+    ScreenModel::DefineRules();
+    FieldRule free;
+    free.keys = KeyFilter::Free();
+    SetRule("txtWatershedId", free);
+    SetRule("txtTitle", free);
+
 }
 
 void GlobalDataScreen::ResetMembers() {

@@ -39,6 +39,7 @@ public:
 
 protected:
     void ResetMembers() override;
+    void DefineRules() override;
     void OnClick(const std::string& name) override;
 };
 

@@ -237,8 +237,28 @@ std::size_t ScreenModel::FindRule(std::string_view name, std::uint32_t hash) con
     return i;
 }
 
+void ScreenModel::DefineRulesOnce() {
+    if (rulesDefined_) return;
+    rulesDefined_ = true;
+    definingRules_ = true;
+    DefineRules();
+    definingRules_ = false;
+}
+
 void ScreenModel::SetRule(std::string_view name, FieldRule rule) {
     const auto hash = static_cast<std::uint32_t>(HashName(name));
+    if (definingRules_) {
+        for (std::size_t i = 0; i < definedRules_.size(); ++i)
+            if (definedRules_[i].hash == hash && SameName(definedRules_[i].name, name)) {
+                definedRules_[i].rule = std::move(rule);
+                return;
+            }
+        DefinedRule& added = definedRules_.emplace_back();
+        added.hash = hash;
+        added.name = name;
+        added.rule = std::move(rule);
+        return;
+    }
     const std::size_t at = FindRule(name, hash);
     if (at == rules_.size()) {
         RuleEntry& added = rules_.emplace_back();
@@ -296,8 +316,21 @@ FieldCheck RefuseWhen(bool (*refused)(double), const char* message) {
 }
 
 const FieldRule* ScreenModel::RuleOf(std::string_view name) const {
-    const std::size_t at = FindRule(name, static_cast<std::uint32_t>(HashName(name)));
-    return at < rules_.size() && rules_[at].present ? &rules_[at].rule : nullptr;
+    // The rules the screen is built with are made on the first question; the screen is not
+    // changed by that in anything it shows.
+    if (!rulesDefined_) const_cast<ScreenModel*>(this)->DefineRulesOnce();
+    const auto hash = static_cast<std::uint32_t>(HashName(name));
+    auto defined = [&]() -> const FieldRule* {
+        for (std::size_t i = 0; i < definedRules_.size(); ++i)
+            if (definedRules_[i].hash == hash && SameName(definedRules_[i].name, name)) return &definedRules_[i].rule;
+        return nullptr;
+    };
+    // While they are being made, a screen's own rules are what it asks for first.
+    if (definingRules_)
+        if (const FieldRule* rule = defined()) return rule;
+    const std::size_t at = FindRule(name, hash);
+    if (at < rules_.size() && rules_[at].present) return &rules_[at].rule;
+    return defined();
 }
 
 void ScreenModel::MarkChanged() { session_.project.DataChanged = true; }
@@ -313,24 +346,42 @@ void ScreenModel::AddButtonRow(bool withPlot) {
 void ScreenModel::AddCommentBlock(const std::string& name, int count,
                                   std::initializer_list<std::string_view> afterLast,
                                   bool enterSetsChanged) {
-    commentBlocks_.push_back({name, count});
-    std::string line = Indexed(name, 0);
-    for (int i = 0; i < count; ++i) {
-        // A comment record carries 60 characters from column 11: a longer (pasted) line would
-        // lose its end when the element is opened again.
-        Add(TextBoxControl(line, 60));
-        FieldRule rule;
-        rule.keys = KeyFilter::Free();
-        rule.enterDirect = true;
-        rule.enterSetsChanged = enterSetsChanged;
-        rule.selectOnFocus = 60;
-        std::string next = i + 1 < count ? Indexed(name, i + 1) : std::string();
-        if (i + 1 < count)
-            rule.enterChain.push_back(next);
-        else
-            rule.enterChain.assign(afterLast.begin(), afterLast.end());
-        SetRule(line, std::move(rule));
-        line = std::move(next);
+    CommentBlock& block = commentBlocks_.emplace_back();
+    block.name = name;
+    block.count = count;
+    block.afterLast.assign(afterLast.begin(), afterLast.end());
+    block.enterSetsChanged = enterSetsChanged;
+    // A comment record carries 60 characters from column 11: a longer (pasted) line would lose
+    // its end when the element is opened again.
+    for (int i = 0; i < count; ++i)
+        Add(TextBoxControl(Indexed(name, i), 60));
+}
+
+void ScreenModel::DefineRules() {
+    // The comment lines: each passes Enter to the next, the last one on to `afterLast`.
+    for (const CommentBlock& block : commentBlocks_) {
+        if (!block.idBox.empty()) {
+            FieldRule idRule;
+            idRule.keys = KeyFilter::Free();
+            idRule.enterDirect = true;
+            idRule.enterChain = {Indexed(block.name, 0)};
+            SetRule(block.idBox, idRule);
+        }
+        std::string line = Indexed(block.name, 0);
+        for (int i = 0; i < block.count; ++i) {
+            FieldRule rule;
+            rule.keys = KeyFilter::Free();
+            rule.enterDirect = true;
+            rule.enterSetsChanged = block.enterSetsChanged;
+            rule.selectOnFocus = 60;
+            std::string next = i + 1 < block.count ? Indexed(block.name, i + 1) : std::string();
+            if (i + 1 < block.count)
+                rule.enterChain.push_back(next);
+            else
+                rule.enterChain = block.afterLast;
+            SetRule(line, std::move(rule));
+            line = std::move(next);
+        }
     }
 }
 
@@ -339,12 +390,9 @@ void ScreenModel::AddIdAndComments(const std::string& idName, const std::string&
     Add(LabelControl(idLabel, idCaption));
     Add(LabelControl("lblComments", "Comments:"));
     Add(TextBoxControl(idName, idLength));
-    FieldRule idRule;
-    idRule.keys = KeyFilter::Free();
-    idRule.enterDirect = true;
-    idRule.enterChain = {Indexed("txtComments", 0)};
-    SetRule(idName, idRule);
+    // The ID box's Enter goes to the first comment line.
     AddCommentBlock("txtComments", commentLines, {"cmdNext"}, /*enterSetsChanged=*/false);
+    commentBlocks_.back().idBox = idName;
     AddButtonRow();
 }
 

@@ -309,6 +309,11 @@ class ScreenModel {
     // Gives the members a screen adds to the model the values its constructor gave them; a
     // screen with members of its own overrides it (and calls its base's).
     virtual void ResetMembers() {}
+    // Sets the field rules a screen has as it is built (SetRule, SetEnterChain). They are made
+    // when a rule is first asked for, not by the constructor: the readers and writers that fill
+    // a screen never ask for one, and a screen is built in every session. A screen that has such
+    // rules overrides it (and calls its base's); a rule set anywhere else comes before them.
+    virtual void DefineRules();
     // Load rules and layout; called once by RunLoad before the flag is set.
     virtual void OnLoad() {}
     // Layout re-applied on activation; returns the control that gets the focus.
@@ -321,6 +326,8 @@ class ScreenModel {
     // A box was left and its check passed (or it has none).
     virtual void OnLeft(const std::string& /*name*/) {}
 
+    // Sets a rule: in DefineRules one of the rules the screen is built with, anywhere else a rule
+    // that takes the place of that name's (until the next reset, after the constructor).
     void SetRule(std::string_view name, FieldRule rule);
     // A rule that only chains Enter: the first focusable of `chain` takes the focus.
     void SetEnterChain(std::string_view name, std::initializer_list<std::string_view> chain);
@@ -411,10 +418,27 @@ class ScreenModel {
     BlockList<RuleEntry, 16> rules_;
     // The place of the entry of that name, present or not; rules_.size() when there is none.
     std::size_t FindRule(std::string_view name, std::uint32_t hash) const;
+    // The rules DefineRules gives, made when a rule is first asked for; a rule of rules_ of the
+    // same name comes before its.
+    struct DefinedRule {
+        std::uint32_t hash = 0;
+        std::string name;
+        FieldRule rule;
+    };
+    BlockList<DefinedRule, 16> definedRules_;
+    bool rulesDefined_ = false;
+    bool definingRules_ = false;
+    // Runs DefineRules once.
+    void DefineRulesOnce();
     std::map<std::string, GridModel, std::less<>> grids_;
     struct CommentBlock {
         std::string name;
         int count = 0;
+        // For the rules of its lines: where Enter goes from the last line, whether Enter marks
+        // the data changed, and the ID box whose Enter goes to the first line ("" for none).
+        std::vector<std::string> afterLast;
+        bool enterSetsChanged = false;
+        std::string idBox;
     };
     std::vector<CommentBlock> commentBlocks_;
     int changeDepth_ = 0;

@@ -203,6 +203,44 @@ TEST(ScreenReuse, RulesSetAfterTheScreenWasBuiltArePutBackAndNewOnesGo) {
     }
 }
 
+// A screen whose rules are made when first asked for, as the program's screens make theirs.
+class DefinedRulesScreen : public ScreenModel {
+  public:
+    static constexpr const char* kFormName = "TSTfrmDefinedRules";
+    explicit DefinedRulesScreen(Session& s) : ScreenModel(s) {
+        Add(TextBoxControl("txtA"));
+        Add(TextBoxControl("txtB"));
+    }
+    const char* FormName() const override { return kFormName; }
+    std::string_view Caption() const override { return "Defined"; }
+    using ScreenModel::SetEnterChain;
+    int defined = 0;
+
+  protected:
+    void DefineRules() override {
+        ScreenModel::DefineRules();
+        ++defined;
+        SetEnterChain("txtA", {"txtB"});
+    }
+};
+
+TEST(ScreenReuse, RulesMadeWhenFirstAskedForAreThereWheneverAskedAndOutliveResets) {
+    Session s;
+    DefinedRulesScreen& screen = s.screens.Get<DefinedRulesScreen>();
+    // A rule set by a load before any was asked for still comes before the screen's own.
+    screen.SetEnterChain("txtB", {"txtA"});
+    EXPECT_EQ(screen.defined, 0);
+    EXPECT_EQ(ChainOf(screen, "txtA"), std::vector<std::string>{"txtB"});
+    EXPECT_EQ(ChainOf(screen, "txtB"), std::vector<std::string>{"txtA"});
+    screen.SetEnterChain("txtA", {"cmdNext"});
+    EXPECT_EQ(ChainOf(screen, "txtA"), std::vector<std::string>{"cmdNext"});
+    s.screens.Unload(DefinedRulesScreen::kFormName);
+    ASSERT_EQ(&s.screens.Get<DefinedRulesScreen>(), &screen);
+    EXPECT_EQ(ChainOf(screen, "txtA"), std::vector<std::string>{"txtB"});
+    EXPECT_EQ(ChainOf(screen, "txtB"), std::vector<std::string>{"(no rule)"});
+    EXPECT_EQ(screen.defined, 1);
+}
+
 TEST(ScreenReuse, AScreenStillHeldIsLeftToItsHolder) {
     Session s;
     s.screens.Get<JunctionScreen>();

@@ -68,6 +68,10 @@ AuxCrestScreen::AuxCrestScreen(Session& session) : AuxChainScreen(session) {
     Add(ComboBoxControl("comCrest", {"025", "050", "100", "200"}, 0, "Frame6"));
     AddButtonRow();
 
+}
+
+void AuxCrestScreen::DefineRules() {
+    AuxChainScreen::DefineRules();
     FieldRule tieIn;
     tieIn.keys = KeyFilter::SignedNumeric();
     tieIn.enterDirect = true;

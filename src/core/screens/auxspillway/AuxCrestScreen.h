@@ -59,6 +59,7 @@ class AuxCrestScreen : public AuxChainScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

@@ -22,6 +22,10 @@ AuxCrossScreen::AuxCrossScreen(Session& session) : AuxChainScreen(session) {
     Add(OptionControl("Option3", "Stress, lbs./sq.ft.", "unit", false, "Frame2"));
     AddButtonRow();
 
+}
+
+void AuxCrossScreen::DefineRules() {
+    AuxChainScreen::DefineRules();
     auto negative = [](double v) { return v < 0; };
     SetRule("txtSide", NumberRule(negative, "Side Slope Ratio must be greater than or equal to 0.",
                                   {"txtBottom", AlternateName(1), "cmdNext"}));

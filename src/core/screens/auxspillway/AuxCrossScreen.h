@@ -37,6 +37,7 @@ class AuxCrossScreen : public AuxChainScreen {
     void Layout();
 
   protected:
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
 };

@@ -58,6 +58,10 @@ AuxExitTmpScreen::AuxExitTmpScreen(Session& session) : AuxChainScreen(session) {
     Add(CheckBoxControl("MaintenanceCheck", "Use Maintenance Code for Integrity", false, "Frame5"));
     AddButtonRow();
 
+}
+
+void AuxExitTmpScreen::DefineRules() {
+    AuxChainScreen::DefineRules();
     // The topsoil fill depth: a depth above 1.5 feet is asked about. No is the default button,
     // so Enter on the question empties the box.
     FieldRule topsoil;

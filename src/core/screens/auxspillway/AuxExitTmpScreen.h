@@ -47,6 +47,7 @@ class AuxExitTmpScreen : public AuxChainScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

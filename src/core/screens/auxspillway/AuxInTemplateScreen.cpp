@@ -24,6 +24,10 @@ AuxInTemplateScreen::AuxInTemplateScreen(Session& session) : AuxChainScreen(sess
     AddButtonRow(/*withPlot=*/true);
     At("cmdPlot").caption = "&Plot";
 
+}
+
+void AuxInTemplateScreen::DefineRules() {
+    AuxChainScreen::DefineRules();
     SetRule("txtInlet", RetardanceRule(*this, {"Entry limited to one character.",
                                                "Value must be in the range of 0.01 to 0.5 or 2.0 to 15.",
                                                {"txtNatural", "txtDis2", "cmdNext"},

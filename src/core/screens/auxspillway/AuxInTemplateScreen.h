@@ -33,6 +33,7 @@ class AuxInTemplateScreen : public AuxChainScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnLeft(const std::string& name) override;

@@ -11,6 +11,10 @@ AuxLengthScreen::AuxLengthScreen(Session& session) : AuxChainScreen(session) {
     Add(LabelControl("Label2", "Exit Channel Length, Feet:", "Frame1"));
     Add(TextBoxControl("txtExit", 10, "Frame1"));
     AddButtonRow();
+}
+
+void AuxLengthScreen::DefineRules() {
+    AuxChainScreen::DefineRules();
     auto notPositive = [](double v) { return v <= 0; };
     SetRule("txtInlet", NumberRule(notPositive, "Value must greater than 0.", {"txtExit"}));
     SetRule("txtExit", NumberRule(notPositive, "Value must greater than 0.", {"cmdNext"}));

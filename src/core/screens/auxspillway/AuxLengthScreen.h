@@ -26,6 +26,7 @@ class AuxLengthScreen : public AuxChainScreen {
     NavTarget PreviousTarget() const override;
 
   protected:
+    void DefineRules() override;
     std::string OnActivate() override { return CanFocus("txtInlet") ? "txtInlet" : ""; }
 };
 

@@ -73,6 +73,14 @@ AuxMaterialScreen::AuxMaterialScreen(Session& session) : AuxChainScreen(session)
     Add(ButtonControl("cmdInsertMaterial", "Insert Material"));
     Add(ButtonControl("cmdDeleteMaterial", "Delete Material"));
 
+    AddButtonRow(/*withPlot=*/true);
+    SetErodibilityBoxes();
+    Enable("cmdPreMaterial", false);
+    Enable("cmdNextMaterial", session.materials.MaterialCount > 1);
+}
+
+void AuxMaterialScreen::DefineRules() {
+    AuxChainScreen::DefineRules();
     auto box = [this](const char* name, FieldCheck check, std::vector<std::string> next) {
         SetRule(name, FieldRule::Chain(std::move(next), std::move(check)));
     };
@@ -106,10 +114,6 @@ AuxMaterialScreen::AuxMaterialScreen(Session& session) : AuxChainScreen(session)
     box("optPercent", nullptr, {"txtPercent"});
     box("optDetach", nullptr, {"txtDetach"});
 
-    AddButtonRow(/*withPlot=*/true);
-    SetErodibilityBoxes();
-    Enable("cmdPreMaterial", false);
-    Enable("cmdNextMaterial", session.materials.MaterialCount > 1);
 }
 
 void AuxMaterialScreen::ResetMembers() {

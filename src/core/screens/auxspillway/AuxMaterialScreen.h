@@ -72,6 +72,7 @@ class AuxMaterialScreen : public AuxChainScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;

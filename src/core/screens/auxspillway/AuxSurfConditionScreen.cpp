@@ -43,6 +43,11 @@ AuxSurfConditionScreen::AuxSurfConditionScreen(Session& session) : AuxChainScree
     for (int c = 1; c <= kColumns; ++c) g.SetText(0, c, headings[c - 1]);
     for (int r = 1; r <= kRows; ++r) g.SetText(r, 0, std::to_string(r));
 
+    AddButtonRow();
+}
+
+void AuxSurfConditionScreen::DefineRules() {
+    AuxChainScreen::DefineRules();
     FieldRule end;
     end.check = RefuseWhen([](double v) { return v < 0; },
                            "End of Const. Exit Channel must be greater than or equal to 0.");
@@ -54,7 +59,6 @@ AuxSurfConditionScreen::AuxSurfConditionScreen(Session& session) : AuxChainScree
                    "Diameter of Surface Materials must be greater than or equal to 0.");
     diameter.enterChain = {"grdTable"};
     SetRule("txtDiaSurface", diameter);
-    AddButtonRow();
 }
 
 void AuxSurfConditionScreen::ResetMembers() {

@@ -43,6 +43,7 @@ class AuxSurfConditionScreen : public AuxChainScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;

@@ -43,6 +43,12 @@ AuxSurfProfileScreen::AuxSurfProfileScreen(Session& session)
     Add(TextBoxControl("txtBarrier", 10, "Frame3")).visible = false;
     SetHeadings();
 
+    AddButtonRow(/*withPlot=*/true);
+    At("cmdPlot").caption = "&Plot";
+}
+
+void AuxSurfProfileScreen::DefineRules() {
+    AuxChainScreen::DefineRules();
     FieldRule topsoil;
     topsoil.check = RefuseWhen([](double v) { return v < 0; },
                                "Topsoil Fill Depth must be greater than or equal to 0.");
@@ -64,8 +70,6 @@ AuxSurfProfileScreen::AuxSurfProfileScreen(Session& session)
     barrier.keys = KeyFilter::Free();
     SetRule("txtBarrier", barrier);
 
-    AddButtonRow(/*withPlot=*/true);
-    At("cmdPlot").caption = "&Plot";
 }
 
 void AuxSurfProfileScreen::ResetMembers() {

@@ -39,6 +39,7 @@ class AuxSurfProfileScreen : public AuxChainScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

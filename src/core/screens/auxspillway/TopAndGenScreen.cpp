@@ -50,6 +50,11 @@ TopAndGenScreen::TopAndGenScreen(Session& session) : AuxChainScreen(session) {
         Add(TextBoxControl(Name("txtRepresent", i), 10, page));
     }
 
+    AddButtonRow();
+}
+
+void TopAndGenScreen::DefineRules() {
+    AuxChainScreen::DefineRules();
     auto box = [this](const std::string& name, FieldCheck check, std::vector<std::string> next) {
         SetRule(name, FieldRule::Chain(std::move(next), std::move(check)));
     };
@@ -93,7 +98,6 @@ TopAndGenScreen::TopAndGenScreen(Session& session) : AuxChainScreen(session) {
             i == 0 ? std::vector<std::string>{Name("txtPlastic", 1), "cmdNext"}
                    : std::vector<std::string>{"cmdNext"});
     }
-    AddButtonRow();
 }
 
 void TopAndGenScreen::ResetMembers() {

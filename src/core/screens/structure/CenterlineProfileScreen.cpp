@@ -34,6 +34,12 @@ CenterlineProfileScreen::CenterlineProfileScreen(Session& session)
     g.SetText(2, 0, "  Elev., Ft.   ");
     for (int c = 1; c <= kPoints; ++c) g.SetText(0, c, std::to_string(c));
 
+    FitBoxesToFields({{"txtTitle", 40}});
+    AddButtonRow(/*withPlot=*/true);
+}
+
+void CenterlineProfileScreen::DefineRules() {
+    StructureScreen::DefineRules();
     FieldRule adjust;
     adjust.keys = KeyFilter::SignedNumeric();
     adjust.enterChain = {"txtTitle"};
@@ -48,8 +54,6 @@ CenterlineProfileScreen::CenterlineProfileScreen(Session& session)
     };
     title.enterChain = {"grdTable"};
     SetRule("txtTitle", title);
-    FitBoxesToFields({{"txtTitle", 40}});
-    AddButtonRow(/*withPlot=*/true);
 }
 
 void CenterlineProfileScreen::ResetMembers() {

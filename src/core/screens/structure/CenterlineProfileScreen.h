@@ -36,6 +36,7 @@ class CenterlineProfileScreen : public StructureScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnLeft(const std::string& name) override;

@@ -49,6 +49,12 @@ EmbankTemplateScreen::EmbankTemplateScreen(Session& session) : StructureScreen(s
     Add(LabelControl("Label10", "Downstream:", "Frame7"));
     Add(TextBoxControl("txtDown3", 0, "Frame7"));
 
+    FitBoxesToFields();
+    AddButtonRow();
+}
+
+void EmbankTemplateScreen::DefineRules() {
+    StructureScreen::DefineRules();
     SetRule("txtCrown", Checked("Crown must be greater than or equal to 0.", {"txtTop"}));
     FieldRule top;
     top.checkEmpty = true;
@@ -71,8 +77,6 @@ EmbankTemplateScreen::EmbankTemplateScreen(Session& session) : StructureScreen(s
     SetEnterChain("optNo", {"cmdNext"});
     SetEnterChain("optSingle", {"txtUp2", "txtDown2", "cmdNext"});
     SetEnterChain("optMult", {"txtUp2", "txtDown2", "cmdNext"});
-    FitBoxesToFields();
-    AddButtonRow();
 }
 
 bool* EmbankTemplateScreen::LoadedFlag() { return &session().flags.EmbankTemplateLoaded; }

@@ -27,6 +27,7 @@ class EmbankTemplateScreen : public StructureScreen {
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmCenterlineProfile"); }
 
   protected:
+    void DefineRules() override;
     void OnLoad() override { BermLayout(); }
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

@@ -88,6 +88,13 @@ PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
     Add(OptionControl("optBendInPipe", "Bend in Pipe", "pipe", true, "Frame3"));
     Add(OptionControl("optStraightPipe", "Straight Pipe", "pipe", false, "Frame3"));
 
+    FitBoxesToFields({{"txtDiameterOfConduitHood", 20}});
+    AddButtonRow();
+    Initialize(0);
+}
+
+void PSConduitScreen::DefineRules() {
+    StructureScreen::DefineRules();
     SetRule("txtPrincipalCrest",
             FieldRule::Chain({"txtWeirLength"},
                              AtMost(0, "Principal Spillway Crest must be greater than 0.")));
@@ -122,9 +129,6 @@ PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
             FieldRule::Chain({"txtHGL"}, AtMost(0, "Manning's n value must be greater than 0.")));
     SetRule("txtHGL",
             FieldRule::Chain({"cmdNext"}, AtMost(0, "HGL at Outlet must be greater than 0.")));
-    FitBoxesToFields({{"txtDiameterOfConduitHood", 20}});
-    AddButtonRow();
-    Initialize(0);
 }
 
 void PSConduitScreen::ResetMembers() {

@@ -33,6 +33,12 @@ PoolDataScreen::PoolDataScreen(Session& session) : StructureScreen(session) {
     Add(LabelControl("Label2", "Elevation to Start Routing, Feet:", "Frame2"));
     Add(TextBoxControl("txtElevation", 0, "Frame2"));
 
+    FitBoxesToFields();
+    AddButtonRow();
+}
+
+void PoolDataScreen::DefineRules() {
+    StructureScreen::DefineRules();
     SetRule("txtSediment", NotNegative("Flood Pool Sediment must be greater than or equal to 0.",
                                        {"txtPermanent", "txtElevation", "cmdNext"}));
     SetRule("txtPermanent", NotNegative("Permanent Pool value must be greater than or equal to 0.",
@@ -53,8 +59,6 @@ PoolDataScreen::PoolDataScreen(Session& session) : StructureScreen(session) {
     FieldRule unit;
     unit.enterChain = {"txtElevation", "cmdNext"};
     for (const char* o : {"optElevation", "optInches", "optAcre"}) SetRule(o, unit);
-    FitBoxesToFields();
-    AddButtonRow();
 }
 
 bool* PoolDataScreen::LoadedFlag() { return &session().flags.PoolDataLoaded; }

@@ -28,6 +28,7 @@ class PoolDataScreen : public StructureScreen {
     NavTarget PreviousTarget() const override;
 
   protected:
+    void DefineRules() override;
     std::string OnActivate() override;
 };
 

@@ -13,10 +13,14 @@ SpillwayTypeScreen::SpillwayTypeScreen(Session& session) : StructureScreen(sessi
     Add(OptionControl("optTwoRec", "Two Stage Inlet, Rectangular Conduit", "type", false, "Frame6"));
     Add(OptionControl("optHood", "Hood Inlet, Circular Conduit", "type", false, "Frame6"));
     Add(OptionControl("optNone", "No Principal Spillway", "type", false, "Frame6"));
+    AddButtonRow();
+}
+
+void SpillwayTypeScreen::DefineRules() {
+    StructureScreen::DefineRules();
     FieldRule toNext;
     toNext.enterChain = {"cmdNext"};
     for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"}) SetRule(o, toNext);
-    AddButtonRow();
 }
 
 int SpillwayTypeScreen::TypeOf(const ScreenModel& screen) {

@@ -29,6 +29,7 @@ class SpillwayTypeScreen : public StructureScreen {
     static int TypeOf(const ScreenModel& screen);
 
   protected:
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
 };

@@ -57,6 +57,16 @@ StructureTableScreen::StructureTableScreen(Session& session)
     Add(LabelControl("Label2", "Title:"));
     Add(TextBoxControl("txtTitle", 50));
     Add(FrameControl("Frame1"));
+    GridModel& g = AddGrid("grdTable", GridModel(kRows + 1, 6));
+    At("grdTable").container = "Frame1";
+    (void)g;
+    SetRowNumbers();
+    SetHeadings();
+    AddButtonRow(/*withPlot=*/true);
+}
+
+void StructureTableScreen::DefineRules() {
+    StructureScreen::DefineRules();
     FieldRule id;
     id.keys = KeyFilter::Identifier();
     id.enterDirect = true;
@@ -67,12 +77,6 @@ StructureTableScreen::StructureTableScreen(Session& session)
     title.enterDirect = true;
     title.enterChain = {"grdTable"};
     SetRule("txtTitle", title);
-    GridModel& g = AddGrid("grdTable", GridModel(kRows + 1, 6));
-    At("grdTable").container = "Frame1";
-    (void)g;
-    SetRowNumbers();
-    SetHeadings();
-    AddButtonRow(/*withPlot=*/true);
 }
 
 void StructureTableScreen::ResetMembers() {

@@ -94,6 +94,7 @@ class StructureTableScreen : public StructureScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
 

@@ -14,6 +14,12 @@ ValleyElevScreen::ValleyElevScreen(Session& session) : StructureScreen(session) 
     Add(OptionControl("optProfile", "Profile along Embankment Centerline", "valley", false, "Frame2"));
     Add(TextBoxControl("txtLowPoint", 0, "Frame2"));
 
+    FitBoxesToFields();
+    AddButtonRow();
+}
+
+void ValleyElevScreen::DefineRules() {
+    StructureScreen::DefineRules();
     SetEnterChain("txtElevation", {"optLowPoint", "optProfile", "cmdNext"});
     SetEnterChain("optLowPoint", {"txtLowPoint", "cmdNext"});
     SetEnterChain("optProfile", {"cmdNext"});
@@ -22,8 +28,6 @@ ValleyElevScreen::ValleyElevScreen(Session& session) : StructureScreen(session) 
                                 "Low Point on Embankment Centerline must be greater than 0.");
     lowPoint.enterChain = {"cmdNext"};
     SetRule("txtLowPoint", lowPoint);
-    FitBoxesToFields();
-    AddButtonRow();
 }
 
 bool* ValleyElevScreen::LoadedFlag() { return &session().flags.ValleyElevLoaded; }

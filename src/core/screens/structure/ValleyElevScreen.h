@@ -28,6 +28,7 @@ class ValleyElevScreen : public StructureScreen {
     NavTarget PreviousTarget() const override;
 
   protected:
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

@@ -71,10 +71,14 @@ CrossSectionScreen::CrossSectionScreen(Session& session)
     Add(LabelControl("lblReachID", "Reach ID:"));
     Add(LabelControl("txtReachID", ""));
     Add(CheckBoxControl("chkDetailedOutput", "Detailed Reach Hydrograph Output"));
-    SetEnterChain("chkDetailedOutput", {"grdTable"});
     AddGrid("grdTable", GridModel(kRows + 1, 6));
     SetHeadings();
     AddButtonRow(/*withPlot=*/true);
+}
+
+void CrossSectionScreen::DefineRules() {
+    WatershedScreen::DefineRules();
+    SetEnterChain("chkDetailedOutput", {"grdTable"});
 }
 
 void CrossSectionScreen::ResetMembers() {

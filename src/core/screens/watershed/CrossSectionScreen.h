@@ -66,6 +66,7 @@ class CrossSectionScreen : public WatershedScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     std::string OnActivate() override;
 
   private:

@@ -113,6 +113,12 @@ HydrographTableScreen::HydrographTableScreen(Session& session)
     At("Label5").visible = false;
     At("txtQuickRet").visible = false;
 
+    AddButtonRow();
+    Add(ButtonControl("cmdPlot", "Plot"));
+}
+
+void HydrographTableScreen::DefineRules() {
+    WatershedScreen::DefineRules();
     FieldRule title;
     title.keys = KeyFilter::Free();
     title.enterChain = {"txtConst", "txtDesired"};
@@ -138,8 +144,6 @@ HydrographTableScreen::HydrographTableScreen(Session& session)
     SetRule("txtQuickRet", quick);
     SetEnterChain("optConst", {"txtConst"});
 
-    AddButtonRow();
-    Add(ButtonControl("cmdPlot", "Plot"));
 }
 
 void HydrographTableScreen::ResetMembers() {

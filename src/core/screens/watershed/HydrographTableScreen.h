@@ -86,6 +86,7 @@ class HydrographTableScreen : public WatershedScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;

@@ -77,6 +77,12 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
     At("txtDuration").visible = false;
     At("Label4").visible = false;
 
+    AddButtonRow();
+    tabs_.Sync(*this);
+}
+
+void RainfallScreen::DefineRules() {
+    WatershedScreen::DefineRules();
     SetEnterChain("tabPrincipal", {"txtOneDay"});
     SetEnterChain("tabAuxiliary", {"txtSDH"});
     SetRule("txtOneDay", NotNegative("One Day value must be greater than or equal to 0.",
@@ -102,8 +108,6 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
     SetEnterChain("optStandard", {"cmbStandard"});
     SetEnterChain("optEnterRainfall", {"cmdNext"});
 
-    AddButtonRow();
-    tabs_.Sync(*this);
 }
 
 void RainfallScreen::ResetMembers() {

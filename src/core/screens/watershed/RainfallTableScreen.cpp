@@ -65,6 +65,13 @@ RainfallTableScreen::RainfallTableScreen(Session& session)
     AddGrid("grdTable", GridModel(kRows + 1, kColumns + 1, 1, 1));
     At("grdTable").container = "Frame2";
 
+    AddButtonRow(/*withPlot=*/true);
+    SetColNum();
+    SetRowNum();
+}
+
+void RainfallTableScreen::DefineRules() {
+    WatershedScreen::DefineRules();
     FieldRule id;
     id.keys = KeyFilter::Identifier();
     id.enterChain = {"txtDuration"};
@@ -79,9 +86,6 @@ RainfallTableScreen::RainfallTableScreen(Session& session)
     title.enterChain = {"grdTable"};
     SetRule("txtTitle", title);
 
-    AddButtonRow(/*withPlot=*/true);
-    SetColNum();
-    SetRowNum();
 }
 
 void RainfallTableScreen::ResetMembers() {

@@ -68,6 +68,7 @@ class RainfallTableScreen : public WatershedScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     std::string OnActivate() override;
     void OnLeft(const std::string& name) override;
 

@@ -39,6 +39,11 @@ ReachDataScreen::ReachDataScreen(Session& session) : ScreenModel(session) {
     Add(TextBoxControl("txtBaseFlow", kField, "Frame4"));
     AddButtonRow();
 
+    ApplyLayout();
+}
+
+void ReachDataScreen::DefineRules() {
+    ScreenModel::DefineRules();
     auto rule = [this](const char* name, std::vector<std::string> chain) {
         FieldRule r;
         r.keys = KeyFilter::Free();
@@ -56,7 +61,6 @@ ReachDataScreen::ReachDataScreen(Session& session) : ScreenModel(session) {
     rule("txtBankFull", {"txtLowGround"});
     rule("txtLowGround", {"txtBaseFlow"});
     rule("txtBaseFlow", {"cmdNext"});
-    ApplyLayout();
 }
 
 NavTarget ReachDataScreen::NextTarget() const {

@@ -31,6 +31,7 @@ class ReachDataScreen : public ScreenModel {
     void ApplyLayout();
 
   protected:
+    void DefineRules() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;

@@ -21,6 +21,11 @@ StormRainfallScreen::StormRainfallScreen(Session& session) : WatershedScreen(ses
     Add(LabelControl("Label3", "Hours", "fraStorm"));
     At("Label2").enabled = false;
 
+    AddButtonRow();
+}
+
+void StormRainfallScreen::DefineRules() {
+    WatershedScreen::DefineRules();
     // Both boxes take a positive number and select nothing when they get the focus.
     const auto positive = [this](const char* box, std::vector<std::string> chain,
                                  const char* message) {
@@ -35,7 +40,6 @@ StormRainfallScreen::StormRainfallScreen(Session& session) : WatershedScreen(ses
     SetEnterChain("optEnterRainfall", {"cmdNext"});
     SetEnterChain("cmbStandard", {"cmdNext"});
 
-    AddButtonRow();
 }
 
 bool* StormRainfallScreen::LoadedFlag() {

@@ -31,6 +31,7 @@ class StormRainfallScreen : public WatershedScreen {
     void StoreStandardDistribution();
 
   protected:
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

@@ -33,6 +33,11 @@ WatershedDataScreen::WatershedDataScreen(Session& session) : WatershedScreen(ses
     Add(TextBoxControl("txtClimatic", 10, "fraDesign"));
     Add(ButtonControl("cmdLookUp", "Look Up", "fraDesign"));
 
+    AddButtonRow();
+}
+
+void WatershedDataScreen::DefineRules() {
+    WatershedScreen::DefineRules();
     SetEnterChain("cmbClimateZone", {"txtTimeOfCon", "txtWSLength"});
     SetEnterChain("optTime", {"txtTimeOfCon"});
     SetEnterChain("optLength", {"txtWSLength"});
@@ -62,7 +67,6 @@ WatershedDataScreen::WatershedDataScreen(Session& session) : WatershedScreen(ses
     SetRule("txtQuickRet", quickReturn);
     SetEnterChain("txtClimatic", {"cmdNext"});
 
-    AddButtonRow();
 }
 
 bool* WatershedDataScreen::LoadedFlag() {

@@ -30,6 +30,7 @@ class WatershedDataScreen : public WatershedScreen {
     void ApplyLookup(const std::string& index);
 
   protected:
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;

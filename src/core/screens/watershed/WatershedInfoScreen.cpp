@@ -41,6 +41,18 @@ WatershedInfoScreen::WatershedInfoScreen(Session& session) : WatershedScreen(ses
     At("optComputeAC").visible = false;
     At("optEnterAC").visible = false;
 
+    AddCommentBlock("txtComments", kCommentLines, {"optEnterRainfall", "optEnterHydrograph"},
+                    /*enterSetsChanged=*/true);
+    for (int i = 0; i < kCommentLines; ++i) {
+        Control& line = At(CommentName(i));
+        line.container = "fraComments";
+        line.maxLength = 60;
+    }
+    AddButtonRow();
+}
+
+void WatershedInfoScreen::DefineRules() {
+    WatershedScreen::DefineRules();
     FieldRule id;
     id.keys = KeyFilter::Identifier();
     id.enterDirect = true;
@@ -67,14 +79,6 @@ WatershedInfoScreen::WatershedInfoScreen(Session& session) : WatershedScreen(ses
     SetEnterChain("optComputeAC", {"cmdNext"});
     SetEnterChain("optEnterAC", {"cmdNext"});
 
-    AddCommentBlock("txtComments", kCommentLines, {"optEnterRainfall", "optEnterHydrograph"},
-                    /*enterSetsChanged=*/true);
-    for (int i = 0; i < kCommentLines; ++i) {
-        Control& line = At(CommentName(i));
-        line.container = "fraComments";
-        line.maxLength = 60;
-    }
-    AddButtonRow();
 }
 
 void WatershedInfoScreen::ResetMembers() {

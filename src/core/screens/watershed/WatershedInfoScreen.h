@@ -48,6 +48,7 @@ class WatershedInfoScreen : public WatershedScreen {
 
   protected:
     void ResetMembers() override;
+    void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
