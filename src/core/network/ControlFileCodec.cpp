@@ -592,9 +592,9 @@ void InstallNetwork(Session& session, ParsedNetwork& parsed) {
     ElementTree& tree = session.network;
     for (int slot = 0; slot <= kMaxElements; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
-        ElementNode node = parsed.nodes[s];
+        ElementNode& node = parsed.nodes[s];
         if (slot != 0 && node.state != 'X') node.serial = tree.NextSerial();
-        tree.Node(slot) = node;
+        tree.Node(slot) = std::move(node);
         session.elements.ElementText[s] = std::move(parsed.texts[s]);
         session.elements.ElementID[s] = std::move(parsed.ids[s]);
     }

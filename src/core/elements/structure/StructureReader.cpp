@@ -157,14 +157,22 @@ void StructureReader::Opening() {
 }
 
 bool StructureReader::Loop() {
-    std::string current(lines_.Pop());
+    // A line is a view of the block, or of the line a record's reader read past and handed back.
+    std::string_view current = lines_.Pop();
     recordRead_ = !current.empty();
     session_.elements.ReadFromBlock = recordRead_;
+    std::string handed;
+    std::string next;
     while (!current.empty()) {
-        std::string next;
+        next.clear();
         bool handedOver = false;
         if (!Dispatch(current, next, handedOver)) return false;
-        current = handedOver ? next : std::string(Next());
+        if (handedOver) {
+            handed.swap(next);
+            current = handed;
+        } else {
+            current = Next();
+        }
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "screens/watershed/WatershedInfoScreen.h"
 
+#include <utility>
+
 #include "Session.h"
 #include "elements/HydrographRecords.h"
 #include "screens/watershed/WatershedControls.h"
@@ -105,7 +107,8 @@ void WatershedInfoScreen::OnLoad() {
     const bool listShown = Digit() != "8" && ElementType() == kStructure && IsRoot();
     Show("cmbDesignClass", listShown);
     Show("designLabel", listShown);
-    if (Letter() != "L" && Value("optEnterRainfall")) OnClick("optEnterRainfall");
+    // The option's own name: its handler is run on every load.
+    if (Letter() != "L" && Value("optEnterRainfall")) OnClick(std::as_const(*this).At("optEnterRainfall").name);
     if (Letter() == "L") {
         Show("cmbDesignClass", false);
         Show("designLabel", false);
