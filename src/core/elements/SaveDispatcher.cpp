@@ -105,8 +105,9 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
 bool LoadElementRecords(Session& session, int slot, int kind) {
     const ElementKindHandlers& handlers = HandlersOf(kind);
     if (!handlers.reader || slot < 1 || slot > kMaxElements) return false;
-    // The reader works on a copy: the element text stays as it is until the element is stored.
-    std::string text = session.elements.ElementText[static_cast<std::size_t>(slot)];
+    // The reader reads the element text where it is stored: nothing changes an element's text
+    // while it is read, and it stays as it is until the element is stored.
+    const std::string& text = session.elements.ElementText[static_cast<std::size_t>(slot)];
     session.elements.UnreadRecords.clear();
     handlers.reader(session, text);
     session.elements.OpenSlot = slot;
