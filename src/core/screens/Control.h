@@ -95,6 +95,8 @@ struct Control {
     int listIndex = -1;
 
     int CheckValue() const { return value ? 1 : 0; }
+    bool operator==(const Control&) const = default;
+
   private:
     // Most of a described control's texts are empty: those take no copy at all.
     static std::string Text(std::string_view text) { return text.empty() ? std::string() : std::string(text); }

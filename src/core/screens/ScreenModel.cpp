@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "Session.h"
 #include "text/NumberText.h"
@@ -18,11 +21,34 @@ void ScreenModel::RunLoad() {
     if (GoToNumber() > 0) session_.goTo.RegisterScreen(GoToNumber(), Caption());
 }
 
+// What the constructor of a type of screen left, shared by the screens of that type in every
+// session (there is one set of screens per session, built anew in each): each value is kept
+// from the first screen that needs it. The values never change once kept.
+struct ScreenModel::TypeStart {
+    std::vector<std::unique_ptr<const Control>> controls;  // by position
+    std::unique_ptr<const std::map<std::string, GridModel, std::less<>>> grids;
+};
+
+ScreenModel::TypeStart& ScreenModel::StartOfType(const ScreenModel& screen) {
+    static std::unordered_map<std::type_index, std::unique_ptr<TypeStart>> starts;
+    std::unique_ptr<TypeStart>& start = starts[std::type_index(typeid(screen))];
+    if (!start) start = std::make_unique<TypeStart>();
+    return *start;
+}
+
 void ScreenModel::KeepStartState() {
     start_ = std::make_unique<StartState>();
     start_->controlCount = controls_.size();
-    start_->kept.assign(controls_.size(), 0);
-    start_->grids = grids_;
+    start_->kept.assign(controls_.size(), nullptr);
+    start_->type = &StartOfType(*this);
+    auto& sharedGrids = start_->type->grids;
+    if (!sharedGrids) sharedGrids = std::make_unique<const std::map<std::string, GridModel, std::less<>>>(grids_);
+    if (*sharedGrids == grids_) {
+        start_->grids = sharedGrids.get();
+    } else {
+        start_->ownGrids = grids_;
+        start_->grids = &start_->ownGrids;
+    }
     start_->commentBlockCount = commentBlocks_.size();
     for (auto& [name, grid] : grids_)
         grid.MarkAsStart();
@@ -34,8 +60,12 @@ void ScreenModel::KeepStartState() {
 }
 
 void ScreenModel::KeepStartControl(std::size_t position) {
-    start_->controls.push_back(controls_[position]);
-    start_->kept[position] = static_cast<std::uint32_t>(start_->controls.size());
+    // The control is as the constructor left it: it is first handed out for change now.
+    const Control& first = controls_[position];
+    auto& shared = start_->type->controls;
+    if (shared.size() <= position) shared.resize(start_->controlCount > position ? start_->controlCount : position + 1);
+    if (!shared[position]) shared[position] = std::make_unique<const Control>(first);
+    start_->kept[position] = *shared[position] == first ? shared[position].get() : &start_->controls.push_back(first);
 }
 
 namespace {
@@ -75,8 +105,7 @@ void ScreenModel::Reset() {
         options_.pop_back();
     touched_.resize(controls_.size());
     for (std::uint32_t i : touchedList_) {
-        if (const std::uint32_t kept = start_->kept[i])
-            RestoreControl(controls_[i], start_->controls[kept - 1]);
+        if (const Control* kept = start_->kept[i]) RestoreControl(controls_[i], *kept);
         touched_[i] = 0;
     }
     touchedList_.clear();
@@ -91,14 +120,14 @@ void ScreenModel::Reset() {
     }
     changedRules_.clear();
     // Grid by grid, so that each grid's cells take the room of its own again.
-    if (grids_.size() == start_->grids.size() &&
-        std::equal(grids_.begin(), grids_.end(), start_->grids.begin(),
+    if (grids_.size() == start_->grids->size() &&
+        std::equal(grids_.begin(), grids_.end(), start_->grids->begin(),
                    [](const auto& a, const auto& b) { return a.first == b.first; })) {
-        auto from = start_->grids.begin();
+        auto from = start_->grids->begin();
         for (auto& [name, grid] : grids_)
             grid.RestoreFrom((from++)->second);
     } else {
-        grids_ = start_->grids;
+        grids_ = *start_->grids;
         for (auto& [name, grid] : grids_)
             grid.MarkAsStart();
     }

@@ -442,17 +442,26 @@ class ScreenModel {
     };
     std::vector<CommentBlock> commentBlocks_;
     int changeDepth_ = 0;
-    // What the constructor left, for Reset. A control's first value is copied only when the
+    // What the constructor left, for Reset. A control's first value is kept only when the
     // control is first handed out for change, and the rules only when one is first set again, so
-    // that keeping a screen costs little more than what its loads change.
+    // that keeping a screen costs little more than what its loads change. The screens of a type
+    // share the first values their constructor leaves in every session (TypeStart in
+    // ScreenModel.cpp): a screen takes a shared value only when its own is equal to it, and
+    // keeps a copy of its own otherwise.
+    struct TypeStart;
+    // The shared start of the screens of this one's type.
+    static TypeStart& StartOfType(const ScreenModel& screen);
     struct StartState {
         std::size_t controlCount = 0;
-        // By position, the place + 1 in `controls` of the control's first value once it is first
-        // touched (0 before).
-        std::vector<std::uint32_t> kept;
+        // By position, the control's first value once it is first touched (nullptr before):
+        // the shared one, or one in `controls`.
+        std::vector<const Control*> kept;
         ControlList controls;
-        std::map<std::string, GridModel, std::less<>> grids;
+        // The grids' first values: the shared ones, or `ownGrids`.
+        const std::map<std::string, GridModel, std::less<>>* grids = nullptr;
+        std::map<std::string, GridModel, std::less<>> ownGrids;
         std::size_t commentBlockCount = 0;
+        TypeStart* type = nullptr;
     };
     std::unique_ptr<StartState> start_;
     // Marks the control at `position` as touched, first keeping its start value.
@@ -461,7 +470,7 @@ class ScreenModel {
         touched_[position] = 1;
         if (start_ && position < start_->controlCount) {
             touchedList_.push_back(static_cast<std::uint32_t>(position));
-            if (start_->kept[position] == 0) KeepStartControl(position);
+            if (!start_->kept[position]) KeepStartControl(position);
         }
     }
     void KeepStartControl(std::size_t position);

@@ -241,6 +241,34 @@ TEST(ScreenReuse, RulesMadeWhenFirstAskedForAreThereWheneverAskedAndOutliveReset
     EXPECT_EQ(screen.defined, 1);
 }
 
+// A screen whose constructor takes a value of its session, in a box and a grid's cell.
+class SessionBuiltScreen : public ScreenModel {
+  public:
+    static constexpr const char* kFormName = "TSTfrmSessionBuilt";
+    explicit SessionBuiltScreen(Session& s) : ScreenModel(s) {
+        Add(TextBoxControl("txtFile")).text = s.project.CurrentControlFile;
+        AddGrid("grdTable", GridModel(2, 2)).SetText(1, 1, s.project.CurrentControlFile);
+    }
+    const char* FormName() const override { return kFormName; }
+    std::string_view Caption() const override { return "Built"; }
+};
+
+TEST(ScreenReuse, AScreenBuiltFromItsSessionComesBackAsItsOwnSessionBuiltIt) {
+    // The screens of a type share what their constructor leaves, unless theirs differs.
+    for (const char* file : {"first.KCF", "second.KCF", "first.KCF"}) {
+        SCOPED_TRACE(file);
+        Session s;
+        s.project.CurrentControlFile = file;
+        SessionBuiltScreen& screen = s.screens.Get<SessionBuiltScreen>();
+        screen.SetText("txtFile", "typed");
+        screen.Grid("grdTable").SetText(1, 1, "typed");
+        s.screens.Unload(SessionBuiltScreen::kFormName);
+        ASSERT_EQ(&s.screens.Get<SessionBuiltScreen>(), &screen);
+        EXPECT_EQ(screen.Text("txtFile"), file);
+        EXPECT_EQ(screen.Grid("grdTable").Text(1, 1), file);
+    }
+}
+
 TEST(ScreenReuse, AScreenStillHeldIsLeftToItsHolder) {
     Session s;
     s.screens.Get<JunctionScreen>();
