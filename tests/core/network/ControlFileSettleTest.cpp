@@ -190,6 +190,29 @@ TEST_F(ControlFileSettle, AStormScreenAnEarlierElementLoadedAddsNoRecordToTheNex
     ExpectSettles("storm-screen-of-an-earlier-element.KCF");
 }
 
+// The data format chosen on a structure's crest screen sets the run type of the whole file
+// ("B" template, "C" direct entry). No to the store question keeps the element as it was, and so
+// the run type it was opened under: the next element is read and written as before.
+TEST_F(ControlFileSettle, NoToTheStoreQuestionGivesBackTheRunTypeTheElementWasOpenedUnder) {
+    const std::string file = ReadFixture("roundtrip/template_B.KCF");
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        ASSERT_TRUE(OpenFixture("roundtrip/template_B.KCF"));
+        ASSERT_TRUE(LoadElementRecords(session, 1, kStructure));
+        session.screens.Get<AuxCrestScreen>().Click("optDirect");
+        EXPECT_EQ(session.job.RunTypeLetter, "C");
+        fakes.messages.answers = {answer};
+        UpdateElementRecords(session, 1, kStructure);
+        ASSERT_TRUE(fakes.messages.answers.empty()) << "the store did not ask";
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(session.job.RunTypeLetter, "B");
+            EXPECT_EQ(Save(), file);
+        } else {
+            EXPECT_EQ(session.job.RunTypeLetter, "C");
+            EXPECT_EQ(Save().substr(70, 2), "C3");
+        }
+    }
+}
+
 TEST_F(ControlFileSettle, AFileWhoseElementWouldLoseARecordOpensWholeAndTheStoreAsks) {
     // A junction's screens hold its ID and comments only; the file opens all the same, and
     // saves back as it was while the junction is not opened.
