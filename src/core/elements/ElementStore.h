@@ -40,6 +40,10 @@ struct ElementStore {
     // had when it was opened, so that its screens are never stored into another element.
     int OpenSlot = 0;
     unsigned OpenSerial = 0;
+    // The run type letter when the element was opened: the data format chosen on the crest
+    // screen changes it for the whole file, and a store that keeps the element as it was gives
+    // it back.
+    std::string OpenRunTypeLetter;
     // The rows holding a value that the last store's writer passed over, for the store
     // question; emptied before every store.
     std::vector<LeftOutRow> RowsLeftOut;
@@ -57,6 +61,7 @@ struct ElementStore {
         for (auto& id : ElementID) id.clear();
         OpenSlot = 0;
         OpenSerial = 0;
+        OpenRunTypeLetter.clear();
         RowsLeftOut.clear();
         UnreadRecords.clear();
         ReadFromBlock = false;

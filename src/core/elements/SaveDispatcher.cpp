@@ -89,6 +89,12 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
                                                      MessageButtons::YesNo) != MessageAnswer::Yes) {
         session.elements.ElementText[s] = std::move(heldText);
         session.elements.ElementID[s] = std::move(heldId);
+        // Nor does the data format chosen on its crest screen stay in the run type ("B" or "C"):
+        // the other elements are read and written with the one the element was opened under.
+        std::string& letter = session.job.RunTypeLetter;
+        const std::string& opened = session.elements.OpenRunTypeLetter;
+        if (session.elements.OpenSlot == slot && (letter == "B" || letter == "C") && (opened == "B" || opened == "C"))
+            letter = opened;
     }
     session.elements.OpenSlot = 0;
     session.elements.OpenSerial = 0;
@@ -105,6 +111,7 @@ bool LoadElementRecords(Session& session, int slot, int kind) {
     // The reader works on a copy: the element text stays as it is until the element is stored.
     std::string text = session.elements.ElementText[static_cast<std::size_t>(slot)];
     session.elements.UnreadRecords.clear();
+    session.elements.OpenRunTypeLetter = session.job.RunTypeLetter;
     handlers.reader(session, text);
     session.elements.OpenSlot = slot;
     session.elements.OpenSerial = session.network.Node(slot).serial;

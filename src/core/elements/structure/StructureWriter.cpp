@@ -182,7 +182,9 @@ void StructureTableGroup(Session& session, StructureSave& save) {
 
 namespace {
 
-std::string WsDataRecord(Session& session, const StructureSave& save, WatershedInfoScreen& info) {
+// `hydrographsWritten`: the block holds HYD blocks before this record.
+std::string WsDataRecord(Session& session, const StructureSave& save, WatershedInfoScreen& info,
+                         bool hydrographsWritten) {
     JobValues& job = session.job;
     WsDataValues head;
     head.watershedId = info.Text("txtWatershedId");
@@ -198,8 +200,18 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     if (!data.Value("optTime")) return End(r + LJ(curve) + LJ(area) + LJ(data.Text("txtWSLength")) + data.Text("txtWSSlope"));
     if (!save.outlet) return End(r + LJ(curve) + LJ(area) + tc);
     GlobalDataScreen& global = Screen<GlobalDataScreen>(session);
-    if (global.Value("boxPSGX14") || global.Value("boxPS"))
-        return End(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(data.Text("txtQuickRet")));
+    if (global.Value("boxPSGX14") || global.Value("boxPS")) {
+        const std::string& quickReturn = data.Text("txtQuickRet");
+        // Both options write this form, and under a design run type so is the GO record the
+        // same: entered hydrographs chosen, none yet, and nothing after the drainage area, the
+        // record ends with the area as in the hydrograph form, which alone tells the option
+        // when the block is read again. The fields are the same.
+        const bool storm = InSet(job.RunTypeLetter, "FGIJ") && !job.RunTypeLetter.empty();
+        if (info.Value("optEnterHydrograph") && !hydrographsWritten && !storm && TrimView(curve).empty() &&
+            TrimView(tc).empty() && TrimView(quickReturn).empty())
+            return End(r + kBlank10 + LJ(area));
+        return End(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(quickReturn));
+    }
     if (info.Value("optEnterRainfall")) return End(r + LJ(curve) + LJ(area) + LJ(tc));
     return End(r + kBlank10 + LJ(area));
 }
@@ -309,12 +321,14 @@ void DrainageAreaGroup(Session& session, StructureSave& save) {
     WatershedInfoScreen& info = Screen<WatershedInfoScreen>(session);
 
     // Step 3: the entered hydrographs.
+    const std::size_t beforeHydrographs = save.block.size();
     if (info.Value("optEnterHydrograph")) save.block += TakeNeededHydrographs(session.hydrographs);
+    const bool hydrographsWritten = save.block.size() != beforeHydrographs;
     // Step 4: areally corrected rainfall entered.
     SetAreallyCorrectedZone(session);
     // Step 5.
     if (!save.outlet && letter == "H") job.DesignClass = "S";
-    save.block += WsDataRecord(session, save, info);
+    save.block += WsDataRecord(session, save, info, hydrographsWritten);
     // Step 6.
     if (flags.WatershedLoaded && !Screen<WatershedDataScreen>(session).Text("txtBaseFlow").empty())
         save.block += BaseFlowRecord(Screen<WatershedDataScreen>(session).Text("txtBaseFlow"));
