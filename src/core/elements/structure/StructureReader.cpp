@@ -445,7 +445,10 @@ void StructureReader::Structure(std::string_view head) {
 }
 
 void StructureReader::PoolData(std::string_view line) {
-    session_.structure.poolDataRead = true;
+    StructureEditState& edit = session_.structure;
+    edit.poolDataRead = true;
+    edit.poolDataRecord = std::string(line);
+    edit.poolUnreadFrom = edit.poolUnreadTo = 0;
     PoolDataScreen& pool = Screen<PoolDataScreen>();
     StructureTableFacts& facts = session_.tableFacts;
     const std::string unit = Field(line, 11, 20);
@@ -469,8 +472,13 @@ void StructureReader::PoolData(std::string_view line) {
     } else if (outlet_ && letter == "L") {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>();
         if (Reaches(line, 61)) valley.SetText("txtElevation", floor);
+        // Nor the low point: no screen holds it.
+        edit.poolUnreadFrom = 51;
+        edit.poolUnreadTo = 60;
     } else if (outlet_ && !InSet(letter, "BCDFHIJ")) {
         // The outlet of run type "A" has no valley elevations: the columns are not read.
+        edit.poolUnreadFrom = 51;
+        edit.poolUnreadTo = 70;
     } else if (Reaches(line, 51)) {
         if (outlet_) Screen<ValleyElevScreen>();
         if (!floor.empty()) {

@@ -504,6 +504,9 @@ void PoolDataGroup(Session& session, StructureSave& save) {
                                  LJ(pool.Text("txtSediment")) + LJ(save.LowPointText) + LJ(floor) + code;
         // A block read without POOLDATA gains none that carries nothing but its unit.
         if (AddsRecord(session.elements, edit.poolDataRead) && FieldView(text, 21, static_cast<int>(text.size())).empty()) return;
+        // Values of columns the reading took into no screen are not written again.
+        if (edit.poolUnreadFrom > 0)
+            NoteRecordCut(session.elements, edit.poolDataRecord, text, edit.poolUnreadFrom, edit.poolUnreadTo);
         save.block += End(text);
         save.FloorWritten = floor;
     };
