@@ -277,6 +277,12 @@ struct StructureEditState {
     std::string poolDataRecord;
     int poolUnreadFrom = 0;
     int poolUnreadTo = 0;
+    // The same for the block's PSDATA record, with the POOLDATA code it was read under: a
+    // circular conduit reads no height, a hood no length.
+    std::string psDataRecord;
+    std::string psDataCode;
+    int psDataUnreadFrom = 0;
+    int psDataUnreadTo = 0;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -304,6 +310,10 @@ struct StructureEditState {
         poolDataRecord.clear();
         poolUnreadFrom = 0;
         poolUnreadTo = 0;
+        psDataRecord.clear();
+        psDataCode.clear();
+        psDataUnreadFrom = 0;
+        psDataUnreadTo = 0;
     }
 };
 

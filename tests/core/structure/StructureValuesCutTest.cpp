@@ -14,6 +14,8 @@ struct CutCase {
     // The block's record whose values go, and the record written in its place on Yes.
     const char* record;
     const char* written;
+    // Records the block holds before it.
+    const char* before = "";
 };
 
 // The rest of each block: an auxiliary spillway with an analysis, so that the cross section is
@@ -26,7 +28,7 @@ TEST_P(StructureValuesCut, TheStoreAsksNoKeepsTheBlockAndYesStoresWhatTheWriterW
     const CutCase& c = GetParam();
     RunType(c.letter, c.digit);
     if (!c.outlet) Upstream();
-    const std::string block = std::string(c.record) + "\r\n" + kTail;
+    const std::string block = std::string(c.before) + c.record + "\r\n" + kTail;
     Text() = block;
     Open();
     fakes.messages.answers = {MessageAnswer::No};
@@ -62,6 +64,14 @@ const CutCase kCutCases[] = {
     // The outlet of run type L reads the valley floor and not the low point.
     {"OutletLLowPoint", "L", "9", true, "POOLDATA  ELEV      1005      500       1008      1001      1000      N",
      "POOLDATA  ELEV      1005      500       1008                1000      N"},
+    // A conduit reads only the columns of PSDATA that its kind writes: a circular one no
+    // height, a hood no length.
+    {"CircularConduitHeight", "B", "3", false, "PSDATA    1         200       36        4         0.013     990",
+     "PSDATA    1         200       36                  0.013     990",
+     "POOLDATA  ELEV      1005      1003      1002                          SC\r\n"},
+    {"HoodLength", "B", "3", false, "PSDATA    1         50        36                  0.013     990",
+     "PSDATA    1                   36                  0.013     990",
+     "POOLDATA  ELEV      1005      1003      1002                          HD\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, StructureValuesCut, testing::ValuesIn(kCutCases),

@@ -559,6 +559,11 @@ void StructureReader::PsData(std::string_view line) {
     const bool rectangular = code == "SR" || code == "TR";
     const bool hood = code == "HD";
     if (!circular && !rectangular && !hood) return;
+    StructureEditState& edit = session_.structure;
+    edit.psDataRecord = std::string(line);
+    edit.psDataCode = code;
+    edit.psDataUnreadFrom = circular ? 41 : hood ? 21 : 0;
+    edit.psDataUnreadTo = edit.psDataUnreadFrom + 9;
     PSConduitScreen& c = Screen<PSConduitScreen>();
     if (Reaches(line, 11)) c.SetText("txtNumOfConduit", Field(line, 11, 20));
     if (!hood && Reaches(line, 21)) c.SetText("txtLengthOfConduit", Field(line, 21, 30));
