@@ -383,13 +383,20 @@ std::string UnitWord(const ScreenModel& screen, const char* acre) {
 // The records a POOLDATA code calls for. A block read without one of them gains none that
 // carries nothing: the unit word of a two-stage inlet and the pipe letter of a hood come from
 // options, not from anything typed.
-std::string PrincipalSpillwayRecords(const Session& session, PSConduitScreen& c, const std::string& code) {
+std::string PrincipalSpillwayRecords(Session& session, PSConduitScreen& c, const std::string& code) {
     auto t = [&c](const char* box) { return LJ(c.Text(box)); };
     std::string out;
     auto add = [&out, &session](bool read, const std::string& text, int from, int to) {
         if (!AddsRecord(session.elements, read) || !FieldView(text, from, to).empty()) out += End(text);
     };
     const StructureEditState& edit = session.structure;
+    // The column of PSDATA that its conduit does not read is not written again: a value the
+    // block held there goes, while the code is the one it was read under.
+    auto addData = [&](const std::string& text) {
+        if (edit.psDataUnreadFrom > 0 && code == edit.psDataCode)
+            NoteRecordCut(session.elements, edit.psDataRecord, text, edit.psDataUnreadFrom, edit.psDataUnreadTo);
+        add(edit.psDataRead, text, 11, 70);
+    };
     if (code == "HD") {
         if (c.Value("optBendInPipe"))
             add(edit.psInletRead,
@@ -401,10 +408,8 @@ std::string PrincipalSpillwayRecords(const Session& session, PSConduitScreen& c,
                 "PSHOOD    " + t("txtHorizInToBen") + std::string(20, ' ') + t("txtElevationOfOutlet") +
                     t("txtWeirCoef") + t("txtEntranceCoefficient") + "S",
                 11, 70);
-        add(edit.psDataRead,
-            "PSDATA    " + t("txtNumOfConduit") + kBlank10 + LJ(c.Text("txtDiameterOfConduitHood"), 20) +
-                t("txtManning") + t("txtHGL"),
-            11, 70);
+        addData("PSDATA    " + t("txtNumOfConduit") + kBlank10 + LJ(c.Text("txtDiameterOfConduitHood"), 20) +
+                t("txtManning") + t("txtHGL"));
         return out;
     }
     const bool twoStage = code == "TC" || code == "TR";
@@ -417,15 +422,11 @@ std::string PrincipalSpillwayRecords(const Session& session, PSConduitScreen& c,
         add(edit.psInletRead, "PSINLET   " + kBlank10 + t("txtEntranceLoss") + t("txtWeirLength"), 11, 40);
     const bool circular = code == "SC" || code == "TC";
     if (circular)
-        add(edit.psDataRead,
-            "PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtDiameterOfConduit") + kBlank10 +
-                t("txtManning") + t("txtHGL"),
-            11, 70);
+        addData("PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtDiameterOfConduit") + kBlank10 +
+                t("txtManning") + t("txtHGL"));
     else
-        add(edit.psDataRead,
-            "PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtWidth") + t("txtHeight") +
-                t("txtManning") + t("txtHGL"),
-            11, 70);
+        addData("PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtWidth") + t("txtHeight") +
+                t("txtManning") + t("txtHGL"));
     return out;
 }
 
@@ -504,6 +505,9 @@ void PoolDataGroup(Session& session, StructureSave& save) {
                                  LJ(pool.Text("txtSediment")) + LJ(save.LowPointText) + LJ(floor) + code;
         // A block read without POOLDATA gains none that carries nothing but its unit.
         if (AddsRecord(session.elements, edit.poolDataRead) && FieldView(text, 21, static_cast<int>(text.size())).empty()) return;
+        // Values of columns the reading took into no screen are not written again.
+        if (edit.poolUnreadFrom > 0)
+            NoteRecordCut(session.elements, edit.poolDataRecord, text, edit.poolUnreadFrom, edit.poolUnreadTo);
         save.block += End(text);
         save.FloorWritten = floor;
     };
