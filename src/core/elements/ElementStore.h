@@ -283,6 +283,8 @@ struct StructureEditState {
     std::string psDataCode;
     int psDataUnreadFrom = 0;
     int psDataUnreadTo = 0;
+    // The block's PSHOOD record as it stood: a straight pipe writes none of the bend's values.
+    std::string psHoodRecord;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -314,6 +316,7 @@ struct StructureEditState {
         psDataCode.clear();
         psDataUnreadFrom = 0;
         psDataUnreadTo = 0;
+        psHoodRecord.clear();
     }
 };
 

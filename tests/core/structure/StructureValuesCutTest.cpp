@@ -72,6 +72,10 @@ const CutCase kCutCases[] = {
     {"HoodLength", "B", "3", false, "PSDATA    1         50        36                  0.013     990",
      "PSDATA    1                   36                  0.013     990",
      "POOLDATA  ELEV      1005      1003      1002                          HD\r\n"},
+    // A hood read with a straight pipe reads the bend's values and writes none.
+    {"StraightPipeBend", "B", "3", false, "PSHOOD    10        40        995       990       3.1       0.5       S",
+     "PSHOOD    10                            990       3.1       0.5       S",
+     "POOLDATA  ELEV      1005      1003      1002                          HD\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, StructureValuesCut, testing::ValuesIn(kCutCases),
@@ -99,6 +103,16 @@ TEST_F(StructureValuesCut, NothingIsAskedForValuesTheUserChangedOrTheRecordKeeps
     Open();
     Store();
     EXPECT_EQ(TrimRight(Lines("BTMWIDTH").at(0)), "BTMWIDTH  VELOCITY  2         3         4         5         6");
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
+    // A bent pipe made straight on the screen gives up the bend's values by the user's choice.
+    Upstream();
+    Text() = "POOLDATA  ELEV      1005      1003      1002                          HD\r\n"
+             "PSHOOD    10        40        995       990       3.1       0.5       B\r\n" +
+             kTail;
+    Open();
+    Screen<PSConduitScreen>().Select("optStraightPipe");
+    Store();
+    EXPECT_EQ(TrimRight(Lines("PSHOOD").at(0)), "PSHOOD    10                            990       3.1       0.5       S");
     EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
 }
 

@@ -541,6 +541,7 @@ void StructureReader::PsInlet(std::string_view line) {
 }
 
 void StructureReader::PsHood(std::string_view line) {
+    session_.structure.psHoodRecord = std::string(line);
     PSConduitScreen& c = Screen<PSConduitScreen>();
     const std::string pipe = Field(line, 71, 71);
     if (pipe == "B") c.Select("optBendInPipe");

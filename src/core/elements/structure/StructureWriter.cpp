@@ -403,11 +403,23 @@ std::string PrincipalSpillwayRecords(Session& session, PSConduitScreen& c, const
                 "PSHOOD    " + t("txtHorizInToBen") + t("txtHorizBenToOut") + t("txtElevationOfBend") +
                     t("txtElevationOfOutlet") + t("txtWeirCoef") + t("txtEntranceCoefficient") + "B",
                 11, 70);
-        else
-            add(edit.psInletRead,
-                "PSHOOD    " + t("txtHorizInToBen") + std::string(20, ' ') + t("txtElevationOfOutlet") +
-                    t("txtWeirCoef") + t("txtEntranceCoefficient") + "S",
-                11, 70);
+        else {
+            const std::string record = "PSHOOD    " + t("txtHorizInToBen") + std::string(20, ' ') +
+                                       t("txtElevationOfOutlet") + t("txtWeirCoef") + t("txtEntranceCoefficient") + "S";
+            add(edit.psInletRead, record, 11, 70);
+            // The bend's values of a record read with a straight pipe go with it: those the boxes
+            // still hold are cut from the record, which the store asks about. A pipe changed to
+            // a straight one on the screen drops them by the user's choice.
+            const std::string& read = edit.psHoodRecord;
+            if (FieldView(read, 71, 71) == "S") {
+                const char* bend[] = {"txtHorizBenToOut", "txtElevationOfBend"};
+                for (int i = 0; i < 2; ++i) {
+                    const int column = 21 + 10 * i;
+                    if (c.Text(bend[i]) == FieldView(read, column, column + 9))
+                        NoteRecordCut(session.elements, read, record, column, column + 9);
+                }
+            }
+        }
         addData("PSDATA    " + t("txtNumOfConduit") + kBlank10 + LJ(c.Text("txtDiameterOfConduitHood"), 20) +
                 t("txtManning") + t("txtHGL"));
         return out;
