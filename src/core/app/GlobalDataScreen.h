@@ -15,7 +15,7 @@ public:
     explicit GlobalDataScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Global Watershed Data"; }
+    std::string_view Caption() const override { return "Global Watershed Data"; }
     int GoToNumber() const override { return 10; }
     std::string HelpTopic() const override { return "html/shel3q75.htm"; }
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }

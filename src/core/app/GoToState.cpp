@@ -7,7 +7,7 @@ GoToState::GoToState() {
     items_[1].caption = "-";
 }
 
-void GoToState::RegisterScreen(int n, const std::string& caption) {
+void GoToState::RegisterScreen(int n, std::string_view caption) {
     if (n < 1 || n > kHighestScreenItem) return;
     GoToItem& item = Item(n);
     item.visible = true;

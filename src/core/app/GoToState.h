@@ -31,7 +31,7 @@ public:
 
     // A loaded screen's item becomes visible and enabled, with the screen's caption (the home
     // screen's item always reads "KORVA Input Interface (Home Screen)").
-    void RegisterScreen(int n, const std::string& caption = {});
+    void RegisterScreen(int n, std::string_view caption = {});
     // Unchecks the current item, checks item n and makes it current.
     void SetCurrentScreen(int n);
     // Hides the items 2-36 except the home screen's.

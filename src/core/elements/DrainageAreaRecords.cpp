@@ -12,14 +12,12 @@
 
 namespace korva {
 
-std::string InfoCommentRecords(Session& session) {
+void InfoCommentRecords(Session& session, std::string& records) {
     WatershedInfoScreen& info = session.screens.Get<WatershedInfoScreen>();
-    std::string records;
     for (int i = 0; i < WatershedInfoScreen::kCommentLines; ++i) {
         const std::string& comment = info.Text(WatershedInfoScreen::CommentName(i));
-        if (!comment.empty()) records += CommentRecord(comment);
+        if (!comment.empty()) AppendCommentRecord(records, comment);
     }
-    return records;
 }
 
 void SetAreallyCorrectedZone(Session& session) {

@@ -13,8 +13,9 @@ namespace korva {
 class Session;
 struct HydrographSlots;
 
-// The comment records of the watershed information screen, in order, empty lines left out.
-std::string InfoCommentRecords(Session& session);
+// The comment records of the watershed information screen, in order, empty lines left out,
+// appended to `records`.
+void InfoCommentRecords(Session& session, std::string& records);
 
 // Areally corrected rainfall entered (and every run of type "H") writes climate zone "5".
 void SetAreallyCorrectedZone(Session& session);

@@ -87,18 +87,28 @@ std::string GoHydH5() {
     return "GO,HYD" + std::string(LineEnd);
 }
 
-int StandardDistributionIndex(const std::string& line) {
-    const std::string five = Field(line, 21, 25);
+namespace {
+
+// The index of the distribution that the five and six columns of a distribution field name.
+int DistributionIndex(std::string_view five, std::string_view six) {
     if (five.empty()) return 0;
-    if (five == "TP-1A" || FieldView(line, 21, 26) == "TYPE1A") return 2;
+    if (five == "TP-1A" || six == "TYPE1A") return 2;
     if (five == "TYPE1") return 1;
     if (five == "TYPE2") return 3;
     if (five == "TYPE3") return 4;
     return -1;
 }
 
+}  // namespace
+
+int StandardDistributionIndex(const std::string& line) {
+    return DistributionIndex(FieldView(line, 21, 25), FieldView(line, 21, 26));
+}
+
 int DistributionCodeIndex(const std::string& code) {
-    return StandardDistributionIndex(std::string(20, ' ') + code);
+    // The code read as the field from column 21 of a record.
+    const std::string_view c = code;
+    return DistributionIndex(TrimView(c.substr(0, 5)), TrimView(c.substr(0, 6)));
 }
 
 }  // namespace korva

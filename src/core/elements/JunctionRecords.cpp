@@ -9,13 +9,16 @@ namespace korva {
 
 void BuildJunctionRecords(Session& session, int slot) {
     JunctionScreen& screen = session.screens.Get<JunctionScreen>();
+    // The block written takes about the room of the one it replaces.
     std::string block;
+    if (slot >= 1 && slot <= kMaxElements)
+        block.reserve(session.elements.ElementText[static_cast<std::size_t>(slot)].size() + 64);
     for (int i = 0; i < JunctionScreen::kCommentLines; ++i) {
         const std::string& comment = screen.Text(JunctionScreen::CommentName(i));
-        if (!comment.empty()) block += CommentRecord(comment);
+        if (!comment.empty()) AppendCommentRecord(block, comment);
     }
     if (slot >= 1 && slot <= kMaxElements) {
-        session.elements.ElementText[static_cast<std::size_t>(slot)] = block;
+        session.elements.ElementText[static_cast<std::size_t>(slot)] = std::move(block);
         session.elements.ElementID[static_cast<std::size_t>(slot)] = screen.Text("txtJunctionID");
     }
     UnloadJunctionForms(session);

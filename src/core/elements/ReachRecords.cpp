@@ -28,10 +28,13 @@ void BuildReachRecords(Session& session, int slot) {
     const bool crossSection = data.Value("optCrossSection");
     const bool muskingum = method == ReachDataScreen::kMuskingumCunge;
 
+    // The block written takes about the room of the one it replaces.
     std::string block;
+    if (slot >= 1 && slot <= kMaxElements)
+        block.reserve(session.elements.ElementText[static_cast<std::size_t>(slot)].size() + 64);
     for (int i = 0; i < ReachInfoScreen::kCommentLines; ++i) {
         const std::string& comment = info.Text(ReachInfoScreen::CommentName(i));
-        if (!comment.empty()) block += CommentRecord(comment);
+        if (!comment.empty()) AppendCommentRecord(block, comment);
     }
 
     const std::string table =

@@ -109,8 +109,11 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     session.elements.OpenSerial = 0;
     int icon = session.network.CurrIndex;
     if (icon >= 1 && icon <= kMaxElements) {
-        session.network.Node(icon).tooltip =
-            ElementTypeName(kind) + " : " + session.elements.ElementID[static_cast<std::size_t>(slot)];
+        // Made in the room of the tooltip it replaces.
+        std::string& tooltip = session.network.Node(icon).tooltip;
+        tooltip = ElementTypeName(kind);
+        tooltip += " : ";
+        tooltip += session.elements.ElementID[static_cast<std::size_t>(slot)];
     }
 }
 

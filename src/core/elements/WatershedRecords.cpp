@@ -210,7 +210,11 @@ void BuildWatershedRecords(Session& session, int slot) {
 
     WatershedInfoScreen& info = screens.Get<WatershedInfoScreen>();
     TakeOfferedDataOption(session);
-    std::string block = InfoCommentRecords(session);
+    // The block written takes about the room of the one it replaces.
+    std::string block;
+    if (slot >= 1 && slot <= kMaxElements)
+        block.reserve(session.elements.ElementText[static_cast<std::size_t>(slot)].size() + 64);
+    InfoCommentRecords(session, block);
     SetAreallyCorrectedZone(session);
     const bool outlet = session.network.CurrIndex == session.network.RootIndex;
     const std::string position = outlet ? " " : "1";
@@ -228,7 +232,7 @@ void BuildWatershedRecords(Session& session, int slot) {
     block += GoRecord(session, info);
 
     if (slot >= 1 && slot <= kMaxElements) {
-        session.elements.ElementText[static_cast<std::size_t>(slot)] = block;
+        session.elements.ElementText[static_cast<std::size_t>(slot)] = std::move(block);
         session.elements.ElementID[static_cast<std::size_t>(slot)] =
             TrimRight(info.Text("txtWatershedId"));
     }

@@ -2,46 +2,81 @@
 // lists, labels and frames hold, without any widget behind them.
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "screens/BlockList.h"
+
 namespace korva {
 
-// The characters a text box takes from the keyboard. Backspace is "\b".
+// The characters a text box takes from the keyboard. Backspace is "\b". A filter views the
+// program's own text of the characters it takes, so that making one copies nothing.
 class KeyFilter {
   public:
-    static KeyFilter Numeric() { return KeyFilter("\b.0123456789"); }
-    static KeyFilter SignedNumeric() { return KeyFilter("\b.0123456789-"); }
-    static KeyFilter Retardance() { return KeyFilter("\b.0123456789ABCDEabcde"); }
-    static KeyFilter Identifier() { return KeyFilter("\b0123456789" + Letters()); }
+    static constexpr KeyFilter Numeric() { return KeyFilter("\b.0123456789"); }
+    static constexpr KeyFilter SignedNumeric() { return KeyFilter("\b.0123456789-"); }
+    static constexpr KeyFilter Retardance() { return KeyFilter("\b.0123456789ABCDEabcde"); }
+    // Digits, backspace and letters.
+    static constexpr KeyFilter Identifier() {
+        return KeyFilter("\b0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    }
     // Digits, ".", backspace and letters.
-    static KeyFilter NumericOrLetters() { return KeyFilter("\b.0123456789" + Letters()); }
-    static KeyFilter Free() {
+    static constexpr KeyFilter NumericOrLetters() {
+        return KeyFilter("\b.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    }
+    static constexpr KeyFilter Free() {
         KeyFilter f;
         f.all_ = true;
         return f;
     }
-    static KeyFilter Of(std::string accepted) { return KeyFilter(std::move(accepted)); }
+    // The characters of a literal of the program.
+    static constexpr KeyFilter Of(const char* accepted) { return KeyFilter(accepted); }
 
-    bool Accepts(char c) const { return all_ || accepted_.find(c) != std::string::npos; }
-
-    static std::string Letters() { return "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"; }
+    bool Accepts(char c) const { return all_ || accepted_.find(c) != std::string_view::npos; }
 
   private:
-    KeyFilter() = default;
-    explicit KeyFilter(std::string accepted) : accepted_(std::move(accepted)) {}
-    std::string accepted_;
+    constexpr KeyFilter() = default;
+    constexpr explicit KeyFilter(const char* accepted) : accepted_(accepted) {}
+    std::string_view accepted_;
     bool all_ = false;
 };
 
 enum class ControlKind { TextBox, Option, CheckBox, ComboBox, Label, Frame, Button, Grid, Tab };
 
+// What a screen's constructor says of a control, as views of the texts it names: the screen
+// makes the control from it where it keeps its controls (ScreenModel::Add), so that describing a
+// control copies no text and leaves nothing to destroy. The texts it views need only last until
+// the control is added.
+struct ControlSpec {
+    ControlKind kind = ControlKind::TextBox;
+    std::string_view name;
+    std::string_view caption;
+    std::string_view container;
+    std::string_view group;
+    int maxLength = 0;
+    bool value = false;
+};
+
 // A screen's reset puts every member but the name back field by field (RestoreControl in
 // ScreenModel.cpp): a member added here is added there too.
 struct Control {
+    Control() = default;
+    explicit Control(const ControlSpec& spec)
+        : name(spec.name),
+          kind(spec.kind),
+          caption(Text(spec.caption)),
+          container(Text(spec.container)),
+          maxLength(spec.maxLength),
+          value(spec.value),
+          group(Text(spec.group)) {}
+
     std::string name;  // control name; an element of a control array is "name(i)"
     ControlKind kind = ControlKind::TextBox;
     std::string caption;
@@ -60,6 +95,11 @@ struct Control {
     int listIndex = -1;
 
     int CheckValue() const { return value ? 1 : 0; }
+  private:
+    // Most of a described control's texts are empty: those take no copy at all.
+    static std::string Text(std::string_view text) { return text.empty() ? std::string() : std::string(text); }
+
+  public:
     const std::string& SelectedItem() const {
         static const std::string empty;
         return listIndex >= 0 && listIndex < static_cast<int>(items.size())
@@ -68,62 +108,51 @@ struct Control {
     }
 };
 
+// A screen's controls in order; a control stays where it is while others are added.
+using ControlList = BlockList<Control, 32>;
+
 // Short ways to describe controls in a screen model's constructor.
-inline Control MakeControl(ControlKind kind, std::string name, std::string caption,
-                           std::string container) {
+constexpr ControlSpec TextBoxControl(std::string_view name, int maxLength = 0,
+                                     std::string_view container = {}) {
+    return {ControlKind::TextBox, name, {}, container, {}, maxLength, false};
+}
+
+constexpr ControlSpec LabelControl(std::string_view name, std::string_view caption,
+                                   std::string_view container = {}) {
+    return {ControlKind::Label, name, caption, container, {}, 0, false};
+}
+
+constexpr ControlSpec OptionControl(std::string_view name, std::string_view caption,
+                                    std::string_view group, bool selected = false,
+                                    std::string_view container = {}) {
+    return {ControlKind::Option, name, caption, container, group, 0, selected};
+}
+
+constexpr ControlSpec CheckBoxControl(std::string_view name, std::string_view caption,
+                                      bool checked = false, std::string_view container = {}) {
+    return {ControlKind::CheckBox, name, caption, container, {}, 0, checked};
+}
+
+constexpr ControlSpec FrameControl(std::string_view name, std::string_view caption = {},
+                                   std::string_view container = {}) {
+    return {ControlKind::Frame, name, caption, container, {}, 0, false};
+}
+
+constexpr ControlSpec ButtonControl(std::string_view name, std::string_view caption,
+                                    std::string_view container = {}) {
+    return {ControlKind::Button, name, caption, container, {}, 0, false};
+}
+
+// A list comes with its items, which it keeps.
+inline Control ComboBoxControl(std::string_view name, std::vector<std::string> items,
+                               int listIndex, std::string_view container = {}) {
     Control c;
-    c.kind = kind;
-    c.name = std::move(name);
-    c.caption = std::move(caption);
-    c.container = std::move(container);
-    return c;
-}
-
-inline Control TextBoxControl(std::string name, int maxLength = 0, std::string container = {}) {
-    Control c = MakeControl(ControlKind::TextBox, std::move(name), {}, std::move(container));
-    c.maxLength = maxLength;
-    return c;
-}
-
-inline Control LabelControl(std::string name, std::string caption, std::string container = {}) {
-    return MakeControl(ControlKind::Label, std::move(name), std::move(caption),
-                       std::move(container));
-}
-
-inline Control OptionControl(std::string name, std::string caption, std::string group,
-                             bool selected = false, std::string container = {}) {
-    Control c =
-        MakeControl(ControlKind::Option, std::move(name), std::move(caption), std::move(container));
-    c.group = std::move(group);
-    c.value = selected;
-    return c;
-}
-
-inline Control CheckBoxControl(std::string name, std::string caption, bool checked = false,
-                               std::string container = {}) {
-    Control c = MakeControl(ControlKind::CheckBox, std::move(name), std::move(caption),
-                            std::move(container));
-    c.value = checked;
-    return c;
-}
-
-inline Control FrameControl(std::string name, std::string caption = {},
-                            std::string container = {}) {
-    return MakeControl(ControlKind::Frame, std::move(name), std::move(caption),
-                       std::move(container));
-}
-
-inline Control ComboBoxControl(std::string name, std::vector<std::string> items, int listIndex,
-                               std::string container = {}) {
-    Control c = MakeControl(ControlKind::ComboBox, std::move(name), {}, std::move(container));
+    c.kind = ControlKind::ComboBox;
+    c.name = name;
+    c.container = container;
     c.items = std::move(items);
     c.listIndex = listIndex;
     return c;
-}
-
-inline Control ButtonControl(std::string name, std::string caption, std::string container = {}) {
-    return MakeControl(ControlKind::Button, std::move(name), std::move(caption),
-                       std::move(container));
 }
 
 // "name(i)": the name of element i of a control array.

@@ -90,9 +90,19 @@ void GridModel::SetText(int r, int c, std::string text) {
         }
         return;
     }
-    if (ur >= cells_.size()) cells_.resize(ur + 1);
+    // A row or a table is filled cell by cell: each takes the room of the whole grid at once,
+    // not a step at a time.
+    if (ur >= cells_.size()) {
+        if (ur >= cells_.capacity())
+            cells_.reserve(std::max(ur + 1, static_cast<std::size_t>(rows_)));
+        cells_.resize(ur + 1);
+    }
     Row& cells = cells_[ur];
-    if (uc >= cells.size()) cells.resize(uc + 1);
+    if (uc >= cells.size()) {
+        if (uc >= cells.capacity())
+            cells.reserve(std::max(uc + 1, static_cast<std::size_t>(cols_)));
+        cells.resize(uc + 1);
+    }
     cells[uc] = std::move(text);
 }
 

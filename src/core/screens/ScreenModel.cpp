@@ -21,18 +21,21 @@ void ScreenModel::RunLoad() {
 void ScreenModel::KeepStartState() {
     start_ = std::make_unique<StartState>();
     start_->controlCount = controls_.size();
-    start_->controls.resize(controls_.size());
+    start_->kept.assign(controls_.size(), 0);
     start_->grids = grids_;
     start_->commentBlockCount = commentBlocks_.size();
     for (auto& [name, grid] : grids_)
         grid.MarkAsStart();
     touched_.assign(controls_.size(), 0);
     touchedList_.clear();
-    rulesChanged_ = false;
+    for (std::size_t i = 0; i < rules_.size(); ++i)
+        rules_[i].startPresent = rules_[i].present;
+    changedRules_.clear();
 }
 
 void ScreenModel::KeepStartControl(std::size_t position) {
-    start_->controls[position] = std::make_unique<Control>(controls_[position]);
+    start_->controls.push_back(controls_[position]);
+    start_->kept[position] = static_cast<std::uint32_t>(start_->controls.size());
 }
 
 namespace {
@@ -72,12 +75,21 @@ void ScreenModel::Reset() {
         options_.pop_back();
     touched_.resize(controls_.size());
     for (std::uint32_t i : touchedList_) {
-        if (const Control* first = start_->controls[i].get()) RestoreControl(controls_[i], *first);
+        if (const std::uint32_t kept = start_->kept[i])
+            RestoreControl(controls_[i], start_->controls[kept - 1]);
         touched_[i] = 0;
     }
     touchedList_.clear();
-    if (rulesChanged_) rules_ = start_->rules;
-    rulesChanged_ = false;
+    for (std::uint32_t i : changedRules_) {
+        RuleEntry& e = rules_[i];
+        if (e.startPresent)
+            e.rule = *e.start;
+        else
+            e.rule = FieldRule();
+        e.present = e.startPresent;
+        e.changed = false;
+    }
+    changedRules_.clear();
     // Grid by grid, so that each grid's cells take the room of its own again.
     if (grids_.size() == start_->grids.size() &&
         std::equal(grids_.begin(), grids_.end(), start_->grids.begin(),
@@ -120,11 +132,36 @@ Control& ScreenModel::Add(Control control) {
         controls_[at] = std::move(control);
         return controls_[at];
     }
-    if (control.kind == ControlKind::Option) options_.push_back(controls_.size());
-    controls_.push_back(std::move(control));
-    touched_.push_back(1);
+    MakeIndexRoom(controls_.size() + 1);
+    NoteAdded(control.kind);
+    Control& added = controls_.push_back(std::move(control));
     IndexControl(controls_.size() - 1);
-    return controls_.back();
+    return added;
+}
+
+Control& ScreenModel::Add(const ControlSpec& spec) {
+    // One probe finds a control of the name, which is replaced as Add(Control) does, or the slot
+    // the new control takes.
+    MakeIndexRoom(controls_.size() + 1);
+    const auto hash = static_cast<std::uint32_t>(HashName(spec.name));
+    const std::size_t mask = index_.size() - 1;
+    std::size_t i = hash & mask;
+    for (; index_[i].position != 0; i = (i + 1) & mask)
+        if (index_[i].hash == hash && SameName(index_[i].control->name, spec.name)) return Add(Control(spec));
+    NoteAdded(spec.kind);
+    Control& added = controls_.emplace_back(spec);
+    index_[i] = {hash, static_cast<std::uint32_t>(controls_.size()), &added};
+    return added;
+}
+
+void ScreenModel::NoteAdded(ControlKind kind) {
+    // A screen has a few dozen controls: their lists take their room at once.
+    if (touched_.size() == touched_.capacity()) touched_.reserve(std::max<std::size_t>(64, 2 * touched_.size()));
+    touched_.push_back(1);
+    if (kind == ControlKind::Option) {
+        if (options_.size() == options_.capacity()) options_.reserve(std::max<std::size_t>(16, 2 * options_.size()));
+        options_.push_back(controls_.size());
+    }
 }
 
 std::size_t ScreenModel::IndexOf(std::string_view name) const {
@@ -132,16 +169,18 @@ std::size_t ScreenModel::IndexOf(std::string_view name) const {
     return slot ? slot->position - 1 : controls_.size();
 }
 
-void ScreenModel::IndexControl(std::size_t position) {
+void ScreenModel::MakeIndexRoom(std::size_t count) {
     // At most half full, so that every probe ends soon at an empty slot.
-    if (2 * (position + 1) > index_.size()) {
-        std::size_t size = index_.empty() ? 64 : index_.size();
-        while (2 * (position + 1) > size)
-            size *= 2;
-        index_.assign(size, IndexSlot{});
-        for (std::size_t p = 0; p < position; ++p)
-            IndexControl(p);
-    }
+    if (2 * count <= index_.size()) return;
+    std::size_t size = index_.empty() ? 64 : index_.size();
+    while (2 * count > size)
+        size *= 2;
+    index_.assign(size, IndexSlot{});
+    for (std::size_t p = 0; p < controls_.size(); ++p)
+        IndexControl(p);
+}
+
+void ScreenModel::IndexControl(std::size_t position) {
     const std::size_t mask = index_.size() - 1;
     const auto hash = static_cast<std::uint32_t>(HashName(controls_[position].name));
     std::size_t i = hash & mask;
@@ -191,14 +230,47 @@ const GridModel& ScreenModel::Grid(std::string_view name) const {
     return it->second;
 }
 
-void ScreenModel::SetRule(const std::string& name, FieldRule rule) {
-    // The constructor's rules are kept for Reset when a rule is first set after it.
-    if (start_ && !start_->rulesKept) {
-        start_->rules = rules_;
-        start_->rulesKept = true;
+std::size_t ScreenModel::FindRule(std::string_view name, std::uint32_t hash) const {
+    std::size_t i = 0;
+    for (; i < rules_.size(); ++i)
+        if (rules_[i].hash == hash && SameName(rules_[i].name, name)) break;
+    return i;
+}
+
+void ScreenModel::SetRule(std::string_view name, FieldRule rule) {
+    const auto hash = static_cast<std::uint32_t>(HashName(name));
+    const std::size_t at = FindRule(name, hash);
+    if (at == rules_.size()) {
+        RuleEntry& added = rules_.emplace_back();
+        added.hash = hash;
+        added.name = name;
     }
-    rules_[name] = std::move(rule);
-    rulesChanged_ = true;
+    RuleEntry& e = rules_[at];
+    // The rule the start had is kept for Reset when a rule of its name is first set after it.
+    if (start_ && !e.changed) {
+        if (e.startPresent && !e.start) e.start = std::make_unique<FieldRule>(e.rule);
+        e.changed = true;
+        changedRules_.push_back(static_cast<std::uint32_t>(at));
+    }
+    e.rule = std::move(rule);
+    e.present = true;
+}
+
+void ScreenModel::SetEnterChain(std::string_view name, std::initializer_list<std::string_view> chain) {
+    SetRule(name, FieldRule::Chain(chain));
+}
+
+void ScreenModel::SetEnterChain(std::string_view name, std::vector<std::string> chain) {
+    SetRule(name, FieldRule::Chain(std::move(chain)));
+}
+
+FieldRule FieldRule::Chain(std::initializer_list<std::string_view> chain, FieldCheck check) {
+    FieldRule rule;
+    rule.enterChain.reserve(chain.size());
+    for (std::string_view next : chain)
+        rule.enterChain.emplace_back(next);
+    rule.check = std::move(check);
+    return rule;
 }
 
 FieldRule FieldRule::Chain(std::vector<std::string> chain, FieldCheck check) {
@@ -216,9 +288,16 @@ FieldCheck RefuseWhen(std::function<bool(double)> refused, std::string message) 
     };
 }
 
+FieldCheck RefuseWhen(bool (*refused)(double), const char* message) {
+    return [refused, message](double v, const std::string&) -> std::optional<std::string> {
+        if (refused(v)) return std::string(message);
+        return std::nullopt;
+    };
+}
+
 const FieldRule* ScreenModel::RuleOf(std::string_view name) const {
-    auto it = rules_.find(name);
-    return it == rules_.end() ? nullptr : &it->second;
+    const std::size_t at = FindRule(name, static_cast<std::uint32_t>(HashName(name)));
+    return at < rules_.size() && rules_[at].present ? &rules_[at].rule : nullptr;
 }
 
 void ScreenModel::MarkChanged() { session_.project.DataChanged = true; }
@@ -232,22 +311,26 @@ void ScreenModel::AddButtonRow(bool withPlot) {
 }
 
 void ScreenModel::AddCommentBlock(const std::string& name, int count,
-                                  std::vector<std::string> afterLast, bool enterSetsChanged) {
+                                  std::initializer_list<std::string_view> afterLast,
+                                  bool enterSetsChanged) {
     commentBlocks_.push_back({name, count});
+    std::string line = Indexed(name, 0);
     for (int i = 0; i < count; ++i) {
-        Control c;
-        c.name = Indexed(name, i);
-        Add(std::move(c));
+        // A comment record carries 60 characters from column 11: a longer (pasted) line would
+        // lose its end when the element is opened again.
+        Add(TextBoxControl(line, 60));
         FieldRule rule;
         rule.keys = KeyFilter::Free();
         rule.enterDirect = true;
         rule.enterSetsChanged = enterSetsChanged;
         rule.selectOnFocus = 60;
-        // A comment record carries 60 characters from column 11: a longer (pasted) line would
-        // lose its end when the element is opened again.
-        At(Indexed(name, i)).maxLength = 60;
-        rule.enterChain = i + 1 < count ? std::vector<std::string>{Indexed(name, i + 1)} : afterLast;
-        SetRule(Indexed(name, i), std::move(rule));
+        std::string next = i + 1 < count ? Indexed(name, i + 1) : std::string();
+        if (i + 1 < count)
+            rule.enterChain.push_back(next);
+        else
+            rule.enterChain.assign(afterLast.begin(), afterLast.end());
+        SetRule(line, std::move(rule));
+        line = std::move(next);
     }
 }
 

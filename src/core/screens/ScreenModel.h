@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,10 +55,14 @@ using FieldCheck = std::function<std::optional<std::string>(double value, const 
 
 // A check that refuses the values for which `refused` holds, with `message`.
 FieldCheck RefuseWhen(std::function<bool(double)> refused, std::string message);
+// The same for a test without state and a message of the program's own text: the check holds
+// both without an allocation.
+FieldCheck RefuseWhen(bool (*refused)(double), const char* message);
 
 struct FieldRule {
     // A rule whose Enter moves along `chain`, with `check` when the box is left (none: every
     // value passes).
+    static FieldRule Chain(std::initializer_list<std::string_view> chain, FieldCheck check = nullptr);
     static FieldRule Chain(std::vector<std::string> chain, FieldCheck check = nullptr);
 
     KeyFilter keys = KeyFilter::Numeric();
@@ -183,7 +188,7 @@ class ScreenModel {
 
     // Identity.
     virtual const char* FormName() const = 0;
-    virtual std::string Caption() const = 0;
+    virtual std::string_view Caption() const = 0;
     virtual int GoToNumber() const { return 0; }
     virtual std::string HelpTopic() const { return {}; }
     virtual CloseClass Closing() const { return CloseClass::Refuse; }
@@ -220,6 +225,7 @@ class ScreenModel {
 
     // Controls.
     Control& Add(Control control);
+    Control& Add(const ControlSpec& spec);
     // Looked up by a name as it stands (a literal makes no string). Inline, so that the hash of
     // a name given as a literal is worked out as the program is built: the screens and the
     // record readers and writers look their controls up by name at every step.
@@ -241,7 +247,7 @@ class ScreenModel {
         if (const Control* c = Find(name)) return *c;
         NoControl(name);
     }
-    const std::deque<Control>& Controls() const { return controls_; }
+    const ControlList& Controls() const { return controls_; }
     const std::string& Text(std::string_view name) const { return At(name).text; }
     bool Value(std::string_view name) const { return At(name).value; }
 
@@ -315,18 +321,17 @@ class ScreenModel {
     // A box was left and its check passed (or it has none).
     virtual void OnLeft(const std::string& /*name*/) {}
 
-    void SetRule(const std::string& name, FieldRule rule);
+    void SetRule(std::string_view name, FieldRule rule);
     // A rule that only chains Enter: the first focusable of `chain` takes the focus.
-    void SetEnterChain(const std::string& name, std::vector<std::string> chain) {
-        SetRule(name, FieldRule::Chain(std::move(chain)));
-    }
+    void SetEnterChain(std::string_view name, std::initializer_list<std::string_view> chain);
+    void SetEnterChain(std::string_view name, std::vector<std::string> chain);
     // The standard button row; a screen removes what it does not have.
     void AddButtonRow(bool withPlot = false);
     // A block of comment lines name(0)..name(count-1): each passes the focus on at 60
     // characters and pulls the next line up when emptied; Enter moves to the next line and
     // from the last one to `afterLast`.
-    void AddCommentBlock(const std::string& name, int count, std::vector<std::string> afterLast,
-                         bool enterSetsChanged);
+    void AddCommentBlock(const std::string& name, int count,
+                         std::initializer_list<std::string_view> afterLast, bool enterSetsChanged);
     // The ID box and comment lines of a junction or reach information screen: labels, an ID box
     // that takes every key and moves to the first comment line on Enter, the comment block, the
     // button row. Enter in these screens never marks the data changed.
@@ -348,7 +353,7 @@ class ScreenModel {
 
   private:
     Session& session_;
-    std::deque<Control> controls_;
+    ControlList controls_;
     // Per control, whether it may have changed since the screen was built or last reset: only
     // a control handed out for change (or changed by the model itself) is put back by Reset.
     std::vector<char> touched_;
@@ -364,7 +369,7 @@ class ScreenModel {
     struct IndexSlot {
         std::uint32_t hash = 0;
         std::uint32_t position = 0;  // the control's position + 1; 0 for an empty slot
-        Control* control = nullptr;  // the control there (a deque keeps its elements in place)
+        Control* control = nullptr;  // the control there (the list keeps its controls in place)
     };
     std::vector<IndexSlot> index_;
     // The slot of the control of that name, or nullptr when there is none.
@@ -382,9 +387,30 @@ class ScreenModel {
     [[noreturn]] void NoControl(std::string_view name) const;
     // The control's position, or controls_.size() when there is none of that name.
     std::size_t IndexOf(std::string_view name) const;
+    // Enters the control at `position` in the table, which has room for it.
     void IndexControl(std::size_t position);
+    // Makes the table of positions large enough for `count` controls.
+    void MakeIndexRoom(std::size_t count);
+    // Notes a control about to be added at the end: untouched since the start was kept (none
+    // is kept yet, or it is new), and listed among the options when it is one.
+    void NoteAdded(ControlKind kind);
     void RebuildIndex();
-    std::map<std::string, FieldRule, std::less<>> rules_;
+    // The rules by name, in the order their names were first given one. A rule is never taken
+    // out of the list: a rule that a reset takes away is marked absent, so that every rule stays
+    // where it is. A screen has a few dozen rules, looked up by the view's keys and leaves.
+    struct RuleEntry {
+        std::uint32_t hash = 0;
+        bool present = true;        // the screen has this rule
+        bool startPresent = false;  // it had one of this name when its start was kept
+        bool changed = false;       // set since the start was kept or last put back
+        std::string name;
+        FieldRule rule;
+        // The rule of the start, kept when a rule of the name is first set after it.
+        std::unique_ptr<FieldRule> start;
+    };
+    BlockList<RuleEntry, 16> rules_;
+    // The place of the entry of that name, present or not; rules_.size() when there is none.
+    std::size_t FindRule(std::string_view name, std::uint32_t hash) const;
     std::map<std::string, GridModel, std::less<>> grids_;
     struct CommentBlock {
         std::string name;
@@ -397,9 +423,10 @@ class ScreenModel {
     // that keeping a screen costs little more than what its loads change.
     struct StartState {
         std::size_t controlCount = 0;
-        std::vector<std::unique_ptr<Control>> controls;  // by position, once first touched
-        std::map<std::string, FieldRule, std::less<>> rules;
-        bool rulesKept = false;
+        // By position, the place + 1 in `controls` of the control's first value once it is first
+        // touched (0 before).
+        std::vector<std::uint32_t> kept;
+        ControlList controls;
         std::map<std::string, GridModel, std::less<>> grids;
         std::size_t commentBlockCount = 0;
     };
@@ -410,11 +437,13 @@ class ScreenModel {
         touched_[position] = 1;
         if (start_ && position < start_->controlCount) {
             touchedList_.push_back(static_cast<std::uint32_t>(position));
-            if (!start_->controls[position]) KeepStartControl(position);
+            if (start_->kept[position] == 0) KeepStartControl(position);
         }
     }
     void KeepStartControl(std::size_t position);
-    bool rulesChanged_ = false;
+    // The places in rules_ of the rules set since the start was kept or last put back, so that
+    // Reset puts back those only.
+    std::vector<std::uint32_t> changedRules_;
 };
 
 }  // namespace korva

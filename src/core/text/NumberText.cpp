@@ -1,6 +1,8 @@
 #include "text/NumberText.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,11 +13,13 @@ namespace korva {
 namespace {
 
 // Digits and decimal exponent of a value rounded to `significant` significant digits:
-// value = 0.d1d2d3... x 10^exponent (digits without trailing zeros).
+// value = 0.d1d2d3... x 10^exponent (digits without trailing zeros). Held in place: the writers
+// turn numbers into texts by the thousand.
 struct DecimalDigits {
     bool negative = false;
-    std::string digits;  // empty for zero
-    int exponent = 0;    // position of the decimal point relative to the first digit
+    char digits[64];
+    int count = 0;     // 0 for zero
+    int exponent = 0;  // position of the decimal point relative to the first digit
 };
 
 DecimalDigits Decompose(double value, int significant) {
@@ -29,34 +33,54 @@ DecimalDigits Decompose(double value, int significant) {
     // "d.ddde+XX": the digits of the mantissa, then the exponent, read in place.
     const char* p = buf;
     for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p != '.') d.digits.push_back(*p);
+        if (*p != '.') d.digits[d.count++] = *p;
     int exp10 = 0;
     if (p < res.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), res.ptr, exp10);
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
     d.exponent = exp10 + 1;
-    if (d.digits.empty()) d.exponent = 0;
+    if (d.count == 0) d.exponent = 0;
     return d;
 }
 
-// Plain text of the absolute value; `leadingZero` puts "0" before the point of a value below 1.
-std::string PlainAbsolute(const DecimalDigits& d, bool leadingZero) {
-    if (d.digits.empty()) return "0";
-    std::string out;
-    int n = static_cast<int>(d.digits.size());
-    if (d.exponent <= 0) {
-        if (leadingZero) out = "0";
-        out += ".";
-        out.append(static_cast<std::size_t>(-d.exponent), '0');
-        out += d.digits;
-    } else if (d.exponent >= n) {
-        out = d.digits;
-        out.append(static_cast<std::size_t>(d.exponent - n), '0');
-    } else {
-        out = d.digits.substr(0, static_cast<std::size_t>(d.exponent));
-        out += ".";
-        out += d.digits.substr(static_cast<std::size_t>(d.exponent));
+// The most characters PlainAbsolute writes: the digits and the zeros that place the point of
+// the largest or smallest double, the point and a leading zero.
+constexpr std::size_t kPlainRoom = 64 + 330;
+
+// Writes the plain text of the absolute value at `out` and returns its length; `leadingZero`
+// puts "0" before the point of a value below 1.
+std::size_t PlainAbsolute(const DecimalDigits& d, bool leadingZero, char* out) {
+    if (d.count == 0) {
+        out[0] = '0';
+        return 1;
     }
-    return out;
+    char* o = out;
+    const int n = d.count;
+    if (d.exponent <= 0) {
+        if (leadingZero) *o++ = '0';
+        *o++ = '.';
+        for (int i = 0; i < -d.exponent; ++i) *o++ = '0';
+        for (int i = 0; i < n; ++i) *o++ = d.digits[i];
+    } else if (d.exponent >= n) {
+        for (int i = 0; i < n; ++i) *o++ = d.digits[i];
+        for (int i = n; i < d.exponent; ++i) *o++ = '0';
+    } else {
+        for (int i = 0; i < d.exponent; ++i) *o++ = d.digits[i];
+        *o++ = '.';
+        for (int i = d.exponent; i < n; ++i) *o++ = d.digits[i];
+    }
+    return static_cast<std::size_t>(o - out);
+}
+
+// Half a unit of the last of `decimals` decimals, as std::pow gives it, worked out once for the
+// decimals the writers round to.
+double HalfUnit(int decimals) {
+    static const auto table = [] {
+        std::array<double, 32> t{};
+        for (int i = 0; i < static_cast<int>(t.size()); ++i) t[static_cast<std::size_t>(i)] = 0.5 * std::pow(10.0, -i);
+        return t;
+    }();
+    if (decimals < static_cast<int>(table.size())) return table[static_cast<std::size_t>(decimals)];
+    return 0.5 * std::pow(10.0, -decimals);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -106,16 +130,20 @@ bool ConvertScanned(std::string_view number, double& value) {
 }  // namespace
 
 std::string DecimalText(double value, int significant) {
-    DecimalDigits d = Decompose(value, significant);
-    std::string body = PlainAbsolute(d, true);
-    if (d.negative && body != "0") return "-" + body;
-    return body;
+    const DecimalDigits d = Decompose(value, significant);
+    char text[kPlainRoom + 1];
+    // The sign goes before a value that does not read 0.
+    const bool sign = d.negative && d.count > 0;
+    if (sign) text[0] = '-';
+    const std::size_t n = PlainAbsolute(d, true, text + 1);
+    return sign ? std::string(text, n + 1) : std::string(text + 1, n);
 }
 
 std::string NumberText(double value) {
-    DecimalDigits d = Decompose(value, 15);
-    std::string body = PlainAbsolute(d, false);
-    return (d.negative && !d.digits.empty() ? "-" : " ") + body;
+    const DecimalDigits d = Decompose(value, 15);
+    char text[kPlainRoom + 1];
+    text[0] = d.negative && d.count > 0 ? '-' : ' ';
+    return std::string(text, PlainAbsolute(d, false, text + 1) + 1);
 }
 
 std::string RoundToDecimals(double value, int decimals) {
@@ -123,16 +151,27 @@ std::string RoundToDecimals(double value, int decimals) {
     if (!std::isfinite(value)) return "0";
     // Half a unit of the last kept decimal is added to the magnitude, so a negative value
     // rounds half away from zero like a positive one.
-    bool negative = value < 0;
-    double magnitude = std::fabs(value) + 0.5 * std::pow(10.0, -decimals);
-    std::string text = DecimalText(magnitude, 15);
-    std::size_t p = text.rfind('.');
-    if (p != std::string::npos) {
-        std::size_t keep = decimals == 0 ? p : p + 1 + static_cast<std::size_t>(decimals);
-        if (keep <= text.size()) text = text.substr(0, keep);
+    const bool negative = value < 0;
+    const double magnitude = std::fabs(value) + HalfUnit(decimals);
+    char text[kPlainRoom + 1];
+    char* body = text + 1;
+    std::size_t n = PlainAbsolute(Decompose(magnitude, 15), true, body);
+    // Cut after the last kept decimal.
+    const char* point = static_cast<const char*>(std::memchr(body, '.', n));
+    if (point) {
+        const std::size_t p = static_cast<std::size_t>(point - body);
+        const std::size_t keep = decimals == 0 ? p : p + 1 + static_cast<std::size_t>(decimals);
+        if (keep <= n) n = keep;
     }
-    if (negative && text.find_first_not_of("0.") != std::string::npos) text = "-" + text;
-    return text;
+    // A minus sign only before a value that does not read as zero.
+    bool nonZero = false;
+    for (std::size_t i = 0; i < n && !nonZero; ++i)
+        nonZero = body[i] != '0' && body[i] != '.';
+    if (negative && nonZero) {
+        text[0] = '-';
+        return std::string(text, n + 1);
+    }
+    return std::string(body, n);
 }
 
 bool TryParseDouble(std::string_view text, double& value) {

@@ -29,7 +29,7 @@ std::string LeftJustify(std::string_view text, std::size_t n) {
     return out;
 }
 
-void AppendJustified(std::string& out, std::string_view text, std::size_t n) {
+void AppendJustifiedFromItself(std::string& out, std::string_view text, std::size_t n) {
     text = text.substr(0, n);
     out += text;
     out.append(n - text.size(), ' ');
@@ -66,6 +66,12 @@ std::string CommentRecord(std::string_view text) {
     out.append(text);
     out.append(LineEnd);
     return out;
+}
+
+void AppendCommentRecord(std::string& out, std::string_view text) {
+    out.append("*         ");
+    out.append(text);
+    out.append(LineEnd);
 }
 
 bool IsCommentKeyword(std::string_view keyword) {

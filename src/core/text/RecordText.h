@@ -37,8 +37,19 @@ inline std::string_view TrimView(std::string_view text) {
 
 // The text followed by blanks, cut to its first n characters.
 std::string LeftJustify(std::string_view text, std::size_t n);
-// LeftJustify appended to `out`, without a string of its own.
-void AppendJustified(std::string& out, std::string_view text, std::size_t n);
+// LeftJustify appended to `out`, without a string of its own. Inline, as one widening of the
+// string and a copy into it: the writers justify every field of every record so.
+// The same for a text that lies in `out` itself.
+void AppendJustifiedFromItself(std::string& out, std::string_view text, std::size_t n);
+inline void AppendJustified(std::string& out, std::string_view text, std::size_t n) {
+    const std::size_t at = out.size();
+    // A text that lies in `out` itself would move with a string that grows.
+    if (at + n > out.capacity() && text.data() >= out.data() && text.data() < out.data() + at)
+        return AppendJustifiedFromItself(out, text, n);
+    const std::size_t length = text.size() < n ? text.size() : n;
+    out.append(n, ' ');
+    if (length > 0) std::memcpy(out.data() + at, text.data(), length);
+}
 
 // Columns from..to (1-based, inclusive) as the line holds them: fewer characters, or none,
 // when the line ends before.
@@ -72,6 +83,8 @@ inline bool Reaches(std::string_view line, int column) {
 
 // A comment record: "*" and 9 blanks, the text as typed, LineEnd.
 std::string CommentRecord(std::string_view text);
+// The same appended to `out`, without a string of its own.
+void AppendCommentRecord(std::string& out, std::string_view text);
 
 // True for the keywords a reader takes as a comment record.
 bool IsCommentKeyword(std::string_view keyword);

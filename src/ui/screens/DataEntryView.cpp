@@ -71,7 +71,7 @@ void FitButtonToCaption(QPushButton& button) {
 
 DataEntryView::DataEntryView(ScreenHost& host, std::shared_ptr<ScreenModel> model)
     : host_(host), model_(std::move(model)) {
-    setWindowTitle(ToQ(model_->Caption()));
+    setWindowTitle(ToQ(std::string(model_->Caption())));
     // The forms were laid out in twips for an 8-point sans-serif font; a larger font would not
     // fit the buttons and boxes at their positions.
     QFont small = font();
@@ -326,7 +326,7 @@ void DataEntryView::Render() {
         if (auto* tab = qobject_cast<QRadioButton*>(Widget(name)))
             tab->setFocusPolicy(tab->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     // A screen whose caption follows its layout (the conduit's type, the hydrograph's slot).
-    const QString title = ToQ(model_->Caption());
+    const QString title = ToQ(std::string(model_->Caption()));
     if (windowTitle() != title) {
         setWindowTitle(title);
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(title);

@@ -69,7 +69,7 @@ public:
     static constexpr const char* kFormName = Form;
     explicit OptionStub(Session& s) : ScreenModel(s) {}
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return kFormName; }
+    std::string_view Caption() const override { return kFormName; }
     void SetOption(const char* name, bool chosen) {
         Control c;
         c.name = name;

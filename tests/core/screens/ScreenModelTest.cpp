@@ -41,7 +41,7 @@ public:
         AddButtonRow();
     }
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Sample"; }
+    std::string_view Caption() const override { return "Sample"; }
     int GoToNumber() const override { return 15; }
     // What a load rule may change besides the controls' values.
     void ChangeLayout() {

@@ -84,7 +84,8 @@ std::vector<std::string> ShownControls(const ScreenModel& screen) {
 
 // Changes everything a reader or the user could change on a screen.
 void ChangeEverything(ScreenModel& screen) {
-    for (const Control& c : std::deque<Control>(screen.Controls())) {
+    const std::vector<Control> controls(screen.Controls().begin(), screen.Controls().end());
+    for (const Control& c : controls) {
         Control& edited = screen.At(c.name);
         edited.text = "9.5";
         edited.caption = "changed";
@@ -162,6 +163,44 @@ TEST(ScreenReuse, AScreenIsBuiltOncePerSessionAndComesBackAsBuilt) {
     EXPECT_EQ(&again, &first);
     EXPECT_EQ(again.Text("txtJunctionID"), "");
     EXPECT_EQ(again.Text("txtComments(0)"), "");
+}
+
+// A screen whose rules a test sets after it was built, as layouts and loads set theirs.
+class RuledScreen : public ScreenModel {
+  public:
+    static constexpr const char* kFormName = "TSTfrmRuled";
+    explicit RuledScreen(Session& s) : ScreenModel(s) {
+        Add(TextBoxControl("txtA"));
+        Add(TextBoxControl("txtB"));
+        SetEnterChain("txtA", {"txtB"});
+    }
+    const char* FormName() const override { return kFormName; }
+    std::string_view Caption() const override { return "Ruled"; }
+    using ScreenModel::SetEnterChain;
+};
+
+std::vector<std::string> ChainOf(const ScreenModel& screen, std::string_view name) {
+    const FieldRule* rule = screen.RuleOf(name);
+    return rule ? rule->enterChain : std::vector<std::string>{"(no rule)"};
+}
+
+TEST(ScreenReuse, RulesSetAfterTheScreenWasBuiltArePutBackAndNewOnesGo) {
+    Session s;
+    RuledScreen& screen = s.screens.Get<RuledScreen>();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(ChainOf(screen, "txtA"), std::vector<std::string>{"txtB"});
+        EXPECT_EQ(ChainOf(screen, "txtB"), std::vector<std::string>{"(no rule)"});
+        // Changed twice and given anew; the last round changes nothing.
+        if (round < 2) {
+            screen.SetEnterChain("txtA", {"cmdNext"});
+            screen.SetEnterChain("txtA", {"txtB", "cmdNext"});
+            screen.SetEnterChain("txtB", {"txtA"});
+            EXPECT_EQ(ChainOf(screen, "txtB"), std::vector<std::string>{"txtA"});
+        }
+        s.screens.Unload(RuledScreen::kFormName);
+        ASSERT_EQ(&s.screens.Get<RuledScreen>(), &screen);
+    }
 }
 
 TEST(ScreenReuse, AScreenStillHeldIsLeftToItsHolder) {

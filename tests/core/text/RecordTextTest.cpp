@@ -49,6 +49,10 @@ TEST(RecordFields, ViewsReadWhatTheCopiesRead) {
     AppendJustified(out, "7", 3);
     AppendJustified(out, "", 2);
     EXPECT_EQ(out, "ID12345678907    ");
+    // A field taken from the record itself survives the record's growing.
+    out.shrink_to_fit();
+    AppendJustified(out, std::string_view(out).substr(2, 10), 64);
+    EXPECT_EQ(out, "ID12345678907    1234567890" + std::string(54, ' '));
 }
 
 TEST(PopLine, StripsACarriageReturnOnlyWhenThereIsOne) {

@@ -33,7 +33,7 @@ public:
         AddButtonRow();
     }
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Sample"; }
+    std::string_view Caption() const override { return "Sample"; }
 };
 
 class SampleView : public DataEntryView {

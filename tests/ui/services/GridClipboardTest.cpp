@@ -10,7 +10,7 @@ class TableScreen : public ScreenModel {
 public:
     explicit TableScreen(Session& s) : ScreenModel(s) { AddGrid("grdTable", GridModel(6, 4, 1, 1)); }
     const char* FormName() const override { return "TSTfrmTable"; }
-    std::string Caption() const override { return "Table"; }
+    std::string_view Caption() const override { return "Table"; }
 };
 
 class GridClipboard : public UiFixture {

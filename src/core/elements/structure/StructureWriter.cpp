@@ -109,7 +109,7 @@ double HeadAllowance(const Session& session, bool bottomCarried = true, bool sid
 // Comments and the structure table.
 
 void CommentGroup(Session& session, StructureSave& save) {
-    save.block += InfoCommentRecords(session);
+    InfoCommentRecords(session, save.block);
 }
 
 std::string ZeroStorageTable(double valleyFloor, double top, double allowance, std::string* firstElevation) {

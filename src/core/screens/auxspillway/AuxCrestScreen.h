@@ -30,7 +30,7 @@ class AuxCrestScreen : public AuxChainScreen {
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     void RevealControl(const std::string& name) override;
-    std::string Caption() const override { return "Auxiliary Spillway (AS) Crest"; }
+    std::string_view Caption() const override { return "Auxiliary Spillway (AS) Crest"; }
     int GoToNumber() const override { return 2; }
     std::string HelpTopic() const override;
     bool* LoadedFlag() override;

@@ -21,7 +21,7 @@ class AuxCrossScreen : public AuxChainScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Auxiliary Spillway Cross Section"; }
+    std::string_view Caption() const override { return "Auxiliary Spillway Cross Section"; }
     int GoToNumber() const override { return 3; }
     std::string HelpTopic() const override { return "html/shel4cz7.htm"; }
     bool* LoadedFlag() override;

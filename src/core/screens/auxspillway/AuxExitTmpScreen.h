@@ -20,7 +20,7 @@ class AuxExitTmpScreen : public AuxChainScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Auxiliary Spillway Exit Template"; }
+    std::string_view Caption() const override { return "Auxiliary Spillway Exit Template"; }
     int GoToNumber() const override { return 4; }
     std::string HelpTopic() const override { return "html/shel5bz9.htm"; }
     bool* LoadedFlag() override;

@@ -18,7 +18,7 @@ class AuxInTemplateScreen : public AuxChainScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Auxiliary Spillway Inlet Template"; }
+    std::string_view Caption() const override { return "Auxiliary Spillway Inlet Template"; }
     int GoToNumber() const override { return 5; }
     std::string HelpTopic() const override { return "html/shel559h.htm"; }
     bool* LoadedFlag() override;

@@ -17,7 +17,7 @@ class AuxLengthScreen : public AuxChainScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Auxiliary Spillway Length"; }
+    std::string_view Caption() const override { return "Auxiliary Spillway Length"; }
     int GoToNumber() const override { return 6; }
     std::string HelpTopic() const override { return "html/shel7xwo.htm"; }
     bool* LoadedFlag() override;

@@ -23,7 +23,7 @@ class AuxSurfConditionScreen : public AuxChainScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Auxiliary Spillway Surface Conditions"; }
+    std::string_view Caption() const override { return "Auxiliary Spillway Surface Conditions"; }
     int GoToNumber() const override { return 8; }
     std::string HelpTopic() const override { return "html/shel8uy6.htm"; }
     bool* LoadedFlag() override;

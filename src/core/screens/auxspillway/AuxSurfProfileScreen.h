@@ -22,7 +22,7 @@ class AuxSurfProfileScreen : public AuxChainScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Auxiliary Spillway Surface Profile"; }
+    std::string_view Caption() const override { return "Auxiliary Spillway Surface Profile"; }
     int GoToNumber() const override { return 9; }
     std::string HelpTopic() const override { return "html/shel00o5.htm"; }
     bool* LoadedFlag() override;

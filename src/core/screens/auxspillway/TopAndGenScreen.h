@@ -23,7 +23,7 @@ class TopAndGenScreen : public AuxChainScreen {
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string FormAtFault(const CheckerField& fault) const override;
     void RevealControl(const std::string& name) override;
-    std::string Caption() const override { return "Topsoil Fill and General Fill"; }
+    std::string_view Caption() const override { return "Topsoil Fill and General Fill"; }
     int GoToNumber() const override { return 28; }
     std::string HelpTopic() const override { return "html/shel29kc.htm"; }
     bool* LoadedFlag() override;

@@ -20,7 +20,7 @@ class CenterlineProfileScreen : public StructureScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Profile: Valley X-Sect"; }
+    std::string_view Caption() const override { return "Profile: Valley X-Sect"; }
     int GoToNumber() const override { return 22; }
     std::string HelpTopic() const override { return "html/shel3wry.htm"; }
     bool* LoadedFlag() override;

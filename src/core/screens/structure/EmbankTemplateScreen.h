@@ -18,7 +18,7 @@ class EmbankTemplateScreen : public StructureScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Embankment Template Data"; }
+    std::string_view Caption() const override { return "Embankment Template Data"; }
     int GoToNumber() const override { return 11; }
     std::string HelpTopic() const override { return "html/shel79ym.htm"; }
     bool* LoadedFlag() override;

@@ -16,7 +16,7 @@ class OutputOptionScreen : public StructureScreen {
     explicit OutputOptionScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Output Options"; }
+    std::string_view Caption() const override { return "Output Options"; }
     int GoToNumber() const override { return 14; }
     std::string HelpTopic() const override { return "html/shel5dim.htm"; }
     bool* LoadedFlag() override;

@@ -24,7 +24,7 @@ class PSConduitScreen : public StructureScreen {
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     void RevealControl(const std::string& name) override;
-    std::string Caption() const override { return caption_; }
+    std::string_view Caption() const override { return caption_; }
     int GoToNumber() const override { return 17; }
     std::string HelpTopic() const override;
     bool* LoadedFlag() override;

@@ -18,7 +18,7 @@ class PoolDataScreen : public StructureScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Pool Data"; }
+    std::string_view Caption() const override { return "Pool Data"; }
     int GoToNumber() const override { return 15; }
     std::string HelpTopic() const override { return "html/shel6uht.htm"; }
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }

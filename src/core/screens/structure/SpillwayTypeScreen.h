@@ -15,7 +15,7 @@ class SpillwayTypeScreen : public StructureScreen {
     explicit SpillwayTypeScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Principal Spillway Type"; }
+    std::string_view Caption() const override { return "Principal Spillway Type"; }
     int GoToNumber() const override { return 21; }
     std::string HelpTopic() const override { return "html/shel0d0l.htm"; }
     std::string CancelButton() const override { return "cmdPrevious"; }

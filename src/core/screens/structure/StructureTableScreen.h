@@ -26,7 +26,7 @@ class StructureTableScreen : public StructureScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Structure Data Table"; }
+    std::string_view Caption() const override { return "Structure Data Table"; }
     int GoToNumber() const override { return 27; }
     std::string HelpTopic() const override { return "html/shel30z2.htm"; }
     CloseClass Closing() const override { return CloseClass::StoreAndReturn; }

@@ -18,7 +18,7 @@ class ValleyElevScreen : public StructureScreen {
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string Caption() const override { return "Valley Elevations"; }
+    std::string_view Caption() const override { return "Valley Elevations"; }
     int GoToNumber() const override { return 29; }
     std::string HelpTopic() const override { return "html/shel1wz2.htm"; }
     bool* LoadedFlag() override;

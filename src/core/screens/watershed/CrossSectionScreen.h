@@ -19,7 +19,7 @@ class CrossSectionScreen : public WatershedScreen {
     explicit CrossSectionScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Reach Cross Section"; }
+    std::string_view Caption() const override { return "Reach Cross Section"; }
     int GoToNumber() const override { return 33; }
     std::string HelpTopic() const override { return "html/shel73ji.htm"; }
     // The close box does what Previous does: the reach data screen is shown, nothing stored.

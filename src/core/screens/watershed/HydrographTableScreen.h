@@ -26,7 +26,7 @@ class HydrographTableScreen : public WatershedScreen {
     explicit HydrographTableScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return caption_; }
+    std::string_view Caption() const override { return caption_; }
     int GoToNumber() const override { return 12; }
     std::string HelpTopic() const override { return "html/shel5ied.htm"; }
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }

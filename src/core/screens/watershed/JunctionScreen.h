@@ -13,7 +13,7 @@ public:
     explicit JunctionScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Junction Information"; }
+    std::string_view Caption() const override { return "Junction Information"; }
     int GoToNumber() const override { return 36; }
     std::string HelpTopic() const override { return "html/korv4ilq.htm"; }
     CloseClass Closing() const override { return CloseClass::StoreAndReturn; }

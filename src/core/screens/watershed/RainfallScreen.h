@@ -26,7 +26,7 @@ class RainfallScreen : public WatershedScreen {
     explicit RainfallScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Rainfall Data"; }
+    std::string_view Caption() const override { return "Rainfall Data"; }
     int GoToNumber() const override { return 23; }
     std::string HelpTopic() const override { return "html/shel59b5.htm"; }
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }

@@ -14,7 +14,7 @@ class ReachDataScreen : public ScreenModel {
     explicit ReachDataScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Reach Data"; }
+    std::string_view Caption() const override { return "Reach Data"; }
     int GoToNumber() const override { return 34; }
     std::string HelpTopic() const override { return "html/shel5y3l.htm"; }
     CloseClass Closing() const override { return CloseClass::RefuseAndShow; }

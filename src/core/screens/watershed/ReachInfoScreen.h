@@ -13,7 +13,7 @@ class ReachInfoScreen : public ScreenModel {
     explicit ReachInfoScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Reach Information"; }
+    std::string_view Caption() const override { return "Reach Information"; }
     int GoToNumber() const override { return 35; }
     std::string HelpTopic() const override { return "html/shel0z3i.htm"; }
     CloseClass Closing() const override { return CloseClass::StoreAndReturn; }

@@ -17,7 +17,7 @@ class StormRainfallScreen : public WatershedScreen {
     explicit StormRainfallScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Storm Rainfall Data"; }
+    std::string_view Caption() const override { return "Storm Rainfall Data"; }
     int GoToNumber() const override { return 26; }
     std::string HelpTopic() const override { return "html/shel32sh.htm"; }
     CloseClass Closing() const override { return CloseClass::StoreAndReturn; }

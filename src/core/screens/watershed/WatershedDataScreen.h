@@ -17,7 +17,7 @@ class WatershedDataScreen : public WatershedScreen {
     explicit WatershedDataScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Watershed Data"; }
+    std::string_view Caption() const override { return "Watershed Data"; }
     int GoToNumber() const override { return 30; }
     std::string HelpTopic() const override { return "html/shel0vn2.htm"; }
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }

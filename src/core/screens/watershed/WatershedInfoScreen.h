@@ -19,7 +19,7 @@ class WatershedInfoScreen : public WatershedScreen {
     explicit WatershedInfoScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string Caption() const override { return "Watershed Information"; }
+    std::string_view Caption() const override { return "Watershed Information"; }
     int GoToNumber() const override { return 31; }
     std::string HelpTopic() const override { return "html/shel19k4.htm"; }
     CloseClass Closing() const override { return CloseClass::StoreAndReturn; }

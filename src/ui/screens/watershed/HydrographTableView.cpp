@@ -143,7 +143,7 @@ void HydrographTableView::RefreshGrids() {
 
 void HydrographTableView::UpdateTitle() {
     if (Detached()) return;
-    const QString caption = ToQ(Model().Caption());
+    const QString caption = ToQ(std::string(Model().Caption()));
     setWindowTitle(caption);
     if (parentWidget()) parentWidget()->setWindowTitle(caption);
 }
