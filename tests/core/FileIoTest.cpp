@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "files/FileIo.h"
 #include "support/ScratchDir.h"
@@ -178,6 +179,22 @@ TEST_F(FileIoTest, PutOffFlushesLeaveFilesInPlaceAndTheFileNamingThemWaitsForThe
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"O001.TOU", "SUMMARY.IDE"}));  // no temporary file left
+}
+
+TEST_F(FileIoTest, FlushesOfAnySizeFollowEachOtherAndMayComeFromTwoThreadsAtOnce) {
+    auto flushOf = [this](const std::string& name, int files) {
+        PendingFlushes later;
+        for (int k = 0; k < files; ++k)
+            if (!WriteFileAtomic((dir / (name + std::to_string(k))).string(), "x", nullptr, &later)) return false;
+        return later.Flush();
+    };
+    for (int files : {3, 1, 40, 2, 9})
+        EXPECT_TRUE(flushOf("one", files)) << files;
+    bool other = false;
+    std::thread second([&] { other = flushOf("two", 25); });
+    EXPECT_TRUE(flushOf("three", 25));
+    second.join();
+    EXPECT_TRUE(other);
 }
 
 TEST(TemporaryFiles, OnlyTheProgramsOwnNamesAreKnownAsTemporary) {

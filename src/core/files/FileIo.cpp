@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -135,6 +138,109 @@ void PendingFlushes::AddFolderOf(const std::string& path) {
     AddFolder(folder.empty() ? std::string(".") : folder.string());
 }
 
+namespace {
+
+// The threads that wait for the disk on a flush's behalf. They are made at the first flush that
+// needs them and kept, waiting, for the rest of the program: making a thread costs more than a
+// flush of a few files waits for the disk, and a build flushes at every end.
+class FlushHelpers {
+  public:
+    static FlushHelpers& Get() {
+        // Never destroyed: the helpers wait on it until the program ends.
+        static FlushHelpers* helpers = new FlushHelpers;
+        return *helpers;
+    }
+
+    // Runs `step(k)` for every k below `count`, on this thread and as many helpers as the
+    // steps can use; returns once every step is done. One flush at a time uses the helpers.
+    template <typename Step>
+    void Run(std::size_t count, Step step) {
+        std::lock_guard<std::mutex> one(running_);
+        Job job{count, [](void* s, std::size_t k) { (*static_cast<Step*>(s))(k); }, &step};
+        const std::size_t wanted = std::min(count, kFlushThreads) - 1;
+        std::size_t joining = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            while (threads_ < wanted && Start()) ++threads_;
+            joining = std::min(wanted, threads_);
+            job_ = &job;
+            open_ = joining;
+            ++round_;
+        }
+        for (std::size_t k = 0; k < joining; ++k)
+            wake_.notify_one();
+        Work(job);
+        // Every step is taken: a helper that has not joined yet need not, and those at work
+        // are waited for.
+        std::unique_lock<std::mutex> lock(mutex_);
+        open_ = 0;
+        done_.wait(lock, [this] { return working_ == 0; });
+        job_ = nullptr;
+    }
+
+  private:
+    struct Job {
+        std::size_t count;
+        void (*run)(void*, std::size_t);
+        void* step;
+        std::atomic<std::size_t> next{0};
+    };
+
+    static void Work(Job& job) {
+        for (std::size_t k = job.next++; k < job.count; k = job.next++)
+            job.run(job.step, k);
+    }
+
+    // Starts one more helper; false when the system gives none (the flush makes do with fewer).
+    bool Start() {
+        pthread_attr_t small;
+        if (pthread_attr_init(&small) != 0) return false;
+        // Helpers that only wait need little stack.
+        pthread_attr_setstacksize(&small, kFlushStack);
+        pthread_attr_setdetachstate(&small, PTHREAD_CREATE_DETACHED);
+        pthread_t helper;
+        const bool started = pthread_create(
+                                 &helper, &small,
+                                 [](void* self) -> void* {
+                                     static_cast<FlushHelpers*>(self)->Serve();
+                                     return nullptr;
+                                 },
+                                 this) == 0;
+        pthread_attr_destroy(&small);
+        return started;
+    }
+
+    [[noreturn]] void Serve() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        // A helper joins the round it was made for, or the next when that one has ended.
+        std::uint64_t served = round_ - 1;
+        for (;;) {
+            wake_.wait(lock, [&] { return round_ != served && open_ > 0; });
+            served = round_;
+            --open_;
+            ++working_;
+            Job& job = *job_;
+            lock.unlock();
+            Work(job);
+            lock.lock();
+            if (--working_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex running_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    Job* job_ = nullptr;
+    std::size_t threads_ = 0;
+    // The helpers that may still join this round, and those at work in it.
+    std::size_t open_ = 0;
+    std::size_t working_ = 0;
+    std::uint64_t round_ = 0;
+};
+
+}  // namespace
+
 bool PendingFlushes::Flush(std::string* error) {
     // Every file's data is set going first, then all of them and the folders are waited for at
     // once: each flush waits for the disk, and the disk serves many of them together.
@@ -163,32 +269,14 @@ bool PendingFlushes::Flush(std::string* error) {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) open.push_back({&folder, fd, true});
     }
-    std::atomic<std::size_t> next{0};
-    struct Work {
-        std::vector<Open>* open;
-        std::atomic<std::size_t>* next;
-    } work{&open, &next};
-    auto flushSome = [](void* arg) -> void* {
-        Work& w = *static_cast<Work*>(arg);
-        std::vector<Open>& all = *w.open;
-        for (std::size_t k = (*w.next)++; k < all.size(); k = (*w.next)++)
-            if (::fsync(all[k].fd) != 0) all[k].code = errno;
-        return nullptr;
+    auto flushOne = [&open](std::size_t k) {
+        if (::fsync(open[k].fd) != 0) open[k].code = errno;
     };
-    // Helpers that only wait need little stack: a small one costs little to make and to free.
-    std::vector<pthread_t> helpers;
-    pthread_attr_t small;
-    const bool attr = pthread_attr_init(&small) == 0;
-    if (attr) pthread_attr_setstacksize(&small, kFlushStack);
-    for (std::size_t t = 1; attr && t < std::min(kFlushThreads, open.size()); ++t) {
-        pthread_t helper;
-        if (pthread_create(&helper, &small, flushSome, &work) != 0) break;  // fewer helpers
-        helpers.push_back(helper);
+    if (open.size() > 1) {
+        FlushHelpers::Get().Run(open.size(), flushOne);
+    } else if (!open.empty()) {
+        flushOne(0);
     }
-    if (attr) pthread_attr_destroy(&small);
-    flushSome(&work);
-    for (pthread_t helper : helpers)
-        pthread_join(helper, nullptr);
     for (const Open& o : open) {
         // A file system that cannot flush a folder is left be, as everywhere.
         if (o.code != 0 && !o.folder) failed(*o.path, o.code);
