@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -179,6 +180,48 @@ TEST_F(FileIoTest, PutOffFlushesLeaveFilesInPlaceAndTheFileNamingThemWaitsForThe
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"O001.TOU", "SUMMARY.IDE"}));  // no temporary file left
+}
+
+// The file's identity on the disk: a file replaced by a rename is another one.
+ino_t InodeOf(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(FileIoTest, AFileNamingPutOffFilesThatSaysTheSameStaysAndStillWaitsForThem) {
+    const fs::path summary = dir / "SUMMARY.IDE";
+    ASSERT_TRUE(WriteFileAtomic(summary.string(), "\"plan\"\r\n"));
+    const ino_t kept = InodeOf(summary);
+    PendingFlushes later;
+    const fs::path piece = dir / "O001.TOU";
+    ASSERT_TRUE(WriteFileAtomic(piece.string(), "piece", nullptr, &later));
+    fs::remove(piece);
+    fs::create_symlink(dir / "elsewhere", piece);
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomicAfter(later, summary.string(), "\"plan\"\r\n", &error));
+    EXPECT_EQ(error, "Unable to write " + piece.string() + ": Too many levels of symbolic links");
+
+    ASSERT_TRUE(WriteFileAtomic((dir / "O002.TOU").string(), "piece", nullptr, &later));
+    EXPECT_TRUE(WriteFileAtomicAfter(later, summary.string(), "\"plan\"\r\n", &error));
+    EXPECT_EQ(InodeOf(summary), kept);
+    // Other bytes, or the same bytes behind a link, give a file of its own.
+    EXPECT_TRUE(WriteFileAtomicAfter(later, summary.string(), "\"plan\"\r\n\"dam\"\r\n", &error));
+    EXPECT_NE(InodeOf(summary), kept);
+    EXPECT_EQ(ReadFileBytes(summary.string()), "\"plan\"\r\n\"dam\"\r\n");
+    const fs::path theirs = dir / "theirs.IDE";
+    ASSERT_TRUE(WriteFileAtomic(theirs.string(), "\"plan\"\r\n"));
+    const ino_t theirsWas = InodeOf(theirs);
+    fs::remove(summary);
+    fs::create_symlink(theirs, summary);
+    EXPECT_TRUE(WriteFileAtomicAfter(later, summary.string(), "\"plan\"\r\n", &error));
+    EXPECT_FALSE(fs::is_symlink(summary));
+    EXPECT_EQ(InodeOf(theirs), theirsWas);
+    EXPECT_EQ(ReadFileBytes(theirs.string()), "\"plan\"\r\n");
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"O001.TOU", "O002.TOU", "SUMMARY.IDE", "theirs.IDE"}));
 }
 
 TEST_F(FileIoTest, FlushesOfAnySizeFollowEachOtherAndMayComeFromTwoThreadsAtOnce) {

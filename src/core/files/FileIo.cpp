@@ -289,6 +289,26 @@ bool PendingFlushes::Flush(std::string* error) {
 
 namespace {
 
+// True when a regular file (not a link) at `path` holds exactly these bytes.
+bool HoldsBytes(const std::string& path, const std::string& bytes) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::size_t>(status.st_size) != bytes.size())
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    std::string held(bytes.size() + 1, '\0');  // one more, to see a file that grew meanwhile
+    std::size_t done = 0;
+    while (done < held.size()) {
+        const ssize_t n = ::read(fd, held.data() + done, held.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return done == bytes.size() && held.compare(0, done, bytes) == 0;
+}
+
 // How a written file reaches the disk: flushed at once, put off to a list, or flushed together
 // with a list before it is renamed.
 enum class Flushing { Now, PutOff, WithList };
@@ -303,6 +323,17 @@ bool WriteThrough(const std::string& path, const std::string& bytes, std::string
         if (error) *error = "Unable to write " + path + ": " + why;
         return false;
     };
+    if (flushing == Flushing::WithList && HoldsBytes(path, bytes)) {
+        // The file says already what it would say (a build that names the same runs again): it
+        // stays as it is and reaches the disk with the list, in one wait for the disk instead of
+        // one before its new name and one after.
+        list->AddFile(path);
+        list->AddFolder(folder.string());
+        std::string why;
+        if (list->Flush(&why)) return true;
+        if (error) *error = why;
+        return false;
+    }
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {

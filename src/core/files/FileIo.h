@@ -56,7 +56,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
                      PendingFlushes* later = nullptr);
 // `WriteFileAtomic` whose bytes are flushed together with `before` (all of it), after which the
 // file is renamed into place and its folder flushed: a file that names files of `before`
-// reaches its name only once they are all on the disk.
+// reaches its name only once they are all on the disk. A regular file at `path` that holds the
+// bytes already is left as it is and flushed with `before`.
 bool WriteFileAtomicAfter(PendingFlushes& before, const std::string& path, const std::string& bytes,
                           std::string* error = nullptr);
 
