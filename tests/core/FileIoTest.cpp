@@ -126,6 +126,28 @@ TEST_F(ProjectFilesTest, AnAtomicWriteReplacesALinkAndNeverWritesThroughIt) {
     EXPECT_EQ(Outside(), "theirs");
 }
 
+TEST_F(ProjectFilesTest, AFileForARunIsNewOrNotWrittenAtAll) {
+    ProjectFiles files(project.string());
+    std::string error;
+    EXPECT_FALSE(files.WriteForRun(In("lnk/ASFILE"), "data", &error));
+    EXPECT_FALSE(fs::exists(outside / "ASFILE"));
+    // Whatever holds the name stays as it is, a link and what it leads to included.
+    fs::create_symlink(outside / "a.out", project / "ASFILE");
+    EXPECT_FALSE(files.WriteForRun(In("ASFILE"), "data", &error));
+    EXPECT_EQ(error, "Unable to write " + In("ASFILE") + ": File exists");
+    EXPECT_TRUE(fs::is_symlink(project / "ASFILE"));
+    EXPECT_EQ(Outside(), "theirs");
+    fs::remove(project / "ASFILE");
+    {
+        DiskFault full(2);
+        EXPECT_FALSE(files.WriteForRun(In("ASFILE"), "data", &error));
+    }
+    EXPECT_EQ(error, "Unable to write " + In("ASFILE") + ": No space left on device");
+    EXPECT_FALSE(fs::exists(project / "ASFILE"));  // no short file left
+    EXPECT_TRUE(files.WriteForRun(In("ASFILE"), "data", &error));
+    EXPECT_EQ(ReadFileBytes(In("ASFILE")), "data");
+}
+
 TEST_F(FileIoTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
     const std::string path = (dir / "plan.dis").string();
     ASSERT_TRUE(WriteFileAtomic(path, "old values"));

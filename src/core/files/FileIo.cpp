@@ -554,6 +554,23 @@ bool ProjectFiles::Write(const std::string& path, const std::string& bytes, std:
     return Allowed(path, error) && WriteFileAtomic(path, bytes, error, putOff_ ? &pending_ : nullptr);
 }
 
+bool ProjectFiles::WriteForRun(const std::string& path, const std::string& bytes, std::string* error) {
+    if (!Allowed(path, error)) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int code = fd < 0 ? errno : WriteAll(fd, fs::path(path).filename().string(), bytes);
+    if (fd >= 0 && ::close(fd) != 0 && code == 0) code = errno;
+    if (code == 0) return true;
+    if (fd >= 0) ::unlink(path.c_str());
+    if (error) *error = "Unable to write " + path + ": " + Reason(code);
+    return false;
+}
+
+void ProjectFiles::KeepOnDisk(const std::string& path) {
+    pending_.AddFile(path);
+    pending_.AddFolderOf(path);
+    if (!putOff_) pending_.Flush();
+}
+
 bool ProjectFiles::WriteNaming(const std::string& path, const std::string& bytes, std::string* error) {
     return Allowed(path, error) && WriteFileAtomicAfter(pending_, path, bytes, error);
 }

@@ -107,6 +107,14 @@ class ProjectFiles {
     bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);
     // `WriteFileAtomic` for a path inside the folder.
     bool Write(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // Writes a new file that only a run needs and that the command removes again (the
+    // simulator's data file beside a control file): in place, never over anything of that name,
+    // and without waiting for the disk. False, with the reason, when it cannot be written whole;
+    // nothing of it is left then.
+    bool WriteForRun(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // A file the command leaves in place after all (such a file, when its run failed) reaches the
+    // disk with the flushes put off, or at once when none are.
+    void KeepOnDisk(const std::string& path);
     // Makes a folder (its parent must exist); true when it exists as a folder afterwards.
     bool MakeFolder(const std::string& path, std::string* error = nullptr);
 

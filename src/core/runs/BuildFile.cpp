@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "Session.h"
@@ -238,6 +239,34 @@ bool RunAndAddRow(Session& session, ProjectFiles& files, const std::string& cont
     return true;
 }
 
+// A copy of the simulator's data file beside a control file, for its run only. It goes again
+// after a good run, so it is written without waiting for the disk; a run that fails leaves it,
+// and it then reaches the disk with what the build filed.
+class RunDataFile {
+public:
+    RunDataFile(ProjectFiles& files, const std::string& source, const std::string& path)
+        : files_(files), path_(path) {
+        auto bytes = ReadFileBytes(source);
+        std::string error;
+        if (!bytes || !files.WriteForRun(path, *bytes, &error))
+            throw Failure("the simulator's data file cannot be copied to " + path + ". " + error);
+    }
+    RunDataFile(const RunDataFile&) = delete;
+    RunDataFile& operator=(const RunDataFile&) = delete;
+    ~RunDataFile() {
+        if (!removed_) files_.KeepOnDisk(path_);
+    }
+    void Remove() {
+        files_.Remove(path_);
+        removed_ = true;
+    }
+
+private:
+    ProjectFiles& files_;
+    std::string path_;
+    bool removed_ = false;
+};
+
 void CopyDataFile(ProjectFiles& files, const std::string& source, const std::string& target) {
     auto bytes = ReadFileBytes(source);
     std::string error;
@@ -293,11 +322,11 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
         }
         RemoveAnyCase(files, RunOutputPath(path, "dis"));
         const std::string besideFile = JoinPath(ParentDirectory(path), kSimulatorDataFile);
-        const bool copied = !ResolveNoCase(besideFile);
-        if (copied) CopyDataFile(files, *dataFile, besideFile);
+        std::optional<RunDataFile> copy;
+        if (!ResolveNoCase(besideFile)) copy.emplace(files, *dataFile, besideFile);
         if (!RunAndAddRow(session, files, path, base, base, outlet, false, listener, run))
             return false;
-        if (copied) files.Remove(besideFile);
+        if (copy) copy->Remove();
         const std::string error = RewriteOutputs(files, path, outlet);
         if (!error.empty()) {
             RewriteFailed(session, files, run, path, error);
