@@ -118,6 +118,30 @@ TEST_F(ProjectFilesTest, NothingOutsideIsRemovedMovedOrWrittenAndEachRefusalIsNa
     EXPECT_EQ(quiet.LeftAloneText(), "");
 }
 
+TEST_F(ProjectFilesTest, RemovalsPutOffGoOnlyOnceStartedAndAreAllOverWhenFinished) {
+    for (const char* file : {"run/O001.TOU", "run/H001.PHY", "kept/O001.TOU", "kept/notes.txt", "again/O001.TOU"}) {
+        fs::create_directories((project / file).parent_path());
+        std::ofstream(project / file) << "x";
+    }
+    {
+        ProjectFiles files(project.string());
+        for (const char* path : {"run/O001.TOU", "run/H001.PHY", "run", "kept/O001.TOU", "kept", "lnk/a.out", "missing"})
+            files.RemoveWhileWaiting(In(path));
+        EXPECT_TRUE(fs::exists(project / "run/O001.TOU"));  // looked at, not yet removed
+        EXPECT_EQ(files.LeftAlone().size(), 1u);
+        files.StartRemovals();
+        files.FinishRemovals();
+        EXPECT_FALSE(fs::exists(project / "run"));  // the folder after its files
+        EXPECT_FALSE(fs::exists(project / "kept/O001.TOU"));
+        EXPECT_TRUE(fs::exists(project / "kept/notes.txt"));  // a folder with more in it stays
+        EXPECT_EQ(Outside(), "theirs");
+        // Removals never started are over when the files end.
+        files.RemoveWhileWaiting(In("again/O001.TOU"));
+        files.RemoveWhileWaiting(In("again"));
+    }
+    EXPECT_FALSE(fs::exists(project / "again"));
+}
+
 TEST_F(ProjectFilesTest, AnAtomicWriteReplacesALinkAndNeverWritesThroughIt) {
     fs::create_symlink(outside / "a.out", project / "plan.out");
     ASSERT_TRUE(WriteFileAtomic(In("plan.out"), "ours"));

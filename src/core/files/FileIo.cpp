@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -237,6 +238,80 @@ class FlushHelpers {
     std::size_t open_ = 0;
     std::size_t working_ = 0;
     std::uint64_t round_ = 0;
+};
+
+}  // namespace
+
+namespace {
+
+// The thread that removes files while the program waits for something else, made at its first
+// use and kept: one list at a time, in the order given.
+class Remover {
+  public:
+    static Remover& Get() {
+        // Never destroyed: the thread waits on it until the program ends.
+        static Remover* remover = new Remover;
+        return *remover;
+    }
+
+    // Hands the list over and returns its receipt at once; 0 when no thread could be made (the
+    // caller removes them itself).
+    std::uint64_t Start(std::vector<std::string>& paths) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!started_ && !(started_ = Launch())) return 0;
+        done_.wait(lock, [this] { return finished_ == handed_; });  // one list at a time
+        paths_.swap(paths);
+        ++handed_;
+        wake_.notify_one();
+        return handed_;
+    }
+
+    // Returns once the list of the receipt is removed.
+    void Wait(std::uint64_t receipt) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return finished_ >= receipt; });
+    }
+
+  private:
+    bool Launch() {
+        pthread_attr_t small;
+        if (pthread_attr_init(&small) != 0) return false;
+        pthread_attr_setstacksize(&small, kFlushStack);
+        pthread_attr_setdetachstate(&small, PTHREAD_CREATE_DETACHED);
+        pthread_t thread;
+        const bool launched = pthread_create(
+                                  &thread, &small,
+                                  [](void* self) -> void* {
+                                      static_cast<Remover*>(self)->Serve();
+                                      return nullptr;
+                                  },
+                                  this) == 0;
+        pthread_attr_destroy(&small);
+        return launched;
+    }
+
+    [[noreturn]] void Serve() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return handed_ != finished_; });
+            std::vector<std::string> paths;
+            paths.swap(paths_);
+            lock.unlock();
+            for (const std::string& path : paths)
+                std::remove(path.c_str());  // a file, or a folder that is empty
+            lock.lock();
+            ++finished_;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    bool started_ = false;
+    std::vector<std::string> paths_;
+    std::uint64_t handed_ = 0;
+    std::uint64_t finished_ = 0;
 };
 
 }  // namespace
@@ -530,6 +605,24 @@ bool ProjectFiles::Remove(const std::string& path) {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec)) || !Allowed(path, nullptr)) return false;
     return fs::remove(path, ec) && !ec;
+}
+
+void ProjectFiles::RemoveWhileWaiting(const std::string& path) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path, ec)) && Allowed(path, nullptr)) removals_.push_back(path);
+}
+
+void ProjectFiles::StartRemovals() {
+    if (removals_.empty() || removing_ != 0) return;
+    removing_ = Remover::Get().Start(removals_);
+}
+
+void ProjectFiles::FinishRemovals() {
+    if (removing_ != 0) Remover::Get().Wait(removing_);
+    removing_ = 0;
+    for (const std::string& path : removals_)
+        std::remove(path.c_str());
+    removals_.clear();
 }
 
 bool ProjectFiles::Move(const std::string& from, const std::string& to, std::string* error) {

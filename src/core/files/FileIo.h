@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,12 +98,23 @@ std::string OutsideReason(const std::string& root, const std::string& path);
 class ProjectFiles {
   public:
     explicit ProjectFiles(std::string root);
+    ProjectFiles(const ProjectFiles&) = delete;
+    ProjectFiles& operator=(const ProjectFiles&) = delete;
+    // Every removal put off is over, and every flush put off done, when the object ends.
+    ~ProjectFiles() { FinishRemovals(); }
 
     const std::string& Root() const { return root_; }
 
     // Removes a file, a link (the link itself) or an empty folder. False when nothing was
     // removed: the entry is missing, outside or cannot be removed.
     bool Remove(const std::string& path);
+    // `Remove`, put off until the command waits for something else (a build's earlier outputs
+    // go while the simulator runs): the path is looked at now, and removed on a helper thread
+    // from `StartRemovals` on, in the order the paths were given (a folder after what is in
+    // it, and only when that is all). Every removal is over once `FinishRemovals` returns.
+    void RemoveWhileWaiting(const std::string& path);
+    void StartRemovals();
+    void FinishRemovals();
     // Renames `from` to `to`, replacing a file there.
     bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);
     // `WriteFileAtomic` for a path inside the folder.
@@ -141,6 +153,9 @@ class ProjectFiles {
     std::vector<std::string> leftAlone_;
     bool putOff_ = false;
     PendingFlushes pending_;
+    std::vector<std::string> removals_;
+    // The helper's receipt for the removals it was handed (0 while it holds none).
+    std::uint64_t removing_ = 0;
 };
 
 // A full disk, for tests: while one is in force, writes through this layer fail with "No space

@@ -84,11 +84,22 @@ bool IsLetterFolderName(const std::string& name) {
     return name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'));
 }
 
+// When the files a folder is cleared of go: at once, or while the next run goes.
+enum class Clearing { Now, WhileRunning };
+
 // Removes the run files of a folder, and the per-element files of its alternatives' folders
 // (a, b, ...), which go when nothing else is left in them; the files of the alternatives whose
 // letters `kept` holds stay (the letters compared without regard to case). Links are left
 // alone; the entries are listed before anything is removed.
-void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::string& kept = {}) {
+void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::string& kept = {},
+                    Clearing clearing = Clearing::Now) {
+    auto remove = [&files, clearing](const std::string& path) {
+        if (clearing == Clearing::Now) {
+            files.Remove(path);
+        } else {
+            files.RemoveWhileWaiting(path);
+        }
+    };
     auto isKept = [&kept](const std::string& name) {
         if (name.empty()) return false;
         const bool alternativeFile = name.size() == 1 || (name.size() > 2 && name[1] == '.');
@@ -112,7 +123,7 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
     // In name order, so that what is left alone is named in an order the user can follow.
     std::sort(doomed.begin(), doomed.end());
     for (const fs::path& path : doomed)
-        files.Remove(path.string());
+        remove(path.string());
     for (const fs::path& sub : letterFolders) {
         std::vector<fs::path> elementFiles;
         for (fs::directory_iterator it(sub, ec), end; !ec && it != end; it.increment(ec)) {
@@ -124,8 +135,8 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
         }
         std::sort(elementFiles.begin(), elementFiles.end());
         for (const fs::path& path : elementFiles)
-            files.Remove(path.string());
-        files.Remove(sub.string());  // only when nothing else is in it
+            remove(path.string());
+        remove(sub.string());  // only when nothing else is in it
     }
 }
 
@@ -317,8 +328,10 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
     } else {
         ProgressStrip strip(session, 1);
         if (IsRealFolder(folder) && !SameFolder(folder, session.project.ProjectDir)) {
-            ClearRunFolder(files, folder);
-            files.Remove(folder);  // only when nothing else is in it
+            // The earlier run's files go while the simulator runs: it writes beside the control
+            // file, and the filing waits for them to be gone before it files into the folder.
+            ClearRunFolder(files, folder, {}, Clearing::WhileRunning);
+            files.RemoveWhileWaiting(folder);  // only when nothing else is in it
         }
         RemoveAnyCase(files, RunOutputPath(path, "dis"));
         const std::string besideFile = JoinPath(ParentDirectory(path), kSimulatorDataFile);

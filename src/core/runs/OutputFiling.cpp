@@ -155,7 +155,15 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
     request.program = session.runs.SimulatorProgram;
     request.arguments = {controlFile};
     request.workingDirectory = session.project.ProjectDir;
-    run.outcome = session.processes().RunAndWait(request);
+    {
+        // What was put off to be removed goes while the simulator runs, and is gone after it.
+        struct Removals {
+            ProjectFiles& files;
+            ~Removals() { files.FinishRemovals(); }
+        } removals{files};
+        files.StartRemovals();
+        run.outcome = session.processes().RunAndWait(request);
+    }
     if (run.outcome.exitCode < 0) return run;
 
     // The hydrograph files this run wrote or rewrote beside the control file.

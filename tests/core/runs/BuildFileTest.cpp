@@ -178,11 +178,15 @@ TEST_F(BuildFileTest, TwoCrestsAndThreeBottomWidthsGiveSixRuns) {
 TEST_F(BuildFileTest, ASingleRunCopiesTheDataFileForTheRunOnly) {
     WriteDam("plan.KCF", DamFile("1010", "40"));
     Write("proj/plan/O001.TOU", "old");
+    Write("proj/plan/O007.TOU", "old");
     Write("proj/plan/a/H001.PHY", "old");
     SimulateWith({2, 1});
     ASSERT_TRUE(BuildFile(session, In("plan.KCF")));
     EXPECT_FALSE(Exists("proj/ASFILE"));
     EXPECT_TRUE(Exists("proj/plan/H002.PHY"));
+    EXPECT_TRUE(Exists("proj/plan/O001.TOU"));  // this run's, not taken by the earlier run's going
+    EXPECT_NE(Read("proj/plan/O001.TOU"), "old");
+    EXPECT_FALSE(Exists("proj/plan/O007.TOU"));  // no element of this run
     EXPECT_FALSE(Exists("proj/plan/a"));
     ASSERT_EQ(Store().SummaryRowCount(), 1);
     EXPECT_EQ(Store().rows[0].name, "plan");
