@@ -168,8 +168,12 @@ class FlushHelpers {
             open_ = joining;
             ++round_;
         }
-        for (std::size_t k = 0; k < joining; ++k)
-            wake_.notify_one();
+        if (joining == threads_) {
+            wake_.notify_all();  // one call to the system for all of them
+        } else {
+            for (std::size_t k = 0; k < joining; ++k)
+                wake_.notify_one();
+        }
         Work(job);
         // Every step is taken: a helper that has not joined yet need not, and those at work
         // are waited for.
@@ -331,6 +335,7 @@ bool PendingFlushes::Flush(std::string* error) {
         if (flushed && error) *error = "Unable to write " + path + ": " + Reason(code);
         flushed = false;
     };
+    std::vector<Open> files;
     for (const std::string& path : files_) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) {
@@ -338,12 +343,16 @@ bool PendingFlushes::Flush(std::string* error) {
             continue;
         }
         StartWriteBack(fd);
-        open.push_back({&path, fd, false});
+        files.push_back({&path, fd, false});
     }
+    // The folders first: a folder's flush takes everything changed so far to the disk in one go
+    // on some file systems, and the files' flushes then wait for that one instead of each
+    // starting another.
     for (const std::string& folder : folders_) {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) open.push_back({&folder, fd, true});
     }
+    open.insert(open.end(), files.begin(), files.end());
     auto flushOne = [&open](std::size_t k) {
         if (::fsync(open[k].fd) != 0) open[k].code = errno;
     };
