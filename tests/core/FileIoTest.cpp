@@ -127,10 +127,11 @@ TEST_F(ProjectFilesTest, RemovalsPutOffGoOnlyOnceStartedAndAreAllOverWhenFinishe
         ProjectFiles files(project.string());
         for (const char* path : {"run/O001.TOU", "run/H001.PHY", "run", "kept/O001.TOU", "kept", "lnk/a.out", "missing"})
             files.RemoveWhileWaiting(In(path));
-        EXPECT_TRUE(fs::exists(project / "run/O001.TOU"));  // looked at, not yet removed
-        EXPECT_EQ(files.LeftAlone().size(), 1u);
+        EXPECT_TRUE(fs::exists(project / "run/O001.TOU"));  // not yet removed
         files.StartRemovals();
         files.FinishRemovals();
+        ASSERT_EQ(files.LeftAlone().size(), 1u);
+        EXPECT_EQ(files.LeftAlone()[0].rfind(In("lnk/a.out") + ": the link ", 0), 0u);
         EXPECT_FALSE(fs::exists(project / "run"));  // the folder after its files
         EXPECT_FALSE(fs::exists(project / "kept/O001.TOU"));
         EXPECT_TRUE(fs::exists(project / "kept/notes.txt"));  // a folder with more in it stays

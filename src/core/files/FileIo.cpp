@@ -248,6 +248,22 @@ class FlushHelpers {
 
 namespace {
 
+// Removes the paths in order (each a file, a link or a folder that is empty), only those that
+// lie inside `root`; each that lies outside is named in `refused` with its reason.
+void RemoveInside(const std::string& root, const std::vector<std::string>& paths,
+                  std::vector<std::string>& refused) {
+    for (const std::string& path : paths) {
+        struct stat status;
+        if (::lstat(path.c_str(), &status) != 0) continue;  // gone already
+        const std::string reason = OutsideReason(root, path);
+        if (reason.empty()) {
+            std::remove(path.c_str());
+        } else {
+            refused.push_back(path + ": " + reason);
+        }
+    }
+}
+
 // The thread that removes files while the program waits for something else, made at its first
 // use and kept: one list at a time, in the order given.
 class Remover {
@@ -258,13 +274,17 @@ class Remover {
         return *remover;
     }
 
-    // Hands the list over and returns its receipt at once; 0 when no thread could be made (the
-    // caller removes them itself).
-    std::uint64_t Start(std::vector<std::string>& paths) {
+    // Hands the list over (`RemoveInside`, the refusals put into `refused`, which the caller
+    // leaves alone until the list is removed) and returns its receipt at once; 0 when no thread
+    // could be made, and the caller removes them itself.
+    std::uint64_t Start(const std::string& root, std::vector<std::string>& paths,
+                        std::vector<std::string>& refused) {
         std::unique_lock<std::mutex> lock(mutex_);
         if (!started_ && !(started_ = Launch())) return 0;
         done_.wait(lock, [this] { return finished_ == handed_; });  // one list at a time
+        root_ = root;
         paths_.swap(paths);
+        refused_ = &refused;
         ++handed_;
         wake_.notify_one();
         return handed_;
@@ -298,11 +318,12 @@ class Remover {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return handed_ != finished_; });
+            const std::string root = root_;
             std::vector<std::string> paths;
             paths.swap(paths_);
+            std::vector<std::string>& refused = *refused_;
             lock.unlock();
-            for (const std::string& path : paths)
-                std::remove(path.c_str());  // a file, or a folder that is empty
+            RemoveInside(root, paths, refused);
             lock.lock();
             ++finished_;
             done_.notify_all();
@@ -313,7 +334,9 @@ class Remover {
     std::condition_variable wake_;
     std::condition_variable done_;
     bool started_ = false;
+    std::string root_;
     std::vector<std::string> paths_;
+    std::vector<std::string>* refused_ = nullptr;
     std::uint64_t handed_ = 0;
     std::uint64_t finished_ = 0;
 };
@@ -531,6 +554,16 @@ std::optional<std::string> ResolveNoCase(const std::string& path) {
     return std::nullopt;
 }
 
+fs::file_type EntryType(const fs::directory_entry& entry) {
+    // The entry keeps the type the listing gave; these ask the system only when it gave none.
+    std::error_code ec;
+    if (entry.is_symlink(ec)) return fs::file_type::symlink;
+    if (ec) return fs::file_type::not_found;
+    if (entry.is_regular_file(ec)) return fs::file_type::regular;
+    if (entry.is_directory(ec)) return fs::file_type::directory;
+    return ec ? fs::file_type::not_found : fs::file_type::unknown;
+}
+
 bool FileExistsNoCase(const std::string& path) {
     auto found = ResolveNoCase(path);
     std::error_code ec;
@@ -616,22 +649,22 @@ bool ProjectFiles::Remove(const std::string& path) {
     return fs::remove(path, ec) && !ec;
 }
 
-void ProjectFiles::RemoveWhileWaiting(const std::string& path) {
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(path, ec)) && Allowed(path, nullptr)) removals_.push_back(path);
-}
+void ProjectFiles::RemoveWhileWaiting(const std::string& path) { removals_.push_back(path); }
 
 void ProjectFiles::StartRemovals() {
     if (removals_.empty() || removing_ != 0) return;
-    removing_ = Remover::Get().Start(removals_);
+    removing_ = Remover::Get().Start(root_, removals_, refused_);
 }
 
 void ProjectFiles::FinishRemovals() {
     if (removing_ != 0) Remover::Get().Wait(removing_);
     removing_ = 0;
-    for (const std::string& path : removals_)
-        std::remove(path.c_str());
+    RemoveInside(root_, removals_, refused_);
     removals_.clear();
+    for (std::string& note : refused_)
+        if (std::find(leftAlone_.begin(), leftAlone_.end(), note) == leftAlone_.end())
+            leftAlone_.push_back(std::move(note));
+    refused_.clear();
 }
 
 bool ProjectFiles::Move(const std::string& from, const std::string& to, std::string* error) {

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,10 @@ void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& tar
 // nothing when no such entry exists.
 std::optional<std::string> ResolveNoCase(const std::string& path);
 
+// What a folder listing says an entry itself is (a link is a link, never what it leads to),
+// without a call to the system when the listing says it.
+std::filesystem::file_type EntryType(const std::filesystem::directory_entry& entry);
+
 // True when a regular file exists at the path (without regard to case of the last component).
 bool FileExistsNoCase(const std::string& path);
 
@@ -109,9 +114,10 @@ class ProjectFiles {
     // removed: the entry is missing, outside or cannot be removed.
     bool Remove(const std::string& path);
     // `Remove`, put off until the command waits for something else (a build's earlier outputs
-    // go while the simulator runs): the path is looked at now, and removed on a helper thread
-    // from `StartRemovals` on, in the order the paths were given (a folder after what is in
-    // it, and only when that is all). Every removal is over once `FinishRemovals` returns.
+    // go while the simulator runs): the paths are looked at and removed on a helper thread from
+    // `StartRemovals` on, in the order they were given (a folder after what is in it, and only
+    // when that is all). Every removal is over, and what was left alone named in `LeftAlone`,
+    // once `FinishRemovals` returns.
     void RemoveWhileWaiting(const std::string& path);
     void StartRemovals();
     void FinishRemovals();
@@ -154,8 +160,10 @@ class ProjectFiles {
     bool putOff_ = false;
     PendingFlushes pending_;
     std::vector<std::string> removals_;
-    // The helper's receipt for the removals it was handed (0 while it holds none).
+    // The helper's receipt for the removals it was handed (0 while it holds none), and the paths
+    // it left alone, each with its reason.
     std::uint64_t removing_ = 0;
+    std::vector<std::string> refused_;
 };
 
 // A full disk, for tests: while one is in force, writes through this layer fail with "No space

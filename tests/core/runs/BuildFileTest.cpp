@@ -231,6 +231,23 @@ TEST_F(BuildFileTest, AFailedAlternativeEndsTheBuild) {
     EXPECT_EQ(fakes.messages.shown[1].text, "Unable to build the summary file for c.");
     EXPECT_EQ(SplitLines(Read("proj/SUMMARY.IDE")).size(), 48u);  // not rewritten
     EXPECT_EQ(fakes.progress.Value(), 2);
+
+    // After a good build, what the earlier c left is not taken for the failed run's own, and
+    // the alternatives the build did not reach keep nothing of theirs.
+    auto failing = fakes.processes.run;
+    fakes.processes.run = simulate;
+    ASSERT_TRUE(BuildFile(session, In("dam1.kcf")));
+    ASSERT_TRUE(Exists("proj/dam1/c.dis"));
+    fakes.processes.run = failing;
+    fakes.messages.shown.clear();
+    EXPECT_FALSE(BuildFile(session, In("dam1.kcf")));
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[1].text, "Unable to build the summary file for c.");
+    for (const char* gone : {"c.dis", "c.out", "c/O001.TOU", "c/H001.PHY", "d.kcf", "d.dis", "d", "f.out", "f"})
+        EXPECT_FALSE(Exists(std::string("proj/dam1/") + gone)) << gone;
+    EXPECT_TRUE(Exists("proj/dam1/b/O001.TOU"));
+    ASSERT_EQ(Store().SummaryRowCount(), 2);
+    EXPECT_EQ(Store().rows[1].name, "dam1\\b");
 }
 
 TEST_F(BuildFileTest, FilesThatCannotBeBuiltAreRefusedWithAMessage) {
