@@ -39,6 +39,20 @@ TEST_F(FileIoTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(*ReadFileBytes(path), "kept");
 }
 
+TEST_F(FileIoTest, OnlyARegularFileIsReadAndItIsReadWhole) {
+    const std::string bytes = std::string("a\r\nb\0c\r", 7) + std::string(70000, 'x');
+    std::ofstream(dir / "plan.out", std::ios::binary) << bytes;
+    std::ofstream(dir / "empty.out", std::ios::binary);
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(dir / "plan.out", dir / "link.out");
+    ASSERT_EQ(::mkfifo((dir / "pipe.out").c_str(), 0600), 0);
+    EXPECT_EQ(ReadFileBytes((dir / "plan.out").string()), bytes);
+    EXPECT_EQ(ReadFileBytes((dir / "link.out").string()), bytes);  // what a link leads to
+    EXPECT_EQ(ReadFileBytes((dir / "empty.out").string()), "");
+    for (const char* none : {"folder", "missing.out", "pipe.out"})  // a pipe is not waited on
+        EXPECT_EQ(ReadFileBytes((dir / none).string()), std::nullopt) << none;
+}
+
 TEST_F(FileIoTest, SiblingFilesAreFoundWithoutRegardToCase) {
     std::ofstream(dir / "RUN1.ERR") << "x";
     auto found = ResolveNoCase((dir / "run1.err").string());

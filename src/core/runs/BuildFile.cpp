@@ -47,11 +47,6 @@ void TakeAlternativeValues(const std::string& line, std::vector<std::string>& va
     }
 }
 
-bool IsLink(const std::string& path) {
-    std::error_code ec;
-    return fs::is_symlink(fs::symlink_status(path, ec));
-}
-
 bool IsRealFolder(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(fs::symlink_status(path, ec));
@@ -249,12 +244,18 @@ private:
     std::vector<std::string> rest_;
 };
 
-// Removes every file of the name, whatever the case of its letters.
+// Removes every file of the name, whatever the case of its letters; a link of the name stays.
 void RemoveAnyCase(ProjectFiles& files, const std::string& path) {
-    for (int guard = 0; guard < 8; ++guard) {
-        auto found = ResolveNoCase(path);
-        if (!found || IsLink(*found) || !files.Remove(*found)) return;
-    }
+    const fs::path target(path);
+    const std::string name = target.filename().string();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (EqualsNoCase(it->path().filename().string(), name) && EntryType(*it) != fs::file_type::symlink)
+            found.push_back(it->path().string());
+    for (const std::string& file : found)
+        files.Remove(file);
 }
 
 class Failure : public std::runtime_error {
@@ -347,7 +348,8 @@ bool RunAndAddRow(Session& session, ProjectFiles& files, const std::string& cont
         }
     }
     const std::string dis = FindRunOutput(controlFile, "dis");
-    if (run.outcome.exitCode < 0 || !FileExistsNoCase(dis)) {
+    std::error_code ec;
+    if (run.outcome.exitCode < 0 || !fs::is_regular_file(dis, ec)) {
         session.messages().Warn("Error Message",
                                 "Unable to build the summary file for " + shownName + "." + SimulatorNote(session, run));
         DiscardRun(files, controlFile);
@@ -408,8 +410,10 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
 
     const std::string folder = RunOutputFolder(path);
     std::error_code ec;
-    if (IsLink(folder) || (fs::exists(fs::symlink_status(folder, ec)) && !IsRealFolder(folder)))
+    const fs::file_status folderStatus = fs::symlink_status(folder, ec);
+    if (fs::exists(folderStatus) && !fs::is_directory(folderStatus))
         throw Failure("\"" + folder + "\" is in the way of the run's folder.");
+    const bool folderThere = fs::is_directory(folderStatus);
 
     SimulatorRun run;
     if (outlet.HasAlternatives()) {
@@ -439,7 +443,7 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
         }
     } else {
         ProgressStrip strip(session, 1);
-        if (IsRealFolder(folder) && !SameFolder(folder, session.project.ProjectDir)) {
+        if (folderThere && !SameFolder(folder, session.project.ProjectDir)) {
             // The earlier run's files go while the simulator runs: it writes beside the control
             // file, and the filing waits for them to be gone before it files into the folder.
             ClearRunFolder(files, folder, {}, Clearing::WhileRunning);

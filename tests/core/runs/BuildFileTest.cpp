@@ -201,12 +201,14 @@ TEST_F(BuildFileTest, ASingleRunCopiesTheDataFileForTheRunOnly) {
 TEST_F(BuildFileTest, ARunWithoutSummaryValuesIsReported) {
     WriteDam("plan.kcf", DamFile("1010", "40"));
     Write("proj/plan.dis", "stale values of an earlier run");
+    Write("proj/PLAN.DIS", "stale values under another case");
     SimulateWith({1}, 0, false);
     EXPECT_FALSE(BuildFile(session, In("plan.kcf")));
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].text, "Unable to build the summary file for plan.");
     EXPECT_EQ(fakes.messages.shown[0].title, "Error Message");
     EXPECT_FALSE(Exists("proj/plan.dis"));
+    EXPECT_FALSE(Exists("proj/PLAN.DIS"));
 
     fakes.messages.shown.clear();
     SimulateWith({1}, -1);
