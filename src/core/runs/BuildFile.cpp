@@ -205,8 +205,8 @@ public:
     EarlierRuns(const EarlierRuns&) = delete;
     EarlierRuns& operator=(const EarlierRuns&) = delete;
     ~EarlierRuns() {
-        for (auto& [run, paths] : byRun_)
-            RemoveNow(run);
+        while (!byRun_.empty())
+            RemoveNow(byRun_.begin()->first);
         for (const std::string& path : rest_)
             files_.Remove(path);
     }
