@@ -142,7 +142,7 @@ TEST_F(ProjectFilesTest, RemovalsPutOffGoOnlyOnceStartedAndAreAllOverWhenFinishe
         for (const char* path : {"run/O001.TOU", "run/H001.PHY", "run", "kept/O001.TOU", "kept", "lnk/a.out", "missing"})
             files.RemoveWhileWaiting(In(path));
         EXPECT_TRUE(fs::exists(project / "run/O001.TOU"));  // not yet removed
-        files.StartRemovals();
+        files.StartWhileWaiting();
         files.FinishRemovals();
         ASSERT_EQ(files.LeftAlone().size(), 1u);
         EXPECT_EQ(files.LeftAlone()[0].rfind(In("lnk/a.out") + ": the link ", 0), 0u);
@@ -299,6 +299,27 @@ TEST_F(FileIoTest, FlushesOfAnySizeFollowEachOtherAndMayComeFromTwoThreadsAtOnce
     EXPECT_TRUE(flushOf("three", 25));
     second.join();
     EXPECT_TRUE(other);
+}
+
+TEST_F(FileIoTest, AFlushSetGoingMeanwhileIsWaitedForAndItsFailureComesFirst) {
+    PendingFlushes later;
+    const fs::path piece = dir / "O001.TOU";
+    ASSERT_TRUE(WriteFileAtomic(piece.string(), "piece", nullptr, &later));
+    fs::remove(piece);
+    fs::create_symlink(dir / "elsewhere", piece);
+    later.FlushWhileWaiting();
+    ASSERT_TRUE(WriteFileAtomic((dir / "O002.TOU").string(), "piece", nullptr, &later));
+    later.FlushWhileWaiting();
+    ASSERT_TRUE(WriteFileAtomic((dir / "O003.TOU").string(), "piece", nullptr, &later));
+    std::string error;
+    EXPECT_FALSE(later.Flush(&error));
+    EXPECT_EQ(error, "Unable to write " + piece.string() + ": Too many levels of symbolic links");
+    // The failure was told once; what follows flushes afresh.
+    later.FlushWhileWaiting();
+    EXPECT_TRUE(later.Flush(&error));
+    ASSERT_TRUE(WriteFileAtomic((dir / "O004.TOU").string(), "piece", nullptr, &later));
+    later.FlushWhileWaiting();
+    EXPECT_TRUE(WriteFileAtomicAfter(later, (dir / "SUMMARY.IDE").string(), "runs", &error));
 }
 
 TEST(TemporaryFiles, OnlyTheProgramsOwnNamesAreKnownAsTemporary) {

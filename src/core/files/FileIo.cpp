@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <system_error>
@@ -280,33 +282,28 @@ void RemoveInside(const std::string& root, const std::vector<std::string>& paths
     }
 }
 
-// The thread that removes files while the program waits for something else, made at its first
-// use and kept: one list at a time, in the order given.
-class Remover {
+// The thread that does a command's work on the disk while the command waits for something
+// else (a build's, while the simulator runs), made at its first use and kept: it does the work
+// handed to it one piece after another, in the order handed.
+class DiskHelper {
   public:
-    static Remover& Get() {
+    static DiskHelper& Get() {
         // Never destroyed: the thread waits on it until the program ends.
-        static Remover* remover = new Remover;
-        return *remover;
+        static DiskHelper* helper = new DiskHelper;
+        return *helper;
     }
 
-    // Hands the list over (`RemoveInside`, the refusals put into `refused`, which the caller
-    // leaves alone until the list is removed) and returns its receipt at once; 0 when no thread
-    // could be made, and the caller removes them itself.
-    std::uint64_t Start(const std::string& root, std::vector<std::string>& paths,
-                        std::vector<std::string>& refused) {
-        std::unique_lock<std::mutex> lock(mutex_);
+    // Takes the work and returns its receipt at once; 0 when no thread could be made, and the
+    // work is then left with the caller.
+    std::uint64_t Start(std::function<void()>& work) {
+        std::lock_guard<std::mutex> lock(mutex_);
         if (!started_ && !(started_ = Launch())) return 0;
-        done_.wait(lock, [this] { return finished_ == handed_; });  // one list at a time
-        root_ = root;
-        paths_.swap(paths);
-        refused_ = &refused;
-        ++handed_;
+        queue_.push_back(std::move(work));
         wake_.notify_one();
-        return handed_;
+        return ++handed_;
     }
 
-    // Returns once the list of the receipt is removed.
+    // Returns once the work of the receipt, and all handed before it, is done.
     void Wait(std::uint64_t receipt) {
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [&] { return finished_ >= receipt; });
@@ -322,7 +319,7 @@ class Remover {
         const bool launched = pthread_create(
                                   &thread, &small,
                                   [](void* self) -> void* {
-                                      static_cast<Remover*>(self)->Serve();
+                                      static_cast<DiskHelper*>(self)->Serve();
                                       return nullptr;
                                   },
                                   this) == 0;
@@ -333,13 +330,11 @@ class Remover {
     [[noreturn]] void Serve() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return handed_ != finished_; });
-            const std::string root = root_;
-            std::vector<std::string> paths;
-            paths.swap(paths_);
-            std::vector<std::string>& refused = *refused_;
+            wake_.wait(lock, [this] { return !queue_.empty(); });
+            std::function<void()> work = std::move(queue_.front());
+            queue_.pop_front();
             lock.unlock();
-            RemoveInside(root, paths, refused);
+            work();
             lock.lock();
             ++finished_;
             done_.notify_all();
@@ -350,16 +345,52 @@ class Remover {
     std::condition_variable wake_;
     std::condition_variable done_;
     bool started_ = false;
-    std::string root_;
-    std::vector<std::string> paths_;
-    std::vector<std::string>* refused_ = nullptr;
+    std::deque<std::function<void()>> queue_;
     std::uint64_t handed_ = 0;
     std::uint64_t finished_ = 0;
 };
 
+// Flushes the files and then the folders listed (`PendingFlushes::Flush`); false when a file's
+// flush fails, `error` then naming the first and saying why.
+bool FlushListed(const std::vector<std::string>& files, const std::vector<std::string>& folders,
+                 std::string* error);
+
 }  // namespace
 
+void PendingFlushes::FlushWhileWaiting() {
+    if (files_.empty() && folders_.empty()) return;
+    std::function<void()> work = [files = std::move(files_), folders = std::move(folders_),
+                                  failure = &failure_] {
+        std::string why;
+        if (!FlushListed(files, folders, &why) && failure->empty()) *failure = why;
+    };
+    files_.clear();
+    folders_.clear();
+    const std::uint64_t receipt = DiskHelper::Get().Start(work);
+    if (receipt != 0) {
+        flushing_ = receipt;
+    } else {
+        work();  // no helper: at once
+    }
+}
+
 bool PendingFlushes::Flush(std::string* error) {
+    // What was set going while the command waited is over first; its failure comes first.
+    if (flushing_ != 0) DiskHelper::Get().Wait(flushing_);
+    flushing_ = 0;
+    bool flushed = failure_.empty();
+    if (!flushed && error) *error = failure_;
+    failure_.clear();
+    if (!FlushListed(files_, folders_, flushed ? error : nullptr)) flushed = false;
+    files_.clear();
+    folders_.clear();
+    return flushed;
+}
+
+namespace {
+
+bool FlushListed(const std::vector<std::string>& paths, const std::vector<std::string>& folders,
+                 std::string* error) {
     // Every file's data is set going first, then all of them and the folders are waited for at
     // once: each flush waits for the disk, and the disk serves many of them together.
     struct Open {
@@ -375,7 +406,7 @@ bool PendingFlushes::Flush(std::string* error) {
         flushed = false;
     };
     std::vector<Open> files;
-    for (const std::string& path : files_) {
+    for (const std::string& path : paths) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) {
             if (errno != ENOENT) failed(path, errno);  // a file removed again is passed by
@@ -387,7 +418,7 @@ bool PendingFlushes::Flush(std::string* error) {
     // The folders first: a folder's flush takes everything changed so far to the disk in one go
     // on some file systems, and the files' flushes then wait for that one instead of each
     // starting another.
-    for (const std::string& folder : folders_) {
+    for (const std::string& folder : folders) {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) open.push_back({&folder, fd, true});
     }
@@ -405,12 +436,8 @@ bool PendingFlushes::Flush(std::string* error) {
         if (o.code != 0 && !o.folder) failed(*o.path, o.code);
         ::close(o.fd);
     }
-    files_.clear();
-    folders_.clear();
     return flushed;
 }
-
-namespace {
 
 // True when a regular file (not a link) at `path` holds exactly these bytes.
 bool HoldsBytes(const std::string& path, const std::string& bytes) {
@@ -667,13 +694,20 @@ bool ProjectFiles::Remove(const std::string& path) {
 
 void ProjectFiles::RemoveWhileWaiting(const std::string& path) { removals_.push_back(path); }
 
-void ProjectFiles::StartRemovals() {
-    if (removals_.empty() || removing_ != 0) return;
-    removing_ = Remover::Get().Start(root_, removals_, refused_);
+void ProjectFiles::StartWhileWaiting() {
+    if (!removals_.empty() && removing_ == 0) {
+        std::function<void()> work = [root = root_, paths = std::move(removals_), refused = &refused_] {
+            RemoveInside(root, paths, *refused);
+        };
+        removals_.clear();
+        removing_ = DiskHelper::Get().Start(work);
+        if (removing_ == 0) work();  // no helper: at once
+    }
+    if (putOff_) pending_.FlushWhileWaiting();
 }
 
 void ProjectFiles::FinishRemovals() {
-    if (removing_ != 0) Remover::Get().Wait(removing_);
+    if (removing_ != 0) DiskHelper::Get().Wait(removing_);
     removing_ = 0;
     RemoveInside(root_, removals_, refused_);
     removals_.clear();

@@ -43,10 +43,18 @@ class PendingFlushes {
     // passed by. False when a flush fails; `error` then names the first file or folder and says
     // why.
     bool Flush(std::string* error = nullptr);
+    // Sets the flush of everything listed so far going on a helper thread, for the time the
+    // command waits for something else, and empties the list; `Flush` waits for it to be over
+    // and fails with it when it failed.
+    void FlushWhileWaiting();
 
   private:
     std::vector<std::string> files_;
     std::vector<std::string> folders_;
+    // The helper's receipt for the flush set going last (0 while none is), and the first
+    // failure of those set going; the helper writes it until `Flush` has waited for it.
+    std::uint64_t flushing_ = 0;
+    std::string failure_;
 };
 
 // Writes the bytes to a temporary file beside `path`, flushes it to the disk and renames it over
@@ -115,11 +123,13 @@ class ProjectFiles {
     bool Remove(const std::string& path);
     // `Remove`, put off until the command waits for something else (a build's earlier outputs
     // go while the simulator runs): the paths are looked at and removed on a helper thread from
-    // `StartRemovals` on, in the order they were given (a folder after what is in it, and only
-    // when that is all). Every removal is over, and what was left alone named in `LeftAlone`,
-    // once `FinishRemovals` returns.
+    // `StartWhileWaiting` on, in the order they were given (a folder after what is in it, and
+    // only when that is all). Every removal is over, and what was left alone named in
+    // `LeftAlone`, once `FinishRemovals` returns.
     void RemoveWhileWaiting(const std::string& path);
-    void StartRemovals();
+    // Sets going on a helper thread, while the command waits for something else, the removals
+    // put off and the flushes put off so far (`PendingFlushes::FlushWhileWaiting`).
+    void StartWhileWaiting();
     void FinishRemovals();
     // Renames `from` to `to`, replacing a file there.
     bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);

@@ -164,12 +164,13 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
     request.arguments = {controlFile};
     request.workingDirectory = session.project.ProjectDir;
     {
-        // What was put off to be removed goes while the simulator runs, and is gone after it.
+        // What was put off to be removed goes while the simulator runs, and is gone after it;
+        // what was filed so far goes to the disk meanwhile.
         struct Removals {
             ProjectFiles& files;
             ~Removals() { files.FinishRemovals(); }
         } removals{files};
-        files.StartRemovals();
+        files.StartWhileWaiting();
         run.outcome = session.processes().RunAndWait(request);
     }
     if (run.outcome.exitCode < 0) return run;
