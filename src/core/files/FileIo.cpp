@@ -33,6 +33,19 @@ constexpr std::size_t kTemporaryDigits = 6;
 constexpr std::size_t kFlushThreads = 8;
 constexpr std::size_t kFlushStack = 64 * 1024;
 
+// Starts a detached thread on `entry` with the small stack of a thread that only waits for the
+// disk; false when the system gives none.
+bool StartWaitingThread(void* (*entry)(void*), void* argument) {
+    pthread_attr_t small;
+    if (pthread_attr_init(&small) != 0) return false;
+    pthread_attr_setstacksize(&small, kFlushStack);
+    pthread_attr_setdetachstate(&small, PTHREAD_CREATE_DETACHED);
+    pthread_t thread;
+    const bool started = pthread_create(&thread, &small, entry, argument) == 0;
+    pthread_attr_destroy(&small);
+    return started;
+}
+
 // The full disk of a test, when one is in force.
 struct Fault {
     std::size_t bytesLeft = 0;
@@ -216,21 +229,12 @@ class FlushHelpers {
 
     // Starts one more helper; false when the system gives none (the flush makes do with fewer).
     bool Start() {
-        pthread_attr_t small;
-        if (pthread_attr_init(&small) != 0) return false;
-        // Helpers that only wait need little stack.
-        pthread_attr_setstacksize(&small, kFlushStack);
-        pthread_attr_setdetachstate(&small, PTHREAD_CREATE_DETACHED);
-        pthread_t helper;
-        const bool started = pthread_create(
-                                 &helper, &small,
-                                 [](void* self) -> void* {
-                                     static_cast<FlushHelpers*>(self)->Serve();
-                                     return nullptr;
-                                 },
-                                 this) == 0;
-        pthread_attr_destroy(&small);
-        return started;
+        return StartWaitingThread(
+            [](void* self) -> void* {
+                static_cast<FlushHelpers*>(self)->Serve();
+                return nullptr;
+            },
+            this);
     }
 
     [[noreturn]] void Serve() {
@@ -311,20 +315,12 @@ class DiskHelper {
 
   private:
     bool Launch() {
-        pthread_attr_t small;
-        if (pthread_attr_init(&small) != 0) return false;
-        pthread_attr_setstacksize(&small, kFlushStack);
-        pthread_attr_setdetachstate(&small, PTHREAD_CREATE_DETACHED);
-        pthread_t thread;
-        const bool launched = pthread_create(
-                                  &thread, &small,
-                                  [](void* self) -> void* {
-                                      static_cast<DiskHelper*>(self)->Serve();
-                                      return nullptr;
-                                  },
-                                  this) == 0;
-        pthread_attr_destroy(&small);
-        return launched;
+        return StartWaitingThread(
+            [](void* self) -> void* {
+                static_cast<DiskHelper*>(self)->Serve();
+                return nullptr;
+            },
+            this);
     }
 
     [[noreturn]] void Serve() {
