@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <system_error>
 
 #include "text/RecordText.h"
@@ -129,32 +131,14 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-    // One open and one look at what was opened: anything but a regular file is not read, and a
-    // pipe is not waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat status;
-    std::optional<std::string> bytes;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        // Room for one byte more than the file holds, to see that it has ended.
-        std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
-        std::size_t done = 0;
-        for (;;) {
-            if (done == text.size()) text.resize(text.size() * 2);  // it grew meanwhile
-            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                if (n == 0) {
-                    text.resize(done);
-                    bytes = std::move(text);
-                }
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    ::close(fd);
-    return bytes;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
 }
 
 void PendingFlushes::AddFile(const std::string& path) {
