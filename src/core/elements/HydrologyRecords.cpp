@@ -1,5 +1,6 @@
 #include "elements/HydrologyRecords.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -180,13 +181,15 @@ LeftOutRow TableRowLeftOut(const char* table, const GridModel& grid, int row, in
     for (int c = 1; c <= columns; ++c) {
         const std::string& cell = grid.Text(row, c);
         AppendJustified(left.record, cell, 10);
-        if (!Trim(cell).empty()) left.name += " " + cell;
+        if (!TrimView(cell).empty()) left.name += " " + cell;
     }
     return left;
 }
 
 void NoteRainTableRowsLeftOut(const GridModel& grid, bool wholeTable, std::vector<LeftOutRow>& out) {
-    for (int row = 1; row <= 60; ++row) {
+    // No row after the last one that holds a cell holds a value.
+    const int last = std::min(60, grid.LastFilledRow());
+    for (int row = 1; row <= last; ++row) {
         if (!wholeTable && !grid.Text(row, 1).empty()) continue;
         if (AnyText(grid, row, row, 1, 5)) out.push_back(TableRowLeftOut("Raintable", grid, row, 5));
     }

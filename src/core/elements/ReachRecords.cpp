@@ -56,7 +56,7 @@ void BuildReachRecords(Session& session, int slot) {
         // A row is a record only with its elevation; one that holds other values without it
         // is named to the user by the store.
         for (int r = 1; r <= CrossSectionScreen::kRows; ++r) {
-            if (Trim(g.Text(r, 1)).empty()) {
+            if (TrimView(g.Text(r, 1)).empty()) {
                 if (AnyText(g, r, r, 2, columns))
                     session.elements.RowsLeftOut.push_back(TableRowLeftOut("Cross-section", g, r, columns));
                 continue;

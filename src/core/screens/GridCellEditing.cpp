@@ -9,6 +9,11 @@
 
 namespace korva {
 
+const SharedGridRules& GridCellEditing::NoRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>();
+    return rules;
+}
+
 GridEditRules GridEditRules::PointColumns(int points) {
     GridEditRules r;
     r.keys = KeyFilter::SignedNumeric();
@@ -26,13 +31,13 @@ GridEditRules GridEditRules::PointColumns(int points) {
 }
 
 bool GridCellEditing::IsValueCell(int row, int col) const {
-    return row >= rules_.firstRow && row <= rules_.lastRow && col >= rules_.firstCol &&
-           col <= rules_.lastCol;
+    return row >= rules_->firstRow && row <= rules_->lastRow && col >= rules_->firstCol &&
+           col <= rules_->lastCol;
 }
 
 GridKeyResult GridCellEditing::KeyPress(GridModel& grid, char key, bool& enterPressed) {
     GridKeyResult out;
-    if (rules_.clearsEnterPressed) enterPressed = false;
+    if (rules_->clearsEnterPressed) enterPressed = false;
     const int r = grid.row;
     const int c = grid.col;
     if (!IsValueCell(r, c)) {
@@ -41,7 +46,7 @@ GridKeyResult GridCellEditing::KeyPress(GridModel& grid, char key, bool& enterPr
     }
     if (key == '\r') return Enter(grid, enterPressed);
     if (key == '\b') {
-        for (const auto& locked : rules_.backspaceLocked) {
+        for (const auto& locked : rules_->backspaceLocked) {
             if (locked.first == r && locked.second == c) {
                 out.beep = true;
                 return out;
@@ -54,10 +59,10 @@ GridKeyResult GridCellEditing::KeyPress(GridModel& grid, char key, bool& enterPr
         grid.SetText(r, c, buffer_);
         return out;
     }
-    if (rules_.letterColumn > 0 && std::string_view("ABCDEabcde").find(key) != std::string_view::npos)
+    if (rules_->letterColumn > 0 && std::string_view("ABCDEabcde").find(key) != std::string_view::npos)
         return Letter(grid, key);
-    if (!rules_.keys.Accepts(key) ||
-        (rules_.maxCellLength > 0 && buffer_.size() >= rules_.maxCellLength)) {
+    if (!rules_->keys.Accepts(key) ||
+        (rules_->maxCellLength > 0 && buffer_.size() >= rules_->maxCellLength)) {
         out.beep = true;
         return out;
     }
@@ -69,7 +74,7 @@ GridKeyResult GridCellEditing::KeyPress(GridModel& grid, char key, bool& enterPr
 
 GridKeyResult GridCellEditing::Letter(GridModel& grid, char key) {
     GridKeyResult out;
-    if (grid.col != rules_.letterColumn || buffer_.size() >= 2) {
+    if (grid.col != rules_->letterColumn || buffer_.size() >= 2) {
         out.beep = true;
         return out;
     }
@@ -84,41 +89,41 @@ GridKeyResult GridCellEditing::Letter(GridModel& grid, char key) {
 
 GridKeyResult GridCellEditing::Enter(GridModel& grid, bool& enterPressed) {
     GridKeyResult out;
-    if (rules_.setsEnterPressed) enterPressed = true;
-    if (rules_.pointsInColumns) return EnterDownColumn(grid);
-    if (rules_.recordRows) return EnterAlongRow(grid);
+    if (rules_->setsEnterPressed) enterPressed = true;
+    if (rules_->pointsInColumns) return EnterDownColumn(grid);
+    if (rules_->recordRows) return EnterAlongRow(grid);
     const int r = grid.row;
     const int c = grid.col;
-    if (rules_.endOnEmptyFirstColumn && c == rules_.firstCol && grid.Text(r, c).empty()) {
+    if (rules_->endOnEmptyFirstColumn && c == rules_->firstCol && grid.Text(r, c).empty()) {
         buffer_.clear();
         out.focusNext = true;
         return out;
     }
-    if (r > rules_.firstRow) {
+    if (r > rules_->firstRow) {
         const std::string& above = grid.Text(r - 1, c);
         if (IncreasingRefuses(c, above)) {
-            out.message = rules_.increasingMessage;
-            out.title = rules_.messageTitle;
+            out.message = rules_->increasingMessage;
+            out.title = rules_->messageTitle;
             grid.SetText(r, c, "");
             buffer_.clear();
             out.changed = true;
             return out;
         }
-        if (rules_.endWhenAboveEmpty && c == rules_.firstCol && above.empty()) {
+        if (rules_->endWhenAboveEmpty && c == rules_->firstCol && above.empty()) {
             buffer_.clear();
             out.focusNext = true;
             return out;
         }
     }
-    if (c < rules_.lastCol) {
+    if (c < rules_->lastCol) {
         grid.col = c + 1;
-    } else if (r < rules_.lastRow) {
+    } else if (r < rules_->lastRow) {
         grid.row = r + 1;
-        grid.col = rules_.firstCol;
+        grid.col = rules_->firstCol;
     } else {
-        grid.row = rules_.firstRow;
-        grid.col = rules_.firstCol;
-        out.focusNext = rules_.wrapFocusesNext;
+        grid.row = rules_->firstRow;
+        grid.col = rules_->firstCol;
+        out.focusNext = rules_->wrapFocusesNext;
     }
     grid.rowSel = grid.row;
     grid.colSel = grid.col;
@@ -137,39 +142,39 @@ GridKeyResult GridCellEditing::EnterDownColumn(GridModel& grid) {
         grid.col = grid.colSel = col;
         out.moved = true;
     };
-    if (c == rules_.lastCol && r == rules_.lastRow) {
-        if (!rules_.missingLastValueMessage.empty()) {
+    if (c == rules_->lastCol && r == rules_->lastRow) {
+        if (!rules_->missingLastValueMessage.empty()) {
             // The last cell: a point's second value is required once its first is given.
-            if (!grid.Text(rules_.firstRow, c).empty() && empty) {
-                out.message = rules_.missingLastValueMessage;
-                out.title = rules_.messageTitle;
+            if (!grid.Text(rules_->firstRow, c).empty() && empty) {
+                out.message = rules_->missingLastValueMessage;
+                out.title = rules_->messageTitle;
             } else {
-                moveTo(rules_.firstRow, c);
+                moveTo(rules_->firstRow, c);
                 out.focusNext = true;
             }
         } else {
             // The last cell: back up to the point's first value, and on when that one is given.
-            out.focusNext = !grid.Text(rules_.firstRow, c).empty() && buffer_.empty();
-            moveTo(rules_.firstRow, c);
+            out.focusNext = !grid.Text(rules_->firstRow, c).empty() && buffer_.empty();
+            moveTo(rules_->firstRow, c);
         }
-    } else if (empty && (r == rules_.firstRow || rules_.emptyLaterValueEnds)) {
+    } else if (empty && (r == rules_->firstRow || rules_->emptyLaterValueEnds)) {
         out.focusNext = true;
-    } else if (r == rules_.firstRow) {
-        if (c > rules_.firstCol && rules_.increasing != IncreasingCheck::None &&
+    } else if (r == rules_->firstRow) {
+        if (c > rules_->firstCol && rules_->increasing != IncreasingCheck::None &&
             LeadingNumber(grid.Text(r, c)) < LeadingNumber(grid.Text(r, c - 1))) {
-            out.message = rules_.increasingMessage;
-            out.title = rules_.messageTitle;
-            if (!rules_.keepsRefusedValue) {
+            out.message = rules_->increasingMessage;
+            out.title = rules_->messageTitle;
+            if (!rules_->keepsRefusedValue) {
                 grid.SetText(r, c, "");
                 out.changed = true;
             }
         } else {
             moveTo(r + 1, c);
         }
-    } else if (r < rules_.lastRow) {
+    } else if (r < rules_->lastRow) {
         moveTo(r + 1, c);
     } else {
-        moveTo(rules_.firstRow, c + 1);
+        moveTo(rules_->firstRow, c + 1);
     }
     buffer_.clear();
     return out;
@@ -180,19 +185,19 @@ GridKeyResult GridCellEditing::EnterAlongRow(GridModel& grid) {
     out.changed = true;
     const int r = grid.row;
     const int c = grid.col;
-    if (c == rules_.letterColumn) {
+    if (c == rules_->letterColumn) {
         const std::string index = RetardanceIndex(grid.Text(r, c));
         if (!index.empty()) grid.SetText(r, c, index);
     }
-    if (c <= rules_.endOnEmptyUpToCol && grid.Text(r, c).empty()) out.focusNext = true;
-    if (c < rules_.lastCol) {
+    if (c <= rules_->endOnEmptyUpToCol && grid.Text(r, c).empty()) out.focusNext = true;
+    if (c < rules_->lastCol) {
         grid.col = c + 1;
-    } else if (r < rules_.lastRow) {
+    } else if (r < rules_->lastRow) {
         grid.row = r + 1;
-        grid.col = rules_.nextRowCol;
+        grid.col = rules_->nextRowCol;
     } else {
-        grid.row = rules_.firstRow;
-        grid.col = rules_.wrapCol ? rules_.wrapCol() : rules_.firstCol;
+        grid.row = rules_->firstRow;
+        grid.col = rules_->wrapCol ? rules_->wrapCol() : rules_->firstCol;
         out.focusNext = true;
     }
     grid.rowSel = grid.row;
@@ -203,32 +208,32 @@ GridKeyResult GridCellEditing::EnterAlongRow(GridModel& grid) {
 }
 
 bool GridCellEditing::IncreasingRefuses(int col, const std::string& above) const {
-    if (rules_.increasing == IncreasingCheck::None || buffer_.empty() || above.empty())
+    if (rules_->increasing == IncreasingCheck::None || buffer_.empty() || above.empty())
         return false;
-    const auto& columns = rules_.increasingColumns;
+    const auto& columns = rules_->increasingColumns;
     if (!columns.empty() && std::find(columns.begin(), columns.end(), col) == columns.end())
         return false;
     const double value = LeadingNumber(buffer_);
     const double limit = LeadingNumber(above);
-    return rules_.increasing == IncreasingCheck::Greater ? value <= limit : value < limit;
+    return rules_->increasing == IncreasingCheck::Greater ? value <= limit : value < limit;
 }
 
 bool GridCellEditing::GotFocus(GridModel& grid) const {
-    if (grid.row >= rules_.firstRow && grid.row <= rules_.lastRow && grid.col >= rules_.homeCol &&
-        grid.col <= rules_.lastCol)
+    if (grid.row >= rules_->firstRow && grid.row <= rules_->lastRow && grid.col >= rules_->homeCol &&
+        grid.col <= rules_->lastCol)
         return false;
-    grid.row = rules_.firstRow;
-    grid.col = rules_.homeCol;
+    grid.row = rules_->firstRow;
+    grid.col = rules_->homeCol;
     grid.rowSel = grid.row;
     grid.colSel = grid.col;
     return true;
 }
 
 bool GridCellEditing::CellColumnAllowed(int col) const {
-    if (col < rules_.firstCol || col > rules_.lastCol) return false;
-    if (rules_.cellColumns.empty()) return true;
-    return std::find(rules_.cellColumns.begin(), rules_.cellColumns.end(), col) !=
-           rules_.cellColumns.end();
+    if (col < rules_->firstCol || col > rules_->lastCol) return false;
+    if (rules_->cellColumns.empty()) return true;
+    return std::find(rules_->cellColumns.begin(), rules_->cellColumns.end(), col) !=
+           rules_->cellColumns.end();
 }
 
 namespace {
@@ -249,15 +254,15 @@ bool GridCellEditing::InsertCell(GridModel& grid) const {
     const int r = grid.row;
     const int c = grid.col;
     const int last = ShiftLastRow();
-    if (r < rules_.firstRow || r > last || !CellColumnAllowed(c)) return false;
-    if (rules_.cellShift == CellShift::ReadingOrder) {
-        auto cells = ReadingOrderFrom(rules_, last, r, c);
+    if (r < rules_->firstRow || r > last || !CellColumnAllowed(c)) return false;
+    if (rules_->cellShift == CellShift::ReadingOrder) {
+        auto cells = ReadingOrderFrom(*rules_, last, r, c);
         for (std::size_t i = cells.size(); i-- > 1;)
             grid.SetText(cells[i].first, cells[i].second,
                          grid.Text(cells[i - 1].first, cells[i - 1].second));
         grid.SetText(r, c, "");
-    } else if (rules_.cellShift == CellShift::Row) {
-        InsertRowCell(grid, r, c, last, rules_.lastCol);
+    } else if (rules_->cellShift == CellShift::Row) {
+        InsertRowCell(grid, r, c, last, rules_->lastCol);
     } else {
         InsertColumnCell(grid, r, c, last, c);
     }
@@ -270,15 +275,15 @@ bool GridCellEditing::DeleteCell(GridModel& grid) const {
     const int r = grid.row;
     const int c = grid.col;
     const int last = ShiftLastRow();
-    if (r < rules_.firstRow || r > last || !CellColumnAllowed(c)) return false;
-    if (rules_.cellShift == CellShift::ReadingOrder) {
-        auto cells = ReadingOrderFrom(rules_, last, r, c);
+    if (r < rules_->firstRow || r > last || !CellColumnAllowed(c)) return false;
+    if (rules_->cellShift == CellShift::ReadingOrder) {
+        auto cells = ReadingOrderFrom(*rules_, last, r, c);
         for (std::size_t i = 0; i + 1 < cells.size(); ++i)
             grid.SetText(cells[i].first, cells[i].second,
                          grid.Text(cells[i + 1].first, cells[i + 1].second));
         grid.SetText(cells.back().first, cells.back().second, "");
-    } else if (rules_.cellShift == CellShift::Row) {
-        DeleteRowCell(grid, r, c, last, rules_.lastCol);
+    } else if (rules_->cellShift == CellShift::Row) {
+        DeleteRowCell(grid, r, c, last, rules_->lastCol);
     } else {
         DeleteColumnCell(grid, r, c, last, c);
     }
@@ -303,25 +308,25 @@ bool GridCellEditing::ShiftRow(GridModel& grid, void (*shift)(GridModel&, int, i
     const int r = grid.row;
     const int c = grid.col;
     const int last = ShiftLastRow();
-    if (rules_.pointsInColumns) {
+    if (rules_->pointsInColumns) {
         // The current column is the point: each value row shifts along itself, the last one
         // shifted (the point's last value) becoming the current cell.
-        if (c < rules_.firstCol || c > rules_.lastCol) return false;
+        if (c < rules_->firstCol || c > rules_->lastCol) return false;
         const bool inserting = shift == &InsertColumnCell;
-        for (int row = rules_.firstRow; row <= last; ++row) {
+        for (int row = rules_->firstRow; row <= last; ++row) {
             if (inserting)
-                InsertRowCell(grid, row, c, last, rules_.lastCol);
+                InsertRowCell(grid, row, c, last, rules_->lastCol);
             else
-                DeleteRowCell(grid, row, c, last, rules_.lastCol);
+                DeleteRowCell(grid, row, c, last, rules_->lastCol);
         }
         grid.row = last;
         grid.col = c;
         return true;
     }
-    if (r < rules_.firstRow || r > last) return false;
-    for (int col : RowColumns(rules_))
-        shift(grid, r, col, last, rules_.lastCol);
-    if (rules_.restoreCellAfterRow) {
+    if (r < rules_->firstRow || r > last) return false;
+    for (int col : RowColumns(*rules_))
+        shift(grid, r, col, last, rules_->lastCol);
+    if (rules_->restoreCellAfterRow) {
         grid.row = r;
         grid.col = c;
     }

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,13 +126,19 @@ struct GridKeyResult {
     std::string title;
 };
 
+// Rules a grid is given never change: a set of rules that the grids of many screens, or one
+// screen again and again, edit by is made once and shared.
+using SharedGridRules = std::shared_ptr<const GridEditRules>;
+
 // The cell editing of one grid.
 class GridCellEditing {
   public:
-    GridCellEditing() = default;
-    explicit GridCellEditing(GridEditRules rules) : rules_(std::move(rules)) {}
+    GridCellEditing() : rules_(NoRules()) {}
+    explicit GridCellEditing(GridEditRules rules)
+        : rules_(std::make_shared<const GridEditRules>(std::move(rules))) {}
+    explicit GridCellEditing(SharedGridRules rules) : rules_(std::move(rules)) {}
 
-    const GridEditRules& Rules() const { return rules_; }
+    const GridEditRules& Rules() const { return *rules_; }
     const std::string& CellBuffer() const { return buffer_; }
     bool IsValueCell(int row, int col) const;
 
@@ -161,14 +168,15 @@ class GridCellEditing {
     // Insert Row and Delete Row: one shift per row column, from the current row down.
     bool ShiftRow(GridModel& grid, void (*shift)(GridModel&, int, int, int, int)) const;
     int ShiftLastRow() const {
-        return rules_.shiftLastRow < 0 ? rules_.lastRow : rules_.shiftLastRow;
+        return rules_->shiftLastRow < 0 ? rules_->lastRow : rules_->shiftLastRow;
     }
     bool CellColumnAllowed(int col) const;
     // Enter's increasing check: true when the value typed into column `col` is refused
     // against the text of the cell above.
     bool IncreasingRefuses(int col, const std::string& above) const;
 
-    GridEditRules rules_;
+    static const SharedGridRules& NoRules();
+    SharedGridRules rules_;
     std::string buffer_;
 };
 

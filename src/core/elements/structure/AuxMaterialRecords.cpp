@@ -228,10 +228,16 @@ void MaterialTable(Session& session, StructureSave& save) {
         const MaterialStore& store = session.materials;
         for (int k = 1; k <= store.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k) {
             const MaterialRecord& m = store.Material(k);
-            save.block += End(std::string(10, ' ') + LJ(std::to_string(k)) + LJ(m.PlasticityIndex) +
-                              LJ(m.RepresentativeDiameter) +
-                              LJ(ErodibilityField(m.PercentClaySelected, m.PercentClay, m.DetachmentRate)) +
-                              LJ(m.DryDensity) + m.HeadcutIndex);
+            // Each field justified into the block itself.
+            std::string& b = save.block;
+            b.append(10, ' ');
+            AppendJustified(b, std::to_string(k), 10);
+            AppendJustified(b, m.PlasticityIndex, 10);
+            AppendJustified(b, m.RepresentativeDiameter, 10);
+            AppendJustified(b, ErodibilityField(m.PercentClaySelected, m.PercentClay, m.DetachmentRate), 10);
+            AppendJustified(b, m.DryDensity, 10);
+            b += m.HeadcutIndex;
+            b += LineEnd;
         }
     }
     for (int i = 0; i < 2; ++i)
@@ -289,7 +295,7 @@ void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIn
             }
             save.block += End(head);
             for (int q = 1; q <= MaterialStore::kPointsShown; q += 3) {
-                std::string values[6];
+                std::string_view values[6];
                 bool any = false;
                 for (int i = 0; i < 3; ++i) {
                     values[2 * i] = m.Station[static_cast<std::size_t>(q + i)];
@@ -299,7 +305,7 @@ void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIn
                 }
                 // A row for every three points that hold a value, also beside an empty station.
                 if (!any) continue;
-                save.block += End(PointRow(values, false));
+                AppendPointRow(save.block, values, false);
             }
             save.block += End("ENDTABLE");
         }

@@ -120,10 +120,14 @@ void ReadAuxSurfaceRecord(Session& session, std::string_view head, LineCursor& l
         ReadBottomWidth(session, head);
 }
 
-std::string PointRow(const std::string (&values)[6], bool lastWhole) {
-    std::string row(10, ' ');
-    for (int i = 0; i < 5; ++i) row += LJ(values[i]);
-    return row + (lastWhole ? values[5] : LJ(values[5]));
+void AppendPointRow(std::string& out, const std::string_view (&values)[6], bool lastWhole) {
+    out.append(10, ' ');
+    for (int i = 0; i < 5; ++i) AppendJustified(out, values[i], 10);
+    if (lastWhole)
+        out += values[5];
+    else
+        AppendJustified(out, values[5], 10);
+    out += LineEnd;
 }
 
 void ReadPointRow(std::string_view row, std::string (&values)[6]) {
@@ -146,9 +150,9 @@ void AuxProfileAndSurfaceRecords(Session& session, StructureSave& save) {
             const GridModel& g = profile.Table();
             for (int c = 3; c < g.Cols(); c += 3) {
                 if (!AnyText(g, 1, 2, c - 2, c)) continue;
-                const std::string values[6] = {g.Text(1, c - 2), g.Text(2, c - 2), g.Text(1, c - 1),
-                                               g.Text(2, c - 1), g.Text(1, c),     g.Text(2, c)};
-                save.block += End(PointRow(values, true));
+                const std::string_view values[6] = {g.Text(1, c - 2), g.Text(2, c - 2), g.Text(1, c - 1),
+                                                    g.Text(2, c - 1), g.Text(1, c),     g.Text(2, c)};
+                AppendPointRow(save.block, values, true);
             }
             save.block += End("ENDTABLE");
         }

@@ -26,9 +26,10 @@ void AuxProfileAndSurfaceRecords(Session& session, StructureSave& save);
 // BTMWIDTH.
 void BottomWidthRecord(Session& session, StructureSave& save);
 
-// A row of three points (stations and elevations): ten blanks, then the six values in
-// 10-column fields, the last one left as it is (`lastWhole`) or filled to its 10 columns.
-std::string PointRow(const std::string (&values)[6], bool lastWhole);
+// A row of three points (stations and elevations), appended to `out` with its line end: ten
+// blanks, then the six values in 10-column fields, the last one left as it is (`lastWhole`) or
+// filled to its 10 columns.
+void AppendPointRow(std::string& out, const std::string_view (&values)[6], bool lastWhole);
 // The six values of a point row (the text of every field it reaches, "" beyond its end).
 void ReadPointRow(std::string_view row, std::string (&values)[6]);
 

@@ -9,6 +9,7 @@
 #include "elements/HydrologyRecords.h"
 #include "elements/JobRecords.h"
 #include "elements/structure/AuxSpillwayRecords.h"
+#include "elements/structure/AuxSurfaceRecords.h"
 #include "elements/structure/StructureRecordGroups.h"
 #include "elements/structure/StructureRecords.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
@@ -599,8 +600,9 @@ void EmbankmentGroup(Session& session, StructureSave& save) {
         const GridModel& g = p.Table();
         for (int c = 3; c <= g.Cols() - 1; c += 3) {
             if (!AnyText(g, 1, 2, c - 2, c)) continue;
-            save.block += End(kBlank10 + LJ(g.Text(1, c - 2)) + LJ(g.Text(2, c - 2)) + LJ(g.Text(1, c - 1)) +
-                              LJ(g.Text(2, c - 1)) + LJ(g.Text(1, c)) + g.Text(2, c));
+            const std::string_view values[6] = {g.Text(1, c - 2), g.Text(2, c - 2), g.Text(1, c - 1),
+                                                g.Text(2, c - 1), g.Text(1, c),     g.Text(2, c)};
+            AppendPointRow(save.block, values, true);
         }
         save.block += End("ENDTABLE");
     }

@@ -31,7 +31,17 @@ GridEditRules AuxMaterialScreen::EditRules() {
     return r;
 }
 
-AuxMaterialScreen::AuxMaterialScreen(Session& session) : AuxChainScreen(session), editing(EditRules()) {
+namespace {
+
+// The rules of the material points, made once and shared by every screen that edits by them.
+const SharedGridRules& SharedPointRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>(AuxMaterialScreen::EditRules());
+    return rules;
+}
+
+}  // namespace
+
+AuxMaterialScreen::AuxMaterialScreen(Session& session) : AuxChainScreen(session), editing(SharedPointRules()) {
     Add(FrameControl("Frame1"));
     Add(LabelControl("Label5", "Material No.:", "Frame1"));
     Add(LabelControl("lblNo", "1", "Frame1"));
@@ -105,7 +115,7 @@ AuxMaterialScreen::AuxMaterialScreen(Session& session) : AuxChainScreen(session)
 void AuxMaterialScreen::ResetMembers() {
     AuxChainScreen::ResetMembers();
     dataOK = false;
-    editing = GridCellEditing(EditRules());
+    editing = GridCellEditing(SharedPointRules());
     showing_ = false;
 }
 

@@ -88,7 +88,7 @@ void AuxSurfConditionScreen::ChainBeginStations() {
         if (end.empty()) continue;
         bool any = false;
         for (int c = 2; c <= kColumns; ++c)
-            if (!Trim(g.Text(i, c)).empty()) any = true;
+            if (!TrimView(g.Text(i, c)).empty()) any = true;
         if (any) g.SetText(i, 1, end);
     }
 }

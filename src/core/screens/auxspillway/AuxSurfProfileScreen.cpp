@@ -14,8 +14,18 @@ GridEditRules AuxSurfProfileScreen::EditRules() {
     return r;
 }
 
+namespace {
+
+// The rules of the profile, made once and shared by every screen that edits by them.
+const SharedGridRules& SharedProfileRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>(AuxSurfProfileScreen::EditRules());
+    return rules;
+}
+
+}  // namespace
+
 AuxSurfProfileScreen::AuxSurfProfileScreen(Session& session)
-    : AuxChainScreen(session), editing(EditRules()) {
+    : AuxChainScreen(session), editing(SharedProfileRules()) {
     Add(FrameControl("Frame1", "Profile Entry Options:"));
     Add(OptionControl("optEnter", "Enter AS Surface Profile", "profile", true, "Frame1"));
     Add(OptionControl("optExist", "Existing AS Surface Profile defined by Material Coordinates", "profile", false,
@@ -60,7 +70,7 @@ AuxSurfProfileScreen::AuxSurfProfileScreen(Session& session)
 
 void AuxSurfProfileScreen::ResetMembers() {
     AuxChainScreen::ResetMembers();
-    editing = GridCellEditing(EditRules());
+    editing = GridCellEditing(SharedProfileRules());
 }
 
 bool* AuxSurfProfileScreen::LoadedFlag() { return &session().flags.AuxSurfProfileLoaded; }

@@ -10,8 +10,18 @@ GridEditRules CenterlineProfileScreen::EditRules() {
     return GridEditRules::PointColumns(kPoints);
 }
 
+namespace {
+
+// The rules of the profile, made once and shared by every screen that edits by them.
+const SharedGridRules& SharedProfileRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>(CenterlineProfileScreen::EditRules());
+    return rules;
+}
+
+}  // namespace
+
 CenterlineProfileScreen::CenterlineProfileScreen(Session& session)
-    : StructureScreen(session), editing(EditRules()) {
+    : StructureScreen(session), editing(SharedProfileRules()) {
     Add(FrameControl("Frame1"));
     Add(LabelControl("Label1", "Elevation Adjustment Factor (ft): ", "Frame1"));
     Add(TextBoxControl("txtAdjust", 0, "Frame1"));
@@ -44,7 +54,7 @@ CenterlineProfileScreen::CenterlineProfileScreen(Session& session)
 
 void CenterlineProfileScreen::ResetMembers() {
     StructureScreen::ResetMembers();
-    editing = GridCellEditing(EditRules());
+    editing = GridCellEditing(SharedProfileRules());
 }
 
 bool* CenterlineProfileScreen::LoadedFlag() { return &session().flags.CenterlineProfileLoaded; }

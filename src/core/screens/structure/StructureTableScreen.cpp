@@ -40,8 +40,18 @@ GridEditRules StructureTableScreen::EditRules(int columns) {
     return r;
 }
 
+namespace {
+
+// The rules of the table of six columns, made once and shared by every screen that edits by them.
+const SharedGridRules& SharedSixColumnRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>(StructureTableScreen::EditRules(6));
+    return rules;
+}
+
+}  // namespace
+
 StructureTableScreen::StructureTableScreen(Session& session)
-    : StructureScreen(session), editing(EditRules(6)) {
+    : StructureScreen(session), editing(SharedSixColumnRules()) {
     Add(LabelControl("Label1", "Structure ID:"));
     Add(TextBoxControl("txtStructureID", 5));
     Add(LabelControl("Label2", "Title:"));
@@ -71,7 +81,7 @@ void StructureTableScreen::ResetMembers() {
     tag.clear();
     focusGrid = false;
     zeroStorage = {};
-    editing = GridCellEditing(EditRules(6));
+    editing = GridCellEditing(SharedSixColumnRules());
 }
 
 bool* StructureTableScreen::LoadedFlag() { return &session().flags.StructureTableLoaded; }
@@ -136,7 +146,7 @@ bool StructureTableScreen::HoldsZeroStorageTable() const {
     const GridModel& g = Table();
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c < g.Cols(); ++c)
-            if (!Trim(g.Text(r, c)).empty()) return false;
+            if (!TrimView(g.Text(r, c)).empty()) return false;
     return true;
 }
 
@@ -400,7 +410,7 @@ bool StructureTableScreen::CheckStructureTable(CheckVariant variant) {
     if (leaving && six) {
         int first = 0, lastAux = 0;
         for (int r = 1; r <= kRows; ++r)
-            if (!Trim(g.Text(r, 5)).empty()) {
+            if (!TrimView(g.Text(r, 5)).empty()) {
                 if (first == 0) first = r;
                 lastAux = r;
             }

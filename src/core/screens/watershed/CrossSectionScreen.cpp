@@ -56,8 +56,18 @@ GridEditRules CrossSectionScreen::EditRules(int dataColumns) {
     return r;
 }
 
+namespace {
+
+// The rules of the table of five data columns, made once and shared by every screen that edits by them.
+const SharedGridRules& SharedFiveColumnRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>(CrossSectionScreen::EditRules(5));
+    return rules;
+}
+
+}  // namespace
+
 CrossSectionScreen::CrossSectionScreen(Session& session)
-    : WatershedScreen(session), editing(EditRules(5)) {
+    : WatershedScreen(session), editing(SharedFiveColumnRules()) {
     Add(LabelControl("lblReachID", "Reach ID:"));
     Add(LabelControl("txtReachID", ""));
     Add(CheckBoxControl("chkDetailedOutput", "Detailed Reach Hydrograph Output"));
@@ -70,7 +80,7 @@ CrossSectionScreen::CrossSectionScreen(Session& session)
 void CrossSectionScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
     rowsDropped = false;
-    editing = GridCellEditing(EditRules(5));
+    editing = GridCellEditing(SharedFiveColumnRules());
     cancelIsSilent_ = false;
 }
 
@@ -114,7 +124,7 @@ bool CrossSectionScreen::CheckRowsStored() {
     GridModel& g = Table();
     const int columns = std::min(DataColumns(), g.Cols() - 1);
     for (int r = 1; r <= kRows; ++r) {
-        if (!Trim(g.Text(r, 1)).empty() || !AnyText(g, r, r, 2, columns)) continue;
+        if (!TrimView(g.Text(r, 1)).empty() || !AnyText(g, r, r, 2, columns)) continue;
         g.row = g.rowSel = r;
         g.col = g.colSel = 1;
         editing.SelectionChanged();
@@ -149,7 +159,7 @@ bool CrossSectionScreen::SaveTableText(std::string& text, std::string& error) co
     }
     std::string out = header + std::string(LineEnd);
     for (int r = 1; r <= kRows; ++r) {
-        if (Trim(g.Text(r, 1)).empty()) continue;
+        if (TrimView(g.Text(r, 1)).empty()) continue;
         std::string line;
         for (int c = 1; c <= columns; ++c) {
             const std::string& v = g.Text(r, c);
@@ -183,7 +193,7 @@ std::string CrossSectionScreen::OpenTableText(const std::string& text) {
         }
         if (static_cast<int>(rows.size()) == kRows) {
             ended = true;  // the line after the twentieth row is read and not used
-            rowsDropped = !Trim(line).empty();
+            rowsDropped = !TrimView(line).empty();
             break;
         }
         std::vector<std::string> row;
@@ -207,7 +217,7 @@ std::string CrossSectionScreen::ExportText() const {
     const GridModel& g = Grid("grdTable");
     std::string out;
     for (int r = 1; r <= kRows; ++r) {
-        if (Trim(g.Text(r, 1)).empty()) continue;
+        if (TrimView(g.Text(r, 1)).empty()) continue;
         for (int c = 1; c <= DataColumns(); ++c) {
             if (c > 1) out += '\t';
             out += g.Text(r, c);

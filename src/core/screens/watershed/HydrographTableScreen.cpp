@@ -66,6 +66,17 @@ GridEditRules VariableRules() {
     return r;
 }
 
+// The rules of the two tables, made once and shared by every screen that edits them.
+const SharedGridRules& SharedConstantRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>(ConstantRules());
+    return rules;
+}
+
+const SharedGridRules& SharedVariableRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>(VariableRules());
+    return rules;
+}
+
 std::size_t Index(int slot) {
     return static_cast<std::size_t>(slot);
 }
@@ -73,7 +84,7 @@ std::size_t Index(int slot) {
 }  // namespace
 
 HydrographTableScreen::HydrographTableScreen(Session& session)
-    : WatershedScreen(session), constEditing(ConstantRules()), varEditing(VariableRules()) {
+    : WatershedScreen(session), constEditing(SharedConstantRules()), varEditing(SharedVariableRules()) {
     Add(FrameControl("Frame1", ""));
     Add(LabelControl("Label2", "Title:", "Frame1"));
     Add(TextBoxControl("txtTitle", 40, "Frame1"));
@@ -135,8 +146,8 @@ void HydrographTableScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
     slotOnScreen = 0;
     selectResponse.clear();
-    constEditing = GridCellEditing(ConstantRules());
-    varEditing = GridCellEditing(VariableRules());
+    constEditing = GridCellEditing(SharedConstantRules());
+    varEditing = GridCellEditing(SharedVariableRules());
     caption_ = "Hydrograph Data Table";
     dialogTitle_.clear();
 }

@@ -42,8 +42,18 @@ const char* kCellLengthMessage = "Values cannot exceed 10 characters.";
 
 }  // namespace
 
+namespace {
+
+// The rules of the table, made once and shared by every screen that edits by them.
+const SharedGridRules& SharedTableRules() {
+    static const SharedGridRules rules = std::make_shared<const GridEditRules>(RainTableRules());
+    return rules;
+}
+
+}  // namespace
+
 RainfallTableScreen::RainfallTableScreen(Session& session)
-    : WatershedScreen(session), editing(RainTableRules()) {
+    : WatershedScreen(session), editing(SharedTableRules()) {
     Add(FrameControl("Frame1", ""));
     Add(LabelControl("lblID", "Table ID:", "Frame1"));
     Add(TextBoxControl("txtID", 5, "Frame1"));
@@ -76,7 +86,7 @@ RainfallTableScreen::RainfallTableScreen(Session& session)
 
 void RainfallTableScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
-    editing = GridCellEditing(RainTableRules());
+    editing = GridCellEditing(SharedTableRules());
     dialogTitle_.clear();
 }
 
