@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "files/FileIo.h"
 #include "support/ScratchDir.h"
@@ -35,6 +37,20 @@ TEST_F(FileIoTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(WriteFileAtomic((dir / "missing" / "x.kcf").string(), "y", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(*ReadFileBytes(path), "kept");
+}
+
+TEST_F(FileIoTest, OnlyARegularFileIsReadAndItIsReadWhole) {
+    const std::string bytes = std::string("a\r\nb\0c\r", 7) + std::string(70000, 'x');
+    std::ofstream(dir / "plan.out", std::ios::binary) << bytes;
+    std::ofstream(dir / "empty.out", std::ios::binary);
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(dir / "plan.out", dir / "link.out");
+    ASSERT_EQ(::mkfifo((dir / "pipe.out").c_str(), 0600), 0);
+    EXPECT_EQ(ReadFileBytes((dir / "plan.out").string()), bytes);
+    EXPECT_EQ(ReadFileBytes((dir / "link.out").string()), bytes);  // what a link leads to
+    EXPECT_EQ(ReadFileBytes((dir / "empty.out").string()), "");
+    for (const char* none : {"folder", "missing.out", "pipe.out"})  // a pipe is not waited on
+        EXPECT_EQ(ReadFileBytes((dir / none).string()), std::nullopt) << none;
 }
 
 TEST_F(FileIoTest, SiblingFilesAreFoundWithoutRegardToCase) {
@@ -116,12 +132,59 @@ TEST_F(ProjectFilesTest, NothingOutsideIsRemovedMovedOrWrittenAndEachRefusalIsNa
     EXPECT_EQ(quiet.LeftAloneText(), "");
 }
 
+TEST_F(ProjectFilesTest, RemovalsPutOffGoOnlyOnceStartedAndAreAllOverWhenFinished) {
+    for (const char* file : {"run/O001.TOU", "run/H001.PHY", "kept/O001.TOU", "kept/notes.txt", "again/O001.TOU"}) {
+        fs::create_directories((project / file).parent_path());
+        std::ofstream(project / file) << "x";
+    }
+    {
+        ProjectFiles files(project.string());
+        for (const char* path : {"run/O001.TOU", "run/H001.PHY", "run", "kept/O001.TOU", "kept", "lnk/a.out", "missing"})
+            files.RemoveWhileWaiting(In(path));
+        EXPECT_TRUE(fs::exists(project / "run/O001.TOU"));  // not yet removed
+        files.StartWhileWaiting();
+        files.FinishRemovals();
+        ASSERT_EQ(files.LeftAlone().size(), 1u);
+        EXPECT_EQ(files.LeftAlone()[0].rfind(In("lnk/a.out") + ": the link ", 0), 0u);
+        EXPECT_FALSE(fs::exists(project / "run"));  // the folder after its files
+        EXPECT_FALSE(fs::exists(project / "kept/O001.TOU"));
+        EXPECT_TRUE(fs::exists(project / "kept/notes.txt"));  // a folder with more in it stays
+        EXPECT_EQ(Outside(), "theirs");
+        // Removals never started are over when the files end.
+        files.RemoveWhileWaiting(In("again/O001.TOU"));
+        files.RemoveWhileWaiting(In("again"));
+    }
+    EXPECT_FALSE(fs::exists(project / "again"));
+}
+
 TEST_F(ProjectFilesTest, AnAtomicWriteReplacesALinkAndNeverWritesThroughIt) {
     fs::create_symlink(outside / "a.out", project / "plan.out");
     ASSERT_TRUE(WriteFileAtomic(In("plan.out"), "ours"));
     EXPECT_FALSE(fs::is_symlink(project / "plan.out"));
     EXPECT_EQ(ReadFileBytes(In("plan.out")), "ours");
     EXPECT_EQ(Outside(), "theirs");
+}
+
+TEST_F(ProjectFilesTest, AFileForARunIsNewOrNotWrittenAtAll) {
+    ProjectFiles files(project.string());
+    std::string error;
+    EXPECT_FALSE(files.WriteForRun(In("lnk/ASFILE"), "data", &error));
+    EXPECT_FALSE(fs::exists(outside / "ASFILE"));
+    // Whatever holds the name stays as it is, a link and what it leads to included.
+    fs::create_symlink(outside / "a.out", project / "ASFILE");
+    EXPECT_FALSE(files.WriteForRun(In("ASFILE"), "data", &error));
+    EXPECT_EQ(error, "Unable to write " + In("ASFILE") + ": File exists");
+    EXPECT_TRUE(fs::is_symlink(project / "ASFILE"));
+    EXPECT_EQ(Outside(), "theirs");
+    fs::remove(project / "ASFILE");
+    {
+        DiskFault full(2);
+        EXPECT_FALSE(files.WriteForRun(In("ASFILE"), "data", &error));
+    }
+    EXPECT_EQ(error, "Unable to write " + In("ASFILE") + ": No space left on device");
+    EXPECT_FALSE(fs::exists(project / "ASFILE"));  // no short file left
+    EXPECT_TRUE(files.WriteForRun(In("ASFILE"), "data", &error));
+    EXPECT_EQ(ReadFileBytes(In("ASFILE")), "data");
 }
 
 TEST_F(FileIoTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
@@ -178,6 +241,85 @@ TEST_F(FileIoTest, PutOffFlushesLeaveFilesInPlaceAndTheFileNamingThemWaitsForThe
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"O001.TOU", "SUMMARY.IDE"}));  // no temporary file left
+}
+
+// The file's identity on the disk: a file replaced by a rename is another one.
+ino_t InodeOf(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(FileIoTest, AFileNamingPutOffFilesThatSaysTheSameStaysAndStillWaitsForThem) {
+    const fs::path summary = dir / "SUMMARY.IDE";
+    ASSERT_TRUE(WriteFileAtomic(summary.string(), "\"plan\"\r\n"));
+    const ino_t kept = InodeOf(summary);
+    PendingFlushes later;
+    const fs::path piece = dir / "O001.TOU";
+    ASSERT_TRUE(WriteFileAtomic(piece.string(), "piece", nullptr, &later));
+    fs::remove(piece);
+    fs::create_symlink(dir / "elsewhere", piece);
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomicAfter(later, summary.string(), "\"plan\"\r\n", &error));
+    EXPECT_EQ(error, "Unable to write " + piece.string() + ": Too many levels of symbolic links");
+
+    ASSERT_TRUE(WriteFileAtomic((dir / "O002.TOU").string(), "piece", nullptr, &later));
+    EXPECT_TRUE(WriteFileAtomicAfter(later, summary.string(), "\"plan\"\r\n", &error));
+    EXPECT_EQ(InodeOf(summary), kept);
+    // Other bytes, or the same bytes behind a link, give a file of its own.
+    EXPECT_TRUE(WriteFileAtomicAfter(later, summary.string(), "\"plan\"\r\n\"dam\"\r\n", &error));
+    EXPECT_NE(InodeOf(summary), kept);
+    EXPECT_EQ(ReadFileBytes(summary.string()), "\"plan\"\r\n\"dam\"\r\n");
+    const fs::path theirs = dir / "theirs.IDE";
+    ASSERT_TRUE(WriteFileAtomic(theirs.string(), "\"plan\"\r\n"));
+    const ino_t theirsWas = InodeOf(theirs);
+    fs::remove(summary);
+    fs::create_symlink(theirs, summary);
+    EXPECT_TRUE(WriteFileAtomicAfter(later, summary.string(), "\"plan\"\r\n", &error));
+    EXPECT_FALSE(fs::is_symlink(summary));
+    EXPECT_EQ(InodeOf(theirs), theirsWas);
+    EXPECT_EQ(ReadFileBytes(theirs.string()), "\"plan\"\r\n");
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"O001.TOU", "O002.TOU", "SUMMARY.IDE", "theirs.IDE"}));
+}
+
+TEST_F(FileIoTest, FlushesOfAnySizeFollowEachOtherAndMayComeFromTwoThreadsAtOnce) {
+    auto flushOf = [this](const std::string& name, int files) {
+        PendingFlushes later;
+        for (int k = 0; k < files; ++k)
+            if (!WriteFileAtomic((dir / (name + std::to_string(k))).string(), "x", nullptr, &later)) return false;
+        return later.Flush();
+    };
+    for (int files : {3, 1, 40, 2, 9})
+        EXPECT_TRUE(flushOf("one", files)) << files;
+    bool other = false;
+    std::thread second([&] { other = flushOf("two", 25); });
+    EXPECT_TRUE(flushOf("three", 25));
+    second.join();
+    EXPECT_TRUE(other);
+}
+
+TEST_F(FileIoTest, AFlushSetGoingMeanwhileIsWaitedForAndItsFailureComesFirst) {
+    PendingFlushes later;
+    const fs::path piece = dir / "O001.TOU";
+    ASSERT_TRUE(WriteFileAtomic(piece.string(), "piece", nullptr, &later));
+    fs::remove(piece);
+    fs::create_symlink(dir / "elsewhere", piece);
+    later.FlushWhileWaiting();
+    ASSERT_TRUE(WriteFileAtomic((dir / "O002.TOU").string(), "piece", nullptr, &later));
+    later.FlushWhileWaiting();
+    ASSERT_TRUE(WriteFileAtomic((dir / "O003.TOU").string(), "piece", nullptr, &later));
+    std::string error;
+    EXPECT_FALSE(later.Flush(&error));
+    EXPECT_EQ(error, "Unable to write " + piece.string() + ": Too many levels of symbolic links");
+    // The failure was told once; what follows flushes afresh.
+    later.FlushWhileWaiting();
+    EXPECT_TRUE(later.Flush(&error));
+    ASSERT_TRUE(WriteFileAtomic((dir / "O004.TOU").string(), "piece", nullptr, &later));
+    later.FlushWhileWaiting();
+    EXPECT_TRUE(WriteFileAtomicAfter(later, (dir / "SUMMARY.IDE").string(), "runs", &error));
 }
 
 TEST(TemporaryFiles, OnlyTheProgramsOwnNamesAreKnownAsTemporary) {

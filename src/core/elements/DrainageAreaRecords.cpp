@@ -42,6 +42,10 @@ bool HydrographOptionWithoutHydrograph(Session& session, std::string_view block,
     bool hydrographForm = false;
     bool goHyd = false;
     bool shortWsData = false;
+    // What the WSDATA records leave in the boxes that only the long form carries (the curve
+    // number, the time of concentration, the quick return flow): each record that reaches a
+    // field sets its box.
+    bool longFormValues[3] = {false, false, false};
     LineCursor cursor(block);
     for (std::string_view line = cursor.Pop(); !line.empty(); line = cursor.Pop()) {
         const std::string_view keyword = KeywordView(line);
@@ -51,11 +55,23 @@ bool HydrographOptionWithoutHydrograph(Session& session, std::string_view block,
         if (!structure && (keyword == "PDIRECT" || keyword == "QDIRECT" || keyword == "BASEFLOW")) return false;
         if (keyword == "GO,HYD") goHyd = true;
         if (keyword == "WSDATA") {
+            for (int i = 0; i < 3; ++i) {
+                const int column = 21 + 20 * i;
+                if (Reaches(line, column)) longFormValues[i] = !FieldView(line, column, column + 9).empty();
+            }
             shortWsData = line.size() <= 40 && FieldView(line, 21, 30).empty();
             hydrographForm =
                 structure ? outlet && shortWsData
                           : shortWsData && FieldView(line, 11, 13).empty() && FieldView(line, 17, 20).empty();
         }
+    }
+    if (structure && !storm && hydrographForm) {
+        // Under the principal-spillway boxes the outlet's hydrograph form is the rainfall's long
+        // one as soon as a box it carries holds a value (an earlier WSDATA record of the block
+        // gave one): the block as stored reads back as the rainfall, so it is read so now.
+        const GlobalDataScreen& global = session.screens.Get<GlobalDataScreen>();
+        if (global.Value("boxPSGX14") || global.Value("boxPS"))
+            return !longFormValues[0] && !longFormValues[1] && !longFormValues[2];
     }
     if (!structure || !storm || !goHyd) return hydrographForm;
     // A structure's GO,HYD under a single-storm run type: its WSDATA is the rainfall's but at

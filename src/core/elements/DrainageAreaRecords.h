@@ -32,8 +32,10 @@ void TakeOfferedDataOption(Session& session);
 // its hydrograph form (nothing in columns 11-13 and 17-30, nothing beyond column 40), where
 // every rainfall form reaches column 60. A structure's WSDATA differs only at the outlet, where
 // the hydrograph form ends at column 40 with columns 21-30 blank and the rainfall forms reach
-// column 50 (unless the global data's principal-spillway boxes give both one long form); under
-// the run types F, G, I and J its GO,HYD record (where the rainfall writes GO,STORM) says so.
+// column 50; under the run types F, G, I and J its GO,HYD record (where the rainfall writes
+// GO,STORM) says so. The global data's principal-spillway boxes give both options one long form,
+// which the structure writer ends at column 40 for entered hydrographs while the boxes only it
+// carries are empty: a block whose WSDATA records leave one of them a value is the rainfall's.
 // The block is taken up to its first empty line.
 bool HydrographOptionWithoutHydrograph(Session& session, std::string_view block, bool structure,
                                        bool outlet);

@@ -1,5 +1,9 @@
 #include "elements/ElementStore.h"
 
+#include <algorithm>
+
+#include "text/RecordText.h"
+
 namespace korva {
 
 int BaseKind(int iconKind) {
@@ -13,6 +17,13 @@ const std::string& ElementTypeName(int kind) {
                                                      "Bifurcation Point"};
     if (kind < 1 || kind > 4) return names[0];
     return names[static_cast<std::size_t>(kind)];
+}
+
+void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to) {
+    const std::string_view value = FieldView(held, from, to);
+    if (value.empty() || FieldView(written, from, to) == value) return;
+    std::vector<std::string>& cut = elements.RecordsCut;
+    if (std::find(cut.begin(), cut.end(), held) == cut.end()) cut.emplace_back(held);
 }
 
 void ClearJobRecordValues(JobValues& job) {

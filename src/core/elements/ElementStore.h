@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korva {
@@ -40,9 +41,17 @@ struct ElementStore {
     // had when it was opened, so that its screens are never stored into another element.
     int OpenSlot = 0;
     unsigned OpenSerial = 0;
+    // The run type letter when the element was opened: the data format chosen on the crest
+    // screen changes it for the whole file, and a store that keeps the element as it was gives
+    // it back.
+    std::string OpenRunTypeLetter;
     // The rows holding a value that the last store's writer passed over, for the store
     // question; emptied before every store.
     std::vector<LeftOutRow> RowsLeftOut;
+    // Records of the stored block that the last store's writer wrote again without values they
+    // held which no screen holds for the file (the run type or the element's place hides them),
+    // as they stood, for the store question; emptied before every store.
+    std::vector<std::string> RecordsCut;
     // The reading of the open element stopped at a record it cannot take: that record and the
     // rest of the block, which no screen holds ("" when the reading went to the end).
     std::string UnreadRecords;
@@ -57,7 +66,9 @@ struct ElementStore {
         for (auto& id : ElementID) id.clear();
         OpenSlot = 0;
         OpenSerial = 0;
+        OpenRunTypeLetter.clear();
         RowsLeftOut.clear();
+        RecordsCut.clear();
         UnreadRecords.clear();
         ReadFromBlock = false;
     }
@@ -68,6 +79,12 @@ struct ElementStore {
 inline bool AddsRecord(const ElementStore& elements, bool held) {
     return elements.ReadFromBlock && !held;
 }
+
+// Notes `held`, a record of the stored block, among the records cut when `written`, the record
+// written in its place, does not carry what `held` holds in columns from-to. The caller tells
+// that no screen holds those values for the file: a value the user changed or emptied is no
+// value cut.
+void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to);
 
 // Display name of an element kind 1-4; "" for any other kind.
 const std::string& ElementTypeName(int kind);
@@ -251,6 +268,23 @@ struct StructureEditState {
     bool stormRead = false;
     bool crownRead = false;
     bool bottomWidthRead = false;
+    // The block's BTMWIDTH record as it stood (its last): the single-width form writes none of
+    // the alternate values that the reading took.
+    std::string bottomWidthRecord;
+    // The block's POOLDATA record as it stood (its last), and the columns of it that the reading
+    // took into no screen (0 when it took them all): the outlet of some run types reads no
+    // valley elevations.
+    std::string poolDataRecord;
+    int poolUnreadFrom = 0;
+    int poolUnreadTo = 0;
+    // The same for the block's PSDATA record, with the POOLDATA code it was read under: a
+    // circular conduit reads no height, a hood no length.
+    std::string psDataRecord;
+    std::string psDataCode;
+    int psDataUnreadFrom = 0;
+    int psDataUnreadTo = 0;
+    // The block's PSHOOD record as it stood: a straight pipe writes none of the bend's values.
+    std::string psHoodRecord;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -274,6 +308,15 @@ struct StructureEditState {
         stormRead = false;
         crownRead = false;
         bottomWidthRead = false;
+        bottomWidthRecord.clear();
+        poolDataRecord.clear();
+        poolUnreadFrom = 0;
+        poolUnreadTo = 0;
+        psDataRecord.clear();
+        psDataCode.clear();
+        psDataUnreadFrom = 0;
+        psDataUnreadTo = 0;
+        psHoodRecord.clear();
     }
 };
 

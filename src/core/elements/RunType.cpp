@@ -13,20 +13,30 @@ namespace korva {
 
 namespace {
 
-// Calls f with every line of a block that starts with the letter `first` or `second`, as far
-// as a reader takes the block (up to its first empty line). The header is built over every
-// element on every open and save, and few of the lines start so: the starts of the lines are
-// found sixteen bytes at a time, and only the lines that start with one of the letters are
-// looked at further.
+// Calls f with every line of a block whose keyword starts with the letter `first`, `second` or
+// `third` followed by `then`, as far as a reader takes the block (up to its first empty line).
+// The readers take the keyword from columns 1-10 without its blanks; the keywords looked for
+// after blanks here are seven characters long or more, so at most three blanks come before one,
+// and a line whose first four columns are blank (a table row) holds none. The header is built over every
+// element on every open and save: the line feeds are found sixteen characters at a time, and
+// each line is looked at by its first characters only.
+constexpr std::size_t kBlanksBeforeKeyword = 3;
+
 template <class F>
-void ForEachLineStartingWith(std::string_view block, char first, char second, F&& f) {
+void ForEachLineStartingWith(std::string_view block, char first, char second, char third, char then, F&& f) {
     const char* const data = block.data();
     const std::size_t size = block.size();
     // The line that starts at `at`: false when it is empty, which ends the block.
     auto visit = [&](std::size_t at) {
-        const char c = data[at];
+        char c = data[at];
         if (c == '\n' || (c == '\r' && at + 1 < size && data[at + 1] == '\n')) return false;
-        if (c == first || c == second) {
+        std::size_t letter = at;
+        if (c == ' ') {
+            // A table row: its fourth column is a blank too.
+            if (at + kBlanksBeforeKeyword >= size || data[at + kBlanksBeforeKeyword] == ' ') return true;
+            while (c == ' ') c = data[++letter];
+        }
+        if ((c == first || c == second || c == third) && letter + 1 < size && data[letter + 1] == then) {
             const char* const begin = data + at;
             const char* const end = data + size;
             const char* stop = FindByte(begin, end, '\n');
@@ -39,36 +49,22 @@ void ForEachLineStartingWith(std::string_view block, char first, char second, F&
     bool lineStart = true;  // the block's first character starts a line
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i one = _mm_set1_epi8(first);
-    const __m128i other = _mm_set1_epi8(second);
-    // The line feeds of sixteen characters, and the characters that may matter at a line's
-    // start: the letters, and a line end (an empty line).
-    auto masks = [&](std::size_t from, std::uint32_t& ends, std::uint32_t& wanted) {
+    // The line feeds of sixteen characters.
+    auto lineFeeds = [&](std::size_t from) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
-        const __m128i lfs = _mm_cmpeq_epi8(bytes, lf);
-        ends = static_cast<std::uint32_t>(_mm_movemask_epi8(lfs));
-        wanted = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, one), _mm_cmpeq_epi8(bytes, other)),
-            _mm_or_si128(lfs, _mm_cmpeq_epi8(bytes, cr)))));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
     };
     // Thirty-two characters at a time, then sixteen.
     for (; at + 32 <= size; at += 32) {
-        std::uint32_t ends0, wanted0, ends1, wanted1;
-        masks(at, ends0, wanted0);
-        masks(at + 16, ends1, wanted1);
-        const std::uint32_t ends = ends0 | (ends1 << 16);
-        // The characters that follow a line feed (or the block's start) and may matter.
-        for (std::uint32_t starts = ((ends << 1) | (lineStart ? 1u : 0u)) & (wanted0 | (wanted1 << 16));
-             starts != 0; starts &= starts - 1)
+        const std::uint32_t ends = lineFeeds(at) | (lineFeeds(at + 16) << 16);
+        // The characters that follow a line feed (or the block's start).
+        for (std::uint32_t starts = (ends << 1) | (lineStart ? 1u : 0u); starts != 0; starts &= starts - 1)
             if (!visit(at + static_cast<std::size_t>(std::countr_zero(starts)))) return;
         lineStart = (ends >> 31) != 0;
     }
     for (; at + 16 <= size; at += 16) {
-        std::uint32_t ends, wanted;
-        masks(at, ends, wanted);
-        for (std::uint32_t starts = ((ends << 1) | (lineStart ? 1u : 0u)) & wanted & 0xFFFFu; starts != 0;
-             starts &= starts - 1)
+        const std::uint32_t ends = lineFeeds(at);
+        for (std::uint32_t starts = ((ends << 1) | (lineStart ? 1u : 0u)) & 0xFFFFu; starts != 0; starts &= starts - 1)
             if (!visit(at + static_cast<std::size_t>(std::countr_zero(starts)))) return;
         lineStart = (ends & 0x8000u) != 0;
     }
@@ -79,8 +75,14 @@ void ForEachLineStartingWith(std::string_view block, char first, char second, F&
     }
 }
 
+// An auxiliary-spillway profile or surface record. The structure reader takes the older "ES"
+// forms and a keyword after blanks alike, and a surface record it reads makes the run type "C"
+// (the crest screen's direct entry): the run type a file is read with must already be that one,
+// or reading one element would change how the others are read and written.
 bool IsProfileRecord(std::string_view line) {
-    return line.substr(0, 7) == "ASSPRFL" || line.substr(0, 9) == "ASSURFACE";
+    if (line.substr(0, 7) == "ASSPRFL" || line.substr(0, 9) == "ASSURFACE") return true;
+    const std::string_view keyword = KeywordView(line);
+    return keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "ASSURFACE" || keyword == "ESSURFACE";
 }
 
 // The drainage area of a WSDATA record in square miles (0 when it holds none).
@@ -101,10 +103,11 @@ double TotalDrainageArea(const Session& session, bool* profile = nullptr) {
     for (int slot = 1; slot <= kMaxElements; ++slot) {
         if (!session.network.IsLive(slot)) continue;
         const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
-        ForEachLineStartingWith(block, 'W', 'A', [&total, &found](std::string_view line) {
+        ForEachLineStartingWith(block, 'W', 'A', 'E', 'S', [&total, &found](std::string_view line) {
+            // The area is that of the WSDATA records written from column 1.
             if (line[0] == 'W')
                 total += DrainageArea(line);
-            else if (line[0] == 'A')
+            else
                 found = found || IsProfileRecord(line);
         });
     }

@@ -63,6 +63,7 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     std::string heldText = session.elements.ElementText[s];
     std::string heldId = session.elements.ElementID[s];
     session.elements.RowsLeftOut.clear();
+    session.elements.RecordsCut.clear();
     const std::string unread = std::move(session.elements.UnreadRecords);
     session.elements.UnreadRecords.clear();
     handlers.writer(session, slot);
@@ -71,15 +72,23 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     // as it was has lost nothing. The screens of an element whose reading stopped are stored
     // as they stand, and the records never read are asked about as they stood.
     const std::string& stored = session.elements.ElementText[s];
-    const std::vector<std::string> lost =
+    std::vector<std::string> lost =
         stored == heldText ? std::vector<std::string>() : LostRecords(heldText, unread, stored);
+    // So would the values of a record written again without them, where the run type or the
+    // element's place hides them from every screen: the record is named as it stood.
+    auto named = [&lost](const std::string& record) {
+        return std::any_of(lost.begin(), lost.end(),
+                           [&](const std::string& l) { return TrimRight(l) == TrimRight(record); });
+    };
+    if (stored != heldText)
+        for (const std::string& record : session.elements.RecordsCut)
+            if (!named(record)) lost.push_back(record);
+    session.elements.RecordsCut.clear();
     // So would a table row holding values that the writer passed over for want of its first
     // value, unless it is named already as a record of the stored block.
     std::vector<std::string> rows;
     for (const LeftOutRow& row : session.elements.RowsLeftOut) {
-        const std::string record = TrimRight(row.record);
-        if (std::none_of(lost.begin(), lost.end(), [&](const std::string& l) { return TrimRight(l) == record; }))
-            rows.push_back(row.name);
+        if (!named(row.record)) rows.push_back(row.name);
     }
     session.elements.RowsLeftOut.clear();
     const std::string question = !rows.empty()   ? LeftOutRowQuestion(kind, heldId, lost, rows)
@@ -89,6 +98,12 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
                                                      MessageButtons::YesNo) != MessageAnswer::Yes) {
         session.elements.ElementText[s] = std::move(heldText);
         session.elements.ElementID[s] = std::move(heldId);
+        // Nor does the data format chosen on its crest screen stay in the run type ("B" or "C"):
+        // the other elements are read and written with the one the element was opened under.
+        std::string& letter = session.job.RunTypeLetter;
+        const std::string& opened = session.elements.OpenRunTypeLetter;
+        if (session.elements.OpenSlot == slot && (letter == "B" || letter == "C") && (opened == "B" || opened == "C"))
+            letter = opened;
     }
     session.elements.OpenSlot = 0;
     session.elements.OpenSerial = 0;
@@ -109,6 +124,7 @@ bool LoadElementRecords(Session& session, int slot, int kind) {
     // while it is read, and it stays as it is until the element is stored.
     const std::string& text = session.elements.ElementText[static_cast<std::size_t>(slot)];
     session.elements.UnreadRecords.clear();
+    session.elements.OpenRunTypeLetter = session.job.RunTypeLetter;
     handlers.reader(session, text);
     session.elements.OpenSlot = slot;
     session.elements.OpenSerial = session.network.Node(slot).serial;

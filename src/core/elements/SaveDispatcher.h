@@ -23,8 +23,9 @@ std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vecto
 // Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
 // name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.
 // When the stored block would lack a record that the element's block held (by keyword), or the
-// writer passed over a table row that holds values, the user is asked, naming every record and
-// row it would lack: Yes stores without them, No keeps the element's text and ID as they were
+// writer passed over a table row that holds values, or wrote a record of the block again without
+// values that no screen holds for it (ElementStore::RecordsCut), the user is asked, naming every
+// record and row it would lack: Yes stores without them, No keeps the element's text and ID as they were
 // (the screens are closed either way).
 void UpdateElementRecords(Session& session, int slot, int kind);
 

@@ -9,8 +9,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -28,6 +34,19 @@ constexpr std::size_t kTemporaryDigits = 6;
 // How many flushes a put-off flush keeps waiting at once, and the stack of each helper.
 constexpr std::size_t kFlushThreads = 8;
 constexpr std::size_t kFlushStack = 64 * 1024;
+
+// Starts a detached thread on `entry` with the small stack of a thread that only waits for the
+// disk; false when the system gives none.
+bool StartWaitingThread(void* (*entry)(void*), void* argument) {
+    pthread_attr_t small;
+    if (pthread_attr_init(&small) != 0) return false;
+    pthread_attr_setstacksize(&small, kFlushStack);
+    pthread_attr_setdetachstate(&small, PTHREAD_CREATE_DETACHED);
+    pthread_t thread;
+    const bool started = pthread_create(&thread, &small, entry, argument) == 0;
+    pthread_attr_destroy(&small);
+    return started;
+}
 
 // The full disk of a test, when one is in force.
 struct Fault {
@@ -135,7 +154,223 @@ void PendingFlushes::AddFolderOf(const std::string& path) {
     AddFolder(folder.empty() ? std::string(".") : folder.string());
 }
 
+namespace {
+
+// The threads that wait for the disk on a flush's behalf. They are made at the first flush that
+// needs them and kept, waiting, for the rest of the program: making a thread costs more than a
+// flush of a few files waits for the disk, and a build flushes at every end.
+class FlushHelpers {
+  public:
+    static FlushHelpers& Get() {
+        // Never destroyed: the helpers wait on it until the program ends.
+        static FlushHelpers* helpers = new FlushHelpers;
+        return *helpers;
+    }
+
+    // Runs `step(k)` for every k below `count`, on this thread and as many helpers as the
+    // steps can use; returns once every step is done. One flush at a time uses the helpers.
+    template <typename Step>
+    void Run(std::size_t count, Step step) {
+        std::lock_guard<std::mutex> one(running_);
+        Job job{count, [](void* s, std::size_t k) { (*static_cast<Step*>(s))(k); }, &step};
+        const std::size_t wanted = std::min(count, kFlushThreads) - 1;
+        std::size_t joining = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            while (threads_ < wanted && Start()) ++threads_;
+            joining = std::min(wanted, threads_);
+            job_ = &job;
+            open_ = joining;
+            ++round_;
+        }
+        if (joining == threads_) {
+            wake_.notify_all();  // one call to the system for all of them
+        } else {
+            for (std::size_t k = 0; k < joining; ++k)
+                wake_.notify_one();
+        }
+        Work(job);
+        // Every step is taken: a helper that has not joined yet need not, and those at work
+        // are waited for.
+        std::unique_lock<std::mutex> lock(mutex_);
+        open_ = 0;
+        done_.wait(lock, [this] { return working_ == 0; });
+        job_ = nullptr;
+    }
+
+  private:
+    struct Job {
+        std::size_t count;
+        void (*run)(void*, std::size_t);
+        void* step;
+        std::atomic<std::size_t> next{0};
+    };
+
+    static void Work(Job& job) {
+        for (std::size_t k = job.next++; k < job.count; k = job.next++)
+            job.run(job.step, k);
+    }
+
+    // Starts one more helper; false when the system gives none (the flush makes do with fewer).
+    bool Start() {
+        return StartWaitingThread(
+            [](void* self) -> void* {
+                static_cast<FlushHelpers*>(self)->Serve();
+                return nullptr;
+            },
+            this);
+    }
+
+    [[noreturn]] void Serve() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        // A helper joins the round it was made for, or the next when that one has ended.
+        std::uint64_t served = round_ - 1;
+        for (;;) {
+            wake_.wait(lock, [&] { return round_ != served && open_ > 0; });
+            served = round_;
+            --open_;
+            ++working_;
+            Job& job = *job_;
+            lock.unlock();
+            Work(job);
+            lock.lock();
+            if (--working_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex running_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    Job* job_ = nullptr;
+    std::size_t threads_ = 0;
+    // The helpers that may still join this round, and those at work in it.
+    std::size_t open_ = 0;
+    std::size_t working_ = 0;
+    std::uint64_t round_ = 0;
+};
+
+}  // namespace
+
+namespace {
+
+// Removes the paths in order (each a file, a link or a folder that is empty), only those that
+// lie inside `root`; each that lies outside is named in `refused` with its reason.
+void RemoveInside(const std::string& root, const std::vector<std::string>& paths,
+                  std::vector<std::string>& refused) {
+    for (const std::string& path : paths) {
+        struct stat status;
+        if (::lstat(path.c_str(), &status) != 0) continue;  // gone already
+        const std::string reason = OutsideReason(root, path);
+        if (reason.empty()) {
+            std::remove(path.c_str());
+        } else {
+            refused.push_back(path + ": " + reason);
+        }
+    }
+}
+
+// The thread that does a command's work on the disk while the command waits for something
+// else (a build's, while the simulator runs), made at its first use and kept: it does the work
+// handed to it one piece after another, in the order handed.
+class DiskHelper {
+  public:
+    static DiskHelper& Get() {
+        // Never destroyed: the thread waits on it until the program ends.
+        static DiskHelper* helper = new DiskHelper;
+        return *helper;
+    }
+
+    // Takes the work and returns its receipt at once; 0 when no thread could be made, and the
+    // work is then left with the caller.
+    std::uint64_t Start(std::function<void()>& work) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!started_ && !(started_ = Launch())) return 0;
+        queue_.push_back(std::move(work));
+        wake_.notify_one();
+        return ++handed_;
+    }
+
+    // Returns once the work of the receipt, and all handed before it, is done.
+    void Wait(std::uint64_t receipt) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return finished_ >= receipt; });
+    }
+
+  private:
+    bool Launch() {
+        return StartWaitingThread(
+            [](void* self) -> void* {
+                static_cast<DiskHelper*>(self)->Serve();
+                return nullptr;
+            },
+            this);
+    }
+
+    [[noreturn]] void Serve() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !queue_.empty(); });
+            std::function<void()> work = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+            ++finished_;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    bool started_ = false;
+    std::deque<std::function<void()>> queue_;
+    std::uint64_t handed_ = 0;
+    std::uint64_t finished_ = 0;
+};
+
+// Flushes the files and then the folders listed (`PendingFlushes::Flush`); false when a file's
+// flush fails, `error` then naming the first and saying why.
+bool FlushListed(const std::vector<std::string>& files, const std::vector<std::string>& folders,
+                 std::string* error);
+
+}  // namespace
+
+void PendingFlushes::FlushWhileWaiting() {
+    if (files_.empty() && folders_.empty()) return;
+    std::function<void()> work = [files = std::move(files_), folders = std::move(folders_),
+                                  failure = &failure_] {
+        std::string why;
+        if (!FlushListed(files, folders, &why) && failure->empty()) *failure = why;
+    };
+    files_.clear();
+    folders_.clear();
+    const std::uint64_t receipt = DiskHelper::Get().Start(work);
+    if (receipt != 0) {
+        flushing_ = receipt;
+    } else {
+        work();  // no helper: at once
+    }
+}
+
 bool PendingFlushes::Flush(std::string* error) {
+    // What was set going while the command waited is over first; its failure comes first.
+    if (flushing_ != 0) DiskHelper::Get().Wait(flushing_);
+    flushing_ = 0;
+    bool flushed = failure_.empty();
+    if (!flushed && error) *error = failure_;
+    failure_.clear();
+    if (!FlushListed(files_, folders_, flushed ? error : nullptr)) flushed = false;
+    files_.clear();
+    folders_.clear();
+    return flushed;
+}
+
+namespace {
+
+bool FlushListed(const std::vector<std::string>& paths, const std::vector<std::string>& folders,
+                 std::string* error) {
     // Every file's data is set going first, then all of them and the folders are waited for at
     // once: each flush waits for the disk, and the disk serves many of them together.
     struct Open {
@@ -150,56 +385,59 @@ bool PendingFlushes::Flush(std::string* error) {
         if (flushed && error) *error = "Unable to write " + path + ": " + Reason(code);
         flushed = false;
     };
-    for (const std::string& path : files_) {
+    std::vector<Open> files;
+    for (const std::string& path : paths) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) {
             if (errno != ENOENT) failed(path, errno);  // a file removed again is passed by
             continue;
         }
         StartWriteBack(fd);
-        open.push_back({&path, fd, false});
+        files.push_back({&path, fd, false});
     }
-    for (const std::string& folder : folders_) {
+    // The folders first: a folder's flush takes everything changed so far to the disk in one go
+    // on some file systems, and the files' flushes then wait for that one instead of each
+    // starting another.
+    for (const std::string& folder : folders) {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) open.push_back({&folder, fd, true});
     }
-    std::atomic<std::size_t> next{0};
-    struct Work {
-        std::vector<Open>* open;
-        std::atomic<std::size_t>* next;
-    } work{&open, &next};
-    auto flushSome = [](void* arg) -> void* {
-        Work& w = *static_cast<Work*>(arg);
-        std::vector<Open>& all = *w.open;
-        for (std::size_t k = (*w.next)++; k < all.size(); k = (*w.next)++)
-            if (::fsync(all[k].fd) != 0) all[k].code = errno;
-        return nullptr;
+    open.insert(open.end(), files.begin(), files.end());
+    auto flushOne = [&open](std::size_t k) {
+        if (::fsync(open[k].fd) != 0) open[k].code = errno;
     };
-    // Helpers that only wait need little stack: a small one costs little to make and to free.
-    std::vector<pthread_t> helpers;
-    pthread_attr_t small;
-    const bool attr = pthread_attr_init(&small) == 0;
-    if (attr) pthread_attr_setstacksize(&small, kFlushStack);
-    for (std::size_t t = 1; attr && t < std::min(kFlushThreads, open.size()); ++t) {
-        pthread_t helper;
-        if (pthread_create(&helper, &small, flushSome, &work) != 0) break;  // fewer helpers
-        helpers.push_back(helper);
+    if (open.size() > 1) {
+        FlushHelpers::Get().Run(open.size(), flushOne);
+    } else if (!open.empty()) {
+        flushOne(0);
     }
-    if (attr) pthread_attr_destroy(&small);
-    flushSome(&work);
-    for (pthread_t helper : helpers)
-        pthread_join(helper, nullptr);
     for (const Open& o : open) {
         // A file system that cannot flush a folder is left be, as everywhere.
         if (o.code != 0 && !o.folder) failed(*o.path, o.code);
         ::close(o.fd);
     }
-    files_.clear();
-    folders_.clear();
     return flushed;
 }
 
-namespace {
+// True when a regular file (not a link) at `path` holds exactly these bytes.
+bool HoldsBytes(const std::string& path, const std::string& bytes) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::size_t>(status.st_size) != bytes.size())
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    std::string held(bytes.size() + 1, '\0');  // one more, to see a file that grew meanwhile
+    std::size_t done = 0;
+    while (done < held.size()) {
+        const ssize_t n = ::read(fd, held.data() + done, held.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return done == bytes.size() && held.compare(0, done, bytes) == 0;
+}
 
 // How a written file reaches the disk: flushed at once, put off to a list, or flushed together
 // with a list before it is renamed.
@@ -215,6 +453,17 @@ bool WriteThrough(const std::string& path, const std::string& bytes, std::string
         if (error) *error = "Unable to write " + path + ": " + why;
         return false;
     };
+    if (flushing == Flushing::WithList && HoldsBytes(path, bytes)) {
+        // The file says already what it would say (a build that names the same runs again): it
+        // stays as it is and reaches the disk with the list, in one wait for the disk instead of
+        // one before its new name and one after.
+        list->AddFile(path);
+        list->AddFolder(folder.string());
+        std::string why;
+        if (list->Flush(&why)) return true;
+        if (error) *error = why;
+        return false;
+    }
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -328,6 +577,16 @@ std::optional<std::string> ResolveNoCase(const std::string& path) {
     return std::nullopt;
 }
 
+fs::file_type EntryType(const fs::directory_entry& entry) {
+    // The entry keeps the type the listing gave; these ask the system only when it gave none.
+    std::error_code ec;
+    if (entry.is_symlink(ec)) return fs::file_type::symlink;
+    if (ec) return fs::file_type::not_found;
+    if (entry.is_regular_file(ec)) return fs::file_type::regular;
+    if (entry.is_directory(ec)) return fs::file_type::directory;
+    return ec ? fs::file_type::not_found : fs::file_type::unknown;
+}
+
 bool FileExistsNoCase(const std::string& path) {
     auto found = ResolveNoCase(path);
     std::error_code ec;
@@ -413,6 +672,31 @@ bool ProjectFiles::Remove(const std::string& path) {
     return fs::remove(path, ec) && !ec;
 }
 
+void ProjectFiles::RemoveWhileWaiting(const std::string& path) { removals_.push_back(path); }
+
+void ProjectFiles::StartWhileWaiting() {
+    if (!removals_.empty() && removing_ == 0) {
+        std::function<void()> work = [root = root_, paths = std::move(removals_), refused = &refused_] {
+            RemoveInside(root, paths, *refused);
+        };
+        removals_.clear();
+        removing_ = DiskHelper::Get().Start(work);
+        if (removing_ == 0) work();  // no helper: at once
+    }
+    if (putOff_) pending_.FlushWhileWaiting();
+}
+
+void ProjectFiles::FinishRemovals() {
+    if (removing_ != 0) DiskHelper::Get().Wait(removing_);
+    removing_ = 0;
+    RemoveInside(root_, removals_, refused_);
+    removals_.clear();
+    for (std::string& note : refused_)
+        if (std::find(leftAlone_.begin(), leftAlone_.end(), note) == leftAlone_.end())
+            leftAlone_.push_back(std::move(note));
+    refused_.clear();
+}
+
 bool ProjectFiles::Move(const std::string& from, const std::string& to, std::string* error) {
     if (!Allowed(from, error) || !Allowed(to, error)) return false;
     std::error_code ec;
@@ -433,6 +717,23 @@ bool ProjectFiles::Move(const std::string& from, const std::string& to, std::str
 
 bool ProjectFiles::Write(const std::string& path, const std::string& bytes, std::string* error) {
     return Allowed(path, error) && WriteFileAtomic(path, bytes, error, putOff_ ? &pending_ : nullptr);
+}
+
+bool ProjectFiles::WriteForRun(const std::string& path, const std::string& bytes, std::string* error) {
+    if (!Allowed(path, error)) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int code = fd < 0 ? errno : WriteAll(fd, fs::path(path).filename().string(), bytes);
+    if (fd >= 0 && ::close(fd) != 0 && code == 0) code = errno;
+    if (code == 0) return true;
+    if (fd >= 0) ::unlink(path.c_str());
+    if (error) *error = "Unable to write " + path + ": " + Reason(code);
+    return false;
+}
+
+void ProjectFiles::KeepOnDisk(const std::string& path) {
+    pending_.AddFile(path);
+    pending_.AddFolderOf(path);
+    if (!putOff_) pending_.Flush();
 }
 
 bool ProjectFiles::WriteNaming(const std::string& path, const std::string& bytes, std::string* error) {

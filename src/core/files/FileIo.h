@@ -13,6 +13,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +26,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Files and folders whose flush to the disk is put off, so that work that files many files at
 // once (a build) waits for the disk once, for all of them, instead of twice for every file.
-// `Flush` sets the writing of every file's data going at once and then waits for each, then
-// flushes every folder once; whatever is left is flushed when the list ends.
+// `Flush` sets the writing of every file's data going at once and then flushes every folder
+// once and every file, all together; whatever is left is flushed when the list ends.
 class PendingFlushes {
   public:
     PendingFlushes() = default;
@@ -41,10 +43,18 @@ class PendingFlushes {
     // passed by. False when a flush fails; `error` then names the first file or folder and says
     // why.
     bool Flush(std::string* error = nullptr);
+    // Sets the flush of everything listed so far going on a helper thread, for the time the
+    // command waits for something else, and empties the list; `Flush` waits for it to be over
+    // and fails with it when it failed.
+    void FlushWhileWaiting();
 
   private:
     std::vector<std::string> files_;
     std::vector<std::string> folders_;
+    // The helper's receipt for the flush set going last (0 while none is), and the first
+    // failure of those set going; the helper writes it until `Flush` has waited for it.
+    std::uint64_t flushing_ = 0;
+    std::string failure_;
 };
 
 // Writes the bytes to a temporary file beside `path`, flushes it to the disk and renames it over
@@ -56,7 +66,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
                      PendingFlushes* later = nullptr);
 // `WriteFileAtomic` whose bytes are flushed together with `before` (all of it), after which the
 // file is renamed into place and its folder flushed: a file that names files of `before`
-// reaches its name only once they are all on the disk.
+// reaches its name only once they are all on the disk. A regular file at `path` that holds the
+// bytes already is left as it is and flushed with `before`.
 bool WriteFileAtomicAfter(PendingFlushes& before, const std::string& path, const std::string& bytes,
                           std::string* error = nullptr);
 
@@ -73,6 +84,10 @@ void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& tar
 // without regard to case, in the folder of `path`; the path itself when it exists as given;
 // nothing when no such entry exists.
 std::optional<std::string> ResolveNoCase(const std::string& path);
+
+// What a folder listing says an entry itself is (a link is a link, never what it leads to),
+// without a call to the system when the listing says it.
+std::filesystem::file_type EntryType(const std::filesystem::directory_entry& entry);
 
 // True when a regular file exists at the path (without regard to case of the last component).
 bool FileExistsNoCase(const std::string& path);
@@ -96,16 +111,38 @@ std::string OutsideReason(const std::string& root, const std::string& path);
 class ProjectFiles {
   public:
     explicit ProjectFiles(std::string root);
+    ProjectFiles(const ProjectFiles&) = delete;
+    ProjectFiles& operator=(const ProjectFiles&) = delete;
+    // Every removal put off is over, and every flush put off done, when the object ends.
+    ~ProjectFiles() { FinishRemovals(); }
 
     const std::string& Root() const { return root_; }
 
     // Removes a file, a link (the link itself) or an empty folder. False when nothing was
     // removed: the entry is missing, outside or cannot be removed.
     bool Remove(const std::string& path);
+    // `Remove`, put off until the command waits for something else (a build's earlier outputs
+    // go while the simulator runs): the paths are looked at and removed on a helper thread from
+    // `StartWhileWaiting` on, in the order they were given (a folder after what is in it, and
+    // only when that is all). Every removal is over, and what was left alone named in
+    // `LeftAlone`, once `FinishRemovals` returns.
+    void RemoveWhileWaiting(const std::string& path);
+    // Sets going on a helper thread, while the command waits for something else, the removals
+    // put off and the flushes put off so far (`PendingFlushes::FlushWhileWaiting`).
+    void StartWhileWaiting();
+    void FinishRemovals();
     // Renames `from` to `to`, replacing a file there.
     bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);
     // `WriteFileAtomic` for a path inside the folder.
     bool Write(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // Writes a new file that only a run needs and that the command removes again (the
+    // simulator's data file beside a control file): in place, never over anything of that name,
+    // and without waiting for the disk. False, with the reason, when it cannot be written whole;
+    // nothing of it is left then.
+    bool WriteForRun(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // A file the command leaves in place after all (such a file, when its run failed) reaches the
+    // disk with the flushes put off, or at once when none are.
+    void KeepOnDisk(const std::string& path);
     // Makes a folder (its parent must exist); true when it exists as a folder afterwards.
     bool MakeFolder(const std::string& path, std::string* error = nullptr);
 
@@ -132,6 +169,11 @@ class ProjectFiles {
     std::vector<std::string> leftAlone_;
     bool putOff_ = false;
     PendingFlushes pending_;
+    std::vector<std::string> removals_;
+    // The helper's receipt for the removals it was handed (0 while it holds none), and the paths
+    // it left alone, each with its reason.
+    std::uint64_t removing_ = 0;
+    std::vector<std::string> refused_;
 };
 
 // A full disk, for tests: while one is in force, writes through this layer fail with "No space

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "Session.h"
@@ -45,11 +47,6 @@ void TakeAlternativeValues(const std::string& line, std::vector<std::string>& va
     }
 }
 
-bool IsLink(const std::string& path) {
-    std::error_code ec;
-    return fs::is_symlink(fs::symlink_status(path, ec));
-}
-
 bool IsRealFolder(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(fs::symlink_status(path, ec));
@@ -83,11 +80,24 @@ bool IsLetterFolderName(const std::string& name) {
     return name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'));
 }
 
-// Removes the run files of a folder, and the per-element files of its alternatives' folders
-// (a, b, ...), which go when nothing else is left in them; the files of the alternatives whose
-// letters `kept` holds stay (the letters compared without regard to case). Links are left
-// alone; the entries are listed before anything is removed.
-void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::string& kept = {}) {
+// The letter of an alternative's file ("a.kcf", "B.out") in lower case; 0 for any other name.
+char AlternativeOf(const std::string& name) {
+    if (name.size() < 3 || name[1] != '.' || !std::isalpha(static_cast<unsigned char>(name[0]))) return 0;
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+}
+
+// The files runs put into a control file's run folder (`IsRunFolderFile`, and the per-element
+// files of the alternatives' folders a, b, ...): those no alternative owns, and each
+// alternative's by its letter in lower case, its own files and then its folder's, the folder
+// last (it goes only when nothing else is left in it). Links are left out, and so are the files
+// of the alternatives whose letters `kept` holds. Each list is in name order, so that what is
+// left alone is named in an order the user can follow.
+struct RunFolderFiles {
+    std::vector<std::string> shared;
+    std::map<char, std::vector<std::string>> alternatives;
+};
+
+RunFolderFiles ListRunFolder(const std::string& folder, const std::string& kept = {}) {
     auto isKept = [&kept](const std::string& name) {
         if (name.empty()) return false;
         const bool alternativeFile = name.size() == 1 || (name.size() > 2 && name[1] == '.');
@@ -95,45 +105,157 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
                                       std::string::npos;
     };
     std::error_code ec;
-    std::vector<fs::path> doomed;
+    std::vector<std::string> runFiles;
     std::vector<fs::path> letterFolders;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (isKept(name)) continue;
-        const bool file = IsRunFolderFile(name);
-        const bool letter = IsLetterFolderName(name);
-        if (!file && !letter) continue;  // looking at an entry costs a call to the system
-        std::error_code ignored;
-        const fs::file_status status = it->symlink_status(ignored);
-        if (fs::is_regular_file(status) && file) doomed.push_back(it->path());
-        if (fs::is_directory(status) && letter) letterFolders.push_back(it->path());
+        const fs::file_type type = EntryType(*it);
+        if (type == fs::file_type::regular && IsRunFolderFile(name)) runFiles.push_back(it->path().string());
+        if (type == fs::file_type::directory && IsLetterFolderName(name)) letterFolders.push_back(it->path());
     }
-    // In name order, so that what is left alone is named in an order the user can follow.
-    std::sort(doomed.begin(), doomed.end());
-    for (const fs::path& path : doomed)
-        files.Remove(path.string());
+    RunFolderFiles found;
+    std::sort(runFiles.begin(), runFiles.end());
+    for (std::string& path : runFiles) {
+        const char letter = AlternativeOf(fs::path(path).filename().string());
+        (letter ? found.alternatives[letter] : found.shared).push_back(std::move(path));
+    }
+    std::sort(letterFolders.begin(), letterFolders.end());
     for (const fs::path& sub : letterFolders) {
-        std::vector<fs::path> elementFiles;
+        std::vector<std::string> elementFiles;
         for (fs::directory_iterator it(sub, ec), end; !ec && it != end; it.increment(ec)) {
-            std::error_code ignored;
             const std::string name = it->path().filename().string();
             if ((IsElementHydrographName(name) || IsElementListingName(name)) &&
-                fs::is_regular_file(it->symlink_status(ignored)))
-                elementFiles.push_back(it->path());
+                EntryType(*it) == fs::file_type::regular)
+                elementFiles.push_back(it->path().string());
         }
         std::sort(elementFiles.begin(), elementFiles.end());
-        for (const fs::path& path : elementFiles)
-            files.Remove(path.string());
-        files.Remove(sub.string());  // only when nothing else is in it
+        std::vector<std::string>& list =
+            found.alternatives[static_cast<char>(std::tolower(static_cast<unsigned char>(sub.filename().string()[0])))];
+        list.insert(list.end(), elementFiles.begin(), elementFiles.end());
+        list.push_back(sub.string());
     }
+    return found;
 }
 
-// Removes every file of the name, whatever the case of its letters.
-void RemoveAnyCase(ProjectFiles& files, const std::string& path) {
-    for (int guard = 0; guard < 8; ++guard) {
-        auto found = ResolveNoCase(path);
-        if (!found || IsLink(*found) || !files.Remove(*found)) return;
+// When the files a folder is cleared of go: at once, or while the next run goes.
+enum class Clearing { Now, WhileRunning };
+
+// Removes the files `ListRunFolder` lists: the run files of a folder, and the per-element files
+// of its alternatives' folders, which go when nothing else is left in them.
+void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::string& kept = {},
+                    Clearing clearing = Clearing::Now) {
+    auto remove = [&files, clearing](const std::string& path) {
+        if (clearing == Clearing::Now) {
+            files.Remove(path);
+        } else {
+            files.RemoveWhileWaiting(path);
+        }
+    };
+    const RunFolderFiles found = ListRunFolder(folder, kept);
+    for (const std::string& path : found.shared)
+        remove(path);
+    for (const auto& [letter, paths] : found.alternatives)
+        for (const std::string& path : paths)
+            remove(path);
+}
+
+// The outputs of runs of base name `base` in a folder (its base name, "." and an output
+// extension, the message file's not among them), regular files only, in name order.
+std::vector<std::string> RunOutputsIn(const std::string& folder, const std::string& base) {
+    std::error_code ec;
+    std::vector<std::string> found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() > base.size() + 1 && EqualsNoCase(file.substr(0, base.size() + 1), base + ".") &&
+            IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false) &&
+            EntryType(*it) == fs::file_type::regular)
+            found.push_back(it->path().string());
     }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// What earlier runs of a control file left (`DeleteRunOutputs`), removed while a build of its
+// alternatives goes rather than before it: the files of the run folder that no alternative owns
+// and the first alternative's go at once, each later alternative's while the one before it runs,
+// and the rest (a single run's outputs beside the control file, the alternatives this build has
+// no more) while the first runs. An alternative's earlier files are gone before its control file
+// is written; what a build that ends early leaves of them goes as it ends.
+class EarlierRuns {
+public:
+    EarlierRuns(Session& session, ProjectFiles& files, const std::string& base, int runs)
+        : files_(files), runs_(static_cast<std::size_t>(runs)) {
+        rest_ = RunOutputsIn(session.project.ProjectDir, base);
+        const std::string runFolder = JoinPath(session.project.ProjectDir, base);
+        if (!IsRealFolder(runFolder) || SameFolder(runFolder, session.project.ProjectDir)) return;
+        RunFolderFiles found = ListRunFolder(runFolder);
+        for (const std::string& path : found.shared)
+            files_.Remove(path);
+        for (auto& [letter, paths] : found.alternatives) {
+            const auto run = static_cast<std::size_t>(letter - 'a');
+            if (run < runs_) {
+                byRun_[run] = std::move(paths);
+            } else {
+                rest_.insert(rest_.end(), paths.begin(), paths.end());
+            }
+        }
+        RemoveNow(0);
+    }
+    EarlierRuns(const EarlierRuns&) = delete;
+    EarlierRuns& operator=(const EarlierRuns&) = delete;
+    ~EarlierRuns() {
+        while (!byRun_.empty())
+            RemoveNow(byRun_.begin()->first);
+        for (const std::string& path : rest_)
+            files_.Remove(path);
+    }
+
+    // Run `run`'s earlier files (counted from 0) are gone once this returns.
+    void Before(std::size_t run) {
+        files_.FinishRemovals();
+        RemoveNow(run);
+    }
+    // The next run's earlier files, and with the first run the rest, go while run `run` goes.
+    void WhileRunning(std::size_t run) {
+        if (auto next = byRun_.find(run + 1); next != byRun_.end()) {
+            for (const std::string& path : next->second)
+                files_.RemoveWhileWaiting(path);
+            byRun_.erase(next);
+        }
+        if (run != 0) return;
+        for (const std::string& path : rest_)
+            files_.RemoveWhileWaiting(path);
+        rest_.clear();
+    }
+
+private:
+    void RemoveNow(std::size_t run) {
+        auto found = byRun_.find(run);
+        if (found == byRun_.end()) return;
+        for (const std::string& path : found->second)
+            files_.Remove(path);
+        byRun_.erase(found);
+    }
+
+    ProjectFiles& files_;
+    std::size_t runs_;
+    std::map<std::size_t, std::vector<std::string>> byRun_;
+    std::vector<std::string> rest_;
+};
+
+// Removes every file of the name, whatever the case of its letters; a link of the name stays.
+void RemoveAnyCase(ProjectFiles& files, const std::string& path) {
+    const fs::path target(path);
+    const std::string name = target.filename().string();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (EqualsNoCase(it->path().filename().string(), name) && EntryType(*it) != fs::file_type::symlink)
+            found.push_back(it->path().string());
+    for (const std::string& file : found)
+        files.Remove(file);
 }
 
 class Failure : public std::runtime_error {
@@ -226,7 +348,8 @@ bool RunAndAddRow(Session& session, ProjectFiles& files, const std::string& cont
         }
     }
     const std::string dis = FindRunOutput(controlFile, "dis");
-    if (run.outcome.exitCode < 0 || !FileExistsNoCase(dis)) {
+    std::error_code ec;
+    if (run.outcome.exitCode < 0 || !fs::is_regular_file(dis, ec)) {
         session.messages().Warn("Error Message",
                                 "Unable to build the summary file for " + shownName + "." + SimulatorNote(session, run));
         DiscardRun(files, controlFile);
@@ -237,6 +360,34 @@ bool RunAndAddRow(Session& session, ProjectFiles& files, const std::string& cont
     if (listener) listener->RunAdded(row);
     return true;
 }
+
+// A copy of the simulator's data file beside a control file, for its run only. It goes again
+// after a good run, so it is written without waiting for the disk; a run that fails leaves it,
+// and it then reaches the disk with what the build filed.
+class RunDataFile {
+public:
+    RunDataFile(ProjectFiles& files, const std::string& source, const std::string& path)
+        : files_(files), path_(path) {
+        auto bytes = ReadFileBytes(source);
+        std::string error;
+        if (!bytes || !files.WriteForRun(path, *bytes, &error))
+            throw Failure("the simulator's data file cannot be copied to " + path + ". " + error);
+    }
+    RunDataFile(const RunDataFile&) = delete;
+    RunDataFile& operator=(const RunDataFile&) = delete;
+    ~RunDataFile() {
+        if (!removed_) files_.KeepOnDisk(path_);
+    }
+    void Remove() {
+        files_.Remove(path_);
+        removed_ = true;
+    }
+
+private:
+    ProjectFiles& files_;
+    std::string path_;
+    bool removed_ = false;
+};
 
 void CopyDataFile(ProjectFiles& files, const std::string& source, const std::string& target) {
     auto bytes = ReadFileBytes(source);
@@ -259,26 +410,31 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
 
     const std::string folder = RunOutputFolder(path);
     std::error_code ec;
-    if (IsLink(folder) || (fs::exists(fs::symlink_status(folder, ec)) && !IsRealFolder(folder)))
+    const fs::file_status folderStatus = fs::symlink_status(folder, ec);
+    if (fs::exists(folderStatus) && !fs::is_directory(folderStatus))
         throw Failure("\"" + folder + "\" is in the way of the run's folder.");
+    const bool folderThere = fs::is_directory(folderStatus);
 
     SimulatorRun run;
     if (outlet.HasAlternatives()) {
         const int crests = outlet.CrestCount();
         const int widths = outlet.WidthCount();
         ProgressStrip strip(session, crests * widths);
-        DeleteRunOutputs(session, files, base);
+        EarlierRuns earlier(session, files, base, crests * widths);
         if (std::string error; !IsRealFolder(folder) && !files.MakeFolder(folder, &error))
             throw Failure(error);
         CopyDataFile(files, *dataFile, JoinPath(folder, kSimulatorDataFile));
         const std::string folderName = FileNamePart(folder);
         for (int i = 1; i <= crests; ++i) {
             for (int j = 1; j <= widths; ++j) {
+                const auto index = static_cast<std::size_t>((i - 1) * widths + (j - 1));
                 const std::string letter(1, AlternativeLetter(outlet, i, j));
                 const std::string alternative = JoinPath(folder, letter + ".kcf");
+                earlier.Before(index);
                 std::string error;
                 if (!files.Write(alternative, AlternativeText(lines, outlet, i, j), &error))
                     throw Failure("the alternative " + alternative + " cannot be written. " + error);
+                earlier.WhileRunning(index);
                 if (!RunAndAddRow(session, files, alternative, folderName + "\\" + letter, letter,
                                   outlet, true, listener, run))
                     return false;
@@ -287,17 +443,19 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
         }
     } else {
         ProgressStrip strip(session, 1);
-        if (IsRealFolder(folder) && !SameFolder(folder, session.project.ProjectDir)) {
-            ClearRunFolder(files, folder);
-            files.Remove(folder);  // only when nothing else is in it
+        if (folderThere && !SameFolder(folder, session.project.ProjectDir)) {
+            // The earlier run's files go while the simulator runs: it writes beside the control
+            // file, and the filing waits for them to be gone before it files into the folder.
+            ClearRunFolder(files, folder, {}, Clearing::WhileRunning);
+            files.RemoveWhileWaiting(folder);  // only when nothing else is in it
         }
         RemoveAnyCase(files, RunOutputPath(path, "dis"));
         const std::string besideFile = JoinPath(ParentDirectory(path), kSimulatorDataFile);
-        const bool copied = !ResolveNoCase(besideFile);
-        if (copied) CopyDataFile(files, *dataFile, besideFile);
+        std::optional<RunDataFile> copy;
+        if (!ResolveNoCase(besideFile)) copy.emplace(files, *dataFile, besideFile);
         if (!RunAndAddRow(session, files, path, base, base, outlet, false, listener, run))
             return false;
-        if (copied) files.Remove(besideFile);
+        if (copy) copy->Remove();
         const std::string error = RewriteOutputs(files, path, outlet);
         if (!error.empty()) {
             RewriteFailed(session, files, run, path, error);
@@ -440,6 +598,9 @@ bool BuildFile(Session& session, const std::string& controlFile, BuildListener* 
     } catch (const std::exception& failure) {
         session.messages().Warn("Error Message", "Unable to build " + name + ": " + failure.what());
     }
+    // Whatever the build put off to be removed is gone before the store looks for the runs'
+    // values and the user is told what was left alone.
+    files.FinishRemovals();
     if (!built) DropRunsWithoutValues(session, listener);
     ReportLeftAlone(session, files);
     return built;
@@ -460,20 +621,8 @@ void DeleteRunOutputs(Session& session, ProjectFiles& files, const std::string& 
         folder = JoinPath(folder, name.substr(0, name.size() - 2));
         base = name.substr(name.size() - 1);
     }
-    std::error_code ec;
-    std::vector<fs::path> doomed;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        // The name first: looking at a file costs a call to the system.
-        const std::string file = it->path().filename().string();
-        std::error_code ignored;
-        if (file.size() > base.size() + 1 && EqualsNoCase(file.substr(0, base.size() + 1), base + ".") &&
-            IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false) &&
-            fs::is_regular_file(it->symlink_status(ignored)))
-            doomed.push_back(it->path());
-    }
-    std::sort(doomed.begin(), doomed.end());
-    for (const fs::path& path : doomed)
-        files.Remove(path.string());
+    for (const std::string& path : RunOutputsIn(folder, base))
+        files.Remove(path);
     // The letters of the kept alternatives of this run's folder.
     std::string keptLetters;
     for (const std::string& kept : keptRuns) {

@@ -1,5 +1,7 @@
 #include "runs/OutputFiling.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -31,19 +33,23 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 bool Contains(const std::string& line, std::string_view part) { return line.find(part) != std::string::npos; }
 
+// When a file was last written, to the nanosecond, as the system keeps it.
+using WriteTime = std::pair<long long, long>;
+
 // The regular files of a folder (links are never followed) whose names pass the test, with
-// their modification times.
+// the times they were last written.
 template <typename Test>
-std::map<std::string, fs::file_time_type> FilesIn(const std::string& folder, Test test) {
-    std::map<std::string, fs::file_time_type> found;
+std::map<std::string, WriteTime> FilesIn(const std::string& folder, Test test) {
+    std::map<std::string, WriteTime> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         // The name first: a run's folder holds many files, of which few pass, and looking at
-        // a file costs a call to the system.
+        // a file costs a call to the system (one for what it is and when it was written).
         const std::string name = it->path().filename().string();
         if (!test(name)) continue;
-        std::error_code ignored;
-        if (fs::is_regular_file(it->symlink_status(ignored))) found[name] = it->last_write_time(ignored);
+        struct stat status;
+        if (::lstat(it->path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            found[name] = {static_cast<long long>(status.st_mtim.tv_sec), status.st_mtim.tv_nsec};
     }
     return found;
 }
@@ -78,10 +84,12 @@ bool IsSimulatorOutputName(const std::string& name, const std::string& base) {
 // A symbolic link, or a file that shares its contents with another name: writing it would
 // change a file somewhere else.
 bool WritesElsewhere(const fs::directory_entry& entry) {
-    std::error_code ec;
-    const fs::file_status status = entry.symlink_status(ec);
-    if (fs::is_symlink(status)) return true;
-    return fs::is_regular_file(status) && fs::hard_link_count(entry.path(), ec) > 1 && !ec;
+    const fs::file_type type = EntryType(entry);
+    if (type == fs::file_type::symlink) return true;
+    if (type != fs::file_type::regular) return false;
+    struct stat status;
+    return ::lstat(entry.path().c_str(), &status) == 0 &&
+           (S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1));
 }
 
 // SplitOutputFile through the caller's files.
@@ -155,7 +163,16 @@ SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::stri
     request.program = session.runs.SimulatorProgram;
     request.arguments = {controlFile};
     request.workingDirectory = session.project.ProjectDir;
-    run.outcome = session.processes().RunAndWait(request);
+    {
+        // What was put off to be removed goes while the simulator runs, and is gone after it;
+        // what was filed so far goes to the disk meanwhile.
+        struct Removals {
+            ProjectFiles& files;
+            ~Removals() { files.FinishRemovals(); }
+        } removals{files};
+        files.StartWhileWaiting();
+        run.outcome = session.processes().RunAndWait(request);
+    }
     if (run.outcome.exitCode < 0) return run;
 
     // The hydrograph files this run wrote or rewrote beside the control file.

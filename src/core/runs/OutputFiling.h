@@ -38,7 +38,8 @@ struct SimulatorRun {
 std::string ClearRunOutputNames(ProjectFiles& files, const std::string& controlFile);
 
 // Runs the simulator on the control file (its path as the one argument, the project directory
-// as the working directory) once the way is clear (`ClearRunOutputNames`), and files its
+// as the working directory) once the way is clear (`ClearRunOutputNames`); the removals `files`
+// put off go while it runs, and are over before anything is filed. Then it files its
 // outputs: the run's output folder (the control file's path without extension) is made or
 // cleared of earlier per-element files, the hydrograph files H<NNN>.PHY that this run wrote
 // beside the control file are moved into it, and the listing is cut into its element pieces

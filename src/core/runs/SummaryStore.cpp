@@ -202,12 +202,14 @@ bool LoadSummary(Session& session) {
             vanished = true;
             continue;
         }
+        // The path found whatever the case of its name, when the file is there.
         const std::string dis = RunFilePath(session.project.ProjectDir, name, "dis");
-        if (!FileExistsNoCase(dis)) {
+        if (!Readable(dis)) {
+            std::error_code ec;
+            if (fs::is_regular_file(dis, ec)) return fail();  // there, but it cannot be read
             vanished = true;
             continue;
         }
-        if (!Readable(dis)) return fail();
         SummaryRun run{name, {}};
         ItemReader fields(graphs::FileText::OfFile(dis));
         int read = 0;

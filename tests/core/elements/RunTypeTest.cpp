@@ -150,6 +150,33 @@ TEST(HeaderRecord, RecordsAfterAnEmptyLineOfABlockDoNotCount) {
     EXPECT_EQ(s.job.RunTypeLetter, "C");
 }
 
+// The profile and surface records count as the structure reader takes them: in the older "ES"
+// form too, and with blanks before the keyword within its ten columns. A line whose keyword
+// does not fit in them is none of those records.
+TEST(HeaderRecord, ProfileRecordsCountAsTheReaderTakesThem) {
+    const struct {
+        const char* line;
+        const char* letter;
+    } cases[] = {
+        {"ASSURFACE 41        150       0.1", "C"}, {"ESSURFACE 41        150       0.1", "C"},
+        {"ESSPRFL   41        0.5", "C"},           {" ESSURFACE41        150", "C"},
+        {"   ASSPRFL41        0.5", "C"},           {"ESSURFACE", "C"},
+        {"          ASSURFACE 150", "B"},           {"    ASSPRFL 0.5", "B"},
+        {"ESCOORD    1        CLAY", "B"},          {"   ", "B"},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        auto& g = s.screens.Get<GlobalDataScreen>();
+        g.SetCheck("boxPSGX14", true);
+        g.SetCheck("boxSDHGX14", true);
+        s.job.RunTypeLetter = "B";
+        AddElement(s, 2, Wsdata("", "1.5") + c.line + "\r\nENDTABLE\r\n");
+        BuildHeaderRecord(s);
+        EXPECT_EQ(s.job.RunTypeLetter, c.letter) << c.line;
+        EXPECT_EQ(s.elements.ElementText[0].substr(60, 10), "1.5       ") << c.line;
+    }
+}
+
 // Wherever a record or the empty line falls in the block: here WSDATA records start on the
 // seventeenth and the thirty-third character, and an empty line follows one.
 TEST(HeaderRecord, RecordsAreFoundWhereverTheirLinesStart) {

@@ -8,6 +8,7 @@
 #include "elements/SaveDispatcher.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/auxspillway/AuxExitTmpScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
 #include "support/SettleCheck.h"
 #include "text/RecordText.h"
 
@@ -188,6 +189,52 @@ TEST_F(ControlFileSettle, AStormScreenAnEarlierElementLoadedAddsNoRecordToTheNex
     EXPECT_EQ(FirstLostRecord(session.elements.ElementText[3], held), "")
         << session.elements.ElementText[3];
     ExpectSettles("storm-screen-of-an-earlier-element.KCF");
+}
+
+// The data format chosen on a structure's crest screen sets the run type of the whole file
+// ("B" template, "C" direct entry). No to the store question keeps the element as it was, and so
+// the run type it was opened under: the next element is read and written as before.
+TEST_F(ControlFileSettle, NoToTheStoreQuestionGivesBackTheRunTypeTheElementWasOpenedUnder) {
+    const std::string file = ReadFixture("roundtrip/template_B.KCF");
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        ASSERT_TRUE(OpenFixture("roundtrip/template_B.KCF"));
+        ASSERT_TRUE(LoadElementRecords(session, 1, kStructure));
+        session.screens.Get<AuxCrestScreen>().Click("optDirect");
+        EXPECT_EQ(session.job.RunTypeLetter, "C");
+        fakes.messages.answers = {answer};
+        UpdateElementRecords(session, 1, kStructure);
+        ASSERT_TRUE(fakes.messages.answers.empty()) << "the store did not ask";
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(session.job.RunTypeLetter, "B");
+            EXPECT_EQ(Save(), file);
+        } else {
+            EXPECT_EQ(session.job.RunTypeLetter, "C");
+            EXPECT_EQ(Save().substr(70, 2), "C3");
+        }
+    }
+}
+
+// Under the global data's principal-spillway boxes the outlet's WSDATA has one long form for
+// the rainfall and for entered hydrographs, and so has the GO,DESIGN record. An outlet given by
+// entered hydrographs with none yet ends its WSDATA at the drainage area, as the hydrograph
+// form does, while no box of the long form holds a value: it opens with the same choice again.
+// Here the climate zone "4" (the older code of areally corrected rainfall) shows it: read as
+// the rainfall, it was written as "5".
+TEST_F(ControlFileSettle, EnteredHydrographsWithNoneYetAtTheOutletUnderThePrincipalSpillwayBoxesReadBackSo) {
+    const std::string file = ReadFixture("settle/hydrographs-none-yet-under-the-principal-spillway-boxes.KCF");
+    ASSERT_TRUE(OpenFixture("settle/hydrographs-none-yet-under-the-principal-spillway-boxes.KCF"));
+    ASSERT_TRUE(LoadElementRecords(session, 1, kStructure));
+    EXPECT_TRUE(session.screens.Get<WatershedInfoScreen>().Value("optEnterHydrograph"));
+    UpdateElementRecords(session, 1, kStructure);
+    EXPECT_EQ(Save(), file);
+    ExpectSettles("hydrographs-none-yet-under-the-principal-spillway-boxes.KCF");
+
+    // An earlier WSDATA record gave the boxes of the long form values: stored, the block holds
+    // the long form, which reads as the rainfall, and so it is read at once.
+    ASSERT_TRUE(OpenFixture("settle/hydrographs-none-yet-after-a-long-wsdata.KCF"));
+    ASSERT_TRUE(LoadElementRecords(session, 1, kStructure));
+    EXPECT_TRUE(session.screens.Get<WatershedInfoScreen>().Value("optEnterRainfall"));
+    ExpectSettles("hydrographs-none-yet-after-a-long-wsdata.KCF");
 }
 
 TEST_F(ControlFileSettle, AFileWhoseElementWouldLoseARecordOpensWholeAndTheStoreAsks) {

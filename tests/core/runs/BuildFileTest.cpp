@@ -178,11 +178,15 @@ TEST_F(BuildFileTest, TwoCrestsAndThreeBottomWidthsGiveSixRuns) {
 TEST_F(BuildFileTest, ASingleRunCopiesTheDataFileForTheRunOnly) {
     WriteDam("plan.KCF", DamFile("1010", "40"));
     Write("proj/plan/O001.TOU", "old");
+    Write("proj/plan/O007.TOU", "old");
     Write("proj/plan/a/H001.PHY", "old");
     SimulateWith({2, 1});
     ASSERT_TRUE(BuildFile(session, In("plan.KCF")));
     EXPECT_FALSE(Exists("proj/ASFILE"));
     EXPECT_TRUE(Exists("proj/plan/H002.PHY"));
+    EXPECT_TRUE(Exists("proj/plan/O001.TOU"));  // this run's, not taken by the earlier run's going
+    EXPECT_NE(Read("proj/plan/O001.TOU"), "old");
+    EXPECT_FALSE(Exists("proj/plan/O007.TOU"));  // no element of this run
     EXPECT_FALSE(Exists("proj/plan/a"));
     ASSERT_EQ(Store().SummaryRowCount(), 1);
     EXPECT_EQ(Store().rows[0].name, "plan");
@@ -197,12 +201,14 @@ TEST_F(BuildFileTest, ASingleRunCopiesTheDataFileForTheRunOnly) {
 TEST_F(BuildFileTest, ARunWithoutSummaryValuesIsReported) {
     WriteDam("plan.kcf", DamFile("1010", "40"));
     Write("proj/plan.dis", "stale values of an earlier run");
+    Write("proj/PLAN.DIS", "stale values under another case");
     SimulateWith({1}, 0, false);
     EXPECT_FALSE(BuildFile(session, In("plan.kcf")));
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].text, "Unable to build the summary file for plan.");
     EXPECT_EQ(fakes.messages.shown[0].title, "Error Message");
     EXPECT_FALSE(Exists("proj/plan.dis"));
+    EXPECT_FALSE(Exists("proj/PLAN.DIS"));
 
     fakes.messages.shown.clear();
     SimulateWith({1}, -1);
@@ -227,6 +233,23 @@ TEST_F(BuildFileTest, AFailedAlternativeEndsTheBuild) {
     EXPECT_EQ(fakes.messages.shown[1].text, "Unable to build the summary file for c.");
     EXPECT_EQ(SplitLines(Read("proj/SUMMARY.IDE")).size(), 48u);  // not rewritten
     EXPECT_EQ(fakes.progress.Value(), 2);
+
+    // After a good build, what the earlier c left is not taken for the failed run's own, and
+    // the alternatives the build did not reach keep nothing of theirs.
+    auto failing = fakes.processes.run;
+    fakes.processes.run = simulate;
+    ASSERT_TRUE(BuildFile(session, In("dam1.kcf")));
+    ASSERT_TRUE(Exists("proj/dam1/c.dis"));
+    fakes.processes.run = failing;
+    fakes.messages.shown.clear();
+    EXPECT_FALSE(BuildFile(session, In("dam1.kcf")));
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[1].text, "Unable to build the summary file for c.");
+    for (const char* gone : {"c.dis", "c.out", "c/O001.TOU", "c/H001.PHY", "d.kcf", "d.dis", "d", "f.out", "f"})
+        EXPECT_FALSE(Exists(std::string("proj/dam1/") + gone)) << gone;
+    EXPECT_TRUE(Exists("proj/dam1/b/O001.TOU"));
+    ASSERT_EQ(Store().SummaryRowCount(), 2);
+    EXPECT_EQ(Store().rows[1].name, "dam1\\b");
 }
 
 TEST_F(BuildFileTest, FilesThatCannotBeBuiltAreRefusedWithAMessage) {

@@ -510,7 +510,8 @@ TEST_F(StructureReader, TheOutletOfRunTypeAHasNoValleyValuesAndNoAuxiliarySpillw
     EXPECT_EQ(Store(), block);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
-    for (const char* record : {"ASDATA", "ASCREST", "MINDISCH"})
+    // POOLDATA too: it is written again without the valley values its columns 51-70 held.
+    for (const char* record : {"ASDATA", "ASCREST", "MINDISCH", "POOLDATA"})
         EXPECT_NE(fakes.messages.shown[0].text.find(record), std::string::npos) << record;
 
     Open();

@@ -453,7 +453,10 @@ void StructureReader::Structure(std::string_view head) {
 }
 
 void StructureReader::PoolData(std::string_view line) {
-    session_.structure.poolDataRead = true;
+    StructureEditState& edit = session_.structure;
+    edit.poolDataRead = true;
+    edit.poolDataRecord = std::string(line);
+    edit.poolUnreadFrom = edit.poolUnreadTo = 0;
     PoolDataScreen& pool = Screen<PoolDataScreen>();
     StructureTableFacts& facts = session_.tableFacts;
     const std::string unit = Field(line, 11, 20);
@@ -477,8 +480,13 @@ void StructureReader::PoolData(std::string_view line) {
     } else if (outlet_ && letter == "L") {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>();
         if (Reaches(line, 61)) valley.SetText("txtElevation", floor);
+        // Nor the low point: no screen holds it.
+        edit.poolUnreadFrom = 51;
+        edit.poolUnreadTo = 60;
     } else if (outlet_ && !InSet(letter, "BCDFHIJ")) {
         // The outlet of run type "A" has no valley elevations: the columns are not read.
+        edit.poolUnreadFrom = 51;
+        edit.poolUnreadTo = 70;
     } else if (Reaches(line, 51)) {
         if (outlet_) Screen<ValleyElevScreen>();
         if (!floor.empty()) {
@@ -541,6 +549,7 @@ void StructureReader::PsInlet(std::string_view line) {
 }
 
 void StructureReader::PsHood(std::string_view line) {
+    session_.structure.psHoodRecord = std::string(line);
     PSConduitScreen& c = Screen<PSConduitScreen>();
     const std::string pipe = Field(line, 71, 71);
     if (pipe == "B") c.Select("optBendInPipe");
@@ -559,6 +568,11 @@ void StructureReader::PsData(std::string_view line) {
     const bool rectangular = code == "SR" || code == "TR";
     const bool hood = code == "HD";
     if (!circular && !rectangular && !hood) return;
+    StructureEditState& edit = session_.structure;
+    edit.psDataRecord = std::string(line);
+    edit.psDataCode = code;
+    edit.psDataUnreadFrom = circular ? 41 : hood ? 21 : 0;
+    edit.psDataUnreadTo = edit.psDataUnreadFrom + 9;
     PSConduitScreen& c = Screen<PSConduitScreen>();
     if (Reaches(line, 11)) c.SetText("txtNumOfConduit", Field(line, 11, 20));
     if (!hood && Reaches(line, 21)) c.SetText("txtLengthOfConduit", Field(line, 21, 30));

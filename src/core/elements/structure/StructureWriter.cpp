@@ -183,7 +183,9 @@ void StructureTableGroup(Session& session, StructureSave& save) {
 
 namespace {
 
-std::string WsDataRecord(Session& session, const StructureSave& save, WatershedInfoScreen& info) {
+// `hydrographsWritten`: the block holds HYD blocks before this record.
+std::string WsDataRecord(Session& session, const StructureSave& save, WatershedInfoScreen& info,
+                         bool hydrographsWritten) {
     JobValues& job = session.job;
     WsDataValues head;
     head.watershedId = info.Text("txtWatershedId");
@@ -199,8 +201,18 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     if (!data.Value("optTime")) return End(r + LJ(curve) + LJ(area) + LJ(data.Text("txtWSLength")) + data.Text("txtWSSlope"));
     if (!save.outlet) return End(r + LJ(curve) + LJ(area) + tc);
     GlobalDataScreen& global = Screen<GlobalDataScreen>(session);
-    if (global.Value("boxPSGX14") || global.Value("boxPS"))
-        return End(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(data.Text("txtQuickRet")));
+    if (global.Value("boxPSGX14") || global.Value("boxPS")) {
+        const std::string& quickReturn = data.Text("txtQuickRet");
+        // Both options write this form, and under a design run type so is the GO record the
+        // same: entered hydrographs chosen, none yet, and nothing after the drainage area, the
+        // record ends with the area as in the hydrograph form, which alone tells the option
+        // when the block is read again. The fields are the same.
+        const bool storm = InSet(job.RunTypeLetter, "FGIJ") && !job.RunTypeLetter.empty();
+        if (info.Value("optEnterHydrograph") && !hydrographsWritten && !storm && TrimView(curve).empty() &&
+            TrimView(tc).empty() && TrimView(quickReturn).empty())
+            return End(r + kBlank10 + LJ(area));
+        return End(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(quickReturn));
+    }
     if (info.Value("optEnterRainfall")) return End(r + LJ(curve) + LJ(area) + LJ(tc));
     return End(r + kBlank10 + LJ(area));
 }
@@ -310,12 +322,14 @@ void DrainageAreaGroup(Session& session, StructureSave& save) {
     WatershedInfoScreen& info = Screen<WatershedInfoScreen>(session);
 
     // Step 3: the entered hydrographs.
+    const std::size_t beforeHydrographs = save.block.size();
     if (info.Value("optEnterHydrograph")) save.block += TakeNeededHydrographs(session.hydrographs);
+    const bool hydrographsWritten = save.block.size() != beforeHydrographs;
     // Step 4: areally corrected rainfall entered.
     SetAreallyCorrectedZone(session);
     // Step 5.
     if (!save.outlet && letter == "H") job.DesignClass = "S";
-    save.block += WsDataRecord(session, save, info);
+    save.block += WsDataRecord(session, save, info, hydrographsWritten);
     // Step 6.
     if (flags.WatershedLoaded && !Screen<WatershedDataScreen>(session).Text("txtBaseFlow").empty())
         save.block += BaseFlowRecord(Screen<WatershedDataScreen>(session).Text("txtBaseFlow"));
@@ -370,28 +384,45 @@ std::string UnitWord(const ScreenModel& screen, const char* acre) {
 // The records a POOLDATA code calls for. A block read without one of them gains none that
 // carries nothing: the unit word of a two-stage inlet and the pipe letter of a hood come from
 // options, not from anything typed.
-std::string PrincipalSpillwayRecords(const Session& session, PSConduitScreen& c, const std::string& code) {
+std::string PrincipalSpillwayRecords(Session& session, PSConduitScreen& c, const std::string& code) {
     auto t = [&c](const char* box) { return LJ(c.Text(box)); };
     std::string out;
     auto add = [&out, &session](bool read, const std::string& text, int from, int to) {
         if (!AddsRecord(session.elements, read) || !FieldView(text, from, to).empty()) out += End(text);
     };
     const StructureEditState& edit = session.structure;
+    // The column of PSDATA that its conduit does not read is not written again: a value the
+    // block held there goes, while the code is the one it was read under.
+    auto addData = [&](const std::string& text) {
+        if (edit.psDataUnreadFrom > 0 && code == edit.psDataCode)
+            NoteRecordCut(session.elements, edit.psDataRecord, text, edit.psDataUnreadFrom, edit.psDataUnreadTo);
+        add(edit.psDataRead, text, 11, 70);
+    };
     if (code == "HD") {
         if (c.Value("optBendInPipe"))
             add(edit.psInletRead,
                 "PSHOOD    " + t("txtHorizInToBen") + t("txtHorizBenToOut") + t("txtElevationOfBend") +
                     t("txtElevationOfOutlet") + t("txtWeirCoef") + t("txtEntranceCoefficient") + "B",
                 11, 70);
-        else
-            add(edit.psInletRead,
-                "PSHOOD    " + t("txtHorizInToBen") + std::string(20, ' ') + t("txtElevationOfOutlet") +
-                    t("txtWeirCoef") + t("txtEntranceCoefficient") + "S",
-                11, 70);
-        add(edit.psDataRead,
-            "PSDATA    " + t("txtNumOfConduit") + kBlank10 + LJ(c.Text("txtDiameterOfConduitHood"), 20) +
-                t("txtManning") + t("txtHGL"),
-            11, 70);
+        else {
+            const std::string record = "PSHOOD    " + t("txtHorizInToBen") + std::string(20, ' ') +
+                                       t("txtElevationOfOutlet") + t("txtWeirCoef") + t("txtEntranceCoefficient") + "S";
+            add(edit.psInletRead, record, 11, 70);
+            // The bend's values of a record read with a straight pipe go with it: those the boxes
+            // still hold are cut from the record, which the store asks about. A pipe changed to
+            // a straight one on the screen drops them by the user's choice.
+            const std::string& read = edit.psHoodRecord;
+            if (FieldView(read, 71, 71) == "S") {
+                const char* bend[] = {"txtHorizBenToOut", "txtElevationOfBend"};
+                for (int i = 0; i < 2; ++i) {
+                    const int column = 21 + 10 * i;
+                    if (c.Text(bend[i]) == FieldView(read, column, column + 9))
+                        NoteRecordCut(session.elements, read, record, column, column + 9);
+                }
+            }
+        }
+        addData("PSDATA    " + t("txtNumOfConduit") + kBlank10 + LJ(c.Text("txtDiameterOfConduitHood"), 20) +
+                t("txtManning") + t("txtHGL"));
         return out;
     }
     const bool twoStage = code == "TC" || code == "TR";
@@ -404,15 +435,11 @@ std::string PrincipalSpillwayRecords(const Session& session, PSConduitScreen& c,
         add(edit.psInletRead, "PSINLET   " + kBlank10 + t("txtEntranceLoss") + t("txtWeirLength"), 11, 40);
     const bool circular = code == "SC" || code == "TC";
     if (circular)
-        add(edit.psDataRead,
-            "PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtDiameterOfConduit") + kBlank10 +
-                t("txtManning") + t("txtHGL"),
-            11, 70);
+        addData("PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtDiameterOfConduit") + kBlank10 +
+                t("txtManning") + t("txtHGL"));
     else
-        add(edit.psDataRead,
-            "PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtWidth") + t("txtHeight") +
-                t("txtManning") + t("txtHGL"),
-            11, 70);
+        addData("PSDATA    " + t("txtNumOfConduit") + t("txtLengthOfConduit") + t("txtWidth") + t("txtHeight") +
+                t("txtManning") + t("txtHGL"));
     return out;
 }
 
@@ -491,6 +518,9 @@ void PoolDataGroup(Session& session, StructureSave& save) {
                                  LJ(pool.Text("txtSediment")) + LJ(save.LowPointText) + LJ(floor) + code;
         // A block read without POOLDATA gains none that carries nothing but its unit.
         if (AddsRecord(session.elements, edit.poolDataRead) && FieldView(text, 21, static_cast<int>(text.size())).empty()) return;
+        // Values of columns the reading took into no screen are not written again.
+        if (edit.poolUnreadFrom > 0)
+            NoteRecordCut(session.elements, edit.poolDataRecord, text, edit.poolUnreadFrom, edit.poolUnreadTo);
         save.block += End(text);
         save.FloorWritten = floor;
     };

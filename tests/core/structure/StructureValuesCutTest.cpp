@@ -1,0 +1,120 @@
+// A record that the structure writer writes again without values its block held, because the
+// run type or the structure's place hides them from every screen: the store asks, as it does
+// for a record that goes, and names the record as it stood.
+#include "core/structure/StructureTestSupport.h"
+
+namespace korva::test {
+namespace {
+
+struct CutCase {
+    const char* name;
+    const char* letter;
+    const char* digit;
+    bool outlet;
+    // The block's record whose values go, and the record written in its place on Yes.
+    const char* record;
+    const char* written;
+    // Records the block holds before it.
+    const char* before = "";
+};
+
+// The rest of each block: an auxiliary spillway with an analysis, so that the cross section is
+// written.
+const std::string kTail = Rec({{1, "ASDATA    41"}, {41, "3"}, {71, "2"}}) + "GO,DESIGN NL        TYPE2     24\r\n";
+
+class StructureValuesCut : public StructureTest, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(StructureValuesCut, TheStoreAsksNoKeepsTheBlockAndYesStoresWhatTheWriterWrites) {
+    const CutCase& c = GetParam();
+    RunType(c.letter, c.digit);
+    if (!c.outlet) Upstream();
+    const std::string block = std::string(c.before) + c.record + "\r\n" + kTail;
+    Text() = block;
+    Open();
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), block);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
+    EXPECT_NE(fakes.messages.shown[0].text.find(std::string("\n") + c.record + "\n"), std::string::npos)
+        << fakes.messages.shown[0].text;
+
+    Open();
+    fakes.messages.answers = {MessageAnswer::Yes};
+    Store();
+    const std::string keyword = Keyword(c.record);
+    ASSERT_EQ(Lines(keyword).size(), 1u) << Text();
+    EXPECT_EQ(TrimRight(Lines(keyword)[0]), c.written);
+    // What is stored then comes back as it is, without a question.
+    const std::string stored = Text();
+    EXPECT_EQ(Reopen(), stored);
+    EXPECT_EQ(fakes.messages.shown.size(), 2u);
+}
+
+const CutCase kCutCases[] = {
+    // A structure that is not the outlet writes one bottom width: the alternates go.
+    {"UpstreamVelocities", "B", "3", false, "BTMWIDTH  VELOCITY  2         3         4         5         6",
+     "BTMWIDTH  FEET"},
+    {"UpstreamStresses", "C", "3", false, "BTMWIDTH  STRESS    1.5", "BTMWIDTH  FEET"},
+    {"UpstreamWidthsAfterTheFirst", "B", "3", false, "BTMWIDTH  FEET      10        20        30",
+     "BTMWIDTH  FEET      10"},
+    // The outlet of run type A reads no valley elevations.
+    {"OutletAValleyElevations", "A", "1", true,
+     "POOLDATA  ELEV      1005      1010      1008      1001      1000      N",
+     "POOLDATA  ELEV      1005      1010      1008                          N"},
+    // The outlet of run type L reads the valley floor and not the low point.
+    {"OutletLLowPoint", "L", "9", true, "POOLDATA  ELEV      1005      500       1008      1001      1000      N",
+     "POOLDATA  ELEV      1005      500       1008                1000      N"},
+    // A conduit reads only the columns of PSDATA that its kind writes: a circular one no
+    // height, a hood no length.
+    {"CircularConduitHeight", "B", "3", false, "PSDATA    1         200       36        4         0.013     990",
+     "PSDATA    1         200       36                  0.013     990",
+     "POOLDATA  ELEV      1005      1003      1002                          SC\r\n"},
+    {"HoodLength", "B", "3", false, "PSDATA    1         50        36                  0.013     990",
+     "PSDATA    1                   36                  0.013     990",
+     "POOLDATA  ELEV      1005      1003      1002                          HD\r\n"},
+    // A hood read with a straight pipe reads the bend's values and writes none.
+    {"StraightPipeBend", "B", "3", false, "PSHOOD    10        40        995       990       3.1       0.5       S",
+     "PSHOOD    10                            990       3.1       0.5       S",
+     "POOLDATA  ELEV      1005      1003      1002                          HD\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, StructureValuesCut, testing::ValuesIn(kCutCases),
+                         [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+
+// Where the user changed the values, or the record kept them, nothing is cut without a word.
+TEST_F(StructureValuesCut, NothingIsAskedForValuesTheUserChangedOrTheRecordKeeps) {
+    Upstream();
+    // The single form keeps its one width, and comes back as it was stored.
+    Text() = "BTMWIDTH  FEET      10\r\n" + kTail;
+    Open();
+    const std::string single = Store();
+    EXPECT_EQ(TrimRight(Lines("BTMWIDTH").at(0)), "BTMWIDTH  FEET      10");
+    EXPECT_EQ(Reopen(), single);
+    // The one bottom width emptied by the user: the alternate box that the reading filled
+    // beside it holds the same width, which the record never held apart.
+    Open();
+    Screen<AuxCrossScreen>().TextEdited("txtBottom", "");
+    Store();
+    EXPECT_EQ(TrimRight(Lines("BTMWIDTH").at(0)), "BTMWIDTH  FEET");
+    // At the outlet the alternates form keeps every value.
+    session.network.RootIndex = kSlot;
+    const std::string alternates = "BTMWIDTH  VELOCITY  2         3         4         5         6\r\n" + kTail;
+    Text() = alternates;
+    Open();
+    Store();
+    EXPECT_EQ(TrimRight(Lines("BTMWIDTH").at(0)), "BTMWIDTH  VELOCITY  2         3         4         5         6");
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
+    // A bent pipe made straight on the screen gives up the bend's values by the user's choice.
+    Upstream();
+    Text() = "POOLDATA  ELEV      1005      1003      1002                          HD\r\n"
+             "PSHOOD    10        40        995       990       3.1       0.5       B\r\n" +
+             kTail;
+    Open();
+    Screen<PSConduitScreen>().Select("optStraightPipe");
+    Store();
+    EXPECT_EQ(TrimRight(Lines("PSHOOD").at(0)), "PSHOOD    10                            990       3.1       0.5       S");
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
+}
+
+}  // namespace
+}  // namespace korva::test
