@@ -802,13 +802,36 @@ std::string_view WithoutEndBlanks(std::string_view line) {
     return e == std::string_view::npos ? std::string_view() : line.substr(0, e + 1);
 }
 
-// Records of a block by keyword (rows of a table, which have none, count under "").
-std::map<std::string, int> RecordCounts(std::string_view text) {
-    std::map<std::string, int> counts;
+// Records of a block by keyword (rows of a table, which have none, count under ""), in the
+// order each keyword is first met. A block holds a few dozen keywords at most, and a table's
+// rows follow one another, so a list looked through from the last keyword found is quicker
+// than a map.
+struct KeywordCount {
+    std::string_view keyword;
+    int count = 0;
+};
+using KeywordCounts = std::vector<KeywordCount>;
+
+std::size_t FindKeyword(const KeywordCounts& counts, std::string_view keyword, std::size_t from = 0) {
+    for (std::size_t n = 0; n < counts.size(); ++n) {
+        const std::size_t i = (from + n) % counts.size();
+        if (counts[i].keyword == keyword) return i;
+    }
+    return counts.size();
+}
+
+KeywordCounts RecordCounts(std::string_view text) {
+    KeywordCounts counts;
+    counts.reserve(32);
+    std::size_t last = 0;
     LineCursor cursor(text);
     while (!cursor.AtEnd()) {
         std::string_view line = cursor.Pop();
-        if (CountsAsRecord(line)) ++counts[Keyword(line)];
+        if (!CountsAsRecord(line)) continue;
+        const std::string_view keyword = KeywordView(line);
+        last = FindKeyword(counts, keyword, last);
+        if (last == counts.size()) counts.push_back({keyword, 0});
+        ++counts[last].count;
     }
     return counts;
 }
@@ -816,15 +839,18 @@ std::map<std::string, int> RecordCounts(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> LostRecords(std::string_view before, std::string_view after) {
-    const std::map<std::string, int> kept = RecordCounts(after);
-    std::map<std::string, int> lostOf = RecordCounts(before);
+    const KeywordCounts kept = RecordCounts(after);
+    KeywordCounts held = RecordCounts(before);
     bool anyLost = false;
-    for (auto& [keyword, count] : lostOf) {
-        auto k = kept.find(keyword);
-        count = std::max(0, count - (k == kept.end() ? 0 : k->second));
-        anyLost = anyLost || count > 0;
+    for (KeywordCount& h : held) {
+        const std::size_t k = FindKeyword(kept, h.keyword);
+        h.count = std::max(0, h.count - (k == kept.size() ? 0 : kept[k].count));
+        anyLost = anyLost || h.count > 0;
     }
     if (!anyLost) return {};
+    std::map<std::string, int> lostOf;
+    for (const KeywordCount& h : held)
+        lostOf.emplace(std::string(h.keyword), h.count);
     // The count tells how many records of a keyword are lost; those named are the first that
     // the block no longer holds as they stood, then the last of the keyword: the rows of a
     // table share the empty keyword, and the last of them is seldom the lost one.
