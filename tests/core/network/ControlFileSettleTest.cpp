@@ -191,6 +191,29 @@ TEST_F(ControlFileSettle, AStormScreenAnEarlierElementLoadedAddsNoRecordToTheNex
     ExpectSettles("storm-screen-of-an-earlier-element.KCF");
 }
 
+// An inlet record of another spillway type than the pool data's code calls for (a hood record
+// under a two-stage inlet, a single-stage inlet record under a hood) fills no box the writer
+// writes. Yes to the question about it stores the block without it, and adds no empty inlet
+// record of the code's own type that the block never held: written, that record read back with
+// another unit than it was written with.
+TEST_F(ControlFileSettle, AnInletRecordOfAnotherSpillwayTypeAddsNoEmptyInletRecord) {
+    const struct {
+        int slot;
+        const char* held;
+        const char* added;
+    } cases[] = {{2, "PSHOOD", "PSINLET"}, {1, "PSINLET", "PSHOOD"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(OpenFixture("settle/inlet-record-of-another-spillway-type.KCF"));
+        ASSERT_NE(session.elements.ElementText[c.slot].find(c.held), std::string::npos);
+        StoreAnswering(session, fakes.messages, c.slot, MessageAnswer::Yes);
+        ASSERT_TRUE(Said(fakes.messages, "Store Element", c.held)) << c.held;
+        const std::string& block = session.elements.ElementText[c.slot];
+        EXPECT_EQ(block.find(c.held), std::string::npos) << block;
+        EXPECT_EQ(block.find(c.added), std::string::npos) << block;
+    }
+    ExpectSettles("inlet-record-of-another-spillway-type.KCF");
+}
+
 // The data format chosen on a structure's crest screen sets the run type of the whole file
 // ("B" template, "C" direct entry). No to the store question keeps the element as it was, and so
 // the run type it was opened under: the next element is read and written as before.

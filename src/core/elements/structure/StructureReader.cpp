@@ -197,10 +197,14 @@ bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& h
     } else if (keyword == "POOLDATA") {
         PoolData(line);
     } else if (keyword == "PSINLET") {
-        session_.structure.psInletRead = true;
+        // The inlet record the pool data's code calls for, held by the block, is written again
+        // even when it is left empty; an inlet record of another spillway type is not that
+        // record, and does not make the writer add one the block never held.
+        const std::string& code = spillwayCode_;
+        if (code == "SC" || code == "SR" || code == "TC" || code == "TR") session_.structure.psInletRead = true;
         PsInlet(line);
     } else if (keyword == "PSHOOD") {
-        session_.structure.psInletRead = true;
+        if (spillwayCode_ == "HD") session_.structure.psInletRead = true;
         PsHood(line);
     } else if (keyword == "PSDATA") {
         session_.structure.psDataRead = true;
