@@ -123,8 +123,12 @@ bool AnyProfileRecord(const Session& session) {
     for (int slot = 1; slot <= kMaxElements; ++slot) {
         if (!session.network.IsLive(slot)) continue;
         const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
-        if (block.find("SSPRFL") == std::string_view::npos && block.find("SSURFACE") == std::string_view::npos)
-            continue;
+        bool letters = false;
+        for (std::size_t at = block.find('S'); !letters && at != std::string_view::npos; at = block.find('S', at + 1)) {
+            const std::string_view from = block.substr(at);
+            letters = from.starts_with("SSPRFL") || from.starts_with("SSURFACE");
+        }
+        if (!letters) continue;
         bool found = false;
         ForEachLineStartingWith(block, 'A', 'E', 'E', 'S',
                                 [&found](std::string_view line) { found = found || IsProfileRecord(line); });
