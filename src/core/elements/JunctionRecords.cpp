@@ -37,13 +37,17 @@ void LoadJunctionRecords(Session& session, const std::string& text) {
     screen.SetText("txtJunctionID",
                    slot >= 0 && slot <= kMaxElements ? session.elements.ElementID[static_cast<std::size_t>(slot)]
                                                      : std::string());
-    // Emptied from the last line up, so that no line below is pulled up into an emptied one.
-    for (int i = JunctionScreen::kCommentLines - 1; i >= 0; --i) screen.SetText(JunctionScreen::CommentName(i), "");
+    // Emptied from the last line up, so that no line below is pulled up into an emptied one; a
+    // line that is empty already is left as it is, which is what emptying it again would leave.
+    for (int i = JunctionScreen::kCommentLines - 1; i >= 0; --i) {
+        const std::string& name = JunctionScreen::CommentName(i);
+        if (!screen.Text(name).empty()) screen.SetText(name, "");
+    }
 
     int j = 0;
     LineCursor cursor(text);
-    for (std::string line = Trim(cursor.Pop()); !line.empty(); line = Trim(cursor.Pop())) {
-        if (IsCommentKeyword(Keyword(line)) && j < JunctionScreen::kCommentLines) {
+    for (std::string_view line = TrimView(cursor.Pop()); !line.empty(); line = TrimView(cursor.Pop())) {
+        if (IsCommentKeyword(KeywordView(line)) && j < JunctionScreen::kCommentLines) {
             screen.SetText(JunctionScreen::CommentName(j), Field(line, 11, 70));
             ++j;
         }

@@ -115,6 +115,28 @@ double TotalDrainageArea(const Session& session, bool* profile = nullptr) {
     return total;
 }
 
+// Whether any block holds an auxiliary-spillway profile or surface record, as TotalDrainageArea
+// finds them. Every such record holds "SSPRFL" or "SSURFACE", which few blocks hold anywhere:
+// only a block that does is looked through line by line, and the first record found ends the
+// search.
+bool AnyProfileRecord(const Session& session) {
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        if (!session.network.IsLive(slot)) continue;
+        const std::string_view block = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        bool letters = false;
+        for (std::size_t at = block.find('S'); !letters && at != std::string_view::npos; at = block.find('S', at + 1)) {
+            const std::string_view from = block.substr(at);
+            letters = from.starts_with("SSPRFL") || from.starts_with("SSURFACE");
+        }
+        if (!letters) continue;
+        bool found = false;
+        ForEachLineStartingWith(block, 'A', 'E', 'E', 'S',
+                                [&found](std::string_view line) { found = found || IsProfileRecord(line); });
+        if (found) return true;
+    }
+    return false;
+}
+
 void SetTotalDrainageArea(Session& session, double total) {
     std::string text = total > 0 ? DecimalText(total, 15) : std::string();
     session.screens.Get<GlobalDataScreen>().txtDrainageArea = LeftJustify(text, 10);
@@ -171,11 +193,7 @@ void SetRunType(Session& session, HasProfile&& hasProfile) {
 }  // namespace
 
 void ComputeRunType(Session& session) {
-    SetRunType(session, [&session] {
-        bool profile = false;
-        TotalDrainageArea(session, &profile);
-        return profile;
-    });
+    SetRunType(session, [&session] { return AnyProfileRecord(session); });
 }
 
 void ComputeTotalDrainageArea(Session& session) {

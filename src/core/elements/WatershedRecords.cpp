@@ -476,7 +476,16 @@ bool WatershedReader::Hydrographs() {
 }  // namespace
 
 void LoadWatershedRecords(Session& session, const std::string& text) {
-    const int n = CountBlockLines(text);
+    // One pass counts the lines for the gauge and finds whether a HYD record gives the element.
+    int n = 0;
+    bool hydrographs = false;
+    {
+        LineCursor scan(text);
+        for (std::string_view line = scan.Pop(); !line.empty(); line = scan.Pop()) {
+            ++n;
+            if (!hydrographs && KeywordView(line) == "HYD") hydrographs = true;
+        }
+    }
     if (n >= 1) {
         session.progress().SetRange(n, 0);
     } else {
@@ -487,14 +496,6 @@ void LoadWatershedRecords(Session& session, const std::string& text) {
     session.elements.UnreadRecords.clear();
     session.elements.ReadFromBlock = n >= 1;
     if (!text.empty()) {
-        bool hydrographs = false;
-        LineCursor scan(text);
-        for (std::string_view line = scan.Pop(); !line.empty(); line = scan.Pop()) {
-            if (KeywordView(line) == "HYD") {
-                hydrographs = true;
-                break;
-            }
-        }
         // Entered hydrographs chosen, and none entered yet: read back as they were stored.
         const bool noneYet =
             !hydrographs && HydrographOptionWithoutHydrograph(session, text, false, false);

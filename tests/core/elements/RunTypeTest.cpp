@@ -143,10 +143,15 @@ TEST(HeaderRecord, RecordsAfterAnEmptyLineOfABlockDoNotCount) {
     BuildHeaderRecord(s);
     EXPECT_EQ(s.elements.ElementText[0].substr(60, 10), "1.5       ");
     EXPECT_EQ(s.job.RunTypeLetter, "B");
+    ComputeRunType(s);
+    EXPECT_EQ(s.job.RunTypeLetter, "B");
 
     AddElement(s, 4, "ASSURFACE 1\r\n" + Wsdata("AC", "320"));
     BuildHeaderRecord(s);
     EXPECT_EQ(s.elements.ElementText[0].substr(60, 10), "2         ");
+    EXPECT_EQ(s.job.RunTypeLetter, "C");
+    s.job.RunTypeLetter = "A";
+    ComputeRunType(s);
     EXPECT_EQ(s.job.RunTypeLetter, "C");
 }
 
@@ -174,6 +179,10 @@ TEST(HeaderRecord, ProfileRecordsCountAsTheReaderTakesThem) {
         BuildHeaderRecord(s);
         EXPECT_EQ(s.job.RunTypeLetter, c.letter) << c.line;
         EXPECT_EQ(s.elements.ElementText[0].substr(60, 10), "1.5       ") << c.line;
+        // The run type a file is opened with finds them alike.
+        s.job.RunTypeLetter = "B";
+        ComputeRunType(s);
+        EXPECT_EQ(s.job.RunTypeLetter, c.letter) << c.line;
     }
 }
 

@@ -891,5 +891,34 @@ TEST_F(StructureReader, TheProgressBarStepsOncePerRecord) {
     EXPECT_EQ(fakes.progress.Value(), CountBlockLines(kOutletB));
 }
 
+// The design class a structure's block leaves in the job, which a subwatershed downstream
+// writes: that of the last WSDATA record outside a table's rows, read up to a hydrograph the
+// reader stops at. A table ends at the first line whose keyword is ENDTABLE, and only there.
+TEST(DesignClassOfABlock, ComesFromTheLastWsdataRecordOutsideTheTables) {
+    const struct {
+        const char* name;
+        std::string block;
+        const char* designClass;
+    } cases[] = {
+        {"after_a_table", "STRUCTURE S\r\n" + Rec({{21, "1000"}}) + "ENDTABLE\r\nWSDATA    1A2\r\n", "A2"},
+        {"among_the_rows", "STRUCTURE S\r\nWSDATA    1B\r\nENDTABLE\r\n", ""},
+        {"end_after_two_blanks", "STRUCTURE S\r\n  ENDTABLE\r\nWSDATA    1C\r\n", "C"},
+        {"no_end_after_three_blanks", "STRUCTURE S\r\n   ENDTABLE\r\nWSDATA    1C\r\n", ""},
+        {"end_word_in_a_row", "STRUCTURE S\r\n" + Rec({{21, "ENDTABLE"}}) + "WSDATA    1C\r\nENDTABLE\r\nWSDATA    1S\r\n",
+         "S"},
+        {"longer_keyword_and_text_after_the_end",
+         "RAINTABLE\r\nENDTABLEX\r\nWSDATA    1B\r\nENDTABLE  x\r\nWSDATA    1A3\r\n", "A3"},
+        {"end_with_a_second_carriage_return", "ASMATERIAL\r\nENDTABLE\r\r\nWSDATA    1C\r\n", ""},
+        {"line_feeds_only", "CLPROFILE\nWSDATA    1B\nENDTABLE\nWSDATA    1A1\n", "A1"},
+        {"end_on_the_last_line_without_a_line_end", "WSDATA    1B\r\nESCOORD\r\nENDTABLE", "B"},
+        {"unreadable_hydrograph_stops", "WSDATA    1B\r\nHYD       7\r\nWSDATA    1C\r\n", "B"},
+        {"readable_hydrograph_is_a_table", "HYD       1\r\nWSDATA    1C\r\nENDTABLE\r\nWSDATA    1A1\r\n", "A1"},
+        {"record_without_a_class", "WSDATA    1B\r\nWSDATA    1\r\n", "B"},
+        {"past_an_empty_line", "WSDATA    1B\r\n\r\nWSDATA    1C\r\n", "C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesignClassOfBlock(c.block), c.designClass) << c.name;
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -713,25 +713,46 @@ bool TakesRowsToEndTable(std::string_view keyword) {
     return false;
 }
 
+namespace {
+
+// Where the line after the table's ENDTABLE record starts, the table's rows starting at `from`;
+// the block's size when no ENDTABLE record ends the table. The rows are passed over by looking
+// for "ENDTABLE" in the text, which none of them holds as a rule, rather than line by line.
+std::size_t AfterEndTable(std::string_view block, std::size_t from) {
+    constexpr std::string_view kEnd = "ENDTABLE";
+    for (std::size_t at = block.find(kEnd, from); at != std::string_view::npos; at = block.find(kEnd, at + 1)) {
+        // The line that holds it, which only blanks may begin before it in columns 1-10.
+        const std::size_t lineFeed = at == from ? std::string_view::npos : block.rfind('\n', at - 1);
+        const std::size_t lineStart =
+            lineFeed == std::string_view::npos || lineFeed < from ? from : lineFeed + 1;
+        if (at - lineStart > 2) continue;
+        LineCursor line(block.substr(lineStart));
+        if (KeywordView(line.Pop()) != kEnd) continue;
+        return block.size() - line.Rest().size();
+    }
+    return block.size();
+}
+
+}  // namespace
+
 std::string DesignClassOfBlock(std::string_view block) {
-    std::string designClass;
-    bool inTable = false;
-    LineCursor cursor(block);
-    while (!cursor.AtEnd()) {
+    int designClass = -1;
+    std::size_t at = 0;
+    while (at < block.size()) {
+        LineCursor cursor(block.substr(at));
         const std::string_view line = cursor.Pop();
+        at = block.size() - cursor.Rest().size();
         const std::string_view keyword = KeywordView(line);
-        if (inTable) {
-            inTable = keyword != "ENDTABLE";
-        } else if (keyword == "HYD" && !ReadableHydrograph(line)) {
+        if (keyword == "HYD" && !ReadableHydrograph(line)) {
             break;
         } else if (TakesRowsToEndTable(keyword)) {
-            inTable = true;
+            at = AfterEndTable(block, at);
         } else if (keyword == "WSDATA") {
-            const std::string code = DesignClassOf(line);
-            if (!code.empty()) designClass = code;
+            const int position = DesignClassPosition(line);
+            if (position >= 0) designClass = position;
         }
     }
-    return designClass;
+    return designClass >= 0 ? kDesignClassCodes[designClass] : "";
 }
 
 }  // namespace korva
