@@ -108,9 +108,16 @@ bool DrainageAreaReader::ReadShared(std::string_view keyword, std::string_view l
     if (IsCommentKeyword(keyword)) {
         Comment(line);
     } else if (keyword == "AREACRT") {
-        WatershedInfoScreen& info = screens.Get<WatershedInfoScreen>();
-        info.Select("optEnterRainfall");
-        info.Select("optComputeAC");
+        // Run type "L" offers no entered rainfall: its elements are given by hydrographs, and
+        // the info screen shows that option alone. The record would choose the option the
+        // screen hides, and the element would be written in the rainfall form, which reads back
+        // as hydrographs: under "L" it is passed over (no writer writes it, and the store asks
+        // before it goes).
+        if (session_.job.RunTypeLetter != "L") {
+            WatershedInfoScreen& info = screens.Get<WatershedInfoScreen>();
+            info.Select("optEnterRainfall");
+            info.Select("optComputeAC");
+        }
     } else if (keyword == "BASEFLOW") {
         if (Reaches(line, 21))
             screens.Get<WatershedDataScreen>().SetText("txtBaseFlow", Field(line, 21, 30));

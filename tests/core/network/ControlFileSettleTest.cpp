@@ -214,6 +214,24 @@ TEST_F(ControlFileSettle, AnInletRecordOfAnotherSpillwayTypeAddsNoEmptyInletReco
     ExpectSettles("inlet-record-of-another-spillway-type.KCF");
 }
 
+// Run type "L" gives its elements by hydrographs alone. An AREACRT record, which chooses entered
+// rainfall elsewhere, leaves that choice to the run type there: the record is asked about as one
+// no screen holds, and the drainage area is written in the form it is read back in.
+TEST_F(ControlFileSettle, AnArealCorrectionRecordUnderLChoosesNoRainfall) {
+    ASSERT_TRUE(OpenFixture("settle/areal-correction-under-L.KCF"));
+    ASSERT_TRUE(LoadElementRecords(session, 1, kStructure));
+    const WatershedInfoScreen& info = session.screens.Get<WatershedInfoScreen>();
+    EXPECT_TRUE(info.Value("optEnterHydrograph"));
+    EXPECT_FALSE(info.Value("optEnterRainfall"));
+    fakes.messages.answers = {MessageAnswer::Yes};
+    UpdateElementRecords(session, 1, kStructure);
+    ASSERT_TRUE(Said(fakes.messages, "Store Element", "AREACRT"));
+    EXPECT_NE(session.elements.ElementText[1].find("WSDATA                        2.5       \r\n"),
+              std::string::npos)
+        << session.elements.ElementText[1];
+    ExpectSettles("areal-correction-under-L.KCF");
+}
+
 // The data format chosen on a structure's crest screen sets the run type of the whole file
 // ("B" template, "C" direct entry). No to the store question keeps the element as it was, and so
 // the run type it was opened under: the next element is read and written as before.
