@@ -382,8 +382,12 @@ void ScreenModel::AddCommentBlock(const std::string& name, int count,
     block.enterSetsChanged = enterSetsChanged;
     // A comment record carries 60 characters from column 11: a longer (pasted) line would lose
     // its end when the element is opened again.
-    for (int i = 0; i < count; ++i)
-        Add(TextBoxControl(Indexed(name, i), 60));
+    block.lines.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::string line = Indexed(name, i);
+        Add(TextBoxControl(line, 60));
+        block.lines.push_back(static_cast<std::uint32_t>(IndexOf(line)));
+    }
 }
 
 void ScreenModel::DefineRules() {
@@ -454,70 +458,98 @@ bool IsCommentLine(std::string_view name, const std::string& block, int count) {
 std::string ScreenModel::CommentLineChanged(const std::string& name) {
     for (const CommentBlock& block : commentBlocks_) {
         const int k = CommentLineOf(name, block.name, block.count);
-        if (k < 0) continue;
-        std::string focus;
-        const std::string& line = At(name).text;
-        bool last = k == block.count - 1;
-        if (line.size() == 60) focus = last ? "cmdNext" : Indexed(block.name, k + 1);
-        // Only an emptied line pulls the next one up: the next line's name is made for it alone.
-        if (!last && line.empty()) {
-            std::string next = Indexed(block.name, k + 1);
-            if (!At(next).text.empty()) {
-                // Each move is a change of its own, so the lines below move up in turn.
-                At(name).text = At(next).text;
-                std::string f = CommentLineChanged(name);
-                if (!f.empty()) focus = f;
-                At(next).text.clear();
-                f = CommentLineChanged(next);
-                if (!f.empty()) focus = f;
-            }
-        }
-        return focus;
+        if (k >= 0) return CommentLineChanged(block, k);
     }
     return {};
 }
 
+std::string ScreenModel::CommentLineChanged(const CommentBlock& block, int k) {
+    std::string focus;
+    const std::size_t at = block.lines[static_cast<std::size_t>(k)];
+    const std::string& line = controls_[at].text;
+    bool last = k == block.count - 1;
+    if (line.size() == 60) focus = last ? "cmdNext" : Indexed(block.name, k + 1);
+    // Only an emptied line pulls the next one up.
+    if (!last && line.empty()) {
+        const std::size_t next = block.lines[static_cast<std::size_t>(k) + 1];
+        if (!controls_[next].text.empty()) {
+            // Each move is a change of its own, so the lines below move up in turn.
+            Touch(at);
+            Touch(next);
+            controls_[at].text = controls_[next].text;
+            std::string f = CommentLineChanged(block, k);
+            if (!f.empty()) focus = f;
+            controls_[next].text.clear();
+            f = CommentLineChanged(block, k + 1);
+            if (!f.empty()) focus = f;
+        }
+    }
+    return focus;
+}
+
 void ScreenModel::SetText(std::string_view name, std::string text) {
-    Control& c = At(name);
+    // A text set to what the control holds leaves it untouched: the readers set every box of a
+    // screen, most of them to what it holds (an empty comment line).
+    const IndexSlot& slot = Slot(name);
+    Control& c = *slot.control;
     if (c.kind == ControlKind::Label) {
-        c.caption = std::move(text);
+        if (c.caption != text) {
+            Touch(slot.position - 1);
+            c.caption = std::move(text);
+        }
         return;
     }
-    c.text = std::move(text);
-    for (const CommentBlock& block : commentBlocks_)
-        if (IsCommentLine(name, block.name, block.count)) {
-            CommentLineChanged(c.name);
+    if (c.text != text) {
+        Touch(slot.position - 1);
+        c.text = std::move(text);
+    }
+    for (const CommentBlock& block : commentBlocks_) {
+        const int k = CommentLineOf(name, block.name, block.count);
+        if (k >= 0) {
+            CommentLineChanged(block, k);
             return;
         }
+    }
     OnTextChanged(c.name);
 }
 
 void ScreenModel::Select(std::string_view optionName) {
-    Control& c = At(optionName);
+    // Only the options whose value changes are handed out for change.
+    const IndexSlot& slot = Slot(optionName);
+    Control& c = *slot.control;
     if (c.kind == ControlKind::Option) {
         for (std::size_t i : options_) {
             Control& other = controls_[i];
-            if (other.kind == ControlKind::Option && other.group == c.group && &other != &c) {
+            if (other.value && other.kind == ControlKind::Option && &other != &c && other.group == c.group) {
                 Touch(i);
                 other.value = false;
             }
         }
     }
-    c.value = true;
+    if (!c.value) {
+        Touch(slot.position - 1);
+        c.value = true;
+    }
     OnClick(c.name);
 }
 
 void ScreenModel::SetCheck(std::string_view name, bool checked) {
-    Control& c = At(name);
+    const IndexSlot& slot = Slot(name);
+    Control& c = *slot.control;
     if (c.value == checked) return;
+    Touch(slot.position - 1);
     c.value = checked;
     OnClick(c.name);
 }
 
 void ScreenModel::SetListIndex(std::string_view name, int index) {
-    Control& c = At(name);
+    const IndexSlot& slot = Slot(name);
+    Control& c = *slot.control;
     if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
-    c.listIndex = index;
+    if (c.listIndex != index) {
+        Touch(slot.position - 1);
+        c.listIndex = index;
+    }
     OnListChanged(c.name);
 }
 

@@ -7,10 +7,11 @@ namespace korva {
 void TabStrip::Sync(ScreenModel& screen) {
     if (!Shown(current_) && Shown(1 - current_)) current_ = 1 - current_;
     for (int t = 0; t < 2; ++t) {
-        Control& tab = screen.At(tabs_[static_cast<std::size_t>(t)]);
-        tab.visible = Shown(t);
-        tab.value = t == current_;
-        screen.At(pages_[static_cast<std::size_t>(t)]).visible = Shown(t) && t == current_;
+        // What is already so is left untouched.
+        const auto& tab = tabs_[static_cast<std::size_t>(t)];
+        screen.SetVisible(tab, Shown(t));
+        if (screen.Value(tab) != (t == current_)) screen.At(tab).value = t == current_;
+        screen.SetVisible(pages_[static_cast<std::size_t>(t)], Shown(t) && t == current_);
     }
 }
 
