@@ -70,10 +70,30 @@ void ScreenModel::KeepStartControl(std::size_t position) {
 
 namespace {
 
+// Whether two texts of a control are the same, compared in place eight bytes at a time: a
+// control's texts are short, and a reset compares a few of them for every control it puts back.
+bool SameText(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n <= 16) return SameName(a, b);
+    const char* p = a.data();
+    const char* q = b.data();
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, q + i, 8);
+        if (x != y) return false;
+    }
+    // The last eight bytes, which may overlap the ones before.
+    std::memcpy(&x, p + n - 8, 8);
+    std::memcpy(&y, q + n - 8, 8);
+    return x == y;
+}
+
 // Most of a control's texts are empty or as they started: only a text that differs is copied.
 void CopyText(std::string& to, const std::string& from) {
-    if (to.size() != from.size() || (!to.empty() && std::memcmp(to.data(), from.data(), to.size()) != 0))
-        to = from;
+    if (!SameText(to, from)) to = from;
 }
 
 // Gives a control the values of its start; its name is its own and never changes.
