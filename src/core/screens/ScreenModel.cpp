@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
-#include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "Session.h"
 #include "text/NumberText.h"
@@ -30,10 +28,17 @@ struct ScreenModel::TypeStart {
 };
 
 ScreenModel::TypeStart& ScreenModel::StartOfType(const ScreenModel& screen) {
-    static std::unordered_map<std::type_index, std::unique_ptr<TypeStart>> starts;
-    std::unique_ptr<TypeStart>& start = starts[std::type_index(typeid(screen))];
-    if (!start) start = std::make_unique<TypeStart>();
-    return *start;
+    // A few dozen types of screen, each asked for once per session: a list searched by the
+    // type's own description costs less than hashing its name.
+    struct TypeEntry {
+        const std::type_info* type;
+        std::unique_ptr<TypeStart> start;
+    };
+    static std::vector<TypeEntry> starts;
+    const std::type_info& type = typeid(screen);
+    for (TypeEntry& entry : starts)
+        if (*entry.type == type) return *entry.start;
+    return *starts.emplace_back(TypeEntry{&type, std::make_unique<TypeStart>()}).start;
 }
 
 void ScreenModel::KeepStartState() {
