@@ -15,7 +15,7 @@ GridModel::GridModel(int rows, int cols, int fixedRows, int fixedCols)
 void GridModel::Resize(int rows, int cols) {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
-    edited_.value = true;
+    edited_ = Edited::All();
     if (cells_.size() > static_cast<std::size_t>(rows)) cells_.resize(static_cast<std::size_t>(rows));
     for (Row& r : cells_) {
         if (r.size() > static_cast<std::size_t>(cols)) r.resize(static_cast<std::size_t>(cols));
@@ -38,19 +38,25 @@ void GridModel::RestoreFrom(const GridModel& start) {
     col = start.col;
     rowSel = start.rowSel;
     colSel = start.colSel;
-    if (!edited_.value) return;
-    edited_.value = false;
-    // Row by row, each keeping its room: a cell that holds its start's text is left alone.
+    if (!edited_.value.Any()) return;
+    const Edited edited = edited_.value;
+    edited_ = Edited();
+    // Row by row, each keeping its room: a cell that holds its start's text is left alone, and
+    // the cells no change reached (the heading column of a table whose data were filled) are
+    // not passed over.
     if (cells_.size() < start.cells_.size()) cells_.resize(start.cells_.size());
-    for (std::size_t r = 0; r < cells_.size(); ++r) {
+    const std::size_t end = std::min(cells_.size(), std::max(start.cells_.size(), edited.rowEnd));
+    for (std::size_t r = edited.row0; r < end; ++r) {
         Row& mine = cells_[r];
         if (r >= start.cells_.size()) {
             mine.clear();
             continue;
         }
         const Row& from = start.cells_[r];
+        // A row that lost cells before col0 lost empty ones (a row ends in a filled cell), which
+        // the resize gives back.
         mine.resize(from.size());
-        for (std::size_t c = 0; c < from.size(); ++c)
+        for (std::size_t c = edited.col0; c < from.size(); ++c)
             if (mine[c] != from[c]) mine[c] = from[c];
     }
 }
@@ -80,9 +86,9 @@ void GridModel::SetFixed(int fixedRows, int fixedCols) {
 
 void GridModel::SetText(int r, int c, std::string text) {
     if (r < 0 || c < 0 || r >= rows_ || c >= cols_) return;
-    edited_.value = true;
     const auto ur = static_cast<std::size_t>(r);
     const auto uc = static_cast<std::size_t>(c);
+    edited_.value.Mark(ur, uc, !text.empty());
     if (text.empty()) {
         if (ur < cells_.size() && uc < cells_[ur].size()) {
             cells_[ur][uc].clear();
@@ -113,9 +119,10 @@ int GridModel::LastFilledRow() const {
 }
 
 void GridModel::ClearCells(int fromRow, int fromCol) {
-    edited_.value = true;
     const auto c0 = static_cast<std::size_t>(std::max(fromCol, 0));
-    for (std::size_t r = static_cast<std::size_t>(std::max(fromRow, 0)); r < cells_.size(); ++r) {
+    const auto r0 = static_cast<std::size_t>(std::max(fromRow, 0));
+    edited_.value.Mark(r0, c0, false);
+    for (std::size_t r = r0; r < cells_.size(); ++r) {
         Row& cells = cells_[r];
         for (std::size_t c = c0; c < cells.size(); ++c)
             cells[c].clear();

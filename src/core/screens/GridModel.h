@@ -21,11 +21,11 @@ public:
     int FixedCols() const { return fixedCols_; }
 
     // Makes the grid equal to `start`, changing only the cells that differ: a grid reset to
-    // the state it was built in keeps the room of the cells it shares with it. The cells are
-    // passed over only when they changed since the grid was last equal to `start`
-    // (MarkAsStart, or the last RestoreFrom from it).
+    // the state it was built in keeps the room of the cells it shares with it. Only the cells
+    // that may have changed since the grid was last equal to `start` (MarkAsStart, or the last
+    // RestoreFrom from it) are passed over.
     void RestoreFrom(const GridModel& start);
-    void MarkAsStart() { edited_.value = false; }
+    void MarkAsStart() { edited_ = Edited(); }
 
     // Changes the size; cells inside both sizes keep their texts.
     void Resize(int rows, int cols);
@@ -80,18 +80,38 @@ private:
         while (!row.empty() && row.back().empty())
             row.pop_back();
     }
-    // Whether the cells may have changed since MarkAsStart or RestoreFrom. A grid copied or
-    // assigned from another counts as edited: its cells are not known to be its start's.
-    struct EditedFlag {
-        bool value = true;
-        EditedFlag() = default;
-        EditedFlag(const EditedFlag&) {}
-        EditedFlag& operator=(const EditedFlag&) {
-            value = true;
+    // Which cells may have changed since MarkAsStart or RestoreFrom: none before row `row0` or
+    // column `col0`, and no row from `rowEnd` on was given a text (a row there is as empty as
+    // the last restore left it, unless the start holds it). A grid built, copied or assigned
+    // from another counts as changed everywhere: its cells are not known to be its start's.
+    struct Edited {
+        static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        std::size_t row0 = kNone;
+        std::size_t col0 = kNone;
+        std::size_t rowEnd = 0;
+        bool Any() const { return col0 != kNone; }
+        // A cell or the cells from (row, col) on were changed; `filled`: given a text.
+        void Mark(std::size_t row, std::size_t col, bool filled) {
+            if (row < row0) row0 = row;
+            if (col < col0) col0 = col;
+            if (filled && row + 1 > rowEnd) rowEnd = row + 1;
+        }
+        static Edited All() { return {0, 0, kNone}; }
+    };
+    struct EditedMark {
+        Edited value = Edited::All();
+        EditedMark() = default;
+        EditedMark(const EditedMark&) {}
+        EditedMark& operator=(const EditedMark&) {
+            value = Edited::All();
+            return *this;
+        }
+        EditedMark& operator=(const Edited& edited) {
+            value = edited;
             return *this;
         }
     };
-    EditedFlag edited_;
+    EditedMark edited_;
 };
 
 // True when a cell of rows r0..r1 and columns c0..c1 holds more than blanks.

@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
-#include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "Session.h"
 #include "text/NumberText.h"
@@ -30,10 +28,17 @@ struct ScreenModel::TypeStart {
 };
 
 ScreenModel::TypeStart& ScreenModel::StartOfType(const ScreenModel& screen) {
-    static std::unordered_map<std::type_index, std::unique_ptr<TypeStart>> starts;
-    std::unique_ptr<TypeStart>& start = starts[std::type_index(typeid(screen))];
-    if (!start) start = std::make_unique<TypeStart>();
-    return *start;
+    // A few dozen types of screen, each asked for once per session: a list searched by the
+    // type's own description costs less than hashing its name.
+    struct TypeEntry {
+        const std::type_info* type;
+        std::unique_ptr<TypeStart> start;
+    };
+    static std::vector<TypeEntry> starts;
+    const std::type_info& type = typeid(screen);
+    for (TypeEntry& entry : starts)
+        if (*entry.type == type) return *entry.start;
+    return *starts.emplace_back(TypeEntry{&type, std::make_unique<TypeStart>()}).start;
 }
 
 void ScreenModel::KeepStartState() {
@@ -70,10 +75,30 @@ void ScreenModel::KeepStartControl(std::size_t position) {
 
 namespace {
 
+// Whether two texts of a control are the same, compared in place eight bytes at a time: a
+// control's texts are short, and a reset compares a few of them for every control it puts back.
+bool SameText(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n <= 16) return SameName(a, b);
+    const char* p = a.data();
+    const char* q = b.data();
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, q + i, 8);
+        if (x != y) return false;
+    }
+    // The last eight bytes, which may overlap the ones before.
+    std::memcpy(&x, p + n - 8, 8);
+    std::memcpy(&y, q + n - 8, 8);
+    return x == y;
+}
+
 // Most of a control's texts are empty or as they started: only a text that differs is copied.
 void CopyText(std::string& to, const std::string& from) {
-    if (to.size() != from.size() || (!to.empty() && std::memcmp(to.data(), from.data(), to.size()) != 0))
-        to = from;
+    if (!SameText(to, from)) to = from;
 }
 
 // Gives a control the values of its start; its name is its own and never changes.
@@ -382,8 +407,12 @@ void ScreenModel::AddCommentBlock(const std::string& name, int count,
     block.enterSetsChanged = enterSetsChanged;
     // A comment record carries 60 characters from column 11: a longer (pasted) line would lose
     // its end when the element is opened again.
-    for (int i = 0; i < count; ++i)
-        Add(TextBoxControl(Indexed(name, i), 60));
+    block.lines.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::string line = Indexed(name, i);
+        Add(TextBoxControl(line, 60));
+        block.lines.push_back(static_cast<std::uint32_t>(IndexOf(line)));
+    }
 }
 
 void ScreenModel::DefineRules() {
@@ -454,70 +483,98 @@ bool IsCommentLine(std::string_view name, const std::string& block, int count) {
 std::string ScreenModel::CommentLineChanged(const std::string& name) {
     for (const CommentBlock& block : commentBlocks_) {
         const int k = CommentLineOf(name, block.name, block.count);
-        if (k < 0) continue;
-        std::string focus;
-        const std::string& line = At(name).text;
-        bool last = k == block.count - 1;
-        if (line.size() == 60) focus = last ? "cmdNext" : Indexed(block.name, k + 1);
-        // Only an emptied line pulls the next one up: the next line's name is made for it alone.
-        if (!last && line.empty()) {
-            std::string next = Indexed(block.name, k + 1);
-            if (!At(next).text.empty()) {
-                // Each move is a change of its own, so the lines below move up in turn.
-                At(name).text = At(next).text;
-                std::string f = CommentLineChanged(name);
-                if (!f.empty()) focus = f;
-                At(next).text.clear();
-                f = CommentLineChanged(next);
-                if (!f.empty()) focus = f;
-            }
-        }
-        return focus;
+        if (k >= 0) return CommentLineChanged(block, k);
     }
     return {};
 }
 
+std::string ScreenModel::CommentLineChanged(const CommentBlock& block, int k) {
+    std::string focus;
+    const std::size_t at = block.lines[static_cast<std::size_t>(k)];
+    const std::string& line = controls_[at].text;
+    bool last = k == block.count - 1;
+    if (line.size() == 60) focus = last ? "cmdNext" : Indexed(block.name, k + 1);
+    // Only an emptied line pulls the next one up.
+    if (!last && line.empty()) {
+        const std::size_t next = block.lines[static_cast<std::size_t>(k) + 1];
+        if (!controls_[next].text.empty()) {
+            // Each move is a change of its own, so the lines below move up in turn.
+            Touch(at);
+            Touch(next);
+            controls_[at].text = controls_[next].text;
+            std::string f = CommentLineChanged(block, k);
+            if (!f.empty()) focus = f;
+            controls_[next].text.clear();
+            f = CommentLineChanged(block, k + 1);
+            if (!f.empty()) focus = f;
+        }
+    }
+    return focus;
+}
+
 void ScreenModel::SetText(std::string_view name, std::string text) {
-    Control& c = At(name);
+    // A text set to what the control holds leaves it untouched: the readers set every box of a
+    // screen, most of them to what it holds (an empty comment line).
+    const IndexSlot& slot = Slot(name);
+    Control& c = *slot.control;
     if (c.kind == ControlKind::Label) {
-        c.caption = std::move(text);
+        if (c.caption != text) {
+            Touch(slot.position - 1);
+            c.caption = std::move(text);
+        }
         return;
     }
-    c.text = std::move(text);
-    for (const CommentBlock& block : commentBlocks_)
-        if (IsCommentLine(name, block.name, block.count)) {
-            CommentLineChanged(c.name);
+    if (c.text != text) {
+        Touch(slot.position - 1);
+        c.text = std::move(text);
+    }
+    for (const CommentBlock& block : commentBlocks_) {
+        const int k = CommentLineOf(name, block.name, block.count);
+        if (k >= 0) {
+            CommentLineChanged(block, k);
             return;
         }
+    }
     OnTextChanged(c.name);
 }
 
 void ScreenModel::Select(std::string_view optionName) {
-    Control& c = At(optionName);
+    // Only the options whose value changes are handed out for change.
+    const IndexSlot& slot = Slot(optionName);
+    Control& c = *slot.control;
     if (c.kind == ControlKind::Option) {
         for (std::size_t i : options_) {
             Control& other = controls_[i];
-            if (other.kind == ControlKind::Option && other.group == c.group && &other != &c) {
+            if (other.value && other.kind == ControlKind::Option && &other != &c && other.group == c.group) {
                 Touch(i);
                 other.value = false;
             }
         }
     }
-    c.value = true;
+    if (!c.value) {
+        Touch(slot.position - 1);
+        c.value = true;
+    }
     OnClick(c.name);
 }
 
 void ScreenModel::SetCheck(std::string_view name, bool checked) {
-    Control& c = At(name);
+    const IndexSlot& slot = Slot(name);
+    Control& c = *slot.control;
     if (c.value == checked) return;
+    Touch(slot.position - 1);
     c.value = checked;
     OnClick(c.name);
 }
 
 void ScreenModel::SetListIndex(std::string_view name, int index) {
-    Control& c = At(name);
+    const IndexSlot& slot = Slot(name);
+    Control& c = *slot.control;
     if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
-    c.listIndex = index;
+    if (c.listIndex != index) {
+        Touch(slot.position - 1);
+        c.listIndex = index;
+    }
     OnListChanged(c.name);
 }
 

@@ -250,6 +250,23 @@ class ScreenModel {
     const ControlList& Controls() const { return controls_; }
     const std::string& Text(std::string_view name) const { return At(name).text; }
     bool Value(std::string_view name) const { return At(name).value; }
+    bool Visible(std::string_view name) const { return At(name).visible; }
+
+    // Shows or hides a control, enables or disables it. A control left as it is is not handed
+    // out for change: the layouts every load runs leave most controls as they are, and a reset
+    // has nothing of those to put back.
+    void SetVisible(std::string_view name, bool visible) {
+        const IndexSlot& slot = Slot(name);
+        if (slot.control->visible == visible) return;
+        Touch(slot.position - 1);
+        slot.control->visible = visible;
+    }
+    void SetEnabled(std::string_view name, bool enabled) {
+        const IndexSlot& slot = Slot(name);
+        if (slot.control->enabled == enabled) return;
+        Touch(slot.position - 1);
+        slot.control->enabled = enabled;
+    }
 
     // Grids of the screen, by name.
     GridModel& AddGrid(const std::string& name, GridModel grid);
@@ -392,6 +409,13 @@ class ScreenModel {
     }
     // Throws for a name the screen has no control of.
     [[noreturn]] void NoControl(std::string_view name) const;
+    // The slot of the control of that name, without handing the control out for change; throws
+    // when there is none. The caller touches the control before it changes it.
+    const IndexSlot& Slot(std::string_view name) const {
+        const IndexSlot* slot = Lookup(name);
+        if (!slot) NoControl(name);
+        return *slot;
+    }
     // The control's position, or controls_.size() when there is none of that name.
     std::size_t IndexOf(std::string_view name) const;
     // Enters the control at `position` in the table, which has room for it.
@@ -439,8 +463,12 @@ class ScreenModel {
         std::vector<std::string> afterLast;
         bool enterSetsChanged = false;
         std::string idBox;
+        // The positions of its lines among the controls, line by line.
+        std::vector<std::uint32_t> lines;
     };
     std::vector<CommentBlock> commentBlocks_;
+    // The comment-line rule for a change of line k of `block`.
+    std::string CommentLineChanged(const CommentBlock& block, int k);
     int changeDepth_ = 0;
     // What the constructor left, for Reset. A control's first value is kept only when the
     // control is first handed out for change, and the rules only when one is first set again, so

@@ -190,5 +190,49 @@ TEST(GridCells, ARestoredGridIsItsStartWhateverWasDoneToIt) {
     }
 }
 
+// A table with heading cells in its first row and column, put back after one change after
+// another: a restore passes over only what a change may have reached, so every kind of change
+// must leave a mark that brings back what it did, also after earlier restores.
+TEST(GridCells, ARestoredTableIsItsStartAfterEachOfManyChanges) {
+    GridModel start(12, 4);
+    start.SetText(0, 1, "A");
+    start.SetText(0, 3, "C");
+    for (int r = 1; r < 6; ++r) start.SetText(r, 0, std::to_string(r));
+    struct Change {
+        const char* what;
+        void (*edit)(GridModel&);
+    };
+    const Change changes[] = {
+        {"rows loaded past the headings",
+         [](GridModel& g) {
+             const std::vector<std::vector<std::string>> rows(9, {"x", "y", "z"});
+             LoadRows(g, rows);
+         }},
+        {"a single cell far down", [](GridModel& g) { g.SetText(10, 2, "far"); }},
+        {"a heading emptied and a data cell filled",
+         [](GridModel& g) {
+             g.SetText(3, 2, "d");
+             g.SetText(2, 0, "");
+         }},
+        {"the last heading of a row emptied, a later cell filled",
+         [](GridModel& g) {
+             g.SetText(0, 3, "");
+             g.SetText(0, 1, "");
+             g.SetText(11, 3, "w");
+         }},
+        {"headings cleared from a row on", [](GridModel& g) { g.ClearCells(4, 0); }},
+        {"nothing", [](GridModel&) {}},
+    };
+    GridModel g = start;
+    g.MarkAsStart();
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.edit(g);
+        g.RestoreFrom(start);
+        EXPECT_TRUE(g == start);
+        EXPECT_EQ(g.LastFilledRow(), start.LastFilledRow());
+    }
+}
+
 }  // namespace
 }  // namespace korva

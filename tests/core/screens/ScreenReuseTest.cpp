@@ -269,6 +269,85 @@ TEST(ScreenReuse, AScreenBuiltFromItsSessionComesBackAsItsOwnSessionBuiltIt) {
     }
 }
 
+// A screen changed only through the model's own setters, which leave a control untouched when
+// it is set to what it holds: every change they do make must still be put back.
+class SetterScreen : public ScreenModel {
+  public:
+    static constexpr const char* kFormName = "TSTfrmSetters";
+    explicit SetterScreen(Session& s) : ScreenModel(s) {
+        Add(LabelControl("lblUnit", "Feet"));
+        Add(TextBoxControl("txtA"));
+        Add(OptionControl("optOne", "One", "pick", true));
+        Add(OptionControl("optTwo", "Two", "pick", false));
+        Add(CheckBoxControl("chkMore", "More"));
+        Add(ComboBoxControl("cmbKind", {"first", "second"}, 0));
+        AddCommentBlock("txtComments", 3, {"cmdNext"}, false);
+    }
+    const char* FormName() const override { return kFormName; }
+    std::string_view Caption() const override { return "Setters"; }
+    using ScreenModel::SetEnabled;
+    using ScreenModel::SetVisible;
+};
+
+TEST(ScreenReuse, ChangesMadeThroughTheSettersArePutBack) {
+    struct Case {
+        const char* what;
+        void (*change)(SetterScreen&);
+    };
+    const Case cases[] = {
+        {"set to what it holds, then changed",
+         [](SetterScreen& s) {
+             s.SetText("txtA", "");
+             s.SetText("txtA", "4.5");
+             s.SetText("lblUnit", "Feet");
+             s.SetText("lblUnit", "Meters");
+         }},
+        {"the other option of the group selected",
+         [](SetterScreen& s) {
+             s.Select("optOne");
+             s.Select("optTwo");
+         }},
+        {"check and list",
+         [](SetterScreen& s) {
+             s.SetCheck("chkMore", false);
+             s.SetCheck("chkMore", true);
+             s.SetListIndex("cmbKind", 0);
+             s.SetListIndex("cmbKind", 1);
+         }},
+        {"shown, hidden, enabled and disabled",
+         [](SetterScreen& s) {
+             s.SetVisible("txtA", true);
+             s.SetVisible("txtA", false);
+             s.SetEnabled("optTwo", true);
+             s.SetEnabled("optTwo", false);
+         }},
+        {"a comment line emptied pulls the next one up",
+         [](SetterScreen& s) {
+             s.SetText("txtComments(0)", "");
+             s.SetText("txtComments(0)", "first");
+             s.SetText("txtComments(1)", "second");
+             s.SetText("txtComments(2)", "third");
+             s.TextEdited("txtComments(0)", "");
+             ASSERT_EQ(s.Text("txtComments(0)"), "second");
+             ASSERT_EQ(s.Text("txtComments(1)"), "third");
+             ASSERT_EQ(s.Text("txtComments(2)"), "");
+             s.SetText("txtComments(1)", "");
+         }},
+    };
+    Session fresh;
+    const std::vector<std::string> built = ShownControls(fresh.screens.Get<SetterScreen>());
+    Session s;
+    SetterScreen& screen = s.screens.Get<SetterScreen>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(screen);
+        EXPECT_NE(ShownControls(screen), built);
+        s.screens.Unload(SetterScreen::kFormName);
+        ASSERT_EQ(&s.screens.Get<SetterScreen>(), &screen);
+        EXPECT_EQ(ShownControls(screen), built);
+    }
+}
+
 TEST(ScreenReuse, AScreenStillHeldIsLeftToItsHolder) {
     Session s;
     s.screens.Get<JunctionScreen>();

@@ -300,7 +300,7 @@ void AuxCrestScreen::LayoutPass(bool activation) {
     // offered, and the element has changed.
     bool shown = false;
     for (const char* o : kAnalysis)
-        if (Value(o) && At(o).visible) shown = true;
+        if (Value(o) && Visible(o)) shown = true;
     if (!shown) {
         if (const char* first = FirstOfferedAnalysis()) {
             Select(first);
@@ -407,15 +407,15 @@ void AuxCrestScreen::RefreshLayout() {
     }
     // Steps 10 to 13.
     if (!odd) Show("Option1", false);
-    if (!At("Option2").visible && !At("Option4").visible) Show("Frame3", false);
-    if (!At("Option1").visible && !At("Option4").visible && inTable) Show("Frame3", false);
-    if (At("Option1").visible && !At("Option2").visible && !At("Option4").visible) SelectFromCode("Option1");
+    if (!Visible("Option2") && !Visible("Option4")) Show("Frame3", false);
+    if (!Visible("Option1") && !Visible("Option4") && inTable) Show("Frame3", false);
+    if (Visible("Option1") && !Visible("Option2") && !Visible("Option4")) SelectFromCode("Option1");
     KeepHeldNoAnalysisInView();
 }
 
 const char* AuxCrestScreen::FirstOfferedAnalysis() const {
     for (const char* o : {"optStabIntegrity", "optStability", "optPrecomput"})
-        if (At(o).visible) return o;
+        if (Visible(o)) return o;
     return nullptr;
 }
 
@@ -444,7 +444,7 @@ std::string AuxCrestScreen::OnActivate() {
     }
     LayoutPass(true);
     for (const char* o : {"optNoAnalysis", "optStabIntegrity", "optStability"})
-        if (At(o).visible && Value(o)) return o;
+        if (Visible(o) && Value(o)) return o;
     return {};
 }
 

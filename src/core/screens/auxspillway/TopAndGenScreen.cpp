@@ -108,7 +108,7 @@ void TopAndGenScreen::ResetMembers() {
 bool* TopAndGenScreen::LoadedFlag() { return &session().flags.TopAndGenLoaded; }
 
 void TopAndGenScreen::ApplySource(int fill) {
-    At(TabName(fill + 1)).visible = Value(Name("optExternal", fill));
+    SetVisible(TabName(fill + 1), Value(Name("optExternal", fill)));
     const bool inPlace = Value(Name("optIn", fill));
     Show(fill == 0 ? "lblNum1" : "lblNum2", inPlace);
     Show(NumberBox(fill), inPlace);

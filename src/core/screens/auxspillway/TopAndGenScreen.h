@@ -36,7 +36,7 @@ class TopAndGenScreen : public AuxChainScreen {
     static std::string Name(const char* control, int fill) { return Indexed(control, fill); }
 
     // The tab control SSTab1: whether a tab is shown and which one is current.
-    bool TabShown(int tab) const { return At(TabName(tab)).visible; }
+    bool TabShown(int tab) const { return Visible(TabName(tab)); }
     int CurrentTab() const { return currentTab_; }
     // The user (or the focus moving into a property box) brings a tab forward.
     void SelectTab(int tab);

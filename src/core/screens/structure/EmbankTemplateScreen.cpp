@@ -109,7 +109,7 @@ void EmbankTemplateScreen::BermLayout() {
 
 std::string EmbankTemplateScreen::OnActivate() {
     BermLayout();
-    return At("txtCrown").visible ? "txtCrown" : "";
+    return Visible("txtCrown") ? "txtCrown" : "";
 }
 
 void EmbankTemplateScreen::OnClick(const std::string& name) {

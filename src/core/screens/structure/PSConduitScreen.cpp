@@ -264,17 +264,17 @@ void PSConduitScreen::OnLoad() { UnitCaption(); }
 
 std::string PSConduitScreen::OnActivate() {
     Initialize(CurrentType());
-    if (At("optElevation").visible && !Value("optElevation") && !Value("optAcreFeet") && !Value("optInches"))
+    if (Visible("optElevation") && !Value("optElevation") && !Value("optAcreFeet") && !Value("optInches"))
         Select("optElevation");
     SelectTab(kInletTab);
-    if (At("Frame3").visible && (Value("optStraightPipe") || Value("optBendInPipe"))) PipeLayout();
+    if (Visible("Frame3") && (Value("optStraightPipe") || Value("optBendInPipe"))) PipeLayout();
     for (const char* box : {"txtPrincipalCrest", "txtHighStage", "txtElevationOfCrest"})
-        if (At(box).visible) return box;
+        if (Visible(box)) return box;
     return {};
 }
 
 void PSConduitScreen::OnClick(const std::string& name) {
-    if ((name == "optStraightPipe" || name == "optBendInPipe") && At("Frame3").visible) PipeLayout();
+    if ((name == "optStraightPipe" || name == "optBendInPipe") && Visible("Frame3")) PipeLayout();
     if (name == "tabInlet") SelectTab(kInletTab);
     if (name == "tabConduit") SelectTab(kConduitTab);
 }

@@ -52,7 +52,7 @@ void ValleyElevScreen::OnLoad() {
 
 std::string ValleyElevScreen::OnActivate() {
     if (Digit() == "8") Show("Frame2", false);
-    return At("txtElevation").visible ? "txtElevation" : "";
+    return Visible("txtElevation") ? "txtElevation" : "";
 }
 
 void ValleyElevScreen::OnClick(const std::string& name) {

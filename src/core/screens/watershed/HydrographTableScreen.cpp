@@ -107,11 +107,11 @@ HydrographTableScreen::HydrographTableScreen(Session& session)
     Add(ButtonControl("mnuOpen", "&Open"));
     Add(ButtonControl("mnuSaveAs", "Save &As"));
 
-    At("Label3").visible = false;
-    At("txtDesired").visible = false;
-    At("varTable").visible = false;
-    At("Label5").visible = false;
-    At("txtQuickRet").visible = false;
+    SetVisible("Label3", false);
+    SetVisible("txtDesired", false);
+    SetVisible("varTable", false);
+    SetVisible("Label5", false);
+    SetVisible("txtQuickRet", false);
 
     AddButtonRow();
     Add(ButtonControl("cmdPlot", "Plot"));
@@ -213,9 +213,9 @@ std::string HydrographTableScreen::OnActivate() {
                     session().screens.Get<WatershedDataScreen>().Text("txtQuickRet"));
         }
     }
-    if (At("txtConst").visible && !Text("txtConst").empty())
+    if (Visible("txtConst") && !Text("txtConst").empty())
         SetRowNum(LeadingNumber(Text("txtConst")));
-    return At("txtTitle").visible ? "txtTitle" : "";
+    return Visible("txtTitle") ? "txtTitle" : "";
 }
 
 void HydrographTableScreen::OnLeft(const std::string& name) {
@@ -273,7 +273,7 @@ bool HydrographTableScreen::CheckEntries(bool homeWording) {
         const char* message = homeWording && r == 3
                                   ? "Minimum of 3 entries required for the table"
                                   : "A minimum of three entries are required for the table.";
-        Refuse("Data Check", message, At("grdTable").visible ? "grdTable" : "cmdConvert");
+        Refuse("Data Check", message, Visible("grdTable") ? "grdTable" : "cmdConvert");
         return false;
     }
     return true;
@@ -282,7 +282,7 @@ bool HydrographTableScreen::CheckEntries(bool homeWording) {
 bool HydrographTableScreen::CheckLayout() {
     if (Value("optConst")) return true;
     Refuse("Data Check", "Data must be converted to constant time before saving",
-           At("grdTable").visible ? "grdTable" : "cmdConvert");
+           Visible("grdTable") ? "grdTable" : "cmdConvert");
     return false;
 }
 

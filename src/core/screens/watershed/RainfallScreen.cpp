@@ -44,9 +44,9 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
     Add(LabelControl("lblHundred", "100 Year-10 Day Rainfall:", p));
     Add(TextBoxControl("txtHundred", 10, p));
     Add(LabelControl("lblIn", "In.", p));
-    At("lblHundred").visible = false;
-    At("txtHundred").visible = false;
-    At("lblIn").visible = false;
+    SetVisible("lblHundred", false);
+    SetVisible("txtHundred", false);
+    SetVisible("lblIn", false);
 
     const std::string a = "fraAuxiliary";
     Add(LabelControl("Label1", "SDH Point Rainfall:", a));
@@ -72,10 +72,10 @@ RainfallScreen::RainfallScreen(Session& session) : WatershedScreen(session) {
     Add(LabelControl("lblDuration", "Duration:", a));
     Add(TextBoxControl("txtDuration", 10, a));
     Add(LabelControl("Label4", "Hours", a));
-    At("Frame8").visible = false;
-    At("lblDuration").visible = false;
-    At("txtDuration").visible = false;
-    At("Label4").visible = false;
+    SetVisible("Frame8", false);
+    SetVisible("lblDuration", false);
+    SetVisible("txtDuration", false);
+    SetVisible("Label4", false);
 
     AddButtonRow();
     tabs_.Sync(*this);
@@ -317,7 +317,7 @@ void RainfallScreen::OnLeft(const std::string& name) {
             if (high) HundredRow(false, true);
         }
         const bool toHundred =
-            Value("optRainfall") && LeadingNumber(text) <= 6 && At("txtHundred").visible;
+            Value("optRainfall") && LeadingNumber(text) <= 6 && Visible("txtHundred");
         if (enterPressed && !toHundred) SelectTab(kAuxiliaryTab);
     } else if (name == "txtHundred") {
         if (enterPressed) SelectTab(kAuxiliaryTab);

@@ -72,10 +72,10 @@ void ReachDataScreen::ApplyCoefficientBoxes() {
     const int method = MethodIndex();
     const bool coefficients = Value("optCoefficients");
     const bool show = method != kMuskingumCunge && coefficients;
-    At("Label3").visible = show;
-    At("txtXC").visible = show;
-    At("Label4").visible = show && method == kAttKin;
-    At("txtM").visible = show && method == kAttKin;
+    SetVisible("Label3", show);
+    SetVisible("txtXC", show);
+    SetVisible("Label4", show && method == kAttKin);
+    SetVisible("txtM", show && method == kAttKin);
 }
 
 void ReachDataScreen::ApplyLayout() {
@@ -83,16 +83,16 @@ void ReachDataScreen::ApplyLayout() {
     const bool muskingum = method == kMuskingumCunge;
     for (const char* name : {"lblValleyLength", "txtValleyLength", "lblBankFull", "txtBankFull",
                              "lblLowGround", "txtLowGround"})
-        At(name).visible = muskingum;
+        SetVisible(name, muskingum);
     if (muskingum) {
-        At("optCoefficients").enabled = false;
+        SetEnabled("optCoefficients", false);
         Select("optCrossSection");
     } else {
-        At("optCoefficients").enabled = true;
+        SetEnabled("optCoefficients", true);
     }
     At("Label3").caption = method == kConvex ? "c" : "x";
     At("Label4").caption = method == kConvex ? "" : "m";
-    At("Frame4").visible = method != kConvex;
+    SetVisible("Frame4", method != kConvex);
     ApplyCoefficientBoxes();
 }
 

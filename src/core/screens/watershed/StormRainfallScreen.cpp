@@ -19,7 +19,7 @@ StormRainfallScreen::StormRainfallScreen(Session& session) : WatershedScreen(ses
     Add(LabelControl("Label2", "Storm Duration:", "fraStorm"));
     Add(TextBoxControl("txtDuration", 10, "fraStorm"));
     Add(LabelControl("Label3", "Hours", "fraStorm"));
-    At("Label2").enabled = false;
+    SetEnabled("Label2", false);
 
     AddButtonRow();
 }
@@ -108,7 +108,7 @@ NavTarget StormRainfallScreen::NextTarget() const {
 bool StormRainfallScreen::BeforeLeave(LeaveBy by) {
     if (by == LeaveBy::GoTo) return true;
     if (by == LeaveBy::Next && Value("optEnterRainfall")) {
-        if (At("txtAmount").visible && Text("txtAmount").empty()) {
+        if (Visible("txtAmount") && Text("txtAmount").empty()) {
             Refuse("Data Check", "You must provide rainfall amount data", "txtAmount");
             return false;
         }

@@ -129,12 +129,12 @@ std::string WatershedDataScreen::OnActivate() {
     Show("fraDesign", InSet(Digit(), "1357"));
     if (!session().screens.Get<WatershedInfoScreen>().Value("optComputeAC"))
         Show("fraClimate", false);
-    if (At("fraDesign").visible) {
+    if (Visible("fraDesign")) {
         Show("txtQuickRet", IsRoot());
         Show("lblQuickRet", IsRoot());
     }
     if (letter == "H") Show("fraDesign", false);
-    Show("cmdLookUp", At("fraDesign").visible && At("txtClimatic").visible);
+    Show("cmdLookUp", Visible("fraDesign") && Visible("txtClimatic"));
     if (CanFocus("cmbClimateZone")) return "cmbClimateZone";
     if (CanFocus("optTime") && Value("optTime")) return "optTime";
     return {};

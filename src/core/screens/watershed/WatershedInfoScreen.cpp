@@ -40,8 +40,8 @@ WatershedInfoScreen::WatershedInfoScreen(Session& session) : WatershedScreen(ses
     Add(OptionControl("optEnterHydrograph", "Enter Hydrograph(s)", "data", false, "fraOptions"));
     Add(OptionControl("optComputeAC", "Compute Areal Correction", "ac", false, "fraOptions"));
     Add(OptionControl("optEnterAC", "Enter Areally Corrected Rainfall", "ac", true, "fraOptions"));
-    At("optComputeAC").visible = false;
-    At("optEnterAC").visible = false;
+    SetVisible("optComputeAC", false);
+    SetVisible("optEnterAC", false);
 
     AddCommentBlock("txtComments", kCommentLines, {"optEnterRainfall", "optEnterHydrograph"},
                     /*enterSetsChanged=*/true);

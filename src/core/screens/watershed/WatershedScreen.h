@@ -25,8 +25,8 @@ class WatershedScreen : public ScreenModel {
 
   protected:
     void ResetMembers() override;
-    void Show(std::string_view name, bool visible) { At(name).visible = visible; }
-    void Enable(std::string_view name, bool enabled) { At(name).enabled = enabled; }
+    void Show(std::string_view name, bool visible) { SetVisible(name, visible); }
+    void Enable(std::string_view name, bool enabled) { SetEnabled(name, enabled); }
     // Shows a message with the exclamation icon and asks for the focus in `focus`.
     void Refuse(const std::string& title, const std::string& message, const std::string& focus);
 };
