@@ -80,6 +80,8 @@ namespace {
 bool SameText(const std::string& a, const std::string& b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
+    // Most of them are empty (a control without a frame, a group or a caption).
+    if (n == 0) return true;
     if (n <= 16) return SameName(a, b);
     const char* p = a.data();
     const char* q = b.data();
