@@ -88,9 +88,10 @@ std::string BaseFlowRecord(const std::string& baseFlow);
 // The subwatershed's STORM record: the duration in 31-40 and the base flow in 61-70.
 std::string StormRecord(const std::string& duration, const std::string& baseFlow);
 // The RAINTABLE head, one row record per grid row 1-60 whose first cell is not empty (rows
-// with an empty first cell are skipped, the table does not end there), and ENDTABLE.
-std::string RainTableRecords(const std::string& id, const std::string& duration,
-                             const std::string& title, const GridModel& grid);
+// with an empty first cell are skipped, the table does not end there), and ENDTABLE, appended
+// to `out`.
+void AppendRainTableRecords(std::string& out, const std::string& id, const std::string& duration,
+                            const std::string& title, const GridModel& grid);
 // The raintable rows that hold a value but are not written, named for the store question:
 // those without a first value, or, with `wholeTable` (a structure's table whose first cell is
 // empty, which is not written at all), every row that holds one.

@@ -154,8 +154,8 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
         (flags.StormRainfallLoaded && screens.Get<StormRainfallScreen>().Value("optEnterRainfall"));
     if (raintableChosen && flags.RainfallTableLoaded) {
         RainfallTableScreen& table = screens.Get<RainfallTableScreen>();
-        block += RainTableRecords(table.Text("txtID"), table.Text("txtDuration"),
-                                  table.Text("txtTitle"), table.Grid("grdTable"));
+        AppendRainTableRecords(block, table.Text("txtID"), table.Text("txtDuration"),
+                               table.Text("txtTitle"), table.Grid("grdTable"));
         NoteRainTableRowsLeftOut(table.Grid("grdTable"), false, session.elements.RowsLeftOut);
     }
     return block;
