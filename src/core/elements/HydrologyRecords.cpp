@@ -68,9 +68,17 @@ std::string DesignRainfallText(double value) {
     return Trim(RoundToDecimals(value, 2));
 }
 
+double PmpScale(double pmp) {
+    // The writers scale by the PMP rainfall rounded to 2 decimals.
+    return LeadingNumber(Trim(RoundToDecimals(pmp, 2))) * 0.01;
+}
+
 std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDecimals) {
-    // The writers scale by the PMP rainfall rounded to 2 decimals, and write 10 columns.
-    const double scale = LeadingNumber(Trim(RoundToDecimals(pmp, 2))) * 0.01;
+    return PercentAtPmpScale(inches, PmpScale(pmp), fewestDecimals);
+}
+
+std::string PercentAtPmpScale(std::string_view inches, double scale, int fewestDecimals) {
+    // The writers write 10 columns.
     if (scale == 0) return Trim(inches);
     auto written = [scale](std::string_view percent) {
         return LeftJustify(DesignRainfallText(LeadingNumber(percent) * scale), 10);
@@ -84,7 +92,7 @@ std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDeci
         if (fewest.empty()) fewest = text;
         const std::string boxed = Trim(std::string_view(text).substr(0, 10));
         if (written(boxed) == want) return boxed;
-        if (written(text) == want) return text;
+        if (text != boxed && written(text) == want) return text;
     }
     return fewest;
 }

@@ -82,6 +82,11 @@ std::string DesignRainfallText(double value);
 // decimals than the screen usually shows, or the inches would drift on every store. A PMP that
 // the writers round to 0 leaves the percentages as they stand: the inches text is returned.
 std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDecimals);
+// The same for the `scale` PmpScale gives, worked out once for the record's two rainfalls.
+std::string PercentAtPmpScale(std::string_view inches, double scale, int fewestDecimals);
+// What a percentage of the PMP rainfall `pmp` is multiplied by to give inches, as the writers
+// round the PMP rainfall; 0 where they round it to 0.
+double PmpScale(double pmp);
 
 std::string QDirectRecord(const std::string& oneDay, const std::string& tenDay);
 std::string BaseFlowRecord(const std::string& baseFlow);
