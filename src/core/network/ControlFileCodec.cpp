@@ -334,45 +334,52 @@ class Parser {
 
     // False when the line makes the text unusable (out_.problem says why).
     bool Line(std::string_view line) {
-        // Every record the framing reads starts with one of these letters; any other line is
-        // a record of the block.
+        // Every record the framing reads starts with one of these letters, and each letter is
+        // asked only about its own records; any other line is a record of the block.
         switch (line.empty() ? ' ' : line[0]) {
             case 'K':
             case 'P':
+                if (!IsHeaderRecord(line)) break;
+                out_.headers.emplace_back(line);
+                out_.texts[0] = line;
+                return true;
             case 'S':
+                if (StartsWith(line, "SAVMOV    0")) {
+                    stack_.push_back(0);
+                    return true;
+                }
+                if (IsOpeningRecord(line)) {
+                    if (!Unclaimed(line)) return false;
+                    ++openings_;
+                    naming_.kind = Field(line, 71, 71);
+                    naming_.NextBlock();
+                    block_.Clear();
+                    naming_.name.clear();
+                    return true;
+                }
+                if (StartsWith(line, "STRUCTURE")) return Named(line);
+                if (StartsWith(line, "SAVMOV")) {
+                    bool ok = Closing(line);
+                    pending_ = 1;
+                    return ok;
+                }
+                break;
             case 'W':
+                if (StartsWith(line, "WSDATA")) return Named(line);
+                break;
             case 'G':
+                if (StartsWith(line, "GO,REACH")) return Named(line);
+                break;
             case '/':
+                if (StartsWith(line, "/*/")) return Named(line);
+                break;
             case 'A':
+                if (StartsWith(line, "ADDMOV")) return Join(line);
                 break;
             default:
-                Append(line);
-                return true;
+                break;
         }
-        if (IsHeaderRecord(line)) {
-            out_.headers.emplace_back(line);
-            out_.texts[0] = line;
-        } else if (StartsWith(line, "SAVMOV    0")) {
-            stack_.push_back(0);
-        } else if (IsOpeningRecord(line)) {
-            if (!Unclaimed(line)) return false;
-            ++openings_;
-            naming_.kind = Field(line, 71, 71);
-            naming_.NextBlock();
-            block_.Clear();
-            naming_.name.clear();
-        } else if (StartsWith(line, "STRUCTURE") || StartsWith(line, "WSDATA") ||
-                   StartsWith(line, "GO,REACH") || StartsWith(line, "/*/")) {
-            if (naming_.Take(line)) Append(line);
-        } else if (StartsWith(line, "SAVMOV")) {
-            bool ok = Closing(line);
-            pending_ = 1;
-            return ok;
-        } else if (StartsWith(line, "ADDMOV")) {
-            return Join(line);
-        } else {
-            Append(line);
-        }
+        Append(line);
         return true;
     }
 
@@ -410,6 +417,12 @@ class Parser {
 
   private:
     void Append(std::string_view line) { block_.Append(line); }
+    // A record that names the element; the block keeps it unless it is a "/*/" line that
+    // names no kind.
+    bool Named(std::string_view line) {
+        if (naming_.Take(line)) Append(line);
+        return true;
+    }
 
     bool Place(const std::string& slotText, std::string_view record, int& slot) {
         if (!ParseSlot(slotText, slot)) {
