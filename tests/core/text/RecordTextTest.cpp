@@ -121,6 +121,20 @@ TEST(FileLines, NormalisedTextEndsEveryLineWithCrLfAfterSomething) {
     EXPECT_FALSE(IsNormalised(std::string(13, 'x') + "\r\n\r\n" + fifteen + "\r\n"));
     EXPECT_TRUE(IsNormalised(std::string(31, 'x') + "\r\n" + fifteen + "\r\n"));
     EXPECT_FALSE(IsNormalised(std::string(29, 'x') + "\r\n\r\n" + fifteen + "\r\n"));
+    // Lines of every length up to 24 in a long text: a CR gone, or a line left empty, at any
+    // line end of it is found, wherever the end falls among the characters taken at a time.
+    std::string text;
+    for (int length = 1; length <= 24; ++length)
+        text += std::string(static_cast<std::size_t>(length), 'x') + "\r\n";
+    EXPECT_TRUE(IsNormalised(text));
+    for (std::size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', lf + 1)) {
+        std::string lone = text;
+        lone[lf - 1] = 'x';
+        EXPECT_FALSE(IsNormalised(lone)) << lf;
+        std::string empty = text;
+        empty.insert(lf + 1, "\r\n");
+        EXPECT_FALSE(IsNormalised(empty)) << lf;
+    }
 }
 
 TEST(RunTypeSets, AnEmptyValueIsInEverySet) {
