@@ -43,6 +43,18 @@ TEST(RecordFields, ViewsReadWhatTheCopiesRead) {
     }
     EXPECT_EQ(TrimView("   "), "");
     EXPECT_EQ(TrimView(" a b "), "a b");
+    // Every run of blanks before and after a text, inside and across the eight characters the
+    // trimming takes together; the text holds blanks of its own and ends the view's source
+    // short of more characters.
+    for (std::size_t before = 0; before <= 18; ++before)
+        for (std::size_t length : {0, 1, 2, 7, 8, 9, 17})
+            for (std::size_t after = 0; after <= 18; ++after) {
+                std::string inner(length, 'x');
+                if (length > 2) inner[length / 2] = ' ';
+                const std::string padded = std::string(before, ' ') + inner + std::string(after, ' ') + "y";
+                const std::string_view view(padded.data(), padded.size() - 1);
+                EXPECT_EQ(TrimView(view), length == 0 ? "" : inner) << before << " " << length << " " << after;
+            }
 
     std::string out = "ID";
     AppendJustified(out, "123456789012", 10);
