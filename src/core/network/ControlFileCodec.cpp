@@ -309,12 +309,17 @@ class BlockText {
   private:
     // True when the line lies in the source right after the block, ended by CR LF there.
     bool Follows(std::string_view line) const {
-        const std::less_equal<const char*> le;
         const char* end = source_.data() + source_.size();
-        if (!le(source_.data(), line.data()) || !le(line.data(), end)) return false;
+        if (size_ != 0) {
+            // The block lies in the source, so a line right after it starts there too.
+            if (begin_ + size_ != line.data()) return false;
+        } else {
+            const std::less_equal<const char*> le;
+            if (!le(source_.data(), line.data()) || !le(line.data(), end)) return false;
+        }
         if (static_cast<std::size_t>(end - line.data()) < line.size() + LineEnd.size()) return false;
-        if (std::string_view(line.data() + line.size(), LineEnd.size()) != LineEnd) return false;
-        return size_ == 0 || begin_ + size_ == line.data();
+        const char* const after = line.data() + line.size();
+        return after[0] == LineEnd[0] && after[1] == LineEnd[1];
     }
 
     std::string_view source_;
