@@ -1,6 +1,7 @@
 #include "elements/HydrologyRecords.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -67,9 +68,17 @@ std::string DesignRainfallText(double value) {
     return Trim(RoundToDecimals(value, 2));
 }
 
+double PmpScale(double pmp) {
+    // The writers scale by the PMP rainfall rounded to 2 decimals.
+    return LeadingNumber(Trim(RoundToDecimals(pmp, 2))) * 0.01;
+}
+
 std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDecimals) {
-    // The writers scale by the PMP rainfall rounded to 2 decimals, and write 10 columns.
-    const double scale = LeadingNumber(Trim(RoundToDecimals(pmp, 2))) * 0.01;
+    return PercentAtPmpScale(inches, PmpScale(pmp), fewestDecimals);
+}
+
+std::string PercentAtPmpScale(std::string_view inches, double scale, int fewestDecimals) {
+    // The writers write 10 columns.
     if (scale == 0) return Trim(inches);
     auto written = [scale](std::string_view percent) {
         return LeftJustify(DesignRainfallText(LeadingNumber(percent) * scale), 10);
@@ -83,7 +92,7 @@ std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDeci
         if (fewest.empty()) fewest = text;
         const std::string boxed = Trim(std::string_view(text).substr(0, 10));
         if (written(boxed) == want) return boxed;
-        if (written(text) == want) return text;
+        if (text != boxed && written(text) == want) return text;
     }
     return fewest;
 }
@@ -150,28 +159,32 @@ std::string StormRecord(const std::string& duration, const std::string& baseFlow
            LeftJustify(baseFlow, 10) + std::string(LineEnd);
 }
 
-std::string RainTableRecords(const std::string& id, const std::string& duration,
-                             const std::string& title, const GridModel& grid) {
+void AppendRainTableRecords(std::string& out, const std::string& id, const std::string& duration,
+                            const std::string& title, const GridModel& grid) {
     // A row is a record only with its first value: a row whose first cell is empty is passed
     // over (the table goes on after it). The screen keeps the user on the table while a value
     // stands beside an empty first cell, so nothing typed is left out here without a word.
-    std::string r;
-    r.reserve(62 * 72);
-    r += "RAINTABLE ";
-    AppendJustified(r, id, 10);
-    AppendJustified(r, duration, 10);
-    AppendJustified(r, title, 40);
-    r += LineEnd;
+    out += "RAINTABLE ";
+    AppendJustified(out, id, 10);
+    AppendJustified(out, duration, 10);
+    AppendJustified(out, title, 40);
+    out += LineEnd;
+    // A row record is 20 blanks and five fields of 10 columns: it is laid out in blanks at
+    // once, and each value copied into its field.
+    constexpr std::size_t kRowLength = 20 + 5 * 10;
     for (int row = 1; row <= 60; ++row) {
         if (grid.Text(row, 1).empty()) continue;
-        r.append(20, ' ');
-        for (int c = 1; c <= 5; ++c)
-            AppendJustified(r, grid.Text(row, c), 10);
-        r += LineEnd;
+        const std::size_t at = out.size();
+        out.append(kRowLength, ' ');
+        out += LineEnd;
+        char* const fields = out.data() + at + 20;
+        for (int c = 1; c <= 5; ++c) {
+            const std::string& cell = grid.Text(row, c);
+            std::memcpy(fields + 10 * (c - 1), cell.data(), std::min<std::size_t>(cell.size(), 10));
+        }
     }
-    r += "ENDTABLE";
-    r += LineEnd;
-    return r;
+    out += "ENDTABLE";
+    out += LineEnd;
 }
 
 LeftOutRow TableRowLeftOut(const char* table, const GridModel& grid, int row, int columns) {

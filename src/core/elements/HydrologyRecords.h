@@ -82,15 +82,21 @@ std::string DesignRainfallText(double value);
 // decimals than the screen usually shows, or the inches would drift on every store. A PMP that
 // the writers round to 0 leaves the percentages as they stand: the inches text is returned.
 std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDecimals);
+// The same for the `scale` PmpScale gives, worked out once for the record's two rainfalls.
+std::string PercentAtPmpScale(std::string_view inches, double scale, int fewestDecimals);
+// What a percentage of the PMP rainfall `pmp` is multiplied by to give inches, as the writers
+// round the PMP rainfall; 0 where they round it to 0.
+double PmpScale(double pmp);
 
 std::string QDirectRecord(const std::string& oneDay, const std::string& tenDay);
 std::string BaseFlowRecord(const std::string& baseFlow);
 // The subwatershed's STORM record: the duration in 31-40 and the base flow in 61-70.
 std::string StormRecord(const std::string& duration, const std::string& baseFlow);
 // The RAINTABLE head, one row record per grid row 1-60 whose first cell is not empty (rows
-// with an empty first cell are skipped, the table does not end there), and ENDTABLE.
-std::string RainTableRecords(const std::string& id, const std::string& duration,
-                             const std::string& title, const GridModel& grid);
+// with an empty first cell are skipped, the table does not end there), and ENDTABLE, appended
+// to `out`.
+void AppendRainTableRecords(std::string& out, const std::string& id, const std::string& duration,
+                            const std::string& title, const GridModel& grid);
 // The raintable rows that hold a value but are not written, named for the store question:
 // those without a first value, or, with `wholeTable` (a structure's table whose first cell is
 // empty, which is not written at all), every row that holds one.

@@ -154,8 +154,8 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
         (flags.StormRainfallLoaded && screens.Get<StormRainfallScreen>().Value("optEnterRainfall"));
     if (raintableChosen && flags.RainfallTableLoaded) {
         RainfallTableScreen& table = screens.Get<RainfallTableScreen>();
-        block += RainTableRecords(table.Text("txtID"), table.Text("txtDuration"),
-                                  table.Text("txtTitle"), table.Grid("grdTable"));
+        AppendRainTableRecords(block, table.Text("txtID"), table.Text("txtDuration"),
+                               table.Text("txtTitle"), table.Grid("grdTable"));
         NoteRainTableRowsLeftOut(table.Grid("grdTable"), false, session.elements.RowsLeftOut);
     }
     return block;
@@ -323,10 +323,11 @@ void WatershedReader::PDirect(std::string_view line) {
         const std::string pmp = Field(line, 71, 78);
         rain.SetText("txtPMP", pmp);
         const double p = LeadingNumber(pmp);
-        auto percent = [p](const std::string& inches) {
+        const double scale = p == 0 ? 0.0 : PmpScale(p);
+        auto percent = [p, scale](const std::string& inches) {
             // No percentage is of no PMP rainfall: the inches are shown as they stand.
             if (p == 0) return inches;
-            return PercentOfPmpText(inches, p, 2);
+            return PercentAtPmpScale(inches, scale, 2);
         };
         // Under "H" columns 41-50 hold the secondary Q47 design rainfall, never a percentage.
         if (!h) rain.SetText("txtSDH", percent(Field(line, 41, 50)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -308,12 +309,17 @@ class BlockText {
   private:
     // True when the line lies in the source right after the block, ended by CR LF there.
     bool Follows(std::string_view line) const {
-        const std::less_equal<const char*> le;
         const char* end = source_.data() + source_.size();
-        if (!le(source_.data(), line.data()) || !le(line.data(), end)) return false;
+        if (size_ != 0) {
+            // The block lies in the source, so a line right after it starts there too.
+            if (begin_ + size_ != line.data()) return false;
+        } else {
+            const std::less_equal<const char*> le;
+            if (!le(source_.data(), line.data()) || !le(line.data(), end)) return false;
+        }
         if (static_cast<std::size_t>(end - line.data()) < line.size() + LineEnd.size()) return false;
-        if (std::string_view(line.data() + line.size(), LineEnd.size()) != LineEnd) return false;
-        return size_ == 0 || begin_ + size_ == line.data();
+        const char* const after = line.data() + line.size();
+        return after[0] == LineEnd[0] && after[1] == LineEnd[1];
     }
 
     std::string_view source_;
@@ -333,45 +339,52 @@ class Parser {
 
     // False when the line makes the text unusable (out_.problem says why).
     bool Line(std::string_view line) {
-        // Every record the framing reads starts with one of these letters; any other line is
-        // a record of the block.
+        // Every record the framing reads starts with one of these letters, and each letter is
+        // asked only about its own records; any other line is a record of the block.
         switch (line.empty() ? ' ' : line[0]) {
             case 'K':
             case 'P':
+                if (!IsHeaderRecord(line)) break;
+                out_.headers.emplace_back(line);
+                out_.texts[0] = line;
+                return true;
             case 'S':
+                if (StartsWith(line, "SAVMOV    0")) {
+                    stack_.push_back(0);
+                    return true;
+                }
+                if (IsOpeningRecord(line)) {
+                    if (!Unclaimed(line)) return false;
+                    ++openings_;
+                    naming_.kind = Field(line, 71, 71);
+                    naming_.NextBlock();
+                    block_.Clear();
+                    naming_.name.clear();
+                    return true;
+                }
+                if (StartsWith(line, "STRUCTURE")) return Named(line);
+                if (StartsWith(line, "SAVMOV")) {
+                    bool ok = Closing(line);
+                    pending_ = 1;
+                    return ok;
+                }
+                break;
             case 'W':
+                if (StartsWith(line, "WSDATA")) return Named(line);
+                break;
             case 'G':
+                if (StartsWith(line, "GO,REACH")) return Named(line);
+                break;
             case '/':
+                if (StartsWith(line, "/*/")) return Named(line);
+                break;
             case 'A':
+                if (StartsWith(line, "ADDMOV")) return Join(line);
                 break;
             default:
-                Append(line);
-                return true;
+                break;
         }
-        if (IsHeaderRecord(line)) {
-            out_.headers.emplace_back(line);
-            out_.texts[0] = line;
-        } else if (StartsWith(line, "SAVMOV    0")) {
-            stack_.push_back(0);
-        } else if (IsOpeningRecord(line)) {
-            if (!Unclaimed(line)) return false;
-            ++openings_;
-            naming_.kind = Field(line, 71, 71);
-            naming_.NextBlock();
-            block_.Clear();
-            naming_.name.clear();
-        } else if (StartsWith(line, "STRUCTURE") || StartsWith(line, "WSDATA") ||
-                   StartsWith(line, "GO,REACH") || StartsWith(line, "/*/")) {
-            if (naming_.Take(line)) Append(line);
-        } else if (StartsWith(line, "SAVMOV")) {
-            bool ok = Closing(line);
-            pending_ = 1;
-            return ok;
-        } else if (StartsWith(line, "ADDMOV")) {
-            return Join(line);
-        } else {
-            Append(line);
-        }
+        Append(line);
         return true;
     }
 
@@ -409,6 +422,12 @@ class Parser {
 
   private:
     void Append(std::string_view line) { block_.Append(line); }
+    // A record that names the element; the block keeps it unless it is a "/*/" line that
+    // names no kind.
+    bool Named(std::string_view line) {
+        if (naming_.Take(line)) Append(line);
+        return true;
+    }
 
     bool Place(const std::string& slotText, std::string_view record, int& slot) {
         if (!ParseSlot(slotText, slot)) {
@@ -803,35 +822,79 @@ std::string_view WithoutEndBlanks(std::string_view line) {
 }
 
 // Records of a block by keyword (rows of a table, which have none, count under ""), in the
-// order each keyword is first met. A block holds a few dozen keywords at most, and a table's
-// rows follow one another, so a list looked through from the last keyword found is quicker
-// than a map.
+// order each keyword is first met. A keyword is found through a small table of slots by its
+// length and its end characters; a table's rows follow one another, so the keyword found last
+// is tried first.
 struct KeywordCount {
     std::string_view keyword;
     int count = 0;
 };
-using KeywordCounts = std::vector<KeywordCount>;
 
-std::size_t FindKeyword(const KeywordCounts& counts, std::string_view keyword, std::size_t from = 0) {
-    for (std::size_t n = 0; n < counts.size(); ++n) {
-        const std::size_t i = (from + n) % counts.size();
-        if (counts[i].keyword == keyword) return i;
+class KeywordCounts {
+  public:
+    KeywordCounts() {
+        slots_.fill(-1);
+        list_.reserve(32);
     }
-    return counts.size();
-}
+
+    // One more record of the keyword.
+    void Add(std::string_view keyword) {
+        if (last_ < list_.size() && list_[last_].keyword == keyword) {
+            ++list_[last_].count;
+            return;
+        }
+        last_ = Find(keyword);
+        if (last_ == list_.size()) {
+            if (list_.size() < kMostSlotted) slots_[free_] = static_cast<std::int16_t>(list_.size());
+            list_.push_back({keyword, 0});
+        }
+        ++list_[last_].count;
+    }
+
+    // The index of the keyword in List(); List().size() when it has none.
+    std::size_t Find(std::string_view keyword) const {
+        std::size_t slot = Hash(keyword);
+        for (std::size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) % kSlots) {
+            const std::int16_t i = slots_[slot];
+            if (i < 0) {
+                free_ = slot;
+                break;
+            }
+            if (list_[static_cast<std::size_t>(i)].keyword == keyword) return static_cast<std::size_t>(i);
+        }
+        // Keywords past the slotted ones are looked through one by one.
+        for (std::size_t i = kMostSlotted; i < list_.size(); ++i)
+            if (list_[i].keyword == keyword) return i;
+        return list_.size();
+    }
+
+    std::vector<KeywordCount>& List() { return list_; }
+    const std::vector<KeywordCount>& List() const { return list_; }
+
+  private:
+    static constexpr std::size_t kSlots = 128;
+    // At most half the slots are taken, so that a search soon meets a free one.
+    static constexpr std::size_t kMostSlotted = kSlots / 2;
+
+    static std::size_t Hash(std::string_view keyword) {
+        if (keyword.empty()) return 0;
+        const auto first = static_cast<unsigned char>(keyword.front());
+        const auto lastChar = static_cast<unsigned char>(keyword.back());
+        return (keyword.size() * 37 + first * 11 + lastChar) % kSlots;
+    }
+
+    std::array<std::int16_t, kSlots> slots_;
+    std::vector<KeywordCount> list_;
+    std::size_t last_ = 0;
+    mutable std::size_t free_ = 0;  // the free slot the last search that failed ended on
+};
 
 KeywordCounts RecordCounts(std::string_view text) {
     KeywordCounts counts;
-    counts.reserve(32);
-    std::size_t last = 0;
     LineCursor cursor(text);
     while (!cursor.AtEnd()) {
         std::string_view line = cursor.Pop();
-        if (!CountsAsRecord(line)) continue;
-        const std::string_view keyword = KeywordView(line);
-        last = FindKeyword(counts, keyword, last);
-        if (last == counts.size()) counts.push_back({keyword, 0});
-        ++counts[last].count;
+        if (CountsAsRecord(line)) counts.Add(KeywordView(line));
     }
     return counts;
 }
@@ -842,14 +905,14 @@ std::vector<std::string> LostRecords(std::string_view before, std::string_view a
     const KeywordCounts kept = RecordCounts(after);
     KeywordCounts held = RecordCounts(before);
     bool anyLost = false;
-    for (KeywordCount& h : held) {
-        const std::size_t k = FindKeyword(kept, h.keyword);
-        h.count = std::max(0, h.count - (k == kept.size() ? 0 : kept[k].count));
+    for (KeywordCount& h : held.List()) {
+        const std::size_t k = kept.Find(h.keyword);
+        h.count = std::max(0, h.count - (k == kept.List().size() ? 0 : kept.List()[k].count));
         anyLost = anyLost || h.count > 0;
     }
     if (!anyLost) return {};
     std::map<std::string, int> lostOf;
-    for (const KeywordCount& h : held)
+    for (const KeywordCount& h : held.List())
         lostOf.emplace(std::string(h.keyword), h.count);
     // The count tells how many records of a keyword are lost; those named are the first that
     // the block no longer holds as they stood, then the last of the keyword: the rows of a

@@ -133,43 +133,40 @@ bool IsNormalised(std::string_view text) {
     if (size == 0) return true;
     if (data[size - 1] != '\n') return false;
     // Every LF has a CR before it and something before that CR other than the line end before
-    // it (the first line starts as after an LF). Looked at sixteen characters at a time, with
-    // no branch per line: a save asks this of the whole file.
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    unsigned crBefore = 0;      // bit 0: the character before the sixteen is a CR
-    unsigned lfTwoBefore = 2u;  // bits 0 and 1: the characters two and one before are LFs
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    // Thirty-two characters at a time, the masks of two halves joined, then sixteen.
-    for (; i + 32 <= size; i += 32) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16));
-        const auto lfs = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, lf))) |
-                         (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, lf))) << 16);
-        const auto crs = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, cr))) |
-                         (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, cr))) << 16);
-        const std::uint32_t afterCr = (crs << 1) | crBefore;
-        const std::uint32_t twoAfterLf = (lfs << 2) | lfTwoBefore;
-        if ((lfs & ~afterCr) != 0 || (lfs & twoAfterLf) != 0) return false;
-        crBefore = crs >> 31;
-        lfTwoBefore = lfs >> 30;
-    }
-    for (; i + 16 <= size; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-        const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
-        const unsigned afterCr = ((crs << 1) | crBefore) & 0xFFFFu;
-        const unsigned twoAfterLf = ((lfs << 2) | lfTwoBefore) & 0xFFFFu;
-        if ((lfs & ~afterCr) != 0 || (lfs & twoAfterLf) != 0) return false;
-        crBefore = crs >> 15;
-        lfTwoBefore = lfs >> 14;
-    }
-    char before = i == 0 ? '\n' : data[i - 1];
-    char twoBefore = i == 0 ? '\0' : data[i - 2];
-#else
+    // it (the first line starts as after an LF). The first characters are looked at one by
+    // one; from there on sixteen at a time, each beside the one and the two before it, with no
+    // branch per line: a save asks this of the whole file.
+    const std::size_t head = size < 16 ? size : 16;
     char before = '\n';
     char twoBefore = '\0';
+    std::size_t i = 0;
+    for (; i < head; ++i) {
+        if (data[i] == '\n' && (before != '\r' || twoBefore == '\n')) return false;
+        twoBefore = before;
+        before = data[i];
+    }
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    // An LF not after a CR that follows something other than an LF.
+    auto misplaced = [&](std::size_t at) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i one = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at - 1));
+        const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at - 2));
+        const __m128i ended = _mm_andnot_si128(_mm_cmpeq_epi8(two, lf), _mm_cmpeq_epi8(one, cr));
+        return _mm_andnot_si128(ended, _mm_cmpeq_epi8(here, lf));
+    };
+    for (; i + 64 <= size; i += 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(misplaced(i), misplaced(i + 16)),
+                                         _mm_or_si128(misplaced(i + 32), misplaced(i + 48)));
+        if (_mm_movemask_epi8(any) != 0) return false;
+    }
+    for (; i + 16 <= size; i += 16)
+        if (_mm_movemask_epi8(misplaced(i)) != 0) return false;
+    if (i > head) {
+        before = data[i - 1];
+        twoBefore = data[i - 2];
+    }
 #endif
     for (; i < size; ++i) {
         if (data[i] == '\n' && (before != '\r' || twoBefore == '\n')) return false;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -26,9 +27,34 @@ std::string TrimRight(std::string_view text);
 std::string TrimLeft(std::string_view text);
 // Trim as a view into the text, for a caller that only compares or parses the result. Inline:
 // the readers trim every field they take.
+// Eight characters are looked at together where the text has them: the blanks before the
+// first other character are counted from the bits of the eight that differ from blanks, and
+// so are those after the last.
 inline std::string_view TrimView(std::string_view text) {
     const char* b = text.data();
     const char* e = b + text.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kEightBlanks = 0x2020202020202020ull;
+        auto notBlank = [](const char* p) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            return word ^ kEightBlanks;
+        };
+        for (; e - b >= 8; b += 8) {
+            if (const std::uint64_t bits = notBlank(b)) {
+                b += std::countr_zero(bits) / 8;
+                // *b is no blank, so the eight before e, where there are eight, end after it.
+                for (; e - b >= 8; e -= 8) {
+                    if (const std::uint64_t last = notBlank(e - 8)) {
+                        e -= std::countl_zero(last) / 8;
+                        return {b, static_cast<std::size_t>(e - b)};
+                    }
+                }
+                while (e[-1] == ' ') --e;
+                return {b, static_cast<std::size_t>(e - b)};
+            }
+        }
+    }
     while (b < e && *b == ' ') ++b;
     if (b == e) return {};
     while (e[-1] == ' ') --e;

@@ -368,6 +368,28 @@ TEST(FirstLostRecord, NamesTheRecordThatIsGoneNotTheLastOfItsKeyword) {
     EXPECT_EQ(FirstLostRecord(before, "STRUCTURE S1\r\n"), "          1000      0");
 }
 
+// A block of many keywords, more than the counting keeps at hand, some alike at both ends:
+// the one gone is named whichever of them it is, and none when the records are only moved.
+TEST(LostRecords, FindsTheRecordGoneAmongManyKeywords) {
+    std::vector<std::string> records;
+    for (int i = 0; i < 150; ++i)
+        records.push_back("K" + std::to_string(i % 7) + std::string(static_cast<std::size_t>(i % 5), 'X') +
+                          std::to_string(i) + "Z      1");
+    auto block = [&records](int without, bool reversed) {
+        std::string text;
+        for (int n = 0; n < static_cast<int>(records.size()); ++n) {
+            const int i = reversed ? static_cast<int>(records.size()) - 1 - n : n;
+            if (i != without) text += records[static_cast<std::size_t>(i)] + "\r\n";
+        }
+        return text;
+    };
+    const std::string all = block(-1, false);
+    EXPECT_TRUE(LostRecords(all, block(-1, true)).empty());
+    for (int gone : {0, 40, 63, 64, 100, 149})
+        EXPECT_EQ(LostRecords(all, block(gone, true)), std::vector<std::string>{records[static_cast<std::size_t>(gone)]})
+            << gone;
+}
+
 TEST_F(ControlFileSettle, ARaintableKeepsItsDurationWhenTheGoRecordGivesNone) {
     ASSERT_TRUE(OpenFixture("settle/raintable-without-go-duration.KCF"));
     ASSERT_TRUE(StoreElementUnchanged(session, 1));

@@ -43,6 +43,18 @@ TEST(RecordFields, ViewsReadWhatTheCopiesRead) {
     }
     EXPECT_EQ(TrimView("   "), "");
     EXPECT_EQ(TrimView(" a b "), "a b");
+    // Every run of blanks before and after a text, inside and across the eight characters the
+    // trimming takes together; the text holds blanks of its own and ends the view's source
+    // short of more characters.
+    for (std::size_t before = 0; before <= 18; ++before)
+        for (std::size_t length : {0, 1, 2, 7, 8, 9, 17})
+            for (std::size_t after = 0; after <= 18; ++after) {
+                std::string inner(length, 'x');
+                if (length > 2) inner[length / 2] = ' ';
+                const std::string padded = std::string(before, ' ') + inner + std::string(after, ' ') + "y";
+                const std::string_view view(padded.data(), padded.size() - 1);
+                EXPECT_EQ(TrimView(view), length == 0 ? "" : inner) << before << " " << length << " " << after;
+            }
 
     std::string out = "ID";
     AppendJustified(out, "123456789012", 10);
@@ -121,6 +133,20 @@ TEST(FileLines, NormalisedTextEndsEveryLineWithCrLfAfterSomething) {
     EXPECT_FALSE(IsNormalised(std::string(13, 'x') + "\r\n\r\n" + fifteen + "\r\n"));
     EXPECT_TRUE(IsNormalised(std::string(31, 'x') + "\r\n" + fifteen + "\r\n"));
     EXPECT_FALSE(IsNormalised(std::string(29, 'x') + "\r\n\r\n" + fifteen + "\r\n"));
+    // Lines of every length up to 24 in a long text: a CR gone, or a line left empty, at any
+    // line end of it is found, wherever the end falls among the characters taken at a time.
+    std::string text;
+    for (int length = 1; length <= 24; ++length)
+        text += std::string(static_cast<std::size_t>(length), 'x') + "\r\n";
+    EXPECT_TRUE(IsNormalised(text));
+    for (std::size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', lf + 1)) {
+        std::string lone = text;
+        lone[lf - 1] = 'x';
+        EXPECT_FALSE(IsNormalised(lone)) << lf;
+        std::string empty = text;
+        empty.insert(lf + 1, "\r\n");
+        EXPECT_FALSE(IsNormalised(empty)) << lf;
+    }
 }
 
 TEST(RunTypeSets, AnEmptyValueIsInEverySet) {

@@ -375,8 +375,9 @@ void StructureReader::PDirect(std::string_view line) {
         rain.SetText("txtPMP", Field(line, 71, 78));
         const double p = LeadingNumber(rain.Text("txtPMP"));
         if (!h && p > 0) {
-            rain.SetText("txtSDH", PercentOfPmpText(Field(line, 41, 50), p, 1));
-            rain.SetText("txtFBH", PercentOfPmpText(Field(line, 51, 60), p, 1));
+            const double scale = PmpScale(p);
+            rain.SetText("txtSDH", PercentAtPmpScale(FieldView(line, 41, 50), scale, 1));
+            rain.SetText("txtFBH", PercentAtPmpScale(FieldView(line, 51, 60), scale, 1));
         }
     }
 }

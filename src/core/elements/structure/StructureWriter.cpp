@@ -350,8 +350,8 @@ void DrainageAreaGroup(Session& session, StructureSave& save) {
         RainfallTableScreen& table = Screen<RainfallTableScreen>(session);
         const bool firstValue = !table.Grid("grdTable").Text(1, 1).empty();
         if (firstValue)
-            save.block += RainTableRecords(table.Text("txtID"), table.Text("txtDuration"), table.Text("txtTitle"),
-                                           table.Grid("grdTable"));
+            AppendRainTableRecords(save.block, table.Text("txtID"), table.Text("txtDuration"),
+                                   table.Text("txtTitle"), table.Grid("grdTable"));
         NoteRainTableRowsLeftOut(table.Grid("grdTable"), !firstValue, session.elements.RowsLeftOut);
     }
     // Step 9.
