@@ -87,7 +87,10 @@ std::string StructureBlock(int n) {
     b += "ENDTABLE\r\n";
     b += "ASDATA    41 100                        3                             1\r\n";
     b += "ASCREST   ELEV      " + Number(floor + 5) + "\r\n";
-    b += "BTMWIDTH  VELOCITY  2         3         4         5         6\r\n";
+    // The outlet dam designs its spillway for alternate bottom widths; a dam upstream of it has
+    // the single width its screens hold.
+    b += n == 0 ? "BTMWIDTH  VELOCITY  2         3         4         5         6\r\n"
+                : "BTMWIDTH  FEET      2\r\n";
     b += "ASMATERIAL          12\r\n";
     b += "          1         8         0.4       -0        110       2.5\r\n";
     b += "          2         12        1.5       -0.50     118\r\n";
@@ -246,6 +249,9 @@ std::string OpenRewriteSave(const std::string& bytes) {
     if (!said.said.empty()) Fail("opening it says " + said.said.front());
     for (int slot = 1; slot <= kMaxElements; ++slot)
         StoreElementUnchanged(session, slot);
+    // A record the screens do not hold would be asked about, and kept: the file would not be
+    // one the writers write.
+    if (!said.said.empty()) Fail("storing it asks " + said.said.front());
     return ControlFileBytes(session);
 }
 
