@@ -165,18 +165,23 @@ TEST(ScreenReuse, AScreenIsBuiltOncePerSessionAndComesBackAsBuilt) {
     EXPECT_EQ(again.Text("txtComments(0)"), "");
 }
 
-// A screen whose rules a test sets after it was built, as layouts and loads set theirs.
-class RuledScreen : public ScreenModel {
+// A screen of two boxes, txtA and txtB, whose rules the tests set.
+class TwoBoxScreen : public ScreenModel {
   public:
-    static constexpr const char* kFormName = "TSTfrmRuled";
-    explicit RuledScreen(Session& s) : ScreenModel(s) {
+    explicit TwoBoxScreen(Session& s) : ScreenModel(s) {
         Add(TextBoxControl("txtA"));
         Add(TextBoxControl("txtB"));
-        SetEnterChain("txtA", {"txtB"});
     }
-    const char* FormName() const override { return kFormName; }
-    std::string_view Caption() const override { return "Ruled"; }
+    std::string_view Caption() const override { return "Two boxes"; }
     using ScreenModel::SetEnterChain;
+};
+
+// A screen whose rules a test sets after it was built, as layouts and loads set theirs.
+class RuledScreen : public TwoBoxScreen {
+  public:
+    static constexpr const char* kFormName = "TSTfrmRuled";
+    explicit RuledScreen(Session& s) : TwoBoxScreen(s) { SetEnterChain("txtA", {"txtB"}); }
+    const char* FormName() const override { return kFormName; }
 };
 
 std::vector<std::string> ChainOf(const ScreenModel& screen, std::string_view name) {
@@ -204,16 +209,11 @@ TEST(ScreenReuse, RulesSetAfterTheScreenWasBuiltArePutBackAndNewOnesGo) {
 }
 
 // A screen whose rules are made when first asked for, as the program's screens make theirs.
-class DefinedRulesScreen : public ScreenModel {
+class DefinedRulesScreen : public TwoBoxScreen {
   public:
     static constexpr const char* kFormName = "TSTfrmDefinedRules";
-    explicit DefinedRulesScreen(Session& s) : ScreenModel(s) {
-        Add(TextBoxControl("txtA"));
-        Add(TextBoxControl("txtB"));
-    }
+    explicit DefinedRulesScreen(Session& s) : TwoBoxScreen(s) {}
     const char* FormName() const override { return kFormName; }
-    std::string_view Caption() const override { return "Defined"; }
-    using ScreenModel::SetEnterChain;
     int defined = 0;
 
   protected:
