@@ -420,8 +420,10 @@ void StructureReader::Structure(std::string_view head) {
         // The table that stands in for a table never entered: the structure keeps its own ID
         // whole (a file may give one longer than the box takes when typed), and the writer
         // computes the table again from the screens.
+        // Blanks before it are not part of it: the STRUCTURE record it is written to is read
+        // without them.
         const std::string& id = session_.elements.ElementID[static_cast<std::size_t>(session_.network.CurrIndex)];
-        table.SetText("txtStructureID", id);
+        table.SetText("txtStructureID", TrimLeft(id));
         table.zeroStorage.read = true;
         table.zeroStorage.id = table.Text("txtStructureID");
     } else {
