@@ -48,6 +48,17 @@ bool StartWaitingThread(void* (*entry)(void*), void* argument) {
     return started;
 }
 
+// Starts a waiting thread that serves `server` for the program's life (its Serve never returns).
+template <class Server>
+bool StartServing(Server* server) {
+    return StartWaitingThread(
+        [](void* self) -> void* {
+            static_cast<Server*>(self)->Serve();
+            return nullptr;
+        },
+        server);
+}
+
 // The full disk of a test, when one is in force.
 struct Fault {
     std::size_t bytesLeft = 0;
@@ -212,14 +223,9 @@ class FlushHelpers {
     }
 
     // Starts one more helper; false when the system gives none (the flush makes do with fewer).
-    bool Start() {
-        return StartWaitingThread(
-            [](void* self) -> void* {
-                static_cast<FlushHelpers*>(self)->Serve();
-                return nullptr;
-            },
-            this);
-    }
+    bool Start() { return StartServing(this); }
+    template <class Server>
+    friend bool StartServing(Server* server);
 
     [[noreturn]] void Serve() {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -298,14 +304,9 @@ class DiskHelper {
     }
 
   private:
-    bool Launch() {
-        return StartWaitingThread(
-            [](void* self) -> void* {
-                static_cast<DiskHelper*>(self)->Serve();
-                return nullptr;
-            },
-            this);
-    }
+    bool Launch() { return StartServing(this); }
+    template <class Server>
+    friend bool StartServing(Server* server);
 
     [[noreturn]] void Serve() {
         std::unique_lock<std::mutex> lock(mutex_);
