@@ -301,14 +301,19 @@ void ScreenModel::DefineRulesOnce() {
     definingRules_ = false;
 }
 
+std::size_t ScreenModel::FindDefinedRule(std::string_view name, std::uint32_t hash) const {
+    std::size_t i = 0;
+    while (i < definedRules_.size() && !(definedRules_[i].hash == hash && SameName(definedRules_[i].name, name))) ++i;
+    return i;
+}
+
 void ScreenModel::SetRule(std::string_view name, FieldRule rule) {
     const auto hash = static_cast<std::uint32_t>(HashName(name));
     if (definingRules_) {
-        for (std::size_t i = 0; i < definedRules_.size(); ++i)
-            if (definedRules_[i].hash == hash && SameName(definedRules_[i].name, name)) {
-                definedRules_[i].rule = std::move(rule);
-                return;
-            }
+        if (const std::size_t at = FindDefinedRule(name, hash); at < definedRules_.size()) {
+            definedRules_[at].rule = std::move(rule);
+            return;
+        }
         DefinedRule& added = definedRules_.emplace_back();
         added.hash = hash;
         added.name = name;
@@ -377,9 +382,8 @@ const FieldRule* ScreenModel::RuleOf(std::string_view name) const {
     if (!rulesDefined_) const_cast<ScreenModel*>(this)->DefineRulesOnce();
     const auto hash = static_cast<std::uint32_t>(HashName(name));
     auto defined = [&]() -> const FieldRule* {
-        for (std::size_t i = 0; i < definedRules_.size(); ++i)
-            if (definedRules_[i].hash == hash && SameName(definedRules_[i].name, name)) return &definedRules_[i].rule;
-        return nullptr;
+        const std::size_t at = FindDefinedRule(name, hash);
+        return at < definedRules_.size() ? &definedRules_[at].rule : nullptr;
     };
     // While they are being made, a screen's own rules are what it asks for first.
     if (definingRules_)

@@ -450,6 +450,8 @@ class ScreenModel {
         FieldRule rule;
     };
     BlockList<DefinedRule, 16> definedRules_;
+    // The place of the defined rule of that name; definedRules_.size() when there is none.
+    std::size_t FindDefinedRule(std::string_view name, std::uint32_t hash) const;
     bool rulesDefined_ = false;
     bool definingRules_ = false;
     // Runs DefineRules once.
