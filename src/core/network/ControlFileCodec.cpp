@@ -822,9 +822,8 @@ std::string_view WithoutEndBlanks(std::string_view line) {
 }
 
 // Records of a block by keyword (rows of a table, which have none, count under ""), in the
-// order each keyword is first met. A keyword is found through a small table of slots by its
-// length and its end characters; a table's rows follow one another, so the keyword found last
-// is tried first.
+// order each keyword is first met. A block holds a few dozen keywords, and a table's rows follow
+// one another, so the list is looked through from the keyword found last.
 struct KeywordCount {
     std::string_view keyword;
     int count = 0;
@@ -832,39 +831,20 @@ struct KeywordCount {
 
 class KeywordCounts {
   public:
-    KeywordCounts() {
-        slots_.fill(-1);
-        list_.reserve(32);
-    }
-
     // One more record of the keyword.
     void Add(std::string_view keyword) {
-        if (last_ < list_.size() && list_[last_].keyword == keyword) {
-            ++list_[last_].count;
-            return;
-        }
-        last_ = Find(keyword);
-        if (last_ == list_.size()) {
-            if (list_.size() < kMostSlotted) slots_[free_] = static_cast<std::int16_t>(list_.size());
-            list_.push_back({keyword, 0});
-        }
+        last_ = Find(keyword, last_);
+        if (last_ == list_.size()) list_.push_back({keyword, 0});
         ++list_[last_].count;
     }
 
-    // The index of the keyword in List(); List().size() when it has none.
-    std::size_t Find(std::string_view keyword) const {
-        std::size_t slot = Hash(keyword);
-        for (std::size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) % kSlots) {
-            const std::int16_t i = slots_[slot];
-            if (i < 0) {
-                free_ = slot;
-                break;
-            }
-            if (list_[static_cast<std::size_t>(i)].keyword == keyword) return static_cast<std::size_t>(i);
-        }
-        // Keywords past the slotted ones are looked through one by one.
-        for (std::size_t i = kMostSlotted; i < list_.size(); ++i)
+    // The index of the keyword in List(), looked for from `from` on; List().size() when it has
+    // none.
+    std::size_t Find(std::string_view keyword, std::size_t from = 0) const {
+        for (std::size_t n = 0; n < list_.size(); ++n) {
+            const std::size_t i = (from + n) % list_.size();
             if (list_[i].keyword == keyword) return i;
+        }
         return list_.size();
     }
 
@@ -872,21 +852,8 @@ class KeywordCounts {
     const std::vector<KeywordCount>& List() const { return list_; }
 
   private:
-    static constexpr std::size_t kSlots = 128;
-    // At most half the slots are taken, so that a search soon meets a free one.
-    static constexpr std::size_t kMostSlotted = kSlots / 2;
-
-    static std::size_t Hash(std::string_view keyword) {
-        if (keyword.empty()) return 0;
-        const auto first = static_cast<unsigned char>(keyword.front());
-        const auto lastChar = static_cast<unsigned char>(keyword.back());
-        return (keyword.size() * 37 + first * 11 + lastChar) % kSlots;
-    }
-
-    std::array<std::int16_t, kSlots> slots_;
     std::vector<KeywordCount> list_;
     std::size_t last_ = 0;
-    mutable std::size_t free_ = 0;  // the free slot the last search that failed ended on
 };
 
 KeywordCounts RecordCounts(std::string_view text) {

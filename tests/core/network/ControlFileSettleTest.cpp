@@ -368,7 +368,7 @@ TEST(FirstLostRecord, NamesTheRecordThatIsGoneNotTheLastOfItsKeyword) {
     EXPECT_EQ(FirstLostRecord(before, "STRUCTURE S1\r\n"), "          1000      0");
 }
 
-// A block of many keywords, more than the counting keeps at hand, some alike at both ends:
+// A block of many keywords, some alike at both ends and in length:
 // the one gone is named whichever of them it is, and none when the records are only moved.
 TEST(LostRecords, FindsTheRecordGoneAmongManyKeywords) {
     std::vector<std::string> records;
