@@ -197,13 +197,11 @@ bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& h
     } else if (keyword == "POOLDATA") {
         PoolData(line);
     } else if (keyword == "PSINLET") {
+        PsInlet(line);
+    } else if (keyword == "PSHOOD") {
         // The inlet record the pool data's code calls for, held by the block, is written again
         // even when it is left empty; an inlet record of another spillway type is not that
         // record, and does not make the writer add one the block never held.
-        const std::string& code = spillwayCode_;
-        if (code == "SC" || code == "SR" || code == "TC" || code == "TR") session_.structure.psInletRead = true;
-        PsInlet(line);
-    } else if (keyword == "PSHOOD") {
         if (spillwayCode_ == "HD") session_.structure.psInletRead = true;
         PsHood(line);
     } else if (keyword == "PSDATA") {
@@ -418,10 +416,9 @@ void StructureReader::Structure(std::string_view head) {
     bool dropped = false;
     if (zeroStorage) {
         // The table that stands in for a table never entered: the structure keeps its own ID
-        // whole (a file may give one longer than the box takes when typed), and the writer
-        // computes the table again from the screens.
-        // Blanks before it are not part of it: the STRUCTURE record it is written to is read
-        // without them.
+        // whole (a file may give one longer than the box takes when typed), but for blanks before
+        // it, which a STRUCTURE record it may be written to is read without; the writer computes
+        // the table again from the screens.
         const std::string& id = session_.elements.ElementID[static_cast<std::size_t>(session_.network.CurrIndex)];
         table.SetText("txtStructureID", TrimLeft(id));
         table.zeroStorage.read = true;
@@ -539,6 +536,8 @@ void StructureReader::PsInlet(std::string_view line) {
     const bool single = spillwayCode_ == "SC" || spillwayCode_ == "SR";
     const bool two = spillwayCode_ == "TC" || spillwayCode_ == "TR";
     if (!single && !two) return;
+    // The block holds the inlet record its code calls for (see PSHOOD in Dispatch).
+    session_.structure.psInletRead = true;
     PSConduitScreen& c = Screen<PSConduitScreen>();
     if (two && Reaches(line, 11)) {
         const std::string unit = Field(line, 11, 20);
