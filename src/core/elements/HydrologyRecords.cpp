@@ -204,6 +204,9 @@ void NoteRainTableRowsLeftOut(const GridModel& grid, bool wholeTable, std::vecto
     const int last = std::min(60, grid.LastFilledRow());
     for (int row = 1; row <= last; ++row) {
         if (!wholeTable && !grid.Text(row, 1).empty()) continue;
+        // The rows below the table's last value still hold their headings: once no row from
+        // here on holds a value, they are passed over at once.
+        if (!AnyText(grid, row, last, 1, 5)) break;
         if (AnyText(grid, row, row, 1, 5)) out.push_back(TableRowLeftOut("Raintable", grid, row, 5));
     }
 }

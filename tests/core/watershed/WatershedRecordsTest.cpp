@@ -460,6 +460,19 @@ TEST_F(SubwatershedRecords, RainTableRowsWithoutAFirstValueAreNoRecordsAndAreNam
     EXPECT_EQ(Table().Grid("grdTable").Text(3, 2), "");
 }
 
+TEST_F(SubwatershedRecords, ARainTableValueInItsLastRowIsNamedAfterEmptyRows) {
+    // The rows between the table's end and row 60 hold only their headings; a value in the last
+    // column of the last row is still found.
+    kConfigurations[3].fill(*this);
+    Table().Grid("grdTable").SetText(60, 5, "9.9");
+    Table().StoreJobValues();
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), "");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("Raintable row 60: 9.9\n"), std::string::npos)
+        << fakes.messages.shown[0].text;
+}
+
 TEST_F(SubwatershedRecords, ARowReadWithoutItsFirstValueIsNamedOnceAsTheRecordItWas) {
     kConfigurations[3].fill(*this);
     const std::string canonical = Store();
