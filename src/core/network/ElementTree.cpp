@@ -214,9 +214,10 @@ void ElementTree::Select(int slot) {
     if (!IsLive(slot)) return;
     if (PrevIndex >= 1 && PrevIndex <= MaxElements && Node(PrevIndex).state != 'X')
         Node(PrevIndex).state = 'N';
-    // Only one element is ever marked current, whatever selected it before.
-    for (int s = 1; s <= MaxElements; ++s)
-        if (s != slot && Node(s).state == 'C') Node(s).state = 'N';
+    // Only one element is ever marked current, whatever selected it before. Every store
+    // selects its element: the nodes are walked in place, the slot itself among them.
+    for (auto node = nodes_.begin() + 1; node != nodes_.end(); ++node)
+        if (node->state == 'C') node->state = 'N';
     Node(slot).state = 'C';
     PrevIndex = slot;
     CurrIndex = slot;
