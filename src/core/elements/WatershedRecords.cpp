@@ -31,8 +31,22 @@ constexpr const char* kPoolData = "STRfrmPoolData";
 // order the elements are stored in.
 std::string JobDesignClass(const Session& session, int slot) {
     const ElementTree& tree = session.network;
+    // Every subwatershed of a network asks for the class of the same structure's block: the
+    // class is kept with the block it was read from, and read again only for another block.
+    struct Kept {
+        std::string block;
+        std::string designClass;
+        bool read = false;
+    };
+    thread_local Kept kept;
     auto classOf = [&session](int s) {
-        return DesignClassOfBlock(session.elements.ElementText[static_cast<std::size_t>(s)]);
+        const std::string& block = session.elements.ElementText[static_cast<std::size_t>(s)];
+        if (!kept.read || kept.block != block) {
+            kept.designClass = DesignClassOfBlock(block);
+            kept.block = block;
+            kept.read = true;
+        }
+        return kept.designClass;
     };
     if (tree.KindOf(tree.RootIndex) == kStructure) return classOf(tree.RootIndex);
     int s = slot >= 1 && slot <= kMaxElements ? tree.Node(slot).parent : 0;
