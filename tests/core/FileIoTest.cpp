@@ -372,5 +372,19 @@ TEST_F(FileIoTest, StaleTemporaryFilesGoAndEverythingElseStays) {
                                         "plan.KCF.tmp904211"}));
 }
 
+// A folder found without temporary files is not looked through again while its entries stay
+// as they were; a temporary file left in it after that is found all the same.
+TEST_F(FileIoTest, ATemporaryFileLeftInAFolderFoundQuietIsStillRemoved) {
+    std::ofstream(dir / "plan.KCF") << "x";
+    // Long enough for the folder's last change to count as settled.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    RemoveStaleTemporaryFiles(dir.string(), "plan.KCF");
+    RemoveStaleTemporaryFiles(dir.string(), "plan.KCF");
+    std::ofstream(dir / "plan.KCF.korvatmp000001") << "x";
+    RemoveStaleTemporaryFiles(dir.string(), "plan.KCF");
+    EXPECT_FALSE(fs::exists(dir / "plan.KCF.korvatmp000001"));
+    EXPECT_TRUE(fs::exists(dir / "plan.KCF"));
+}
+
 }  // namespace
 }  // namespace korva

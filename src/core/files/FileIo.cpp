@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -535,15 +536,81 @@ std::optional<std::string> TemporaryFileTarget(const std::string& name) {
     return name.substr(0, mark);
 }
 
+namespace {
+
+// The folders last looked through that held no file of a temporary name, each as it stood then:
+// its identity and the time its entries last changed. Every open looks through its folder, which
+// seldom changes between two opens: a folder whose entries have not changed since needs no
+// second look. A folder changed just before the look is not noted, since a change made after it
+// within the same step of the folder's clock would leave the time as it was.
+class QuietFolders {
+  public:
+    bool Unchanged(const std::string& folder, const struct stat& now) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Entry& e : entries_)
+            if (e.folder == folder)
+                return e.device == now.st_dev && e.inode == now.st_ino &&
+                       e.changed.tv_sec == now.st_ctim.tv_sec && e.changed.tv_nsec == now.st_ctim.tv_nsec;
+        return false;
+    }
+    // Notes `folder` as `seen` describes it, found quiet by a look that started at `started`;
+    // or forgets it.
+    void Note(const std::string& folder, const struct stat* seen, const timespec& started) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::erase_if(entries_, [&folder](const Entry& e) { return e.folder == folder; });
+        if (!seen) return;
+        // A change after the look started is given a time later than `settled`: the folder is
+        // noted only when its entries changed last before that. A system that keeps the times
+        // in whole seconds may keep them in steps of two; one that keeps parts of a second
+        // steps them at least every hundredth of one.
+        const timespec& changed = seen->st_ctim;
+        const std::int64_t step = changed.tv_nsec == 0 ? 2'000'000'000 : 100'000'000;
+        const std::int64_t settled = Nanoseconds(started) - step;
+        if (Nanoseconds(changed) >= settled) return;
+        if (entries_.size() >= kKept) entries_.erase(entries_.begin());
+        entries_.push_back({folder, seen->st_dev, seen->st_ino, seen->st_ctim});
+    }
+
+  private:
+    static std::int64_t Nanoseconds(const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    }
+    static constexpr std::size_t kKept = 16;
+    struct Entry {
+        std::string folder;
+        dev_t device;
+        ino_t inode;
+        timespec changed;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+QuietFolders& Quiet() {
+    static QuietFolders folders;
+    return folders;
+}
+
+}  // namespace
+
 void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& target) {
+    // The time the folder's entries last changed: a change of an entry (a file added, removed or
+    // renamed) sets it, and no program can set it back.
+    struct stat before;
+    const bool seen = ::stat(folder.c_str(), &before) == 0 && S_ISDIR(before.st_mode);
+    if (seen && Quiet().Unchanged(folder, before)) return;
+    timespec started{};
+    ::clock_gettime(CLOCK_REALTIME, &started);
     // The folder's entries as the system gives them, each name looked at in place: every open
     // looks through its folder, which holds many files, of which few are temporaries.
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     std::vector<std::string> stale;
+    bool anyMarked = false;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
         if (name.find(kTemporaryMark) == std::string_view::npos) continue;
+        anyMarked = true;
         const auto of = TemporaryFileTarget(std::string(name));
         if (!of || (!target.empty() && !EqualsNoCase(*of, target))) continue;
         std::string path = (fs::path(folder) / fs::path(name)).string();
@@ -556,6 +623,7 @@ void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& tar
         if (regular) stale.push_back(std::move(path));
     }
     ::closedir(dir);
+    Quiet().Note(folder, seen && !anyMarked ? &before : nullptr, started);
     std::error_code ec;
     for (const std::string& path : stale)
         fs::remove(path, ec);
