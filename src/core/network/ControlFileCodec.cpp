@@ -29,11 +29,22 @@ inline bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 // True for a line of blanks or an empty one. A record seldom starts or ends with a blank, so
-// most lines are told by their ends alone.
+// most lines are told by their ends alone; the rest, table rows most of them, sixteen
+// characters at a time.
 inline bool IsBlank(std::string_view line) {
     if (line.empty()) return true;
     if (line.front() != ' ' || line.back() != ' ') return false;
-    return line.find_first_not_of(' ') == std::string_view::npos;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+#if defined(__SSE2__)
+    const __m128i blanks = _mm_set1_epi8(' ');
+    for (; end - p >= 16; p += 16)
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), blanks)) != 0xFFFF)
+            return false;
+#endif
+    for (; p < end; ++p)
+        if (*p != ' ') return false;
+    return true;
 }
 
 bool IsHeaderRecord(std::string_view line) {
