@@ -60,7 +60,12 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     if (!handlers.writer) return;
     if (slot < 1 || slot > kMaxElements) return;
     const auto s = static_cast<std::size_t>(slot);
-    std::string heldText = session.elements.ElementText[s];
+    // The block as it was, in the room the store before this one gave back: every element of a
+    // file is stored in turn, and its block is copied aside each time.
+    thread_local std::string spareRoom;
+    std::string heldText = std::move(spareRoom);
+    spareRoom.clear();
+    heldText.assign(session.elements.ElementText[s]);
     std::string heldId = session.elements.ElementID[s];
     session.elements.RowsLeftOut.clear();
     session.elements.RecordsCut.clear();
@@ -115,6 +120,7 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
         tooltip += " : ";
         tooltip += session.elements.ElementID[static_cast<std::size_t>(slot)];
     }
+    spareRoom = std::move(heldText);
 }
 
 bool LoadElementRecords(Session& session, int slot, int kind) {
