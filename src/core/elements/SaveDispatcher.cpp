@@ -77,15 +77,15 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     // as it was has lost nothing. The screens of an element whose reading stopped are stored
     // as they stand, and the records never read are asked about as they stood.
     const std::string& stored = session.elements.ElementText[s];
-    std::vector<std::string> lost =
-        stored == heldText ? std::vector<std::string>() : LostRecords(heldText, unread, stored);
+    const bool asItWas = stored == heldText;
+    std::vector<std::string> lost = asItWas ? std::vector<std::string>() : LostRecords(heldText, unread, stored);
     // So would the values of a record written again without them, where the run type or the
     // element's place hides them from every screen: the record is named as it stood.
     auto named = [&lost](const std::string& record) {
         return std::any_of(lost.begin(), lost.end(),
                            [&](const std::string& l) { return TrimRight(l) == TrimRight(record); });
     };
-    if (stored != heldText)
+    if (!asItWas)
         for (const std::string& record : session.elements.RecordsCut)
             if (!named(record)) lost.push_back(record);
     session.elements.RecordsCut.clear();
