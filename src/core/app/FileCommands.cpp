@@ -113,8 +113,9 @@ bool ReadControlFileInto(Session& session, const std::string& path) {
     ProjectState& p = session.project;
     std::string text;
     std::string error;
+    TextLineEnds lineEnds;
     RemoveStaleTemporaryFiles(FolderOf(path), FileNamePart(path));
-    if (!LoadControlFileText(session, path, text, &error)) {
+    if (!LoadControlFileText(session, path, text, &error, lineEnds)) {
         session.messages().Warn("Error Message", error.empty() ? "File Open Error" : error);
         return false;
     }
@@ -124,7 +125,7 @@ bool ReadControlFileInto(Session& session, const std::string& path) {
         HideAllScreens(session);
         CloseCurrentFile(session);
         p.CurrentControlFile = path;
-    });
+    }, lineEnds);
     if (read) p.ControlFileText = std::move(text);
     return read;
 }

@@ -999,7 +999,8 @@ std::string NormaliseRecordBlock(std::string_view text) {
 }
 
 namespace {
-bool ReadText(Session& session, std::string_view bytes, std::string& text, std::string* owner);
+bool ReadText(Session& session, std::string_view bytes, std::string& text, std::string* owner,
+              TextLineEnds* lineEnds = nullptr);
 }  // namespace
 
 bool LoadControlFileText(Session& session, const std::string& path, std::string* error) {
@@ -1008,12 +1009,19 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string*
 
 bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
                          std::string* error) {
+    TextLineEnds unused;
+    return LoadControlFileText(session, path, text, error, unused);
+}
+
+bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
+                         std::string* error, TextLineEnds& lineEnds) {
+    lineEnds.clear();
     std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes) {
         if (error) *error = "The file " + path + " cannot be read.";
         return false;
     }
-    if (ReadText(session, *bytes, text, &*bytes)) return true;
+    if (ReadText(session, *bytes, text, &*bytes, &lineEnds)) return true;
     if (error)
         *error =
             "The file " + path +
@@ -1033,8 +1041,10 @@ bool ReadControlFileText(Session& session, std::string_view bytes, std::string& 
 namespace {
 
 // The reading of ReadControlFileText. When the bytes are `owner`'s and already the text as
-// the reading keeps it, they become the text: the file is held once.
-bool ReadText(Session& session, std::string_view bytes, std::string& text, std::string* owner) {
+// the reading keeps it, they become the text: the file is held once, and `lineEnds`, when
+// given, where its lines end.
+bool ReadText(Session& session, std::string_view bytes, std::string& text, std::string* owner,
+              TextLineEnds* lineEnds) {
     // One pass finds the records looked for; the lines are kept only when the text is built
     // from them line by line.
     int framing = 0;
@@ -1044,8 +1054,10 @@ bool ReadText(Session& session, std::string_view bytes, std::string& text, std::
     std::vector<std::size_t> headerLines;
     const char* headerStart = nullptr;  // where the last header record starts
     bool anyBlank = false;
+    if (lineEnds) lineEnds->reserve(bytes.size() / 48);
     const bool crLf = ForEachFileLine(bytes, [&](std::string_view line) {
         ++lineCount;
+        if (lineEnds) lineEnds->push_back(static_cast<std::size_t>(line.data() + line.size() - bytes.data()));
         anyBlank = anyBlank || IsBlank(line);
         // The records looked for start with these letters.
         switch (line.empty() ? ' ' : line[0]) {
@@ -1116,18 +1128,22 @@ bool ReadText(Session& session, std::string_view bytes, std::string& text, std::
             // Every line is kept and already ends with CR LF: the text is the bytes from the
             // first line on.
             const auto start = first == 0 ? std::size_t{0} : static_cast<std::size_t>(headerStart - bytes.data());
-            if (start == 0 && owner)
+            if (start == 0 && owner) {
                 text = std::move(*owner);
-            else
-                text.assign(bytes.substr(start));
+                return true;
+            }
+            text.assign(bytes.substr(start));
+            if (lineEnds) lineEnds->clear();
             return true;
         }
+        if (lineEnds) lineEnds->clear();
         takeLines();
         text.reserve(bytes.size() + bytes.size() / 32);
         for (std::size_t i = first; i < lines.size(); ++i)
             keep(i);
         return true;
     }
+    if (lineEnds) lineEnds->clear();
     if (headerLine > 0 && endLine > headerLine) {
         takeLines();
         text.reserve(bytes.size() + bytes.size() / 32 + 64);
@@ -1160,30 +1176,45 @@ bool ReadText(Session& session, std::string_view bytes, std::string& text, std::
 
 bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
                        const std::function<void()>& beforeInstall) {
+    return GenerateTopoGraph(session, fileText, pastingElement, beforeInstall, TextLineEnds());
+}
+
+bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
+                       const std::function<void()>& beforeInstall, const TextLineEnds& lineEnds) {
     ParsedNetwork parsed;
     Parser parser(parsed, fileText);
-    LineCursor cursor(fileText);
+    // The lines as the reading of the file found them: every one ended by CR LF and none
+    // empty, so the text ends with its last line and nothing follows for the caller.
+    const bool found = !lineEnds.empty() && lineEnds.back() + LineEnd.size() == fileText.size();
+    std::size_t nextLine = 0;
+    std::size_t lineStart = 0;
+    LineCursor cursor(found ? std::string_view() : std::string_view(fileText));
+    auto pop = [&]() -> std::string_view {
+        if (!found) return cursor.Pop();
+        if (nextLine == lineEnds.size()) return {};
+        const std::size_t end = lineEnds[nextLine++];
+        const std::string_view line(fileText.data() + lineStart, end - lineStart);
+        lineStart = end + LineEnd.size();
+        return line;
+    };
     bool ok = true;
     // The text ends at its first empty line; a line of blanks is a row of a table.
     // The first line is taken without its surrounding blanks, every later one as it stands.
-    const std::string first = Trim(cursor.Pop());
+    const std::string first = Trim(pop());
     std::string_view line = first;
     while (!line.empty()) {
         if (!parser.Line(line)) {
             ok = false;
             break;
         }
-        line = cursor.Pop();
+        line = pop();
     }
-    if (ok) {
-        // The rest of the text belongs to the caller; a refused text is consumed to its blank
-        // line all the same.
-        fileText = std::string(cursor.Rest());
-    } else {
-        for (std::string_view skipped = cursor.Pop(); !skipped.empty(); skipped = cursor.Pop()) {
+    // The rest of the text belongs to the caller; a refused text is consumed to its blank line
+    // all the same.
+    if (!ok)
+        for (std::string_view skipped = pop(); !skipped.empty(); skipped = pop()) {
         }
-        fileText = std::string(cursor.Rest());
-    }
+    fileText = std::string(cursor.Rest());
     for (int i = 0; i < parser.Openings(); ++i)
         session.progress().Step();
     if (ok) ok = parser.Finish() && CheckConnected(parsed);

@@ -37,6 +37,13 @@ bool ReadControlFileText(Session& session, std::string_view bytes);
 bool ReadControlFileText(Session& session, std::string_view bytes, std::string& text);
 bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
                          std::string* error = nullptr);
+// Where the lines of a text end (the offset of each line's CR LF), as the reading of a file
+// found them. The reading gives them for a file that becomes the text as it stands, every line
+// ended by CR LF and none empty (a file in the writers' own form), and the network is then read
+// from the text without its lines being looked for again; otherwise they are left empty.
+using TextLineEnds = std::vector<std::size_t>;
+bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
+                         std::string* error, TextLineEnds& lineEnds);
 
 // Rebuilds the whole network from a control-file text: the tree, the element texts and IDs,
 // the header and the global data fields it carries, the run type; lays the network out, frames
@@ -51,6 +58,10 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string&
 // text is known to be sound, just before the new network replaces the session's.
 bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
                        const std::function<void()>& beforeInstall = {});
+// The same for a text whose lines the reading of its file found (`lineEnds`, as
+// LoadControlFileText gives them; empty ones are looked for in the text).
+bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
+                       const std::function<void()>& beforeInstall, const TextLineEnds& lineEnds);
 
 // Assembles the control file from the network into session.project.ControlFileText, removing
 // reaches and bifurcation points that have nothing upstream (each removal takes an undo

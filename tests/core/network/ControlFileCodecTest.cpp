@@ -1,5 +1,7 @@
+#include <array>
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <random>
 
 #include "app/GlobalDataScreen.h"
@@ -55,6 +57,57 @@ TEST_F(ControlFileCodec, FixturesRebuildTheirNetworkAndSaveBackByteForByte) {
         EXPECT_EQ(Save(), ReadFixture(c.file));
     }
     EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A file in the writers' own form is read into the network from the lines its reading found;
+// every other file has its lines looked for again. Either way every file of the fixtures reads
+// into the network, texts, IDs, messages and remaining text that the lines found anew give.
+TEST_F(ControlFileCodec, TheLinesTheReadingFoundGiveTheNetworkTheTextGives) {
+    struct Opened {
+        bool read = false;
+        std::string shape, rest, said;
+        std::array<std::string, kMaxElements + 1> texts, ids;
+    };
+    auto open = [](const std::string& path, bool withFoundLines, bool* linesGiven) {
+        FakeServices services;
+        Session s(services.Get());
+        Opened o;
+        std::string text;
+        TextLineEnds lineEnds;
+        if (!LoadControlFileText(s, path, text, nullptr, lineEnds)) return o;
+        if (linesGiven) *linesGiven = !lineEnds.empty();
+        o.read = withFoundLines ? GenerateTopoGraph(s, text, false, {}, lineEnds)
+                                : GenerateTopoGraph(s, text, false);
+        o.shape = Shape(s);
+        o.rest = text;
+        o.texts = s.elements.ElementText;
+        o.ids = s.elements.ElementID;
+        for (const ShownMessage& m : services.messages.shown)
+            o.said += m.title + ": " + m.text + "\n";
+        return o;
+    };
+    int given = 0;
+    int files = 0;
+    for (const char* folder : {"roundtrip", "settle", "convert", "fullwidth", "corpus", "refused"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(NetworkFixturePath(folder))) {
+            const std::string path = entry.path().string();
+            SCOPED_TRACE(path);
+            bool linesGiven = false;
+            const Opened found = open(path, true, &linesGiven);
+            const Opened anew = open(path, false, nullptr);
+            ++files;
+            given += linesGiven ? 1 : 0;
+            EXPECT_EQ(found.read, anew.read);
+            EXPECT_EQ(found.shape, anew.shape);
+            EXPECT_EQ(found.rest, anew.rest);
+            EXPECT_EQ(found.said, anew.said);
+            EXPECT_TRUE(found.texts == anew.texts);
+            EXPECT_TRUE(found.ids == anew.ids);
+        }
+    }
+    // The writers' own files take the found lines; the converted ones do not.
+    EXPECT_GT(given, 0);
+    EXPECT_LT(given, files);
 }
 
 TEST_F(ControlFileCodec, OlderJunkAndRemovedElementsSaveToTheExpectedFile) {
