@@ -1,7 +1,9 @@
 #include "text/NumberText.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <cmath>
 #include <cstdio>
@@ -22,10 +24,73 @@ struct DecimalDigits {
     int exponent = 0;  // position of the decimal point relative to the first digit
 };
 
+// The digits of a value from 10^-8 up to 10^15 (and below 10^significant), rounded to
+// `significant` (at most 17) digits, from its exact binary value: the mantissa times a power of
+// ten, halved as often as the exponent says, rounded half to even as to_chars rounds, at a
+// fraction of what printing it costs. False for any other value.
+bool ExactDigits(double magnitude, int significant, DecimalDigits& d) {
+    if (significant < 1 || significant > 17 || !(magnitude >= 1e-8) || !(magnitude < 1e15)) return false;
+    // magnitude = mantissa / 2^shift, from the bits of the double (a normal one here).
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased;
+    if (shift <= 0 || shift > 100) return false;
+    static const auto powers = [] {
+        std::array<unsigned __int128, 40> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    // The power of ten below the value, from its power of two: the one below it or the next.
+    int exp10 = static_cast<int>(std::floor((biased - 1023) * 0.30102999566398119521));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int k = significant - 1 - exp10;  // decimals kept
+        if (k < 0 || k > 22) return false;
+        const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * powers[static_cast<std::size_t>(k)];
+        unsigned __int128 q = scaled >> shift;
+        // The value lies in [10^exp10, 10^(exp10 + 1)) when its digits before rounding are
+        // `significant` many.
+        if (q < powers[static_cast<std::size_t>(significant - 1)]) {
+            --exp10;
+            continue;
+        }
+        if (q >= powers[static_cast<std::size_t>(significant)]) {
+            ++exp10;
+            continue;
+        }
+        const unsigned __int128 rest = scaled - (q << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+        // Rounded up to the next power of ten.
+        if (q == powers[static_cast<std::size_t>(significant)]) {
+            q = powers[static_cast<std::size_t>(significant - 1)];
+            ++exp10;
+        }
+        // Below 10^17: the digits come from a plain integer.
+        auto rounded = static_cast<std::uint64_t>(q);
+        char digits[40];
+        int count = significant;
+        for (int i = count - 1; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + static_cast<int>(rounded % 10));
+            rounded /= 10;
+        }
+        while (count > 0 && digits[count - 1] == '0') --count;
+        std::memcpy(d.digits, digits, static_cast<std::size_t>(count));
+        d.count = count;
+        d.exponent = exp10 + 1;
+        return true;
+    }
+    return false;
+}
+
 DecimalDigits Decompose(double value, int significant) {
     DecimalDigits d;
     if (value == 0.0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
+    // The values the writers meet are all in the range worked out exactly; the rest, and a
+    // count of digits past what a double holds, are printed and read back.
+    if (ExactDigits(std::fabs(value), significant, d)) return d;
     char buf[64];
     // to_chars with scientific format and a precision rounds correctly and ignores the locale.
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
