@@ -232,7 +232,7 @@ class ScreenModel {
     Control* Find(std::string_view name) {
         const IndexSlot* slot = Lookup(name);
         if (!slot) return nullptr;
-        Touch(slot->position - 1);
+        Touch(slot->position - 1, kChangedAll);
         return slot->control;
     }
     const Control* Find(std::string_view name) const {
@@ -258,13 +258,13 @@ class ScreenModel {
     void SetVisible(std::string_view name, bool visible) {
         const IndexSlot& slot = Slot(name);
         if (slot.control->visible == visible) return;
-        Touch(slot.position - 1);
+        Touch(slot.position - 1, kChangedVisible);
         slot.control->visible = visible;
     }
     void SetEnabled(std::string_view name, bool enabled) {
         const IndexSlot& slot = Slot(name);
         if (slot.control->enabled == enabled) return;
-        Touch(slot.position - 1);
+        Touch(slot.position - 1, kChangedEnabled);
         slot.control->enabled = enabled;
     }
 
@@ -378,9 +378,21 @@ class ScreenModel {
   private:
     Session& session_;
     ControlList controls_;
-    // Per control, whether it may have changed since the screen was built or last reset: only
-    // a control handed out for change (or changed by the model itself) is put back by Reset.
-    std::vector<char> touched_;
+    // Per control, what of it may have changed since the screen was built or last reset: only
+    // a control handed out for change (or changed by the model itself) is put back by Reset, and
+    // of a control the model changed itself only what it changed (the readers set the texts of
+    // many boxes and show or hide many controls; a reset need not compare the rest of them).
+    // A control handed out by Find or At may have changed in anything.
+    enum : unsigned char {
+        kChangedText = 1,
+        kChangedCaption = 2,
+        kChangedVisible = 4,
+        kChangedEnabled = 8,
+        kChangedValue = 16,
+        kChangedListIndex = 32,
+        kChangedAll = 0xFF,
+    };
+    std::vector<unsigned char> touched_;
     // The positions of the constructor's controls touched since the start was kept or last put
     // back, so that Reset passes over those only.
     std::vector<std::uint32_t> touchedList_;
@@ -494,10 +506,13 @@ class ScreenModel {
         TypeStart* type = nullptr;
     };
     std::unique_ptr<StartState> start_;
-    // Marks the control at `position` as touched, first keeping its start value.
-    void Touch(std::size_t position) {
-        if (touched_[position]) return;
-        touched_[position] = 1;
+    // Marks `what` of the control at `position` as touched, first keeping the control's start
+    // value when it is first touched.
+    void Touch(std::size_t position, unsigned char what) {
+        const unsigned char was = touched_[position];
+        if ((was & what) == what) return;
+        touched_[position] = static_cast<unsigned char>(was | what);
+        if (was) return;
         if (start_ && position < start_->controlCount) {
             touchedList_.push_back(static_cast<std::uint32_t>(position));
             if (!start_->kept[position]) KeepStartControl(position);

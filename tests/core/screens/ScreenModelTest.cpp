@@ -113,7 +113,13 @@ TEST(ScreenModelReset, PutsBackWhatTheConstructorLeftAfterEveryLoad) {
         screen.SetText("txtComments(0)", "a line");
         screen.At("txtHidden").visible = true;
         screen.Find("txtName")->text = "N1";
+        // Set through the model first, then changed in more through At: put back whole.
+        screen.SetText("txtDepth", "12");
+        screen.SetVisible("txtDepth", false);
+        screen.At("txtDepth").caption = "Depth";
+        screen.At("txtDepth").maxLength = 3;
         screen.Reset();
+        EXPECT_EQ(screen.At("txtDepth"), SampleScreen(session).At("txtDepth"));
         EXPECT_EQ(screen.Find("txtNotes(1)"), nullptr);
         EXPECT_EQ(screen.Text("txtComments(0)"), "");
         EXPECT_FALSE(screen.At("txtHidden").visible);
