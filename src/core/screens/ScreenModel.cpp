@@ -238,6 +238,30 @@ void ScreenModel::NoteAdded(ControlKind kind) {
     }
 }
 
+const ScreenModel::IndexSlot* ScreenModel::LookupHashed(std::string_view name, std::uint32_t hash) const {
+    // Names of up to sixteen bytes are compared in place, so that this search, which mostly meets
+    // those, calls nothing and saves no registers; a longer one is searched for apart.
+    if (name.size() > 16) return LookupLongName(name, hash);
+    const IndexSlot* const slots = index_.data();
+    const std::size_t mask = index_.size() - 1;
+    if (!slots) return nullptr;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const IndexSlot& slot = slots[i];
+        if (slot.position == 0) return nullptr;
+        if (slot.hash == hash && SameName(slot.control->name, name)) return &slot;
+    }
+}
+
+const ScreenModel::IndexSlot* ScreenModel::LookupLongName(std::string_view name, std::uint32_t hash) const {
+    if (index_.empty()) return nullptr;
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const IndexSlot& slot = index_[i];
+        if (slot.position == 0) return nullptr;
+        if (slot.hash == hash && slot.control->name == name) return &slot;
+    }
+}
+
 std::size_t ScreenModel::IndexOf(std::string_view name) const {
     const IndexSlot* slot = Lookup(name);
     return slot ? slot->position - 1 : controls_.size();

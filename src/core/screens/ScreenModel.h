@@ -125,7 +125,7 @@ struct FieldPlace {
 
 // The bytes of a name shorter than eight bytes as one number, every byte in it (two overlapping
 // loads, or three bytes), so that a short name takes no loop and no call.
-inline std::uint64_t ShortNameBytes(const char* p, std::size_t n) {
+[[gnu::always_inline]] inline std::uint64_t ShortNameBytes(const char* p, std::size_t n) {
     if (n >= 4) {
         std::uint32_t head = 0;
         std::uint32_t tail = 0;
@@ -142,7 +142,7 @@ inline std::uint64_t ShortNameBytes(const char* p, std::size_t n) {
 // A hash of a control or form name for the lookup tables of screens. The names are short and
 // differ mostly at their ends ("txtComments(3)"): their length and first and last eight bytes
 // mixed do, at a fraction of the cost of hashing every byte.
-inline std::size_t HashName(std::string_view name) {
+[[gnu::always_inline]] inline std::size_t HashName(std::string_view name) {
     const std::size_t n = name.size();
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
@@ -163,7 +163,7 @@ inline std::size_t HashName(std::string_view name) {
 
 // Whether two names are the same, the length compared first and a name of up to sixteen bytes
 // compared in two loads of each.
-inline bool SameName(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool SameName(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
     if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
@@ -408,22 +408,19 @@ class ScreenModel {
         Control* control = nullptr;  // the control there (the list keeps its controls in place)
     };
     std::vector<IndexSlot> index_;
-    // The slot of the control of that name, or nullptr when there is none.
-    const IndexSlot* Lookup(std::string_view name) const {
-        if (index_.empty()) return nullptr;
-        const std::size_t mask = index_.size() - 1;
-        const auto hash = static_cast<std::uint32_t>(HashName(name));
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const IndexSlot& slot = index_[i];
-            if (slot.position == 0) return nullptr;
-            if (slot.hash == hash && SameName(slot.control->name, name)) return &slot;
-        }
+    // The slot of the control of that name, or nullptr when there is none. The name's hash is
+    // worked out where the lookup is written (for a literal, as the program is built), the
+    // search of the table in one place.
+    [[gnu::always_inline]] const IndexSlot* Lookup(std::string_view name) const {
+        return LookupHashed(name, static_cast<std::uint32_t>(HashName(name)));
     }
+    const IndexSlot* LookupHashed(std::string_view name, std::uint32_t hash) const;
+    [[gnu::noinline]] const IndexSlot* LookupLongName(std::string_view name, std::uint32_t hash) const;
     // Throws for a name the screen has no control of.
     [[noreturn]] void NoControl(std::string_view name) const;
     // The slot of the control of that name, without handing the control out for change; throws
     // when there is none. The caller touches the control before it changes it.
-    const IndexSlot& Slot(std::string_view name) const {
+    [[gnu::always_inline]] const IndexSlot& Slot(std::string_view name) const {
         const IndexSlot* slot = Lookup(name);
         if (!slot) NoControl(name);
         return *slot;
