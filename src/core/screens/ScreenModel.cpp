@@ -244,6 +244,8 @@ const ScreenModel::IndexSlot* ScreenModel::LookupHashed(std::string_view name, s
     if (name.size() > 16) return LookupLongName(name, hash);
     const IndexSlot* const slots = index_.data();
     const std::size_t mask = index_.size() - 1;
+    // The table is never emptied once it has room (MakeIndexRoom), so it holds no room before
+    // the first control only.
     if (!slots) return nullptr;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const IndexSlot& slot = slots[i];
