@@ -220,11 +220,11 @@ Control& ScreenModel::Add(const ControlSpec& spec) {
     const auto hash = static_cast<std::uint32_t>(HashName(spec.name));
     const std::size_t mask = index_.size() - 1;
     std::size_t i = hash & mask;
-    for (; index_[i].position != 0; i = (i + 1) & mask)
-        if (index_[i].hash == hash && SameName(index_[i].control->name, spec.name)) return Add(Control(spec));
+    for (; index_[i].control; i = (i + 1) & mask)
+        if (index_[i].Hash() == hash && SameName(index_[i].control->name, spec.name)) return Add(Control(spec));
     NoteAdded(spec.kind);
     Control& added = controls_.emplace_back(spec);
-    index_[i] = {hash, static_cast<std::uint32_t>(controls_.size()), &added};
+    index_[i] = MakeSlot(added.name, hash, controls_.size() - 1, &added);
     return added;
 }
 
@@ -238,19 +238,18 @@ void ScreenModel::NoteAdded(ControlKind kind) {
     }
 }
 
-const ScreenModel::IndexSlot* ScreenModel::LookupHashed(std::string_view name, std::uint32_t hash) const {
-    // Names of up to sixteen bytes are compared in place, so that this search, which mostly meets
-    // those, calls nothing and saves no registers; a longer one is searched for apart.
-    if (name.size() > 16) return LookupLongName(name, hash);
+const ScreenModel::IndexSlot* ScreenModel::LookupShortName(std::uint64_t key, std::uint64_t head,
+                                                           std::uint64_t tail) const {
     const IndexSlot* const slots = index_.data();
     const std::size_t mask = index_.size() - 1;
     // The table is never emptied once it has room (MakeIndexRoom), so it holds no room before
     // the first control only.
     if (!slots) return nullptr;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = key & mask;; i = (i + 1) & mask) {
         const IndexSlot& slot = slots[i];
-        if (slot.position == 0) return nullptr;
-        if (slot.hash == hash && SameName(slot.control->name, name)) return &slot;
+        if (!slot.control) return nullptr;
+        // The key's position bits are shifted out.
+        if ((((slot.key ^ key) << 24) | (slot.words.head ^ head) | (slot.words.tail ^ tail)) == 0) return &slot;
     }
 }
 
@@ -259,14 +258,14 @@ const ScreenModel::IndexSlot* ScreenModel::LookupLongName(std::string_view name,
     const std::size_t mask = index_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const IndexSlot& slot = index_[i];
-        if (slot.position == 0) return nullptr;
-        if (slot.hash == hash && slot.control->name == name) return &slot;
+        if (!slot.control) return nullptr;
+        if (slot.Hash() == hash && slot.control->name == name) return &slot;
     }
 }
 
 std::size_t ScreenModel::IndexOf(std::string_view name) const {
     const IndexSlot* slot = Lookup(name);
-    return slot ? slot->position - 1 : controls_.size();
+    return slot ? slot->Position() : controls_.size();
 }
 
 void ScreenModel::MakeIndexRoom(std::size_t count) {
@@ -284,9 +283,9 @@ void ScreenModel::IndexControl(std::size_t position) {
     const std::size_t mask = index_.size() - 1;
     const auto hash = static_cast<std::uint32_t>(HashName(controls_[position].name));
     std::size_t i = hash & mask;
-    while (index_[i].position != 0)
+    while (index_[i].control)
         i = (i + 1) & mask;
-    index_[i] = {hash, static_cast<std::uint32_t>(position + 1), &controls_[position]};
+    index_[i] = MakeSlot(controls_[position].name, hash, position, &controls_[position]);
 }
 
 void ScreenModel::RebuildIndex() {
@@ -569,13 +568,13 @@ void ScreenModel::SetText(std::string_view name, std::string text) {
     Control& c = *slot.control;
     if (c.kind == ControlKind::Label) {
         if (c.caption != text) {
-            Touch(slot.position - 1, kChangedCaption);
+            Touch(slot.Position(), kChangedCaption);
             c.caption = std::move(text);
         }
         return;
     }
     if (c.text != text) {
-        Touch(slot.position - 1, kChangedText);
+        Touch(slot.Position(), kChangedText);
         c.text = std::move(text);
     }
     for (const CommentBlock& block : commentBlocks_) {
@@ -602,7 +601,7 @@ void ScreenModel::Select(std::string_view optionName) {
         }
     }
     if (!c.value) {
-        Touch(slot.position - 1, kChangedValue);
+        Touch(slot.Position(), kChangedValue);
         c.value = true;
     }
     OnClick(c.name);
@@ -612,7 +611,7 @@ void ScreenModel::SetCheck(std::string_view name, bool checked) {
     const IndexSlot& slot = Slot(name);
     Control& c = *slot.control;
     if (c.value == checked) return;
-    Touch(slot.position - 1, kChangedValue);
+    Touch(slot.Position(), kChangedValue);
     c.value = checked;
     OnClick(c.name);
 }
@@ -622,7 +621,7 @@ void ScreenModel::SetListIndex(std::string_view name, int index) {
     Control& c = *slot.control;
     if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
     if (c.listIndex != index) {
-        Touch(slot.position - 1, kChangedListIndex);
+        Touch(slot.Position(), kChangedListIndex);
         c.listIndex = index;
     }
     OnListChanged(c.name);

@@ -161,6 +161,24 @@ struct FieldPlace {
     return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
+// The bytes of a name as two words: its first and last eight, or for a name shorter than eight
+// bytes all of them in the first. With its length they are a name of up to sixteen bytes.
+struct NameWords {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+};
+[[gnu::always_inline]] inline NameWords WordsOfName(std::string_view name) {
+    NameWords words;
+    const std::size_t n = name.size();
+    if (n >= 8) {
+        std::memcpy(&words.head, name.data(), 8);
+        std::memcpy(&words.tail, name.data() + n - 8, 8);
+    } else {
+        words.head = ShortNameBytes(name.data(), n);
+    }
+    return words;
+}
+
 // Whether two names are the same, the length compared first and a name of up to sixteen bytes
 // compared in two loads of each.
 [[gnu::always_inline]] inline bool SameName(std::string_view a, std::string_view b) {
@@ -232,7 +250,7 @@ class ScreenModel {
     Control* Find(std::string_view name) {
         const IndexSlot* slot = Lookup(name);
         if (!slot) return nullptr;
-        Touch(slot->position - 1, kChangedAll);
+        Touch(slot->Position(), kChangedAll);
         return slot->control;
     }
     const Control* Find(std::string_view name) const {
@@ -258,13 +276,13 @@ class ScreenModel {
     void SetVisible(std::string_view name, bool visible) {
         const IndexSlot& slot = Slot(name);
         if (slot.control->visible == visible) return;
-        Touch(slot.position - 1, kChangedVisible);
+        Touch(slot.Position(), kChangedVisible);
         slot.control->visible = visible;
     }
     void SetEnabled(std::string_view name, bool enabled) {
         const IndexSlot& slot = Slot(name);
         if (slot.control->enabled == enabled) return;
-        Touch(slot.position - 1, kChangedEnabled);
+        Touch(slot.Position(), kChangedEnabled);
         slot.control->enabled = enabled;
     }
 
@@ -400,22 +418,38 @@ class ScreenModel {
     // option stays listed; Select checks the kind), so that selecting one passes over them only.
     std::vector<std::size_t> options_;
     // The controls by name: an open-addressed table of positions in controls_ (each with its
-    // name's hash), so that a lookup makes no string and adding a control allocates nothing of
-    // its own. The names are the controls' own, which never change once added.
+    // name's hash and length, and the words of its bytes), so that a lookup makes no string and
+    // adding a control allocates nothing of its own. The names are the controls' own, which
+    // never change once added.
     struct IndexSlot {
-        std::uint32_t hash = 0;
-        std::uint32_t position = 0;  // the control's position + 1; 0 for an empty slot
-        Control* control = nullptr;  // the control there (the list keeps its controls in place)
+        // The name's hash (the low 32 bits), its length (the next 8, 255 for any longer) and the
+        // control's position (the high 24).
+        std::uint64_t key = 0;
+        NameWords words;             // with the length, the name itself up to sixteen bytes
+        Control* control = nullptr;  // the control there (the list keeps its controls in place); none for an empty slot
+        std::uint32_t Hash() const { return static_cast<std::uint32_t>(key); }
+        std::size_t Position() const { return static_cast<std::size_t>(key >> 40); }
     };
-    std::vector<IndexSlot> index_;
-    // The slot of the control of that name, or nullptr when there is none. The name's hash is
-    // worked out where the lookup is written (for a literal, as the program is built), the
-    // search of the table in one place.
-    [[gnu::always_inline]] const IndexSlot* Lookup(std::string_view name) const {
-        return LookupHashed(name, static_cast<std::uint32_t>(HashName(name)));
+    static std::uint64_t NameKey(std::uint32_t hash, std::size_t size) {
+        return hash | (static_cast<std::uint64_t>(size < 255 ? size : 255) << 32);
     }
-    const IndexSlot* LookupHashed(std::string_view name, std::uint32_t hash) const;
-    [[gnu::noinline]] const IndexSlot* LookupLongName(std::string_view name, std::uint32_t hash) const;
+    std::vector<IndexSlot> index_;
+    // The slot of the control of that name, or nullptr when there is none. The name's hash and
+    // words are worked out where the lookup is written (for a literal, as the program is built):
+    // a name of up to sixteen bytes is then found by comparing them with a slot's, without
+    // reading the control's own name.
+    [[gnu::always_inline]] const IndexSlot* Lookup(std::string_view name) const {
+        const auto hash = static_cast<std::uint32_t>(HashName(name));
+        if (name.size() > 16) return LookupLongName(name, hash);
+        const NameWords words = WordsOfName(name);
+        return LookupShortName(NameKey(hash, name.size()), words.head, words.tail);
+    }
+    const IndexSlot* LookupShortName(std::uint64_t key, std::uint64_t head, std::uint64_t tail) const;
+    const IndexSlot* LookupLongName(std::string_view name, std::uint32_t hash) const;
+    // The slot of a control of that name and hash, at `position`.
+    static IndexSlot MakeSlot(std::string_view name, std::uint32_t hash, std::size_t position, Control* control) {
+        return {NameKey(hash, name.size()) | (static_cast<std::uint64_t>(position) << 40), WordsOfName(name), control};
+    }
     // Throws for a name the screen has no control of.
     [[noreturn]] void NoControl(std::string_view name) const;
     // The slot of the control of that name, without handing the control out for change; throws
