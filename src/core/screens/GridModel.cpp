@@ -104,12 +104,15 @@ void GridModel::SetText(int r, int c, std::string text) {
         cells_.resize(ur + 1);
     }
     Row& cells = cells_[ur];
-    if (uc >= cells.size()) {
-        if (uc >= cells.capacity())
-            cells.reserve(std::max(uc + 1, static_cast<std::size_t>(cols_)));
-        cells.resize(uc + 1);
+    if (uc < cells.size()) {
+        cells[uc] = std::move(text);
+        return;
     }
-    cells[uc] = std::move(text);
+    if (uc >= cells.capacity())
+        cells.reserve(std::max(uc + 1, static_cast<std::size_t>(cols_)));
+    // Mostly the cell after the row's last: the text is moved in as the row grows by it.
+    if (uc > cells.size()) cells.resize(uc);
+    cells.push_back(std::move(text));
 }
 
 int GridModel::LastFilledRow() const {

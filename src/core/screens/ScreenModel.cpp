@@ -99,7 +99,7 @@ bool SameText(const std::string& a, const std::string& b) {
 }
 
 // Most of a control's texts are empty or as they started: only a text that differs is copied.
-void CopyText(std::string& to, const std::string& from) {
+inline void CopyText(std::string& to, const std::string& from) {
     if (!SameText(to, from)) to = from;
 }
 
@@ -118,6 +118,18 @@ void RestoreControl(Control& to, const Control& from) {
     to.listIndex = from.listIndex;
 }
 
+// Gives back the values of a control that the model itself changed: the text or caption when
+// `text` or `caption` says it may have changed, and the flags and the list index, which cost
+// less to put back than to ask about.
+void RestoreSetValues(Control& to, const Control& from, bool text, bool caption) {
+    if (text) CopyText(to.text, from.text);
+    if (caption) CopyText(to.caption, from.caption);
+    to.visible = from.visible;
+    to.enabled = from.enabled;
+    to.value = from.value;
+    to.listIndex = from.listIndex;
+}
+
 }  // namespace
 
 void ScreenModel::Reset() {
@@ -132,7 +144,13 @@ void ScreenModel::Reset() {
         options_.pop_back();
     touched_.resize(controls_.size());
     for (std::uint32_t i : touchedList_) {
-        if (const Control* kept = start_->kept[i]) RestoreControl(controls_[i], *kept);
+        if (const Control* kept = start_->kept[i]) {
+            const unsigned char what = touched_[i];
+            if (what == kChangedAll)
+                RestoreControl(controls_[i], *kept);
+            else
+                RestoreSetValues(controls_[i], *kept, what & kChangedText, what & kChangedCaption);
+        }
         touched_[i] = 0;
     }
     touchedList_.clear();
@@ -180,7 +198,7 @@ std::string ScreenModel::Activate() {
 Control& ScreenModel::Add(Control control) {
     const std::size_t at = IndexOf(control.name);
     if (at < controls_.size()) {
-        Touch(at);
+        Touch(at, kChangedAll);
         if (control.kind == ControlKind::Option) {
             auto pos = std::lower_bound(options_.begin(), options_.end(), at);
             if (pos == options_.end() || *pos != at) options_.insert(pos, at);
@@ -202,27 +220,52 @@ Control& ScreenModel::Add(const ControlSpec& spec) {
     const auto hash = static_cast<std::uint32_t>(HashName(spec.name));
     const std::size_t mask = index_.size() - 1;
     std::size_t i = hash & mask;
-    for (; index_[i].position != 0; i = (i + 1) & mask)
-        if (index_[i].hash == hash && SameName(index_[i].control->name, spec.name)) return Add(Control(spec));
+    for (; index_[i].control; i = (i + 1) & mask)
+        if (index_[i].Hash() == hash && SameName(index_[i].control->name, spec.name)) return Add(Control(spec));
     NoteAdded(spec.kind);
     Control& added = controls_.emplace_back(spec);
-    index_[i] = {hash, static_cast<std::uint32_t>(controls_.size()), &added};
+    index_[i] = MakeSlot(added.name, hash, controls_.size() - 1, &added);
     return added;
 }
 
 void ScreenModel::NoteAdded(ControlKind kind) {
     // A screen has a few dozen controls: their lists take their room at once.
     if (touched_.size() == touched_.capacity()) touched_.reserve(std::max<std::size_t>(64, 2 * touched_.size()));
-    touched_.push_back(1);
+    touched_.push_back(kChangedAll);
     if (kind == ControlKind::Option) {
         if (options_.size() == options_.capacity()) options_.reserve(std::max<std::size_t>(16, 2 * options_.size()));
         options_.push_back(controls_.size());
     }
 }
 
+const ScreenModel::IndexSlot* ScreenModel::LookupShortName(std::uint64_t key, std::uint64_t head,
+                                                           std::uint64_t tail) const {
+    const IndexSlot* const slots = index_.data();
+    const std::size_t mask = index_.size() - 1;
+    // The table is never emptied once it has room (MakeIndexRoom), so it holds no room before
+    // the first control only.
+    if (!slots) return nullptr;
+    for (std::size_t i = key & mask;; i = (i + 1) & mask) {
+        const IndexSlot& slot = slots[i];
+        if (!slot.control) return nullptr;
+        // The key's position bits are shifted out.
+        if ((((slot.key ^ key) << 24) | (slot.words.head ^ head) | (slot.words.tail ^ tail)) == 0) return &slot;
+    }
+}
+
+const ScreenModel::IndexSlot* ScreenModel::LookupLongName(std::string_view name, std::uint32_t hash) const {
+    if (index_.empty()) return nullptr;
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const IndexSlot& slot = index_[i];
+        if (!slot.control) return nullptr;
+        if (slot.Hash() == hash && slot.control->name == name) return &slot;
+    }
+}
+
 std::size_t ScreenModel::IndexOf(std::string_view name) const {
     const IndexSlot* slot = Lookup(name);
-    return slot ? slot->position - 1 : controls_.size();
+    return slot ? slot->Position() : controls_.size();
 }
 
 void ScreenModel::MakeIndexRoom(std::size_t count) {
@@ -240,9 +283,9 @@ void ScreenModel::IndexControl(std::size_t position) {
     const std::size_t mask = index_.size() - 1;
     const auto hash = static_cast<std::uint32_t>(HashName(controls_[position].name));
     std::size_t i = hash & mask;
-    while (index_[i].position != 0)
+    while (index_[i].control)
         i = (i + 1) & mask;
-    index_[i] = {hash, static_cast<std::uint32_t>(position + 1), &controls_[position]};
+    index_[i] = MakeSlot(controls_[position].name, hash, position, &controls_[position]);
 }
 
 void ScreenModel::RebuildIndex() {
@@ -505,8 +548,8 @@ std::string ScreenModel::CommentLineChanged(const CommentBlock& block, int k) {
         const std::size_t next = block.lines[static_cast<std::size_t>(k) + 1];
         if (!controls_[next].text.empty()) {
             // Each move is a change of its own, so the lines below move up in turn.
-            Touch(at);
-            Touch(next);
+            Touch(at, kChangedText);
+            Touch(next, kChangedText);
             controls_[at].text = controls_[next].text;
             std::string f = CommentLineChanged(block, k);
             if (!f.empty()) focus = f;
@@ -525,13 +568,13 @@ void ScreenModel::SetText(std::string_view name, std::string text) {
     Control& c = *slot.control;
     if (c.kind == ControlKind::Label) {
         if (c.caption != text) {
-            Touch(slot.position - 1);
+            Touch(slot.Position(), kChangedCaption);
             c.caption = std::move(text);
         }
         return;
     }
     if (c.text != text) {
-        Touch(slot.position - 1);
+        Touch(slot.Position(), kChangedText);
         c.text = std::move(text);
     }
     for (const CommentBlock& block : commentBlocks_) {
@@ -552,13 +595,13 @@ void ScreenModel::Select(std::string_view optionName) {
         for (std::size_t i : options_) {
             Control& other = controls_[i];
             if (other.value && other.kind == ControlKind::Option && &other != &c && other.group == c.group) {
-                Touch(i);
+                Touch(i, kChangedValue);
                 other.value = false;
             }
         }
     }
     if (!c.value) {
-        Touch(slot.position - 1);
+        Touch(slot.Position(), kChangedValue);
         c.value = true;
     }
     OnClick(c.name);
@@ -568,7 +611,7 @@ void ScreenModel::SetCheck(std::string_view name, bool checked) {
     const IndexSlot& slot = Slot(name);
     Control& c = *slot.control;
     if (c.value == checked) return;
-    Touch(slot.position - 1);
+    Touch(slot.Position(), kChangedValue);
     c.value = checked;
     OnClick(c.name);
 }
@@ -578,7 +621,7 @@ void ScreenModel::SetListIndex(std::string_view name, int index) {
     Control& c = *slot.control;
     if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
     if (c.listIndex != index) {
-        Touch(slot.position - 1);
+        Touch(slot.Position(), kChangedListIndex);
         c.listIndex = index;
     }
     OnListChanged(c.name);

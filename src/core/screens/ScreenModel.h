@@ -125,7 +125,7 @@ struct FieldPlace {
 
 // The bytes of a name shorter than eight bytes as one number, every byte in it (two overlapping
 // loads, or three bytes), so that a short name takes no loop and no call.
-inline std::uint64_t ShortNameBytes(const char* p, std::size_t n) {
+[[gnu::always_inline]] inline std::uint64_t ShortNameBytes(const char* p, std::size_t n) {
     if (n >= 4) {
         std::uint32_t head = 0;
         std::uint32_t tail = 0;
@@ -142,7 +142,7 @@ inline std::uint64_t ShortNameBytes(const char* p, std::size_t n) {
 // A hash of a control or form name for the lookup tables of screens. The names are short and
 // differ mostly at their ends ("txtComments(3)"): their length and first and last eight bytes
 // mixed do, at a fraction of the cost of hashing every byte.
-inline std::size_t HashName(std::string_view name) {
+[[gnu::always_inline]] inline std::size_t HashName(std::string_view name) {
     const std::size_t n = name.size();
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
@@ -161,9 +161,27 @@ inline std::size_t HashName(std::string_view name) {
     return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
+// The bytes of a name as two words: its first and last eight, or for a name shorter than eight
+// bytes all of them in the first. With its length they are a name of up to sixteen bytes.
+struct NameWords {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+};
+[[gnu::always_inline]] inline NameWords WordsOfName(std::string_view name) {
+    NameWords words;
+    const std::size_t n = name.size();
+    if (n >= 8) {
+        std::memcpy(&words.head, name.data(), 8);
+        std::memcpy(&words.tail, name.data() + n - 8, 8);
+    } else {
+        words.head = ShortNameBytes(name.data(), n);
+    }
+    return words;
+}
+
 // Whether two names are the same, the length compared first and a name of up to sixteen bytes
 // compared in two loads of each.
-inline bool SameName(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool SameName(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
     if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
@@ -232,7 +250,7 @@ class ScreenModel {
     Control* Find(std::string_view name) {
         const IndexSlot* slot = Lookup(name);
         if (!slot) return nullptr;
-        Touch(slot->position - 1);
+        Touch(slot->Position(), kChangedAll);
         return slot->control;
     }
     const Control* Find(std::string_view name) const {
@@ -258,13 +276,13 @@ class ScreenModel {
     void SetVisible(std::string_view name, bool visible) {
         const IndexSlot& slot = Slot(name);
         if (slot.control->visible == visible) return;
-        Touch(slot.position - 1);
+        Touch(slot.Position(), kChangedVisible);
         slot.control->visible = visible;
     }
     void SetEnabled(std::string_view name, bool enabled) {
         const IndexSlot& slot = Slot(name);
         if (slot.control->enabled == enabled) return;
-        Touch(slot.position - 1);
+        Touch(slot.Position(), kChangedEnabled);
         slot.control->enabled = enabled;
     }
 
@@ -378,9 +396,21 @@ class ScreenModel {
   private:
     Session& session_;
     ControlList controls_;
-    // Per control, whether it may have changed since the screen was built or last reset: only
-    // a control handed out for change (or changed by the model itself) is put back by Reset.
-    std::vector<char> touched_;
+    // Per control, what of it may have changed since the screen was built or last reset: only
+    // a control handed out for change (or changed by the model itself) is put back by Reset, and
+    // of a control the model changed itself only what it changed (the readers set the texts of
+    // many boxes and show or hide many controls; a reset need not compare the rest of them).
+    // A control handed out by Find or At may have changed in anything.
+    enum : unsigned char {
+        kChangedText = 1,
+        kChangedCaption = 2,
+        kChangedVisible = 4,
+        kChangedEnabled = 8,
+        kChangedValue = 16,
+        kChangedListIndex = 32,
+        kChangedAll = 0xFF,
+    };
+    std::vector<unsigned char> touched_;
     // The positions of the constructor's controls touched since the start was kept or last put
     // back, so that Reset passes over those only.
     std::vector<std::uint32_t> touchedList_;
@@ -388,30 +418,43 @@ class ScreenModel {
     // option stays listed; Select checks the kind), so that selecting one passes over them only.
     std::vector<std::size_t> options_;
     // The controls by name: an open-addressed table of positions in controls_ (each with its
-    // name's hash), so that a lookup makes no string and adding a control allocates nothing of
-    // its own. The names are the controls' own, which never change once added.
+    // name's hash and length, and the words of its bytes), so that a lookup makes no string and
+    // adding a control allocates nothing of its own. The names are the controls' own, which
+    // never change once added.
     struct IndexSlot {
-        std::uint32_t hash = 0;
-        std::uint32_t position = 0;  // the control's position + 1; 0 for an empty slot
-        Control* control = nullptr;  // the control there (the list keeps its controls in place)
+        // The name's hash (the low 32 bits), its length (the next 8, 255 for any longer) and the
+        // control's position (the high 24).
+        std::uint64_t key = 0;
+        NameWords words;             // with the length, the name itself up to sixteen bytes
+        Control* control = nullptr;  // the control there (the list keeps its controls in place); none for an empty slot
+        std::uint32_t Hash() const { return static_cast<std::uint32_t>(key); }
+        std::size_t Position() const { return static_cast<std::size_t>(key >> 40); }
     };
+    static std::uint64_t NameKey(std::uint32_t hash, std::size_t size) {
+        return hash | (static_cast<std::uint64_t>(size < 255 ? size : 255) << 32);
+    }
     std::vector<IndexSlot> index_;
-    // The slot of the control of that name, or nullptr when there is none.
-    const IndexSlot* Lookup(std::string_view name) const {
-        if (index_.empty()) return nullptr;
-        const std::size_t mask = index_.size() - 1;
+    // The slot of the control of that name, or nullptr when there is none. The name's hash and
+    // words are worked out where the lookup is written (for a literal, as the program is built):
+    // a name of up to sixteen bytes is then found by comparing them with a slot's, without
+    // reading the control's own name.
+    [[gnu::always_inline]] const IndexSlot* Lookup(std::string_view name) const {
         const auto hash = static_cast<std::uint32_t>(HashName(name));
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const IndexSlot& slot = index_[i];
-            if (slot.position == 0) return nullptr;
-            if (slot.hash == hash && SameName(slot.control->name, name)) return &slot;
-        }
+        if (name.size() > 16) return LookupLongName(name, hash);
+        const NameWords words = WordsOfName(name);
+        return LookupShortName(NameKey(hash, name.size()), words.head, words.tail);
+    }
+    const IndexSlot* LookupShortName(std::uint64_t key, std::uint64_t head, std::uint64_t tail) const;
+    const IndexSlot* LookupLongName(std::string_view name, std::uint32_t hash) const;
+    // The slot of a control of that name and hash, at `position`.
+    static IndexSlot MakeSlot(std::string_view name, std::uint32_t hash, std::size_t position, Control* control) {
+        return {NameKey(hash, name.size()) | (static_cast<std::uint64_t>(position) << 40), WordsOfName(name), control};
     }
     // Throws for a name the screen has no control of.
     [[noreturn]] void NoControl(std::string_view name) const;
     // The slot of the control of that name, without handing the control out for change; throws
     // when there is none. The caller touches the control before it changes it.
-    const IndexSlot& Slot(std::string_view name) const {
+    [[gnu::always_inline]] const IndexSlot& Slot(std::string_view name) const {
         const IndexSlot* slot = Lookup(name);
         if (!slot) NoControl(name);
         return *slot;
@@ -494,10 +537,13 @@ class ScreenModel {
         TypeStart* type = nullptr;
     };
     std::unique_ptr<StartState> start_;
-    // Marks the control at `position` as touched, first keeping its start value.
-    void Touch(std::size_t position) {
-        if (touched_[position]) return;
-        touched_[position] = 1;
+    // Marks `what` of the control at `position` as touched, first keeping the control's start
+    // value when it is first touched.
+    void Touch(std::size_t position, unsigned char what) {
+        const unsigned char was = touched_[position];
+        if ((was & what) == what) return;
+        touched_[position] = static_cast<unsigned char>(was | what);
+        if (was) return;
         if (start_ && position < start_->controlCount) {
             touchedList_.push_back(static_cast<std::uint32_t>(position));
             if (!start_->kept[position]) KeepStartControl(position);

@@ -113,7 +113,13 @@ TEST(ScreenModelReset, PutsBackWhatTheConstructorLeftAfterEveryLoad) {
         screen.SetText("txtComments(0)", "a line");
         screen.At("txtHidden").visible = true;
         screen.Find("txtName")->text = "N1";
+        // Set through the model first, then changed in more through At: put back whole.
+        screen.SetText("txtDepth", "12");
+        screen.SetVisible("txtDepth", false);
+        screen.At("txtDepth").caption = "Depth";
+        screen.At("txtDepth").maxLength = 3;
         screen.Reset();
+        EXPECT_EQ(screen.At("txtDepth"), SampleScreen(session).At("txtDepth"));
         EXPECT_EQ(screen.Find("txtNotes(1)"), nullptr);
         EXPECT_EQ(screen.Text("txtComments(0)"), "");
         EXPECT_FALSE(screen.At("txtHidden").visible);
@@ -140,6 +146,32 @@ TEST(ScreenModelNames, EveryByteOfANameCountsAndNamesOfABlockSpreadOverTheTable)
             EXPECT_FALSE(SameName(name, other)) << name << " / " << other;
         }
     }
+    // A screen finds each of them by name, and no name that differs from them in a byte or in
+    // length: names of one repeated byte, and a long name with the ends of a shorter one.
+    Session session;
+    SampleScreen screen(session);
+    std::vector<std::string> names;
+    for (std::size_t n = 1; n <= letters.size(); ++n) {
+        names.push_back(letters.substr(0, n));
+        names.push_back(std::string(n, 'a'));
+    }
+    names.push_back("abcdefgh12345678ijklmnop");
+    names.push_back("abcdefghijklmnop");
+    for (const std::string& name : names)
+        screen.Add(TextBoxControl(name)).text = "=" + name;
+    for (const std::string& name : names) {
+        ASSERT_NE(screen.Find(name), nullptr) << name;
+        EXPECT_EQ(screen.Text(name), "=" + name);
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            std::string other = name;
+            other[i] = static_cast<char>(other[i] ^ 0x01);
+            if (const Control* c = screen.Find(other)) {
+                EXPECT_EQ(c->name, other);
+            }
+        }
+    }
+    EXPECT_EQ(screen.Find("abcdefgh1234567ijklmnop"), nullptr);
+    EXPECT_EQ(screen.Find(std::string(21, 'a')), nullptr);
     // Lines of a block differ in one character: a small table must not put them on one slot.
     std::set<std::size_t> slots;
     for (int i = 0; i < 10; ++i)
