@@ -138,26 +138,15 @@ RunFolderFiles ListRunFolder(const std::string& folder, const std::string& kept 
     return found;
 }
 
-// When the files a folder is cleared of go: at once, or while the next run goes.
-enum class Clearing { Now, WhileRunning };
-
 // Removes the files `ListRunFolder` lists: the run files of a folder, and the per-element files
 // of its alternatives' folders, which go when nothing else is left in them.
-void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::string& kept = {},
-                    Clearing clearing = Clearing::Now) {
-    auto remove = [&files, clearing](const std::string& path) {
-        if (clearing == Clearing::Now) {
-            files.Remove(path);
-        } else {
-            files.RemoveWhileWaiting(path);
-        }
-    };
+void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::string& kept = {}) {
     const RunFolderFiles found = ListRunFolder(folder, kept);
     for (const std::string& path : found.shared)
-        remove(path);
+        files.Remove(path);
     for (const auto& [letter, paths] : found.alternatives)
         for (const std::string& path : paths)
-            remove(path);
+            files.Remove(path);
 }
 
 // The outputs of runs of base name `base` in a folder (its base name, "." and an output
@@ -444,10 +433,10 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
     } else {
         ProgressStrip strip(session, 1);
         if (folderThere && !SameFolder(folder, session.project.ProjectDir)) {
-            // The earlier run's files go while the simulator runs: it writes beside the control
-            // file, and the filing waits for them to be gone before it files into the folder.
-            ClearRunFolder(files, folder, {}, Clearing::WhileRunning);
-            files.RemoveWhileWaiting(folder);  // only when nothing else is in it
+            // The earlier run's files go before the simulator starts: a single run is short, and
+            // removing them beside it slowed the run by more than their removal takes.
+            ClearRunFolder(files, folder);
+            files.Remove(folder);  // only when nothing else is in it
         }
         RemoveAnyCase(files, RunOutputPath(path, "dis"));
         const std::string besideFile = JoinPath(ParentDirectory(path), kSimulatorDataFile);
