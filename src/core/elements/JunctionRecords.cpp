@@ -37,12 +37,7 @@ void LoadJunctionRecords(Session& session, const std::string& text) {
     screen.SetText("txtJunctionID",
                    slot >= 0 && slot <= kMaxElements ? session.elements.ElementID[static_cast<std::size_t>(slot)]
                                                      : std::string());
-    // Emptied from the last line up, so that no line below is pulled up into an emptied one; a
-    // line that is empty already is left as it is, which is what emptying it again would leave.
-    for (int i = JunctionScreen::kCommentLines - 1; i >= 0; --i) {
-        const std::string& name = JunctionScreen::CommentName(i);
-        if (!screen.Text(name).empty()) screen.SetText(name, "");
-    }
+    screen.EmptyCommentBlock("txtComments");
 
     int j = 0;
     LineCursor cursor(text);

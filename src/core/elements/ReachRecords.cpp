@@ -136,12 +136,7 @@ void LoadReachRecords(Session& session, const std::string& text) {
     auto& cross = session.screens.Get<CrossSectionScreen>();
 
     info.SetText("txtReachID", "");
-    // From the last line up, so that no line is pulled up into one emptied before it; a line
-    // that is empty already is left as it is, which is what emptying it again would leave.
-    for (int i = ReachInfoScreen::kCommentLines - 1; i >= 0; --i) {
-        const std::string& name = ReachInfoScreen::CommentName(i);
-        if (!info.Text(name).empty()) info.SetText(name, "");
-    }
+    info.EmptyCommentBlock("txtComments");
     data.SetText("txtReachLength", "");
     data.SetText("txtXC", "");
     GridModel& g = cross.Table();

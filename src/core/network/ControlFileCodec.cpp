@@ -1054,10 +1054,12 @@ bool ReadText(Session& session, std::string_view bytes, std::string& text, std::
     std::vector<std::size_t> headerLines;
     const char* headerStart = nullptr;  // where the last header record starts
     bool anyBlank = false;
-    if (lineEnds) lineEnds->reserve(bytes.size() / 48);
+    // Where the lines end, handed out only where the bytes become the text as they stand.
+    TextLineEnds ends;
+    if (lineEnds) ends.reserve(bytes.size() / 48);
     const bool crLf = ForEachFileLine(bytes, [&](std::string_view line) {
         ++lineCount;
-        if (lineEnds) lineEnds->push_back(static_cast<std::size_t>(line.data() + line.size() - bytes.data()));
+        if (lineEnds) ends.push_back(static_cast<std::size_t>(line.data() + line.size() - bytes.data()));
         anyBlank = anyBlank || IsBlank(line);
         // The records looked for start with these letters.
         switch (line.empty() ? ' ' : line[0]) {
@@ -1130,20 +1132,18 @@ bool ReadText(Session& session, std::string_view bytes, std::string& text, std::
             const auto start = first == 0 ? std::size_t{0} : static_cast<std::size_t>(headerStart - bytes.data());
             if (start == 0 && owner) {
                 text = std::move(*owner);
+                if (lineEnds) *lineEnds = std::move(ends);
                 return true;
             }
             text.assign(bytes.substr(start));
-            if (lineEnds) lineEnds->clear();
             return true;
         }
-        if (lineEnds) lineEnds->clear();
         takeLines();
         text.reserve(bytes.size() + bytes.size() / 32);
         for (std::size_t i = first; i < lines.size(); ++i)
             keep(i);
         return true;
     }
-    if (lineEnds) lineEnds->clear();
     if (headerLine > 0 && endLine > headerLine) {
         takeLines();
         text.reserve(bytes.size() + bytes.size() / 32 + 64);

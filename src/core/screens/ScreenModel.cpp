@@ -103,21 +103,6 @@ inline void CopyText(std::string& to, const std::string& from) {
     if (!SameText(to, from)) to = from;
 }
 
-// Gives a control the values of its start; its name is its own and never changes.
-void RestoreControl(Control& to, const Control& from) {
-    to.kind = from.kind;
-    CopyText(to.caption, from.caption);
-    to.visible = from.visible;
-    to.enabled = from.enabled;
-    CopyText(to.container, from.container);
-    CopyText(to.text, from.text);
-    to.maxLength = from.maxLength;
-    to.value = from.value;
-    CopyText(to.group, from.group);
-    if ((!to.items.empty() || !from.items.empty()) && to.items != from.items) to.items = from.items;
-    to.listIndex = from.listIndex;
-}
-
 // Gives back the values of a control that the model itself changed: the text or caption when
 // `text` or `caption` says it may have changed, and the flags and the list index, which cost
 // less to put back than to ask about.
@@ -128,6 +113,16 @@ void RestoreSetValues(Control& to, const Control& from, bool text, bool caption)
     to.enabled = from.enabled;
     to.value = from.value;
     to.listIndex = from.listIndex;
+}
+
+// Gives a control the values of its start; its name is its own and never changes.
+void RestoreControl(Control& to, const Control& from) {
+    RestoreSetValues(to, from, true, true);
+    to.kind = from.kind;
+    CopyText(to.container, from.container);
+    to.maxLength = from.maxLength;
+    CopyText(to.group, from.group);
+    if ((!to.items.empty() || !from.items.empty()) && to.items != from.items) to.items = from.items;
 }
 
 }  // namespace
@@ -528,6 +523,15 @@ bool IsCommentLine(std::string_view name, const std::string& block, int count) {
 }
 
 }  // namespace
+
+void ScreenModel::EmptyCommentBlock(std::string_view name) {
+    for (const CommentBlock& block : commentBlocks_) {
+        if (block.name != name) continue;
+        for (auto line = block.lines.rbegin(); line != block.lines.rend(); ++line)
+            if (!controls_[*line].text.empty()) SetText(controls_[*line].name, "");
+        return;
+    }
+}
 
 std::string ScreenModel::CommentLineChanged(const std::string& name) {
     for (const CommentBlock& block : commentBlocks_) {

@@ -286,6 +286,11 @@ class ScreenModel {
         slot.control->enabled = enabled;
     }
 
+    // Empties the lines of the comment block `name` from the last up, so that no line below is
+    // pulled up into an emptied one; a line that is empty already is left as it is, which is
+    // what emptying it again would leave.
+    void EmptyCommentBlock(std::string_view name);
+
     // Grids of the screen, by name.
     GridModel& AddGrid(const std::string& name, GridModel grid);
     GridModel* FindGrid(std::string_view name);

@@ -36,8 +36,9 @@ bool ExactDigits(double magnitude, int significant, DecimalDigits& d) {
     const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int shift = 1075 - biased;
     if (shift <= 0 || shift > 100) return false;
+    // Up to 10^22, the most decimals kept below.
     static const auto powers = [] {
-        std::array<unsigned __int128, 40> p{};
+        std::array<unsigned __int128, 23> p{};
         p[0] = 1;
         for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
         return p;
@@ -69,7 +70,7 @@ bool ExactDigits(double magnitude, int significant, DecimalDigits& d) {
         }
         // Below 10^17: the digits come from a plain integer.
         auto rounded = static_cast<std::uint64_t>(q);
-        char digits[40];
+        char digits[17];
         int count = significant;
         for (int i = count - 1; i >= 0; --i) {
             digits[i] = static_cast<char>('0' + static_cast<int>(rounded % 10));

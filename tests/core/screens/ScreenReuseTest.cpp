@@ -285,8 +285,6 @@ class SetterScreen : public ScreenModel {
     }
     const char* FormName() const override { return kFormName; }
     std::string_view Caption() const override { return "Setters"; }
-    using ScreenModel::SetEnabled;
-    using ScreenModel::SetVisible;
 };
 
 TEST(ScreenReuse, ChangesMadeThroughTheSettersArePutBack) {
