@@ -187,6 +187,84 @@ TEST_F(ProjectFilesTest, AFileForARunIsNewOrNotWrittenAtAll) {
     EXPECT_EQ(ReadFileBytes(In("ASFILE")), "data");
 }
 
+// The regular files of a folder, by name.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The file's identity on the disk: a file replaced by a rename is another one.
+ino_t InodeOf(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(ProjectFilesTest, AFileSetAsideIsWrittenOverByTheNextWriteOrMoveIntoItsFolder) {
+    fs::create_directories(project / "run");
+    std::ofstream(project / "run/O001.TOU") << "short";
+    std::ofstream(project / "run/H001.PHY") << std::string(30, 'h');
+    std::ofstream(project / "run/H002.PHY") << std::string(100, 'h');
+    std::ofstream(project / "H001.PHY") << "this run's hydrograph";
+    const ino_t middle = InodeOf(project / "run/H001.PHY");
+    const ino_t large = InodeOf(project / "run/H002.PHY");
+    {
+        ProjectFiles files(project.string());
+        files.PutOffFlushes();
+        for (const char* name : {"O001.TOU", "H001.PHY", "H002.PHY"})
+            EXPECT_TRUE(files.SetAside(In(std::string("run/") + name)));
+        EXPECT_FALSE(files.SetAside(In("run/missing")));
+        EXPECT_EQ(NamesIn(project / "run").size(), 3u);  // under temporary names only
+        for (const std::string& name : NamesIn(project / "run"))
+            EXPECT_TRUE(TemporaryFileTarget(name).has_value()) << name;
+
+        ASSERT_TRUE(files.Write(In("run/O001.TOU"), "this run's listing, longer than the old one"));
+        ASSERT_TRUE(files.Move(In("H001.PHY"), In("run/H001.PHY")));
+        ASSERT_TRUE(files.Flush());
+        EXPECT_EQ(ReadFileBytes(In("run/O001.TOU")), "this run's listing, longer than the old one");
+        EXPECT_EQ(ReadFileBytes(In("run/H001.PHY")), "this run's hydrograph");
+        EXPECT_FALSE(fs::exists(project / "H001.PHY"));
+        // Each took the smallest kept file that holds it: the listing the only one large
+        // enough, the hydrograph the smaller of the two.
+        EXPECT_EQ(InodeOf(project / "run/O001.TOU"), large);
+        EXPECT_EQ(InodeOf(project / "run/H001.PHY"), middle);
+    }
+    // The one no write took is gone with the files.
+    EXPECT_EQ(NamesIn(project / "run"), (std::vector<std::string>{"H001.PHY", "O001.TOU"}));
+}
+
+TEST_F(ProjectFilesTest, OnlyAFileOfOneNameAndTheProgramsOwnPermissionsIsWrittenOver) {
+    fs::create_directories(project / "run");
+    fs::create_directories(project / "keep");
+    std::ofstream(project / "run/O001.TOU") << "shared with another name";
+    fs::create_hard_link(project / "run/O001.TOU", project / "keep/O001.TOU");
+    std::ofstream(project / "run/O002.TOU") << "the user's own permissions";
+    fs::permissions(project / "run/O002.TOU", fs::perms::owner_read | fs::perms::owner_write);
+    std::ofstream(project / "run/O003.TOU") << "read only";
+    fs::permissions(project / "run/O003.TOU", fs::perms::owner_read);
+    fs::create_symlink(outside / "a.out", project / "run/O004.TOU");
+    {
+        ProjectFiles files(project.string());
+        files.PutOffFlushes();
+        for (const char* name : {"O001.TOU", "O002.TOU", "O003.TOU", "O004.TOU"})
+            EXPECT_TRUE(files.SetAside(In(std::string("run/") + name))) << name;
+        EXPECT_FALSE(files.SetAside(In("lnk/a.out")));
+        for (const char* name : {"O005.TOU", "O006.TOU"})
+            ASSERT_TRUE(files.Write(In(std::string("run/") + name), "new"));
+        ASSERT_TRUE(files.Flush());
+    }
+    // The linked, read-only and link files were removed, never written over; the file of other
+    // permissions was not taken for a file of the program's.
+    EXPECT_EQ(ReadFileBytes(In("keep/O001.TOU")), "shared with another name");
+    EXPECT_EQ(Outside(), "theirs");
+    EXPECT_TRUE(fs::exists(project / "lnk/a.out"));
+    EXPECT_EQ(NamesIn(project / "run"), (std::vector<std::string>{"O005.TOU", "O006.TOU"}));
+    const auto mode = fs::status(project / "run/O005.TOU").permissions();
+    EXPECT_NE(mode, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(FileIoTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
     const std::string path = (dir / "plan.dis").string();
     ASSERT_TRUE(WriteFileAtomic(path, "old values"));
@@ -241,12 +319,6 @@ TEST_F(FileIoTest, PutOffFlushesLeaveFilesInPlaceAndTheFileNamingThemWaitsForThe
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"O001.TOU", "SUMMARY.IDE"}));  // no temporary file left
-}
-
-// The file's identity on the disk: a file replaced by a rename is another one.
-ino_t InodeOf(const fs::path& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
 TEST_F(FileIoTest, AFileNamingPutOffFilesThatSaysTheSameStaysAndStillWaitsForThem) {

@@ -766,8 +766,129 @@ void ProjectFiles::FinishRemovals() {
     refused_.clear();
 }
 
+namespace {
+
+// The permissions the program's new files get (0666 less the file-creation mask), read once;
+// nothing when the system does not say.
+std::optional<unsigned> NewFileMode() {
+    static const std::optional<unsigned> mode = []() -> std::optional<unsigned> {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("Umask:", 0) != 0) continue;
+            try {
+                return 0666u & ~static_cast<unsigned>(std::stoul(line.substr(6), nullptr, 8));
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }();
+    return mode;
+}
+
+// The largest file moved by writing it over a file set aside; a larger one is renamed.
+constexpr std::size_t kCopiedAtMost = 1 << 20;
+
+}  // namespace
+
+bool ProjectFiles::SetAside(const std::string& path) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0 || !Allowed(path, nullptr)) return false;
+    // Written over, a file of other names would change under those names too.
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1 || status.st_uid != ::geteuid() ||
+        (status.st_mode & S_IWUSR) == 0)
+        return Remove(path);
+    const fs::path target(path);
+    const std::string folder = target.parent_path().string();
+    const std::string name = target.filename().string();
+    const Spare spare{{}, folder, static_cast<std::size_t>(status.st_size), static_cast<unsigned>(status.st_mode & 07777)};
+    if (TemporaryFileTarget(name)) {
+        // A temporary file a command cut short left: it has the name of one already.
+        spares_.push_back(spare);
+        spares_.back().path = path;
+        return true;
+    }
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string temp = (fs::path(folder) / TemporaryName(name)).string();
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, temp.c_str(), RENAME_NOREPLACE) == 0) {
+            spares_.push_back(spare);
+            spares_.back().path = temp;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    return Remove(path);
+}
+
+void ProjectFiles::ReleaseSpares() {
+    for (const Spare& spare : spares_)
+        ::unlink(spare.path.c_str());
+    spares_.clear();
+}
+
+ProjectFiles::Over ProjectFiles::WriteOverSpare(const std::string& path, const std::string& bytes, unsigned mode,
+                                                std::string* error) {
+    const fs::path target(path);
+    const std::string folder = target.parent_path().string();
+    for (;;) {
+        // The smallest that holds the bytes, or else the largest: the fewest blocks are taken or
+        // given back.
+        auto best = spares_.end();
+        for (auto it = spares_.begin(); it != spares_.end(); ++it) {
+            if (it->folder != folder || it->mode != mode) continue;
+            if (best == spares_.end()) {
+                best = it;
+                continue;
+            }
+            const bool fits = it->size >= bytes.size();
+            const bool bestFits = best->size >= bytes.size();
+            if (fits != bestFits ? fits : (fits ? it->size < best->size : it->size > best->size)) best = it;
+        }
+        if (best == spares_.end()) return Over::NoSpare;
+        const Spare spare = *best;
+        spares_.erase(best);
+        const int fd = ::open(spare.path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            ::unlink(spare.path.c_str());
+            continue;  // the next one, if any
+        }
+        const std::string name = target.filename().string();
+        int code = WriteAll(fd, name, bytes);
+        if (code == 0 && spare.size != bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+            code = errno;
+        if (code == 0) StartWriteBack(fd);
+        if (::close(fd) != 0 && code == 0) code = errno;
+        if (code == 0 && NamedFault(name)) code = ENOSPC;
+        if (code == 0 && ::rename(spare.path.c_str(), path.c_str()) != 0) code = errno;
+        if (code != 0) {
+            ::unlink(spare.path.c_str());
+            if (error) *error = "Unable to write " + path + ": " + Reason(code);
+            return Over::Failed;
+        }
+        pending_.AddFile(path);
+        pending_.AddFolder(folder);
+        return Over::Written;
+    }
+}
+
 bool ProjectFiles::Move(const std::string& from, const std::string& to, std::string* error) {
     if (!Allowed(from, error) || !Allowed(to, error)) return false;
+    if (putOff_ && !spares_.empty() && !DiskFaultInForce()) {
+        // The bytes go over a file set aside, and the moved file goes; a file that cannot be
+        // read whole, or whose writing over fails, is renamed after all.
+        struct stat status;
+        std::optional<std::string> bytes;
+        if (::lstat(from.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+            static_cast<std::size_t>(status.st_size) <= kCopiedAtMost)
+            bytes = ReadFileBytes(from);
+        if (bytes && bytes->size() == static_cast<std::size_t>(status.st_size) &&
+            WriteOverSpare(to, *bytes, static_cast<unsigned>(status.st_mode & 07777), nullptr) == Over::Written) {
+            ::unlink(from.c_str());
+            pending_.AddFolderOf(from);
+            return true;
+        }
+    }
     std::error_code ec;
     if (NamedFault(fs::path(to).filename().string()))
         ec = std::error_code(ENOSPC, std::generic_category());
@@ -785,7 +906,14 @@ bool ProjectFiles::Move(const std::string& from, const std::string& to, std::str
 }
 
 bool ProjectFiles::Write(const std::string& path, const std::string& bytes, std::string* error) {
-    return Allowed(path, error) && WriteFileAtomic(path, bytes, error, putOff_ ? &pending_ : nullptr);
+    if (!Allowed(path, error)) return false;
+    if (putOff_ && !spares_.empty()) {
+        if (const auto mode = NewFileMode()) {
+            const Over over = WriteOverSpare(path, bytes, *mode, error);
+            if (over != Over::NoSpare) return over == Over::Written;
+        }
+    }
+    return WriteFileAtomic(path, bytes, error, putOff_ ? &pending_ : nullptr);
 }
 
 bool ProjectFiles::WriteForRun(const std::string& path, const std::string& bytes, std::string* error) {

@@ -114,7 +114,10 @@ class ProjectFiles {
     ProjectFiles(const ProjectFiles&) = delete;
     ProjectFiles& operator=(const ProjectFiles&) = delete;
     // Every removal put off is over, and every flush put off done, when the object ends.
-    ~ProjectFiles() { FinishRemovals(); }
+    ~ProjectFiles() {
+        ReleaseSpares();
+        FinishRemovals();
+    }
 
     const std::string& Root() const { return root_; }
 
@@ -131,7 +134,21 @@ class ProjectFiles {
     // put off and the flushes put off so far (`PendingFlushes::FlushWhileWaiting`).
     void StartWhileWaiting();
     void FinishRemovals();
-    // Renames `from` to `to`, replacing a file there.
+    // Takes away the name of a file the command is about to write anew (an earlier run's
+    // output), keeping the file itself under a temporary name of its folder until the command
+    // writes or moves another file of that folder (`Write`, `Move`): the new bytes are then
+    // written over the kept file and it takes the new name, so that no file's room on the disk
+    // is given back and another's taken (on a disk that is told of every room given back, each
+    // costs a wait for the disk). Only a regular file of this one name, of the program's user,
+    // that the user may write is kept so; anything else is removed as by `Remove`. A kept file
+    // that no write takes goes with `ReleaseSpares`, or when the object ends. False when nothing
+    // was there, or it lies outside.
+    bool SetAside(const std::string& path);
+    // Removes the files kept by `SetAside` that no write took.
+    void ReleaseSpares();
+    // Renames `from` to `to`, replacing a file there. While flushes are put off, a small file
+    // moved into a folder that holds a file set aside is written over that file instead (and
+    // `from` removed): what `to` holds afterwards is the same.
     bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);
     // `WriteFileAtomic` for a path inside the folder.
     bool Write(const std::string& path, const std::string& bytes, std::string* error = nullptr);
@@ -164,12 +181,24 @@ class ProjectFiles {
 
   private:
     bool Allowed(const std::string& path, std::string* error);
+    // A file kept by `SetAside`: its temporary path, its folder, its size and its permissions.
+    struct Spare {
+        std::string path;
+        std::string folder;
+        std::size_t size;
+        unsigned mode;
+    };
+    enum class Over { NoSpare, Written, Failed };
+    // Writes the bytes over a file set aside in the folder of `path` whose permissions are
+    // `mode`, and renames it to `path`; its flush and its folder's are put off.
+    Over WriteOverSpare(const std::string& path, const std::string& bytes, unsigned mode, std::string* error);
 
     std::string root_;
     std::vector<std::string> leftAlone_;
     bool putOff_ = false;
     PendingFlushes pending_;
     std::vector<std::string> removals_;
+    std::vector<Spare> spares_;
     // The helper's receipt for the removals it was handed (0 while it holds none), and the paths
     // it left alone, each with its reason.
     std::uint64_t removing_ = 0;

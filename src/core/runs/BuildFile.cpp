@@ -111,13 +111,15 @@ RunFolderFiles ListRunFolder(const std::string& folder, const std::string& kept 
         const std::string name = it->path().filename().string();
         if (isKept(name)) continue;
         const fs::file_type type = EntryType(*it);
-        if (type == fs::file_type::regular && IsRunFolderFile(name)) runFiles.push_back(it->path().string());
+        if (type == fs::file_type::regular && (IsRunFolderFile(name) || TemporaryFileTarget(name)))
+            runFiles.push_back(it->path().string());
         if (type == fs::file_type::directory && IsLetterFolderName(name)) letterFolders.push_back(it->path());
     }
     RunFolderFiles found;
     std::sort(runFiles.begin(), runFiles.end());
     for (std::string& path : runFiles) {
-        const char letter = AlternativeOf(fs::path(path).filename().string());
+        const std::string name = fs::path(path).filename().string();
+        const char letter = TemporaryFileTarget(name) ? 0 : AlternativeOf(name);
         (letter ? found.alternatives[letter] : found.shared).push_back(std::move(path));
     }
     std::sort(letterFolders.begin(), letterFolders.end());
@@ -139,11 +141,14 @@ RunFolderFiles ListRunFolder(const std::string& folder, const std::string& kept 
 }
 
 // Removes the files `ListRunFolder` lists: the run files of a folder, and the per-element files
-// of its alternatives' folders, which go when nothing else is left in them.
-void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::string& kept = {}) {
+// of its alternatives' folders, which go when nothing else is left in them. A build that writes
+// the folder's files anew sets aside (`ProjectFiles::SetAside`) the files of the folder itself.
+enum class Clearing { Remove, SetAside };
+void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::string& kept = {},
+                    Clearing clearing = Clearing::Remove) {
     const RunFolderFiles found = ListRunFolder(folder, kept);
     for (const std::string& path : found.shared)
-        files.Remove(path);
+        clearing == Clearing::SetAside ? files.SetAside(path) : files.Remove(path);
     for (const auto& [letter, paths] : found.alternatives)
         for (const std::string& path : paths)
             files.Remove(path);
@@ -432,10 +437,23 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
         }
     } else {
         ProgressStrip strip(session, 1);
+        // A build that ends early leaves no earlier file set aside, and no folder of none.
+        struct Cleared {
+            ProjectFiles& files;
+            std::string folder;
+            bool built = false;
+            ~Cleared() {
+                if (built || folder.empty()) return;
+                files.ReleaseSpares();
+                files.Remove(folder);  // only when nothing else is in it
+            }
+        } cleared{files, {}};
         if (folderThere && !SameFolder(folder, session.project.ProjectDir)) {
             // The earlier run's files go before the simulator starts: a single run is short, and
-            // removing them beside it slowed the run by more than their removal takes.
-            ClearRunFolder(files, folder);
+            // removing them beside it slowed the run by more than their removal takes. Those of
+            // the folder itself are set aside for this run's files to be written over.
+            cleared.folder = folder;
+            ClearRunFolder(files, folder, {}, Clearing::SetAside);
             files.Remove(folder);  // only when nothing else is in it
         }
         RemoveAnyCase(files, RunOutputPath(path, "dis"));
@@ -451,6 +469,7 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
             return false;
         }
         strip.RunDone(1);
+        cleared.built = true;
     }
 
     // Every file the runs filed is on the disk before the summary names the runs.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 
 #include "core/runs/RunsTestSupport.h"
 #include "files/TextLines.h"
@@ -196,6 +198,37 @@ TEST_F(BuildFileTest, ASingleRunCopiesTheDataFileForTheRunOnly) {
     Write("proj/ASFILE", "the project's own");
     ASSERT_TRUE(BuildFile(session, In("plan.KCF")));
     EXPECT_EQ(Read("proj/ASFILE"), "the project's own");
+}
+
+TEST_F(BuildFileTest, ARunWritesOverTheEarlierRunsFilesAsIfItWroteThemAnew) {
+    // The earlier run's listing is the longer: what is written over it must not keep its end.
+    std::vector<std::string> longer = DamFile("1010", "40");
+    longer.insert(longer.begin() + 3, 20, "*         a note that makes the earlier listing longer");
+    WriteDam("plan.kcf", longer);
+    SimulateWith({2, 1});
+    ASSERT_TRUE(BuildFile(session, In("plan.kcf")));
+    auto contents = [this] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(In("plan")))
+            found[entry.path().filename().string()] = Read("proj/plan/" + entry.path().filename().string());
+        return found;
+    };
+    const auto earlier = contents();
+    Write("proj/plan/O002.TOU.korvatmp123456", "left by a build cut short");
+    Write("proj/plan/notes.txt", "mine");
+    WriteDam("plan.kcf", DamFile("1020", "40"));
+    ASSERT_TRUE(BuildFile(session, In("plan.kcf")));
+    const auto written = contents();
+    EXPECT_NE(written.at("O001.TOU"), earlier.at("O001.TOU"));
+
+    // The same run into a folder that holds nothing of an earlier one writes the same.
+    std::filesystem::remove_all(In("plan"));
+    Write("proj/plan/notes.txt", "mine");
+    ASSERT_TRUE(BuildFile(session, In("plan.kcf")));
+    EXPECT_EQ(contents(), written);
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : written) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"H001.PHY", "H002.PHY", "O001.TOU", "O002.TOU", "notes.txt"}));
 }
 
 TEST_F(BuildFileTest, ARunWithoutSummaryValuesIsReported) {
