@@ -494,12 +494,18 @@ void LoadWatershedRecords(Session& session, const std::string& text) {
     // One pass counts the lines for the gauge and finds whether a HYD record gives the element.
     int n = 0;
     bool hydrographs = false;
+    bool zoneGiven = false;
     {
         LineCursor scan(text);
         for (std::string_view line = scan.Pop(); !line.empty(); line = scan.Pop()) {
             ++n;
-            if (!hydrographs && KeywordView(line) == "HYD") hydrographs = true;
+            const std::string_view keyword = KeywordView(line);
+            if (!hydrographs && keyword == "HYD") hydrographs = true;
+            if (!zoneGiven && keyword == "WSDATA") zoneGiven = true;
         }
+        // A block that holds no WSDATA record gives no climate zone, and takes none from the
+        // element read before it: what it is stored with must not depend on which that was.
+        if (n >= 1 && !zoneGiven && scan.AtEnd()) session.job.ClimateZone.clear();
     }
     if (n >= 1) {
         session.progress().SetRange(n, 0);
