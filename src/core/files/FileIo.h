@@ -150,7 +150,9 @@ class ProjectFiles {
     // moved into a folder that holds a file set aside is written over that file instead (and
     // `from` removed): what `to` holds afterwards is the same.
     bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);
-    // `WriteFileAtomic` for a path inside the folder.
+    // `WriteFileAtomic` for a path inside the folder. While flushes are put off, the bytes go
+    // over a file set aside in the same folder (`SetAside`) whose permissions are those of a new
+    // file, when there is one, and it is renamed to `path`; the file's flush is put off as well.
     bool Write(const std::string& path, const std::string& bytes, std::string* error = nullptr);
     // Writes a new file that only a run needs and that the command removes again (the
     // simulator's data file beside a control file): in place, never over anything of that name,
