@@ -115,7 +115,7 @@ bool ReadControlFileInto(Session& session, const std::string& path) {
     std::string error;
     TextLineEnds lineEnds;
     RemoveStaleTemporaryFiles(FolderOf(path), FileNamePart(path));
-    if (!LoadControlFileText(session, path, text, &error, lineEnds)) {
+    if (!LoadControlFileText(session, path, text, &error, &lineEnds)) {
         session.messages().Warn("Error Message", error.empty() ? "File Open Error" : error);
         return false;
     }

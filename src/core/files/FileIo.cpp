@@ -802,20 +802,17 @@ bool ProjectFiles::SetAside(const std::string& path) {
     const fs::path target(path);
     const std::string folder = target.parent_path().string();
     const std::string name = target.filename().string();
-    const Spare spare{{}, folder, static_cast<std::size_t>(status.st_size), static_cast<unsigned>(status.st_mode & 07777)};
-    if (TemporaryFileTarget(name)) {
-        // A temporary file a command cut short left: it has the name of one already.
-        spares_.push_back(spare);
-        spares_.back().path = path;
+    auto keep = [&](std::string at) {
+        spares_.push_back({std::move(at), folder, static_cast<std::size_t>(status.st_size),
+                           static_cast<unsigned>(status.st_mode & 07777)});
         return true;
-    }
+    };
+    // A temporary file a command cut short left has the name of one already.
+    if (TemporaryFileTarget(name)) return keep(path);
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string temp = (fs::path(folder) / TemporaryName(name)).string();
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, temp.c_str(), RENAME_NOREPLACE) == 0) {
-            spares_.push_back(spare);
-            spares_.back().path = temp;
-            return true;
-        }
+        std::string temp = (fs::path(folder) / TemporaryName(name)).string();
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, temp.c_str(), RENAME_NOREPLACE) == 0)
+            return keep(std::move(temp));
         if (errno != EEXIST) break;
     }
     return Remove(path);

@@ -1008,20 +1008,14 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string*
 }
 
 bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
-                         std::string* error) {
-    TextLineEnds unused;
-    return LoadControlFileText(session, path, text, error, unused);
-}
-
-bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
-                         std::string* error, TextLineEnds& lineEnds) {
-    lineEnds.clear();
+                         std::string* error, TextLineEnds* lineEnds) {
+    if (lineEnds) lineEnds->clear();
     std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes) {
         if (error) *error = "The file " + path + " cannot be read.";
         return false;
     }
-    if (ReadText(session, *bytes, text, &*bytes, &lineEnds)) return true;
+    if (ReadText(session, *bytes, text, &*bytes, lineEnds)) return true;
     if (error)
         *error =
             "The file " + path +
@@ -1173,11 +1167,6 @@ bool ReadText(Session& session, std::string_view bytes, std::string& text, std::
 }
 
 }  // namespace
-
-bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
-                       const std::function<void()>& beforeInstall) {
-    return GenerateTopoGraph(session, fileText, pastingElement, beforeInstall, TextLineEnds());
-}
 
 bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
                        const std::function<void()>& beforeInstall, const TextLineEnds& lineEnds) {

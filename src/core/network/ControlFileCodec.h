@@ -35,15 +35,14 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string*
 bool ReadControlFileText(Session& session, std::string_view bytes);
 // The same into `text`, leaving session.project.ControlFileText alone.
 bool ReadControlFileText(Session& session, std::string_view bytes, std::string& text);
-bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
-                         std::string* error = nullptr);
 // Where the lines of a text end (the offset of each line's CR LF), as the reading of a file
-// found them. The reading gives them for a file that becomes the text as it stands, every line
-// ended by CR LF and none empty (a file in the writers' own form), and the network is then read
-// from the text without its lines being looked for again; otherwise they are left empty.
+// found them. The reading gives them, when asked, for a file that becomes the text as it
+// stands, every line ended by CR LF and none empty (a file in the writers' own form), and the
+// network is then read from the text without its lines being looked for again; otherwise they
+// are left empty.
 using TextLineEnds = std::vector<std::size_t>;
 bool LoadControlFileText(Session& session, const std::string& path, std::string& text,
-                         std::string* error, TextLineEnds& lineEnds);
+                         std::string* error = nullptr, TextLineEnds* lineEnds = nullptr);
 
 // Rebuilds the whole network from a control-file text: the tree, the element texts and IDs,
 // the header and the global data fields it carries, the run type; lays the network out, frames
@@ -56,12 +55,10 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string&
 // ends, elements unconnected to the outlet) is refused with a message; the network, texts and
 // global data are then left exactly as they were. `beforeInstall`, when given, runs once the
 // text is known to be sound, just before the new network replaces the session's.
+// `lineEnds` are where the text's lines end when the reading of its file found them (as
+// LoadControlFileText gives them); when empty, the lines are looked for in the text.
 bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
-                       const std::function<void()>& beforeInstall = {});
-// The same for a text whose lines the reading of its file found (`lineEnds`, as
-// LoadControlFileText gives them; empty ones are looked for in the text).
-bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,
-                       const std::function<void()>& beforeInstall, const TextLineEnds& lineEnds);
+                       const std::function<void()>& beforeInstall = {}, const TextLineEnds& lineEnds = {});
 
 // Assembles the control file from the network into session.project.ControlFileText, removing
 // reaches and bifurcation points that have nothing upstream (each removal takes an undo

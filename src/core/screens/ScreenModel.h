@@ -139,28 +139,6 @@ struct FieldPlace {
            (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
 }
 
-// A hash of a control or form name for the lookup tables of screens. The names are short and
-// differ mostly at their ends ("txtComments(3)"): their length and first and last eight bytes
-// mixed do, at a fraction of the cost of hashing every byte.
-[[gnu::always_inline]] inline std::size_t HashName(std::string_view name) {
-    const std::size_t n = name.size();
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    if (n >= 8) {
-        std::memcpy(&head, name.data(), 8);
-        std::memcpy(&tail, name.data() + n - 8, 8);
-    } else {
-        head = ShortNameBytes(name.data(), n);
-    }
-    // A multiplication carries a difference only to higher bits, and names that differ in one
-    // character ("txtComments(3)", "txtComments(4)") differ in high bits of a load: the high
-    // half is folded down before and after the multiplication, so that the low bits a table
-    // takes its slot from differ too.
-    std::uint64_t h = head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n;
-    h = (h ^ (h >> 32)) * 0xFF51AFD7ED558CCDull;
-    return static_cast<std::size_t>(h ^ (h >> 32));
-}
-
 // The bytes of a name as two words: its first and last eight, or for a name shorter than eight
 // bytes all of them in the first. With its length they are a name of up to sixteen bytes.
 struct NameWords {
@@ -179,22 +157,31 @@ struct NameWords {
     return words;
 }
 
+// A hash of a control or form name for the lookup tables of screens, from its words and length.
+// The names are short and differ mostly at their ends ("txtComments(3)"): their length and
+// first and last eight bytes mixed do, at a fraction of the cost of hashing every byte.
+[[gnu::always_inline]] inline std::size_t HashWords(const NameWords& words, std::size_t n) {
+    // A multiplication carries a difference only to higher bits, and names that differ in one
+    // character ("txtComments(3)", "txtComments(4)") differ in high bits of a load: the high
+    // half is folded down before and after the multiplication, so that the low bits a table
+    // takes its slot from differ too.
+    std::uint64_t h = words.head ^ (words.tail * 0x9E3779B97F4A7C15ull) ^ n;
+    h = (h ^ (h >> 32)) * 0xFF51AFD7ED558CCDull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
+[[gnu::always_inline]] inline std::size_t HashName(std::string_view name) {
+    return HashWords(WordsOfName(name), name.size());
+}
+
 // Whether two names are the same, the length compared first and a name of up to sixteen bytes
 // compared in two loads of each.
 [[gnu::always_inline]] inline bool SameName(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
     if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
-    if (n >= 8) {
-        std::uint64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
-        std::memcpy(&a0, a.data(), 8);
-        std::memcpy(&a1, a.data() + n - 8, 8);
-        std::memcpy(&b0, b.data(), 8);
-        std::memcpy(&b1, b.data() + n - 8, 8);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    }
-    // Up to seven bytes, the loads cover every byte.
-    return ShortNameBytes(a.data(), n) == ShortNameBytes(b.data(), n);
+    const NameWords x = WordsOfName(a);
+    const NameWords y = WordsOfName(b);
+    return ((x.head ^ y.head) | (x.tail ^ y.tail)) == 0;
 }
 
 class ScreenModel {
@@ -444,9 +431,9 @@ class ScreenModel {
     // a name of up to sixteen bytes is then found by comparing them with a slot's, without
     // reading the control's own name.
     [[gnu::always_inline]] const IndexSlot* Lookup(std::string_view name) const {
-        const auto hash = static_cast<std::uint32_t>(HashName(name));
-        if (name.size() > 16) return LookupLongName(name, hash);
         const NameWords words = WordsOfName(name);
+        const auto hash = static_cast<std::uint32_t>(HashWords(words, name.size()));
+        if (name.size() > 16) return LookupLongName(name, hash);
         return LookupShortName(NameKey(hash, name.size()), words.head, words.tail);
     }
     const IndexSlot* LookupShortName(std::uint64_t key, std::uint64_t head, std::uint64_t tail) const;

@@ -74,7 +74,7 @@ TEST_F(ControlFileCodec, TheLinesTheReadingFoundGiveTheNetworkTheTextGives) {
         Opened o;
         std::string text;
         TextLineEnds lineEnds;
-        if (!LoadControlFileText(s, path, text, nullptr, lineEnds)) return o;
+        if (!LoadControlFileText(s, path, text, nullptr, &lineEnds)) return o;
         if (linesGiven) *linesGiven = !lineEnds.empty();
         o.read = withFoundLines ? GenerateTopoGraph(s, text, false, {}, lineEnds)
                                 : GenerateTopoGraph(s, text, false);
