@@ -34,6 +34,11 @@ constexpr std::string_view kTemporaryMark = ".korvatmp";
 constexpr std::size_t kTemporaryDigits = 6;
 // How many flushes a put-off flush keeps waiting at once, and the stack of each helper.
 constexpr std::size_t kFlushThreads = 8;
+// A list of no more files and folders than this is flushed on the thread that asks, one after
+// another. The disk serves their flushes one at a time whoever waits for them, so helpers save
+// little on a short list; and a program this one starts soon after helpers ran waits for the
+// processor, and runs slower, by more than that (a build's next run of the simulator by 1-2 ms).
+constexpr std::size_t kFlushedInPlace = 8;
 constexpr std::size_t kFlushStack = 64 * 1024;
 
 // Starts a detached thread on `entry` with the small stack of a thread that only waits for the
@@ -373,8 +378,9 @@ namespace {
 
 bool FlushListed(const std::vector<std::string>& paths, const std::vector<std::string>& folders,
                  std::string* error) {
-    // Every file's data is set going first, then all of them and the folders are waited for at
-    // once: each flush waits for the disk, and the disk serves many of them together.
+    // Every file's data is set going first, then the folders and the files are waited for: a
+    // long list all at once from the helpers, each flush waiting for the disk and the disk
+    // serving many of them together, and a short one here (`kFlushedInPlace`).
     struct Open {
         const std::string* path;
         int fd;
@@ -408,10 +414,11 @@ bool FlushListed(const std::vector<std::string>& paths, const std::vector<std::s
     auto flushOne = [&open](std::size_t k) {
         if (::fsync(open[k].fd) != 0) open[k].code = errno;
     };
-    if (open.size() > 1) {
+    if (open.size() > kFlushedInPlace) {
         FlushHelpers::Get().Run(open.size(), flushOne);
-    } else if (!open.empty()) {
-        flushOne(0);
+    } else {
+        for (std::size_t k = 0; k < open.size(); ++k)
+            flushOne(k);
     }
     for (const Open& o : open) {
         // A file system that cannot flush a folder is left be, as everywhere.
