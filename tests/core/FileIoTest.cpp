@@ -97,10 +97,16 @@ TEST_F(ProjectFilesTest, APathLiesInsideOnlyWhenEveryLinkOnTheWayStaysInside) {
         {In("lnk/a/H001.PHY"), leadsOut},
         {In("sub/../../elsewhere/a.out"), "it is not in the project folder " + project.string()},
         {project.string(), "it is not in the project folder " + project.string()},
+        // A folder whose name begins with the project's is another folder.
+        {(dir / "proj2" / "a.out").string(), "it is not in the project folder " + project.string()},
+        {In("./sub//x.dis"), ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OutsideReason(project.string(), c.path), c.reason) << c.path;
     EXPECT_EQ(OutsideReason("", In("plan.out")), "no project folder is open");
+    // The project folder as written with a "/" at its end, or a "." on the way.
+    EXPECT_EQ(OutsideReason(project.string() + "/", In("plan.out")), "");
+    EXPECT_EQ(OutsideReason((dir / "." / "proj").string(), In("sub/x.dis")), "");
 }
 
 TEST_F(ProjectFilesTest, NothingOutsideIsRemovedMovedOrWrittenAndEachRefusalIsNamed) {

@@ -19,7 +19,6 @@
 #include <functional>
 #include <mutex>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "text/RecordText.h"
@@ -148,14 +147,33 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    // Only a regular file is opened (a device or a pipe could block or change as it is
+    // opened), and it is read straight into the bytes, one more asked for than it holds so that
+    // its end comes with the same read.
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+        std::size_t done = 0;
+        for (;;) {
+            if (done == bytes.size()) bytes.resize(bytes.size() * 2);  // it grew meanwhile
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+            } else if (n == 0) {
+                bytes.resize(done);
+                ::close(fd);
+                return bytes;
+            } else if (errno != EINTR) {
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return std::nullopt;
 }
 
 void PendingFlushes::AddFile(const std::string& path) {
@@ -674,8 +692,26 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return (fs::path(folder) / name).string();
 }
 
+namespace {
+
+// True when `path` is absolute and clean already: no part of it empty, "." or "..", and no "/"
+// at its end. Cleaning such a path gives it back as it is.
+bool IsCleanAbsolute(std::string_view path) {
+    if (path.empty() || path.front() != '/') return false;
+    if (path.size() == 1) return true;
+    for (std::size_t start = 1;;) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (end == path.size()) return true;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
 std::string CleanAbsolutePath(const std::string& path) {
-    if (path.empty()) return path;
+    if (path.empty() || IsCleanAbsolute(path)) return path;
     std::error_code ec;
     fs::path absolute = fs::absolute(path, ec);
     std::string clean = (ec ? fs::path(path) : absolute).lexically_normal().string();
@@ -686,11 +722,37 @@ std::string CleanAbsolutePath(const std::string& path) {
 std::string OutsideReason(const std::string& root, const std::string& path) {
     if (root.empty()) return "no project folder is open";
     std::error_code ec;
-    const fs::path rootClean = fs::path(CleanAbsolutePath(root));
-    const fs::path entry = fs::path(CleanAbsolutePath(path));
+    const std::string rootText = CleanAbsolutePath(root);
+    const std::string entryText = CleanAbsolutePath(path);
     // A path below the folder as written, with no link on the way from the folder to it, lies
     // inside: only the folders below the root need a look, and no link needs resolving.
-    if (entry != rootClean && Within(entry, rootClean)) {
+    const bool absolute = !entryText.empty() && rootText.front() == '/' && entryText.front() == '/';
+    if (absolute) {
+        // Both absolute and clean: below the root when the root and a "/" begin it.
+        const std::size_t below = rootText.size() == 1 ? 1 : rootText.size() + 1;
+        if (entryText.size() > below && entryText.compare(0, rootText.size(), rootText) == 0 &&
+            entryText[below - 1] == '/') {
+            bool link = false;
+            for (std::size_t slash = entryText.find('/', below); slash != std::string::npos;
+                 slash = entryText.find('/', slash + 1)) {
+                struct stat status;
+                if (::lstat(entryText.substr(0, slash).c_str(), &status) != 0) {
+                    // Nothing below a folder that is not there exists, let alone a link; a way
+                    // that cannot be looked at is resolved in full below.
+                    link = errno != ENOENT;
+                    break;
+                }
+                if (S_ISLNK(status.st_mode)) {
+                    link = true;
+                    break;
+                }
+            }
+            if (!link) return {};
+        }
+    }
+    const fs::path rootClean(rootText);
+    const fs::path entry(entryText);
+    if (!absolute && entry != rootClean && Within(entry, rootClean)) {
         bool link = false;
         fs::path prefix = rootClean;
         for (const fs::path& part : entry.parent_path().lexically_relative(rootClean)) {

@@ -1,8 +1,10 @@
 #include "runs/SummaryStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "Session.h"
@@ -79,7 +81,10 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 bool Readable(const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
-    return std::ifstream(path, std::ios::binary).good();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 // A run name as the project's folder finds it: upper case, "\" before an alternative's letter.
