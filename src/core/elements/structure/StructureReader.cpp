@@ -322,6 +322,11 @@ void StructureReader::WsData(std::string_view line) {
     } else if (zone == "4" || zone == "5") {
         job.ClimateZone = zone;
         info.Select("optEnterAC");
+    } else if (job.ClimateZone == "4" || job.ClimateZone == "5") {
+        // An earlier WSDATA record of the block chose areally corrected rainfall entered, and
+        // this one, the last word on it, computes the correction: the zone of that choice goes
+        // with it, or the block would be stored with a zone its screens do not show.
+        job.ClimateZone.clear();
     }
     // The design class, under every run type: the record carries it back.
     const int position = DesignClassPosition(line);
