@@ -377,7 +377,10 @@ void StructureReader::PDirect(std::string_view line) {
         rain.Select("optPercentages");
         rain.SetText("txtPMP", Field(line, 71, 78));
         const double p = LeadingNumber(rain.Text("txtPMP"));
-        if (!h && p > 0) {
+        // A negative PMP rainfall gives percentages too, as it does for a subwatershed: the
+        // writer multiplies them by it, so inches kept as they stand would change with every
+        // save.
+        if (!h && p != 0) {
             const double scale = PmpScale(p);
             rain.SetText("txtSDH", PercentAtPmpScale(FieldView(line, 41, 50), scale, 1));
             rain.SetText("txtFBH", PercentAtPmpScale(FieldView(line, 51, 60), scale, 1));
