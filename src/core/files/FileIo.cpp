@@ -19,6 +19,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <system_error>
 
 #include "text/RecordText.h"
@@ -147,33 +148,14 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-    // Only a regular file is opened (a device or a pipe could block or change as it is
-    // opened), and it is read straight into the bytes, one more asked for than it holds so that
-    // its end comes with the same read.
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    std::string bytes;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
-        std::size_t done = 0;
-        for (;;) {
-            if (done == bytes.size()) bytes.resize(bytes.size() * 2);  // it grew meanwhile
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n > 0) {
-                done += static_cast<std::size_t>(n);
-            } else if (n == 0) {
-                bytes.resize(done);
-                ::close(fd);
-                return bytes;
-            } else if (errno != EINTR) {
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
 }
 
 void PendingFlushes::AddFile(const std::string& path) {
