@@ -92,11 +92,11 @@ LineReader::~LineReader() = default;
 bool LineReader::Fill() {
     if (pos_ < data_.size()) return true;
     if (!stream_) return false;
-    // The buffer keeps its size: only what a read brought is looked at.
-    if (chunk_.size() != kChunk) chunk_.resize(kChunk);
+    chunk_.resize(kChunk);
     stream_->read(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
     const auto got = static_cast<std::size_t>(std::max<std::streamsize>(0, stream_->gcount()));
-    data_ = std::string_view(chunk_.data(), got);
+    chunk_.resize(got);
+    data_ = chunk_;
     pos_ = 0;
     if (got == 0) stream_.reset();
     return got > 0;
