@@ -701,57 +701,43 @@ std::string CleanAbsolutePath(const std::string& path) {
     return clean;
 }
 
+namespace {
+
+// True when `entry` lies below the folder `root` as written, both as `CleanAbsolutePath` gives
+// them, with no link on the way from the folder to it: only the folders below the root are
+// looked at. A folder that is not there ends the look (nothing below it exists, let alone a
+// link); a link, or a folder that cannot be looked at, gives false, for the way to be resolved
+// in full.
+bool BelowWithoutLinks(const std::string& root, const std::string& entry) {
+    std::size_t below = 0;  // where the part of `entry` below `root` begins
+    if (root == ".") {
+        if (entry.empty() || entry == "." || entry.front() == '/' || entry == ".." ||
+            entry.compare(0, 3, "../") == 0)
+            return false;
+    } else {
+        below = root == "/" ? 1 : root.size() + 1;
+        if (entry.size() <= below || entry.compare(0, root.size(), root) != 0 || entry[below - 1] != '/')
+            return false;
+    }
+    for (std::size_t slash = entry.find('/', below); slash != std::string::npos;
+         slash = entry.find('/', slash + 1)) {
+        struct stat status;
+        if (::lstat(entry.substr(0, slash).c_str(), &status) != 0) return errno == ENOENT;
+        if (S_ISLNK(status.st_mode)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string OutsideReason(const std::string& root, const std::string& path) {
     if (root.empty()) return "no project folder is open";
     std::error_code ec;
     const std::string rootText = CleanAbsolutePath(root);
     const std::string entryText = CleanAbsolutePath(path);
-    // A path below the folder as written, with no link on the way from the folder to it, lies
-    // inside: only the folders below the root need a look, and no link needs resolving.
-    const bool absolute = !entryText.empty() && rootText.front() == '/' && entryText.front() == '/';
-    if (absolute) {
-        // Both absolute and clean: below the root when the root and a "/" begin it.
-        const std::size_t below = rootText.size() == 1 ? 1 : rootText.size() + 1;
-        if (entryText.size() > below && entryText.compare(0, rootText.size(), rootText) == 0 &&
-            entryText[below - 1] == '/') {
-            bool link = false;
-            for (std::size_t slash = entryText.find('/', below); slash != std::string::npos;
-                 slash = entryText.find('/', slash + 1)) {
-                struct stat status;
-                if (::lstat(entryText.substr(0, slash).c_str(), &status) != 0) {
-                    // Nothing below a folder that is not there exists, let alone a link; a way
-                    // that cannot be looked at is resolved in full below.
-                    link = errno != ENOENT;
-                    break;
-                }
-                if (S_ISLNK(status.st_mode)) {
-                    link = true;
-                    break;
-                }
-            }
-            if (!link) return {};
-        }
-    }
+    if (BelowWithoutLinks(rootText, entryText)) return {};
     const fs::path rootClean(rootText);
     const fs::path entry(entryText);
-    if (!absolute && entry != rootClean && Within(entry, rootClean)) {
-        bool link = false;
-        fs::path prefix = rootClean;
-        for (const fs::path& part : entry.parent_path().lexically_relative(rootClean)) {
-            if (part == ".") continue;
-            prefix /= part;
-            std::error_code looked;
-            const fs::file_status status = fs::symlink_status(prefix, looked);
-            // A link, or a way that cannot be looked at, is resolved in full below.
-            if (fs::is_symlink(status) ||
-                (looked && looked != std::errc::no_such_file_or_directory)) {
-                link = true;
-                break;
-            }
-            if (!fs::exists(status)) break;  // nothing below it exists, let alone a link
-        }
-        if (!link) return {};
-    }
     const fs::path rootReal = fs::weakly_canonical(rootClean, ec);
     if (ec)
         return "the project folder " + rootClean.string() + " cannot be resolved: " + ec.message();
