@@ -180,7 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Rec({{1, "WSDATA    5A27   AC 75"}, {31, "12.5"}, {41, "1.5"}}, 70)},
         WsDataCase{"W9", true, true, false, false, false, Rec({{1, "WSDATA    5A27   AC 75"}, {31, "12.5"}, {41, "1.5"}}, 50)},
         WsDataCase{"W10", true, true, false, false, true, Rec({{1, "WSDATA    2A27   AC "}, {31, "12.5"}}, 40)},
-        WsDataCase{"W11", true, false, false, false, false, "WSDATA    5A27   AC           12.5\r\n"}),
+        // A watershed data screen never loaded writes what its start-up values give, here
+        // the W9 form with empty boxes: read back, the record loads the screen with just
+        // those values, and the next save writes it again unchanged. (Only the area as
+        // typed, ending the record at its last character, came back padded.)
+        WsDataCase{"W11", true, false, false, false, false, Rec({{1, "WSDATA    5A27   AC "}, {31, "12.5"}}, 50)}),
     CaseNames());
 
 TEST_F(StructureRecords, TheDesignRainfallsAreWrittenInInchesWithThePmpRainfallAfterColumn70) {

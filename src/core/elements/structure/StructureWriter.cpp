@@ -194,15 +194,21 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     const std::string zone = job.ClimateZone.empty() ? std::string(" ") : job.ClimateZone.substr(0, 1);
     std::string r = WsDataHead(zone + LJ(job.DesignClass, 2), head);
     const std::string& area = info.Text("txtDrainage");
-    if (!session.flags.WatershedLoaded) return End(r + kBlank10 + area);
-    WatershedDataScreen& data = Screen<WatershedDataScreen>(session);
-    const std::string& curve = data.Text("txtCurve");
-    const std::string& tc = data.Text("txtTimeOfCon");
-    if (!data.Value("optTime")) return End(r + LJ(curve) + LJ(area) + LJ(data.Text("txtWSLength")) + data.Text("txtWSSlope"));
+    // A watershed data screen that was never loaded is not loaded here: it holds its start-up
+    // values, time of concentration selected and every box empty, and the record is written
+    // as the screen would write them. Read back, the record loads the screen with those very
+    // values, so the next save writes the same record again.
+    static const std::string kNone;
+    WatershedDataScreen* data =
+        session.flags.WatershedLoaded ? &Screen<WatershedDataScreen>(session) : nullptr;
+    const std::string& curve = data ? data->Text("txtCurve") : kNone;
+    const std::string& tc = data ? data->Text("txtTimeOfCon") : kNone;
+    if (data && !data->Value("optTime"))
+        return End(r + LJ(curve) + LJ(area) + LJ(data->Text("txtWSLength")) + data->Text("txtWSSlope"));
     if (!save.outlet) return End(r + LJ(curve) + LJ(area) + tc);
     GlobalDataScreen& global = Screen<GlobalDataScreen>(session);
     if (global.Value("boxPSGX14") || global.Value("boxPS")) {
-        const std::string& quickReturn = data.Text("txtQuickRet");
+        const std::string& quickReturn = data ? data->Text("txtQuickRet") : kNone;
         // Both options write this form, and under a design run type so is the GO record the
         // same: entered hydrographs chosen, none yet, and nothing after the drainage area, the
         // record ends with the area as in the hydrograph form, which alone tells the option
