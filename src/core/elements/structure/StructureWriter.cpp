@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
@@ -93,11 +94,12 @@ double HighestSurfaceElevation(const Session& session) {
 
 // The head allowance above the surface: 1.5 ((q / (b + z))^2 / 32.2)^0.33333333 + 5 feet from the
 // bottom width b and the side slope z of the cross section; no discharge reaches this table, so
-// q is 0 and the allowance is 5 feet, or 0 when b + z is 0. A value that no record of the block
-// carries (BTMWIDTH, ASDATA) counts as 0.
-double HeadAllowance(const Session& session, bool bottomCarried = true, bool sideCarried = true) {
+// q is 0 and the allowance is 5 feet, or 0 when b + z is 0. `bottom`, when given, is the width
+// to take instead of the screen's; a side slope that no record of the block carries (ASDATA)
+// counts as 0.
+double HeadAllowance(const Session& session, std::optional<double> bottom = std::nullopt, bool sideCarried = true) {
     const ScreenModel* cross = LoadedScreen(session, AuxCrossScreen::kFormName);
-    const double b = cross && bottomCarried ? Lead(cross->Text("txtBottom")) : 0;
+    const double b = bottom ? *bottom : cross ? Lead(cross->Text("txtBottom")) : 0;
     const double z = cross && sideCarried ? Lead(cross->Text("txtSide")) : 0;
     if (b + z == 0) return 0;
     const double q = 0;
@@ -470,19 +472,23 @@ void ZeroStorageFollowsFloor(Session& session, StructureSave& save) {
 }
 
 // The head allowance of the zero-storage table comes from the bottom width and the side slope,
-// which BTMWIDTH and ASDATA carry. Where the block written holds neither record that carries
-// one of them (a structure without an analysis writes no ASDATA, a bottom width of a dropped
-// record is on no record), the table is computed again without it: the block read back gives
-// none. The first row, which the pool data took, does not depend on the allowance.
+// which BTMWIDTH and ASDATA carry, and the table is computed again with the values the block
+// written gives when it is read back. Where the block holds no ASDATA (a structure without an
+// analysis writes none) the side slope counts as 0. The bottom width is the one a FEET record
+// carries in columns 21-30, as its reading takes it, whether the record was written from the
+// single width or from the alternates; without such a record (none written, or widths by
+// velocity or stress) the block gives none. The first row, which the pool data took, does not
+// depend on the allowance.
 void ZeroStorageFollowsRecords(Session& session, StructureSave& save) {
     if (!save.zeroStorage) return;
     StructureSave::ZeroStorage& zero = *save.zeroStorage;
-    bool bottom = false;
+    double bottom = 0;
     bool side = false;
     LineCursor lines(std::string_view(save.block).substr(zero.at + zero.size));
     while (!lines.AtEnd()) {
-        const std::string_view keyword = KeywordView(lines.Pop());
-        bottom = bottom || keyword == "BTMWIDTH";
+        const std::string_view line = lines.Pop();
+        const std::string_view keyword = KeywordView(line);
+        if (keyword == "BTMWIDTH" && Field(line, 11, 20) == "FEET") bottom = Lead(Field(line, 21, 30));
         side = side || keyword == "ASDATA";
     }
     const double allowance = HeadAllowance(session, bottom, side);
