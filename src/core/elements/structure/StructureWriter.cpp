@@ -434,12 +434,17 @@ std::string PrincipalSpillwayRecords(Session& session, PSConduitScreen& c, const
         return out;
     }
     const bool twoStage = code == "TC" || code == "TR";
-    if (twoStage)
+    if (twoStage) {
+        // A two-stage inlet whose stage unit was never chosen (its record was read under
+        // another code of the block) is in elevation: the screen selects it when shown, and a
+        // blank word is read back as it.
+        std::string unit = UnitWord(c, "optAcreFeet");
+        if (unit.empty()) unit = "ELEV";
         add(edit.psInletRead,
-            "PSINLET   " + LJ(UnitWord(c, "optAcreFeet")) + t("txtEntranceLoss") + t("txtWeirLength") +
-                t("txtHighStage") + t("txtOrificeHeight") + t("txtOrificeWidth"),
+            "PSINLET   " + LJ(unit) + t("txtEntranceLoss") + t("txtWeirLength") + t("txtHighStage") +
+                t("txtOrificeHeight") + t("txtOrificeWidth"),
             21, 70);
-    else
+    } else
         add(edit.psInletRead, "PSINLET   " + kBlank10 + t("txtEntranceLoss") + t("txtWeirLength"), 11, 40);
     const bool circular = code == "SC" || code == "TC";
     if (circular)
