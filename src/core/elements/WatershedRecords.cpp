@@ -405,7 +405,12 @@ void WatershedReader::Rainfall() {
         } else if (keyword == "GO,STORM") {
             GoStorm(line);
         } else if (keyword == "GO,HYD") {
-            GoHyd(line);
+            // Under the run types whose GO record is GO,DESIGN the writer puts the design storm
+            // of this record there, in the same columns: it is read as that record reads back.
+            if (InSet(Letter(), "ABCDEH"))
+                GoDesign(line);
+            else
+                GoHyd(line);
         }
     }
     records_.GoRecordEnd(Letter());

@@ -222,7 +222,12 @@ bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& h
     } else if (keyword == "GO,STORM") {
         GoStorm(line);
     } else if (keyword == "GO,HYD") {
-        GoHyd(line);
+        // Under the run types whose GO record is GO,DESIGN the writer puts the design storm of
+        // this record there: it is read as that record reads back.
+        if (InSet(Letter(), "ABCDEH"))
+            GoDesign(line);
+        else
+            GoHyd(line);
     } else if (IsAuxSpillwayKeyword(keyword)) {
         int taken = 0;
         ReadAuxSpillwayRecord(session_, line, lines_, aux_, next, taken);
