@@ -32,6 +32,9 @@ struct StructureSave {
         double allowance = 0;
     };
     std::optional<ZeroStorage> zeroStorage;
+    // Where the WSDATA record starts in the block, and whether HYD blocks came before it.
+    std::size_t wsDataAt = 0;
+    bool hydrographsWritten = false;
 };
 
 // Comment records of the watershed information screen.
@@ -52,6 +55,9 @@ void ZeroStorageFollowsRecords(Session& session, StructureSave& save);
 void EmbankmentGroup(Session& session, StructureSave& save);
 // GRAPHICS (outlet) and the GO record.
 void JobGroup(Session& session, StructureSave& save);
+// Last: entered hydrographs chosen, none written, read back as the rainfall where the records
+// do not tell them; areally corrected rainfall entered then has the rainfall's zone "5".
+void ZoneFollowsDataOption(Session& session, StructureSave& save);
 
 // Single records, for the groups and their tests.
 std::string ZeroStorageTable(double valleyFloor, double top, double allowance, std::string* firstElevation);

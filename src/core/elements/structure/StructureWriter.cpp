@@ -333,10 +333,12 @@ void DrainageAreaGroup(Session& session, StructureSave& save) {
     const std::size_t beforeHydrographs = save.block.size();
     if (info.Value("optEnterHydrograph")) save.block += TakeNeededHydrographs(session.hydrographs);
     const bool hydrographsWritten = save.block.size() != beforeHydrographs;
+    save.hydrographsWritten = hydrographsWritten;
     // Step 4: areally corrected rainfall entered.
     SetAreallyCorrectedZone(session);
     // Step 5.
     if (!save.outlet && letter == "H") job.DesignClass = "S";
+    save.wsDataAt = save.block.size();
     save.block += WsDataRecord(session, save, info, hydrographsWritten);
     // Step 6.
     if (flags.WatershedLoaded && !Screen<WatershedDataScreen>(session).Text("txtBaseFlow").empty())
@@ -707,6 +709,19 @@ void JobGroup(Session& session, StructureSave& save) {
     }
 }
 
+// Entered hydrographs chosen and none written yet are read back as the rainfall unless the
+// block's records tell them (the outlet's short WSDATA form, a single-storm GO,HYD). Areally
+// corrected rainfall entered with the rainfall is zone "5" (step 4), which the store of the
+// block read back writes: the zone "4" goes now, so that the block stored is the one it gives.
+void ZoneFollowsDataOption(Session& session, StructureSave& save) {
+    if (session.job.ClimateZone != "4" || save.hydrographsWritten) return;
+    WatershedInfoScreen& info = Screen<WatershedInfoScreen>(session);
+    if (!info.Value("optEnterHydrograph") || !info.Value("optEnterAC")) return;
+    if (HydrographOptionWithoutHydrograph(session, save.block, true, save.outlet)) return;
+    session.job.ClimateZone = "5";
+    save.block[save.wsDataAt + 10] = '5';
+}
+
 // ---------------------------------------------------------------------------------------------
 // The block.
 
@@ -731,6 +746,7 @@ void BuildStructureRecords(Session& session, int slot) {
     AuxSpillwayGroup(session, save);
     ZeroStorageFollowsRecords(session, save);
     JobGroup(session, save);
+    ZoneFollowsDataOption(session, save);
 
     if (slot >= 1 && slot <= kMaxElements) {
         const std::size_t s = static_cast<std::size_t>(slot);
