@@ -129,6 +129,7 @@ void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen)
         } else if (session.job.RunTypeLetter != "L") {
             const std::string inlet = Field(line, 21, 30);
             if (!inlet.empty()) session.screens.Get<AuxLengthScreen>().SetText("txtInlet", inlet);
+            seen.ExitLengthInDataSeen = !FieldView(line, 31, 40).empty();
             if (Reaches(line, 14)) crest.SetText("txtTieIn", Field(line, 14, 20));
             if (Reaches(line, 71)) seen.AnalysisCode = Field(line, 71, 71);
             crest.Select(AnalysisOption(seen.AnalysisCode));

@@ -35,6 +35,9 @@ struct AuxSpillwaySeen {
     // The last ASDATA record read gave a blank exit slope before any record had loaded the exit
     // template's screen.
     bool BlankExitSlopeSeen = false;
+    // The last ASDATA record of the rating form carried an exit channel length (columns 31-40),
+    // which the writer puts there only for an exit given by a fixed point.
+    bool ExitLengthInDataSeen = false;
     // ASINLET records taken so far: the first is the template, the second the fixed point.
     int InletRecordCount = 0;
     // The run type letter the block is read under (a record choosing the data format may change

@@ -175,7 +175,7 @@ void ReadInlet(Session& session, std::string_view line, LineCursor& lines, AuxSp
     ++seen.InletRecordCount;
 }
 
-void ReadExit(Session& session, std::string_view line) {
+void ReadExit(Session& session, std::string_view line, const AuxSpillwaySeen& seen) {
     session.structure.exitTemplateRead = true;
     AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
     exit.exitRead = true;
@@ -192,9 +192,13 @@ void ReadExit(Session& session, std::string_view line) {
         exit.SetText("txtElev", elevation);
     }
     // The exit slope without lengths ends by column 40; a record that goes on with blank
-    // station and elevation is a fixed exit coordinate that names no point.
+    // station and elevation is a fixed exit coordinate that names no point. With the lengths
+    // both forms go on to the exit channel length in columns 61-70, and the ASDATA record tells
+    // them apart: it carries that length too only for the fixed point.
     const bool point = exit.Value("optStation");
-    if (station.empty() && elevation.empty() && Reaches(line, 41) && !Reaches(line, 60)) exit.Select("optStation");
+    if (station.empty() && elevation.empty() && Reaches(line, 41) &&
+        (!Reaches(line, 60) || seen.ExitLengthInDataSeen))
+        exit.Select("optStation");
     if (Reaches(line, 61)) {
         session.screens.Get<AuxLengthScreen>().SetText("txtExit", Field(line, 61, 70));
     } else if (line.size() == 60 && (!point || line[59] == ' ')) {
@@ -295,7 +299,7 @@ bool ReadAuxTemplateRecord(Session& session, std::string_view line, LineCursor& 
     else if (keyword == "ASINLET" || keyword == "ESINLET")
         ReadInlet(session, line, lines, seen, linesTaken);
     else if (keyword == "ASEXIT" || keyword == "ESEXIT")
-        ReadExit(session, line);
+        ReadExit(session, line, seen);
     else if (keyword == "ASEXSURF" || keyword == "ESEXSURF")
         ReadExSurf(session, line, lines, linesTaken);
     else
