@@ -88,8 +88,10 @@ TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFr
     RunType("L", "1");
     Pool();
     Valley().SetText("txtElevation", "1200");
-    // The existing surface: the highest point of the material boundaries.
+    // The existing surface: the highest point of the material boundaries, which the block
+    // holds in its ASCOORD tables.
     Screen<AuxSurfProfileScreen>().Select("optExist");
+    Screen<AuxMaterialScreen>();
     session.materials.MaterialCount = 2;
     session.materials.Material(1).Elevation[1] = "1240";
     session.materials.Material(2).Elevation[3] = "1260";
@@ -101,6 +103,20 @@ TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFr
               "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 1230"}, {61, "0"}}) +
                   Rec({{21, " 1260"}, {61, "0.01"}}) + Rec({{21, " 1262.5"}, {61, "0.02"}}) +
                   Rec({{21, " 1265"}, {61, "0.03"}}) + "ENDTABLE\r\n");
+    EXPECT_EQ(Lines("ASCOORD").size(), 2u);
+    // Boundaries the block does not hold give no surface: read back, it would have none.
+    RunType("L", "1");
+    Pool();
+    Valley().SetText("txtElevation", "1200");
+    Screen<AuxSurfProfileScreen>().Select("optExist");
+    session.materials.MaterialCount = 2;
+    session.materials.Material(2).Elevation[3] = "1260";
+    Store();
+    EXPECT_TRUE(Lines("ASCOORD").empty());
+    EXPECT_EQ(Group("STRUCTURE"),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 600"}, {61, "0"}}) +
+                  Rec({{21, " 0"}, {61, "0.01"}}) + Rec({{21, " 0"}, {61, "0.02"}}) +
+                  Rec({{21, " 0"}, {61, "0.03"}}) + "ENDTABLE\r\n");
     // Screens never opened count with their start values, and reading them loads none: a
     // structure with direct entry gains no empty profile table. (The principal spillway's
     // POOLDATA record carries the floor.)

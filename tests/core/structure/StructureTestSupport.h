@@ -17,6 +17,7 @@
 #include "screens/auxspillway/AuxExitTmpScreen.h"
 #include "screens/auxspillway/AuxInTemplateScreen.h"
 #include "screens/auxspillway/AuxLengthScreen.h"
+#include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/auxspillway/AuxSurfProfileScreen.h"
 #include "screens/structure/EmbankTemplateScreen.h"
 #include "screens/structure/OutputOptionScreen.h"

@@ -270,12 +270,12 @@ std::string BarrierPart(const std::string& station) {
     return std::string(9, ' ') + LJ(station) + std::string(20, ' ') + "Y";
 }
 
-void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIntegrity, bool entered) {
+void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIntegrity) {
     const MaterialStore& store = session.materials;
     const bool letterL = session.job.RunTypeLetter == "L";
     ScreenModel& crest = CrestScreen(session);
     const bool crestBarrier = crest.Value("chkBarrier");
-    if (entered && session.flags.MaterialLoaded && (letterL || stabilityAndIntegrity) && store.MaterialCount > 0) {
+    if (MaterialCoordinatesWritten(session)) {
         for (int k = 1; k <= store.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k) {
             const MaterialRecord& m = store.Material(k);
             std::string head = "ASCOORD   " + LJ(" " + std::to_string(k));
@@ -341,10 +341,14 @@ std::string ErodibilityField(bool percentClay, const std::string& percent, const
     return percentClay ? percent : "-" + rate;
 }
 
+bool MaterialCoordinatesWritten(Session& session) {
+    const bool entered = session.structure.materialsRead || MaterialsHoldEntry(session);
+    return entered && session.flags.MaterialLoaded &&
+           (session.job.RunTypeLetter == "L" || CrestOption(session, "optStabIntegrity")) &&
+           session.materials.MaterialCount > 0;
+}
+
 void AuxMaterialRecords(Session& session, StructureSave& save) {
-    // What was typed on the materials screen reaches the store however the element is left.
-    if (auto* screen = static_cast<AuxMaterialScreen*>(session.screens.Find(AuxMaterialScreen::kFormName)))
-        screen->StoreShownMaterial();
     const bool letterL = session.job.RunTypeLetter == "L";
     const bool stabilityAndIntegrity = CrestOption(session, "optStabIntegrity");
     // The material table is written whole, its head and ENDTABLE with its rows, for the
@@ -354,7 +358,7 @@ void AuxMaterialRecords(Session& session, StructureSave& save) {
     const bool entered = session.structure.materialsRead || MaterialsHoldEntry(session);
     if (analysed && entered && (session.flags.MaterialLoaded || session.flags.TopAndGenLoaded))
         MaterialTable(session, save);
-    CoordinateTables(session, save, stabilityAndIntegrity, entered);
+    CoordinateTables(session, save, stabilityAndIntegrity);
 }
 
 }  // namespace korva

@@ -24,6 +24,8 @@ void ReadAuxMaterialRecord(Session& session, std::string_view head, LineCursor& 
 
 // ASMATERIAL and the ASCOORD tables.
 void AuxMaterialRecords(Session& session, StructureSave& save);
+// Whether the block written holds the ASCOORD tables of the materials' coordinates.
+bool MaterialCoordinatesWritten(Session& session);
 
 // The erodibility field of a material row: the percent clay, or "-" and the detachment rate.
 std::string ErodibilityField(bool percentClay, const std::string& percent, const std::string& rate);

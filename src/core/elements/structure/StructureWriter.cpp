@@ -9,12 +9,14 @@
 #include "elements/HydrographRecords.h"
 #include "elements/HydrologyRecords.h"
 #include "elements/JobRecords.h"
+#include "elements/structure/AuxMaterialRecords.h"
 #include "elements/structure/AuxSpillwayRecords.h"
 #include "elements/structure/AuxSurfaceRecords.h"
 #include "elements/structure/StructureRecordGroups.h"
 #include "elements/structure/StructureRecords.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/auxspillway/AuxCrossScreen.h"
+#include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/auxspillway/AuxSurfProfileScreen.h"
 #include "screens/structure/CenterlineProfileScreen.h"
 #include "screens/structure/EmbankTemplateScreen.h"
@@ -68,12 +70,13 @@ bool EnteredProfileWritten(const Session& session) {
 
 // The highest elevation of the auxiliary spillway's surface (0 at least): of the material
 // boundaries when the existing surface is chosen, of the entered profile when it is. A profile
-// that the block does not hold (the template format hides it) gives none: its elevations would
-// shape a table that no record of the block explains, and change when the block is read again.
-double HighestSurfaceElevation(const Session& session) {
+// or material coordinates that the block does not hold (the template format hides the profile,
+// the analysis the coordinates) give none: their elevations would shape a table that no record
+// of the block explains, and change when the block is read again.
+double HighestSurfaceElevation(Session& session) {
     const ScreenModel* profile = LoadedScreen(session, AuxSurfProfileScreen::kFormName);
     double top = 0;
-    if (profile && profile->Value("optExist")) {
+    if (profile && profile->Value("optExist") && MaterialCoordinatesWritten(session)) {
         const MaterialStore& store = session.materials;
         for (int k = 1; k <= store.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k) {
             const MaterialRecord& m = store.Material(k);
@@ -726,9 +729,13 @@ void ZoneFollowsDataOption(Session& session, StructureSave& save) {
 // The block.
 
 void BuildStructureRecords(Session& session, int slot) {
-    // The hydrograph on the screen keeps its edits whichever way the element is left.
+    // The hydrograph on the screen keeps its edits whichever way the element is left, and so
+    // does the material on the materials screen, before the zero-storage table looks at the
+    // materials' elevations.
     if (auto* table = static_cast<HydrographTableScreen*>(session.screens.Find(HydrographTableScreen::kFormName)))
         table->StoreShownSlot();
+    if (auto* materials = static_cast<AuxMaterialScreen*>(session.screens.Find(AuxMaterialScreen::kFormName)))
+        materials->StoreShownMaterial();
 
     StructureSave save;
     // The block written is most often the size of the one it replaces.
