@@ -434,6 +434,9 @@ void StructureReader::Structure(std::string_view head) {
         // the table again from the screens.
         const std::string& id = session_.elements.ElementID[static_cast<std::size_t>(session_.network.CurrIndex)];
         table.SetText("txtStructureID", TrimLeft(id));
+        // It has no title: one that an earlier STRUCTURE record of the block gave goes with the
+        // table this one replaces.
+        table.SetText("txtTitle", "");
         table.zeroStorage.read = true;
         table.zeroStorage.id = table.Text("txtStructureID");
     } else {
