@@ -464,10 +464,8 @@ bool WriteThrough(const std::string& path, const std::string& bytes, std::string
     };
     if (flushing == Flushing::WithList && HoldsBytes(path, bytes)) {
         // The file says already what it would say (a build that names the same runs again): it
-        // stays as it is and reaches the disk with the list, in one wait for the disk instead of
-        // one before its new name and one after.
-        list->AddFile(path);
-        list->AddFolder(folder.string());
+        // stays as it is, on the disk since it was written, and only the files it names wait for
+        // the disk.
         std::string why;
         if (list->Flush(&why)) return true;
         if (error) *error = why;
@@ -919,7 +917,6 @@ bool ProjectFiles::Move(const std::string& from, const std::string& to, std::str
         if (bytes && bytes->size() == static_cast<std::size_t>(status.st_size) &&
             WriteOverSpare(to, *bytes, static_cast<unsigned>(status.st_mode & 07777), nullptr) == Over::Written) {
             ::unlink(from.c_str());
-            pending_.AddFolderOf(from);
             return true;
         }
     }

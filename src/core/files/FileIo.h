@@ -68,7 +68,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
 // `WriteFileAtomic` whose bytes are flushed together with `before` (all of it), after which the
 // file is renamed into place and its folder flushed: a file that names files of `before`
 // reaches its name only once they are all on the disk. A regular file at `path` that holds the
-// bytes already is left as it is and flushed with `before`.
+// bytes already is left as it is, and only `before` is flushed: it reached the disk when it was
+// written.
 bool WriteFileAtomicAfter(PendingFlushes& before, const std::string& path, const std::string& bytes,
                           std::string* error = nullptr);
 
@@ -149,7 +150,8 @@ class ProjectFiles {
     void ReleaseSpares();
     // Renames `from` to `to`, replacing a file there. While flushes are put off, a small file
     // moved into a folder that holds a file set aside is written over that file instead (and
-    // `from` removed): what `to` holds afterwards is the same.
+    // `from` removed): what `to` holds afterwards is the same. The file and the folder of `to`
+    // are flushed then, not the folder of `from`: a crash may leave the copy there as well.
     bool Move(const std::string& from, const std::string& to, std::string* error = nullptr);
     // `WriteFileAtomic` for a path inside the folder. While flushes are put off, the bytes go
     // over a file set aside in the same folder (`SetAside`) whose permissions are those of a new
