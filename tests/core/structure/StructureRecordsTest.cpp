@@ -203,6 +203,23 @@ INSTANTIATE_TEST_SUITE_P(
         WsDataCase{"W11", true, false, false, false, false, Rec({{1, "WSDATA    5A27   AC "}, {31, "12.5"}}, 50)}),
     CaseNames());
 
+// Whether an element opened before loaded the watershed data screen decides nothing: the
+// rainfall of a structure whose data screen was never loaded is written all the same, with the
+// screen's empty climatic index, and the screen stays unloaded.
+TEST_F(StructureRecords, TheRainfallIsWrittenWhetherOrNotTheWatershedDataScreenWasLoaded) {
+    RunType("B", "3");
+    Rain().Select("optRainfall");
+    Rain().Select("optInches");
+    Rain().SetText("txtOneDay", "4.5");
+    Rain().SetText("txtTenDay", "8");
+    Rain().SetText("txtSDH", "6.2");
+    Rain().SetText("txtFBH", "14.5");
+    ASSERT_FALSE(session.flags.WatershedLoaded);
+    Store();
+    EXPECT_EQ(Lines("PDIRECT").at(0), "PDIRECT             4.5       8         6.20      14.50               ");
+    EXPECT_FALSE(session.flags.WatershedLoaded);
+}
+
 TEST_F(StructureRecords, TheDesignRainfallsAreWrittenInInchesWithThePmpRainfallAfterColumn70) {
     RunType("B", "3");
     Rain().Select("optRainfall");

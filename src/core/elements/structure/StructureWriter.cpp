@@ -232,13 +232,18 @@ void DirectRecords(Session& session, StructureSave& save) {
     const JobValues& job = session.job;
     const std::string& letter = job.RunTypeLetter;
     const std::string& digit = job.RunTypeDigit;
-    WatershedDataScreen& data = Screen<WatershedDataScreen>(session);
+    // The climatic index of a watershed data screen never loaded is its start-up value, empty;
+    // the screen is not loaded for it.
+    static const std::string kNone;
+    WatershedDataScreen* data =
+        session.flags.WatershedLoaded ? &Screen<WatershedDataScreen>(session) : nullptr;
+    const std::string& climatic = data ? data->Text("txtClimatic") : kNone;
     if (!session.flags.RainfallLoaded) {
         // A single-storm structure has no rainfall screen; its climatic index still has its
         // record.
-        if (InSet(letter, "FGIJ") && !letter.empty() && !data.Text("txtClimatic").empty()) {
+        if (InSet(letter, "FGIJ") && !letter.empty() && !climatic.empty()) {
             PDirectValues p;
-            p.climatic = data.Text("txtClimatic");
+            p.climatic = climatic;
             save.block += PDirectRecord(PDirectForm::P7, p);
         }
         return;
@@ -296,7 +301,7 @@ void DirectRecords(Session& session, StructureSave& save) {
             if (digit == "2") {
                 rain.SetText("txtOneDay", "");
                 rain.SetText("txtTenDay", "");
-                data.SetText("txtClimatic", "");
+                if (data) data->SetText("txtClimatic", "");
             }
             p.first = DesignRainfallText(s);
             p.second = DesignRainfallText(f);
@@ -304,7 +309,7 @@ void DirectRecords(Session& session, StructureSave& save) {
             typed.second = fBox;
             if (rain.Value("optPercentages")) form = PDirectForm::P2;
         }
-        p.climatic = data.Text("txtClimatic");
+        p.climatic = data ? data->Text("txtClimatic") : kNone;
         p.oneDay = rain.Text("txtOneDay");
         p.tenDay = rain.Text("txtTenDay");
         p.hundred = rain.Text("txtHundred");
@@ -367,8 +372,10 @@ void DrainageAreaGroup(Session& session, StructureSave& save) {
                                    table.Text("txtTitle"), table.Grid("grdTable"));
         NoteRainTableRowsLeftOut(table.Grid("grdTable"), !firstValue, session.elements.RowsLeftOut);
     }
-    // Step 9.
-    if (flags.WatershedLoaded) DirectRecords(session, save);
+    // Step 9, whether or not the watershed data screen was ever loaded: the rainfall screen of
+    // this element holds what it holds either way, and whether an element opened before this one
+    // loaded that screen decides nothing about this one's records.
+    DirectRecords(session, save);
 }
 
 // ---------------------------------------------------------------------------------------------
