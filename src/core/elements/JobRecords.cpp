@@ -10,6 +10,8 @@ const std::string kBlank10(10, ' ');
 
 }  // namespace
 
+bool GoRecordIsDesign(std::string_view runTypeLetter) { return InSet(runTypeLetter, "ABCDEH"); }
+
 std::string GraphicsRecord(bool embankmentProfile) {
     return std::string(embankmentProfile ? "GRAPHICS  IE" : "GRAPHICS  I") + std::string(LineEnd);
 }

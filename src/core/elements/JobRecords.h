@@ -7,8 +7,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace korva {
+
+// True for the run types whose GO record is GO,DESIGN (A to E and H, and a letter not given):
+// the writers choose it by this, and the readers take a GO,HYD record under them as the
+// GO,DESIGN record written in its place.
+bool GoRecordIsDesign(std::string_view runTypeLetter);
 
 // "GRAPHICS  I", or "GRAPHICS  IE" with the embankment profile.
 std::string GraphicsRecord(bool embankmentProfile = false);

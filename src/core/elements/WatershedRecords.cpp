@@ -179,7 +179,7 @@ std::string GoRecord(Session& session, WatershedInfoScreen& info) {
     JobValues& job = session.job;
     const std::string& letter = job.RunTypeLetter;
     const std::string elevation = StartingElevation(session);
-    if (InSet(letter, "ABCDEH")) {
+    if (GoRecordIsDesign(letter)) {
         if (InSet(job.RunTypeDigit, "1357")) {
             return letter == "H" ? GoDesignD2(job.OutputOptionLetters, job.RainTableId,
                                               job.RainDuration, elevation)
@@ -405,9 +405,9 @@ void WatershedReader::Rainfall() {
         } else if (keyword == "GO,STORM") {
             GoStorm(line);
         } else if (keyword == "GO,HYD") {
-            // Under the run types whose GO record is GO,DESIGN the writer puts the design storm
-            // of this record there, in the same columns: it is read as that record reads back.
-            if (InSet(Letter(), "ABCDEH"))
+            // The writer puts the design storm of this record into the GO,DESIGN record, in the
+            // same columns, under the run types that have one: it is read as that reads back.
+            if (GoRecordIsDesign(Letter()))
                 GoDesign(line);
             else
                 GoHyd(line);

@@ -222,9 +222,9 @@ bool StructureReader::Dispatch(std::string_view line, std::string& next, bool& h
     } else if (keyword == "GO,STORM") {
         GoStorm(line);
     } else if (keyword == "GO,HYD") {
-        // Under the run types whose GO record is GO,DESIGN the writer puts the design storm of
-        // this record there: it is read as that record reads back.
-        if (InSet(Letter(), "ABCDEH"))
+        // The writer puts the design storm of this record into the GO,DESIGN record under the
+        // run types that have one: it is read as that record reads back.
+        if (GoRecordIsDesign(Letter()))
             GoDesign(line);
         else
             GoHyd(line);

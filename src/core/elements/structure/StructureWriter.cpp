@@ -188,6 +188,15 @@ void StructureTableGroup(Session& session, StructureSave& save) {
 
 namespace {
 
+const std::string kNone;
+
+// The watershed data screen when it was loaded, else null: one never loaded holds its start-up
+// values (time of concentration selected, every box empty), which its records are written
+// with, and it is not loaded for them.
+WatershedDataScreen* DataScreenIfLoaded(Session& session) {
+    return session.flags.WatershedLoaded ? &Screen<WatershedDataScreen>(session) : nullptr;
+}
+
 // `hydrographsWritten`: the block holds HYD blocks before this record.
 std::string WsDataRecord(Session& session, const StructureSave& save, WatershedInfoScreen& info,
                          bool hydrographsWritten) {
@@ -199,13 +208,9 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     const std::string zone = job.ClimateZone.empty() ? std::string(" ") : job.ClimateZone.substr(0, 1);
     std::string r = WsDataHead(zone + LJ(job.DesignClass, 2), head);
     const std::string& area = info.Text("txtDrainage");
-    // A watershed data screen that was never loaded is not loaded here: it holds its start-up
-    // values, time of concentration selected and every box empty, and the record is written
-    // as the screen would write them. Read back, the record loads the screen with those very
-    // values, so the next save writes the same record again.
-    static const std::string kNone;
-    WatershedDataScreen* data =
-        session.flags.WatershedLoaded ? &Screen<WatershedDataScreen>(session) : nullptr;
+    // A data screen never loaded writes its start-up values: read back, the record loads the
+    // screen with those very values, so the next save writes the same record again.
+    WatershedDataScreen* data = DataScreenIfLoaded(session);
     const std::string& curve = data ? data->Text("txtCurve") : kNone;
     const std::string& tc = data ? data->Text("txtTimeOfCon") : kNone;
     if (data && !data->Value("optTime"))
@@ -232,11 +237,7 @@ void DirectRecords(Session& session, StructureSave& save) {
     const JobValues& job = session.job;
     const std::string& letter = job.RunTypeLetter;
     const std::string& digit = job.RunTypeDigit;
-    // The climatic index of a watershed data screen never loaded is its start-up value, empty;
-    // the screen is not loaded for it.
-    static const std::string kNone;
-    WatershedDataScreen* data =
-        session.flags.WatershedLoaded ? &Screen<WatershedDataScreen>(session) : nullptr;
+    WatershedDataScreen* data = DataScreenIfLoaded(session);
     const std::string& climatic = data ? data->Text("txtClimatic") : kNone;
     if (!session.flags.RainfallLoaded) {
         // A single-storm structure has no rainfall screen; its climatic index still has its
@@ -349,8 +350,8 @@ void DrainageAreaGroup(Session& session, StructureSave& save) {
     save.wsDataAt = save.block.size();
     save.block += WsDataRecord(session, save, info, hydrographsWritten);
     // Step 6.
-    if (flags.WatershedLoaded && !Screen<WatershedDataScreen>(session).Text("txtBaseFlow").empty())
-        save.block += BaseFlowRecord(Screen<WatershedDataScreen>(session).Text("txtBaseFlow"));
+    if (const WatershedDataScreen* data = DataScreenIfLoaded(session); data && !data->Text("txtBaseFlow").empty())
+        save.block += BaseFlowRecord(data->Text("txtBaseFlow"));
     // Step 7. Not the subwatershed's StormRecord: a structure writes its base flow as typed, the
     // subwatershed left-justified in ten columns, and the blocks stored by each keep their form.
     if (info.Value("optEnterRainfall") && flags.StormRainfallLoaded && (letter == "F" || letter == "I")) {
@@ -697,7 +698,7 @@ void JobGroup(Session& session, StructureSave& save) {
     }
     const std::string elevation = Screen<PoolDataScreen>(session).Text("txtElevation");
     const std::string& letters = job.OutputOptionLetters;
-    if (InSet(letter, "ABCDEH")) {
+    if (GoRecordIsDesign(letter)) {
         save.block += letter == "H" ? GoDesignD2(letters, job.RainTableId, job.RainDuration, elevation)
                                     : GoDesignD1(letters, job.RainTableId, job.RainDuration, elevation);
     } else if (InSet(letter, "FGIJ")) {
