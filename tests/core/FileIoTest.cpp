@@ -51,6 +51,50 @@ TEST_F(FileIoTest, OnlyARegularFileIsReadAndItIsReadWhole) {
     EXPECT_EQ(ReadFileBytes((dir / "empty.out").string()), "");
     for (const char* none : {"folder", "missing.out", "pipe.out"})  // a pipe is not waited on
         EXPECT_EQ(ReadFileBytes((dir / none).string()), std::nullopt) << none;
+    // Read only up to a size: a larger file is left unread, and said to be larger.
+    bool larger = false;
+    EXPECT_EQ(ReadFileBytes((dir / "plan.out").string(), bytes.size(), &larger), bytes);
+    EXPECT_FALSE(larger);
+    EXPECT_EQ(ReadFileBytes((dir / "plan.out").string(), bytes.size() - 1, &larger), std::nullopt);
+    EXPECT_TRUE(larger);
+    larger = false;
+    EXPECT_EQ(ReadFileBytes((dir / "pipe.out").string(), 10, &larger), std::nullopt);
+    EXPECT_FALSE(larger);
+}
+
+TEST_F(FileIoTest, AFolderIsListedWholeWithWhatEachEntryItselfIs) {
+    std::ofstream(dir / "plan.out") << "x";
+    fs::create_directory(dir / "sub");
+    fs::create_symlink(dir / "plan.out", dir / "link.out");
+    fs::create_symlink(dir / "sub", dir / "link.dir");
+    fs::create_symlink(dir / "gone", dir / "dangling");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    auto listed = [](const fs::path& folder) {
+        std::vector<std::pair<std::string, fs::file_type>> found;
+        for (const FolderEntry& entry : ListFolder(folder.string())) found.emplace_back(entry.name, entry.type);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    using T = fs::file_type;
+    EXPECT_EQ(listed(dir), (std::vector<std::pair<std::string, T>>{{"dangling", T::symlink},
+                                                                   {"link.dir", T::symlink},
+                                                                   {"link.out", T::symlink},
+                                                                   {"pipe", T::fifo},
+                                                                   {"plan.out", T::regular},
+                                                                   {"sub", T::directory}}));
+    EXPECT_TRUE(listed(dir / "sub").empty());
+    for (const char* none : {"plan.out", "missing", "pipe"}) EXPECT_TRUE(listed(dir / none).empty()) << none;
+    EXPECT_TRUE(ListFolder("").empty());
+
+    // More entries than one reading of the folder takes.
+    const fs::path many = dir / "many";
+    fs::create_directory(many);
+    const std::string longName(120, 'n');
+    for (int k = 0; k < 600; ++k) std::ofstream(many / (longName + std::to_string(k)));
+    const auto all = listed(many);
+    ASSERT_EQ(all.size(), 600u);
+    EXPECT_TRUE(std::all_of(all.begin(), all.end(), [](const auto& e) { return e.second == T::regular; }));
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
 }
 
 TEST_F(FileIoTest, SiblingFilesAreFoundWithoutRegardToCase) {

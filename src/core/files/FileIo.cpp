@@ -19,7 +19,6 @@
 #include <functional>
 #include <mutex>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "text/RecordText.h"
@@ -148,14 +147,44 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    return ReadFileBytes(path, std::string::npos, nullptr);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t atMost, bool* larger) {
+    // Opened without waiting, so that a pipe of that name cannot hold the program up, and read
+    // only when it is a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // Room for one byte more than the file holds: a read that fills less, having reached the
+    // size, has met the end.
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size > atMost) {
+        ::close(fd);
+        if (larger) *larger = true;
+        return std::nullopt;
+    }
+    std::string bytes(size + 1, '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);  // it grew meanwhile
+        const std::size_t wanted = bytes.size() - done;
+        const ssize_t n = ::read(fd, bytes.data() + done, wanted);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        done += static_cast<std::size_t>(n);
+        if (n == 0 || (static_cast<std::size_t>(n) < wanted && done >= size)) break;
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
 }
 
 void PendingFlushes::AddFile(const std::string& path) {
@@ -439,10 +468,12 @@ bool HoldsBytes(const std::string& path, const std::string& bytes) {
     std::string held(bytes.size() + 1, '\0');  // one more, to see a file that grew meanwhile
     std::size_t done = 0;
     while (done < held.size()) {
-        const ssize_t n = ::read(fd, held.data() + done, held.size() - done);
+        const std::size_t wanted = held.size() - done;
+        const ssize_t n = ::read(fd, held.data() + done, wanted);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
+        if (static_cast<std::size_t>(n) < wanted && done >= bytes.size()) break;  // the end
     }
     ::close(fd);
     return done == bytes.size() && held.compare(0, done, bytes) == 0;
@@ -641,24 +672,66 @@ std::optional<std::string> ResolveNoCase(const std::string& path) {
     fs::path folder = p.parent_path();
     if (folder.empty()) folder = ".";
     std::string name = p.filename().string();
-    if (name.empty() || !fs::is_directory(folder, ec)) return std::nullopt;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (EqualsNoCase(it->path().filename().string(), name)) {
-            return (p.parent_path().empty() ? it->path().filename() : p.parent_path() / it->path().filename())
-                .string();
-        }
+    if (name.empty()) return std::nullopt;
+    for (const FolderEntry& entry : ListFolder(folder.string())) {
+        if (EqualsNoCase(entry.name, name))
+            return (p.parent_path().empty() ? fs::path(entry.name) : p.parent_path() / entry.name).string();
     }
     return std::nullopt;
 }
 
-fs::file_type EntryType(const fs::directory_entry& entry) {
-    // The entry keeps the type the listing gave; these ask the system only when it gave none.
-    std::error_code ec;
-    if (entry.is_symlink(ec)) return fs::file_type::symlink;
-    if (ec) return fs::file_type::not_found;
-    if (entry.is_regular_file(ec)) return fs::file_type::regular;
-    if (entry.is_directory(ec)) return fs::file_type::directory;
-    return ec ? fs::file_type::not_found : fs::file_type::unknown;
+namespace {
+
+fs::file_type TypeOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return fs::file_type::regular;
+    if (S_ISDIR(mode)) return fs::file_type::directory;
+    if (S_ISLNK(mode)) return fs::file_type::symlink;
+    if (S_ISFIFO(mode)) return fs::file_type::fifo;
+    if (S_ISSOCK(mode)) return fs::file_type::socket;
+    if (S_ISCHR(mode)) return fs::file_type::character;
+    if (S_ISBLK(mode)) return fs::file_type::block;
+    return fs::file_type::unknown;
+}
+
+fs::file_type TypeOfEntry(unsigned char listed, int folder, const char* name) {
+    switch (listed) {
+    case DT_REG: return fs::file_type::regular;
+    case DT_DIR: return fs::file_type::directory;
+    case DT_LNK: return fs::file_type::symlink;
+    case DT_FIFO: return fs::file_type::fifo;
+    case DT_SOCK: return fs::file_type::socket;
+    case DT_CHR: return fs::file_type::character;
+    case DT_BLK: return fs::file_type::block;
+    default: break;
+    }
+    struct stat status;
+    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return fs::file_type::not_found;
+    return TypeOfMode(status.st_mode);
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ListFolder(const std::string& folder) {
+    // The listing is read straight from the system: a build lists its folders many times, and
+    // this takes half the calls to the system that a directory iterator takes.
+    std::vector<FolderEntry> entries;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return entries;
+    alignas(dirent64) char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::getdents64(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            at += entry->d_reclen;
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            entries.push_back({std::string(name), TypeOfEntry(entry->d_type, fd, entry->d_name)});
+        }
+    }
+    ::close(fd);
+    return entries;
 }
 
 bool FileExistsNoCase(const std::string& path) {
@@ -831,7 +904,8 @@ bool ProjectFiles::SetAside(const std::string& path) {
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0 || !Allowed(path, nullptr)) return false;
     // Written over, a file of other names would change under those names too.
-    if (!S_ISREG(status.st_mode) || status.st_nlink != 1 || status.st_uid != ::geteuid() ||
+    static const uid_t user = ::geteuid();
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1 || status.st_uid != user ||
         (status.st_mode & S_IWUSR) == 0)
         return Remove(path);
     const fs::path target(path);
@@ -851,6 +925,13 @@ bool ProjectFiles::SetAside(const std::string& path) {
         if (errno != EEXIST) break;
     }
     return Remove(path);
+}
+
+bool ProjectFiles::HoldsSpareIn(const std::string& folder) const {
+    const std::string clean = fs::path(folder).lexically_normal().string();
+    return std::any_of(spares_.begin(), spares_.end(), [&](const Spare& spare) {
+        return fs::path(spare.folder).lexically_normal().string() == clean;
+    });
 }
 
 void ProjectFiles::ReleaseSpares() {

@@ -23,6 +23,9 @@ namespace korva {
 
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+// `ReadFileBytes` for a file that may be large: one that holds more than `atMost` bytes is not
+// read, and `larger` is set then.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t atMost, bool* larger);
 
 // Files and folders whose flush to the disk is put off, so that work that files many files at
 // once (a build) waits for the disk once, for all of them, instead of twice for every file.
@@ -87,9 +90,16 @@ void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& tar
 // nothing when no such entry exists.
 std::optional<std::string> ResolveNoCase(const std::string& path);
 
-// What a folder listing says an entry itself is (a link is a link, never what it leads to),
-// without a call to the system when the listing says it.
-std::filesystem::file_type EntryType(const std::filesystem::directory_entry& entry);
+// An entry of a folder as the folder's listing gives it: its name, and what the entry itself is
+// (a link is a link, never what it leads to).
+struct FolderEntry {
+    std::string name;
+    std::filesystem::file_type type;
+};
+// The entries of a folder but "." and "..", in the order the system lists them; those listed
+// before a failure, or none when the folder cannot be read (or is named ""). The system is
+// asked what an entry is only when the listing does not say.
+std::vector<FolderEntry> ListFolder(const std::string& folder);
 
 // True when a regular file exists at the path (without regard to case of the last component).
 bool FileExistsNoCase(const std::string& path);
@@ -148,6 +158,8 @@ class ProjectFiles {
     bool SetAside(const std::string& path);
     // Removes the files kept by `SetAside` that no write took.
     void ReleaseSpares();
+    // True while a file kept by `SetAside` in the folder waits for a write.
+    bool HoldsSpareIn(const std::string& folder) const;
     // Renames `from` to `to`, replacing a file there. While flushes are put off, a small file
     // moved into a folder that holds a file set aside is written over that file instead (and
     // `from` removed): what `to` holds afterwards is the same. The file and the folder of `to`

@@ -104,16 +104,15 @@ RunFolderFiles ListRunFolder(const std::string& folder, const std::string& kept 
         return alternativeFile && kept.find(static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])))) !=
                                       std::string::npos;
     };
-    std::error_code ec;
     std::vector<std::string> runFiles;
     std::vector<fs::path> letterFolders;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (const FolderEntry& entry : ListFolder(folder)) {
+        const std::string& name = entry.name;
         if (isKept(name)) continue;
-        const fs::file_type type = EntryType(*it);
-        if (type == fs::file_type::regular && (IsRunFolderFile(name) || TemporaryFileTarget(name)))
-            runFiles.push_back(it->path().string());
-        if (type == fs::file_type::directory && IsLetterFolderName(name)) letterFolders.push_back(it->path());
+        if (entry.type == fs::file_type::regular && (IsRunFolderFile(name) || TemporaryFileTarget(name)))
+            runFiles.push_back(JoinPath(folder, name));
+        if (entry.type == fs::file_type::directory && IsLetterFolderName(name))
+            letterFolders.push_back(fs::path(JoinPath(folder, name)));
     }
     RunFolderFiles found;
     std::sort(runFiles.begin(), runFiles.end());
@@ -125,11 +124,10 @@ RunFolderFiles ListRunFolder(const std::string& folder, const std::string& kept 
     std::sort(letterFolders.begin(), letterFolders.end());
     for (const fs::path& sub : letterFolders) {
         std::vector<std::string> elementFiles;
-        for (fs::directory_iterator it(sub, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if ((IsElementHydrographName(name) || IsElementListingName(name)) &&
-                EntryType(*it) == fs::file_type::regular)
-                elementFiles.push_back(it->path().string());
+        for (const FolderEntry& entry : ListFolder(sub.string())) {
+            if ((IsElementHydrographName(entry.name) || IsElementListingName(entry.name)) &&
+                entry.type == fs::file_type::regular)
+                elementFiles.push_back(JoinPath(sub.string(), entry.name));
         }
         std::sort(elementFiles.begin(), elementFiles.end());
         std::vector<std::string>& list =
@@ -157,14 +155,13 @@ void ClearRunFolder(ProjectFiles& files, const std::string& folder, const std::s
 // The outputs of runs of base name `base` in a folder (its base name, "." and an output
 // extension, the message file's not among them), regular files only, in name order.
 std::vector<std::string> RunOutputsIn(const std::string& folder, const std::string& base) {
-    std::error_code ec;
     std::vector<std::string> found;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string file = it->path().filename().string();
+    for (const FolderEntry& entry : ListFolder(folder)) {
+        const std::string& file = entry.name;
         if (file.size() > base.size() + 1 && EqualsNoCase(file.substr(0, base.size() + 1), base + ".") &&
             IsRunOutputExtension(std::string_view(file).substr(base.size() + 1), false) &&
-            EntryType(*it) == fs::file_type::regular)
-            found.push_back(it->path().string());
+            entry.type == fs::file_type::regular)
+            found.push_back(JoinPath(folder, file));
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -244,10 +241,9 @@ void RemoveAnyCase(ProjectFiles& files, const std::string& path) {
     const std::string name = target.filename().string();
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::vector<std::string> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (EqualsNoCase(it->path().filename().string(), name) && EntryType(*it) != fs::file_type::symlink)
-            found.push_back(it->path().string());
+    for (const FolderEntry& entry : ListFolder(folder.string()))
+        if (EqualsNoCase(entry.name, name) && entry.type != fs::file_type::symlink)
+            found.push_back((folder / entry.name).string());
     for (const std::string& file : found)
         files.Remove(file);
 }
@@ -454,7 +450,8 @@ bool BuildChecked(Session& session, ProjectFiles& files, const std::string& path
             // the folder itself are set aside for this run's files to be written over.
             cleared.folder = folder;
             ClearRunFolder(files, folder, {}, Clearing::SetAside);
-            files.Remove(folder);  // only when nothing else is in it
+            // It goes only when nothing else is in it: not while it holds what was set aside.
+            if (!files.HoldsSpareIn(folder)) files.Remove(folder);
         }
         RemoveAnyCase(files, RunOutputPath(path, "dis"));
         const std::string besideFile = JoinPath(ParentDirectory(path), kSimulatorDataFile);

@@ -41,15 +41,13 @@ using WriteTime = std::pair<long long, long>;
 template <typename Test>
 std::map<std::string, WriteTime> FilesIn(const std::string& folder, Test test) {
     std::map<std::string, WriteTime> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (const FolderEntry& entry : ListFolder(folder)) {
         // The name first: a run's folder holds many files, of which few pass, and looking at
         // a file costs a call to the system (one for what it is and when it was written).
-        const std::string name = it->path().filename().string();
-        if (!test(name)) continue;
+        if (!test(entry.name)) continue;
         struct stat status;
-        if (::lstat(it->path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
-            found[name] = {static_cast<long long>(status.st_mtim.tv_sec), status.st_mtim.tv_nsec};
+        if (::lstat(JoinPath(folder, entry.name).c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            found[entry.name] = {static_cast<long long>(status.st_mtim.tv_sec), status.st_mtim.tv_nsec};
     }
     return found;
 }
@@ -82,15 +80,23 @@ bool IsSimulatorOutputName(const std::string& name, const std::string& base) {
 }
 
 // A symbolic link, or a file that shares its contents with another name: writing it would
-// change a file somewhere else.
-bool WritesElsewhere(const fs::directory_entry& entry) {
-    const fs::file_type type = EntryType(entry);
+// change a file somewhere else. `written` gets the time a regular file of this name alone was
+// last written.
+bool WritesElsewhere(const std::string& path, fs::file_type type, WriteTime* written = nullptr) {
     if (type == fs::file_type::symlink) return true;
     if (type != fs::file_type::regular) return false;
     struct stat status;
-    return ::lstat(entry.path().c_str(), &status) == 0 &&
-           (S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1));
+    if (::lstat(path.c_str(), &status) != 0) return false;
+    if (S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1)) return true;
+    if (written && S_ISREG(status.st_mode))
+        *written = {static_cast<long long>(status.st_mtim.tv_sec), status.st_mtim.tv_nsec};
+    return false;
 }
+
+// `ClearRunOutputNames`, noting in `hydrographs` the hydrograph files left beside the control
+// file, regular files each, with the times they were last written.
+std::string ClearOutputNames(ProjectFiles& files, const std::string& controlFile,
+                             std::map<std::string, WriteTime>* hydrographs);
 
 // SplitOutputFile through the caller's files.
 SplitListing SplitInto(Session& session, ProjectFiles& files, const std::string& controlFile,
@@ -100,47 +106,54 @@ SplitListing SplitInto(Session& session, ProjectFiles& files, const std::string&
 
 void RemoveSimulatorOutputs(ProjectFiles& files, const std::string& controlFile) {
     const std::string base = FileNamePart(RunOutputFolder(controlFile));
-    std::vector<fs::path> doomed;
-    std::error_code ec;
-    for (fs::directory_iterator it(ParentDirectory(controlFile), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code ignored;
-        if (IsSimulatorOutputName(it->path().filename().string(), base) &&
-            fs::is_regular_file(it->symlink_status(ignored)))
-            doomed.push_back(it->path());
-    }
-    for (const fs::path& path : doomed)
-        files.Remove(path.string());
+    const std::string directory = ParentDirectory(controlFile);
+    std::vector<std::string> doomed;
+    for (const FolderEntry& entry : ListFolder(directory))
+        if (IsSimulatorOutputName(entry.name, base) && entry.type == fs::file_type::regular)
+            doomed.push_back(JoinPath(directory, entry.name));
+    for (const std::string& path : doomed)
+        files.Remove(path);
 }
 
 std::string ClearRunOutputNames(ProjectFiles& files, const std::string& controlFile) {
+    return ClearOutputNames(files, controlFile, nullptr);
+}
+
+namespace {
+
+std::string ClearOutputNames(ProjectFiles& files, const std::string& controlFile,
+                             std::map<std::string, WriteTime>* hydrographs) {
     const std::string directory = ParentDirectory(controlFile);
     const std::string folder = RunOutputFolder(controlFile);
     const std::string base = FileNamePart(folder);
-    std::vector<fs::path> doomed;
-    std::error_code ec;
-    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if ((IsSimulatorOutputName(name, base) || IsElementHydrographName(name)) &&
-            WritesElsewhere(*it))
-            doomed.push_back(it->path());
+    std::vector<std::string> doomed;
+    for (const FolderEntry& entry : ListFolder(directory)) {
+        const bool hydrograph = IsElementHydrographName(entry.name);
+        if (!hydrograph && !IsSimulatorOutputName(entry.name, base)) continue;
+        const std::string path = JoinPath(directory, entry.name);
+        WriteTime written{-1, -1};
+        if (WritesElsewhere(path, entry.type, &written)) {
+            doomed.push_back(path);
+        } else if (hydrograph && hydrographs && written.first >= 0) {
+            (*hydrographs)[entry.name] = written;
+        }
     }
     std::error_code ignored;
     if (fs::is_directory(fs::symlink_status(folder, ignored))) {
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if ((IsElementHydrographName(name) || IsElementListingName(name)) &&
-                WritesElsewhere(*it))
-                doomed.push_back(it->path());
+        for (const FolderEntry& entry : ListFolder(folder)) {
+            const std::string path = JoinPath(folder, entry.name);
+            if ((IsElementHydrographName(entry.name) || IsElementListingName(entry.name)) &&
+                WritesElsewhere(path, entry.type))
+                doomed.push_back(path);
         }
     }
-    for (const fs::path& path : doomed) {
-        if (files.Remove(path.string())) continue;
-        const std::string outside = OutsideReason(files.Root(), path.string());
-        return outside.empty() ? path.string() +
+    for (const std::string& path : doomed) {
+        if (files.Remove(path)) continue;
+        const std::string outside = OutsideReason(files.Root(), path);
+        return outside.empty() ? path +
                                      " cannot be removed, and the run would write through it "
                                      "into another file."
-                               : path.string() + ": " + outside + ".";
+                               : path + ": " + outside + ".";
     }
     // With the links gone every name lies where its folder lies.
     for (const std::string& name :
@@ -151,14 +164,16 @@ std::string ClearRunOutputNames(ProjectFiles& files, const std::string& controlF
     return {};
 }
 
+}  // namespace
+
 SimulatorRun RunSimulator(Session& session, ProjectFiles& files, const std::string& controlFile) {
     SimulatorRun run;
-    run.error = ClearRunOutputNames(files, controlFile);
+    // The hydrograph files beside the control file before the run, seen while the way is
+    // cleared: only the ones this run writes or rewrites are filed.
+    std::map<std::string, WriteTime> before;
+    run.error = ClearOutputNames(files, controlFile, &before);
     if (!run.error.empty()) return run;
     const std::string directory = ParentDirectory(controlFile);
-    // The hydrograph files beside the control file before the run: only the ones this run
-    // writes or rewrites are filed.
-    const auto before = FilesIn(directory, [](const std::string& n) { return IsElementHydrographName(n); });
     ProcessRequest request;
     request.program = session.runs.SimulatorProgram;
     request.arguments = {controlFile};

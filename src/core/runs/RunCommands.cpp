@@ -123,11 +123,9 @@ void RebuildAll(Session& session, BuildListener* listener) {
     fs::current_path(project, ec);
     // The list is made before anything is built: the builds add files to the directory.
     std::vector<std::string> names;
-    for (fs::directory_iterator it(project, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        const std::string name = it->path().filename().string();
-        if (fs::is_regular_file(it->symlink_status(ignored)) && name.size() > 4 &&
-            EqualsNoCase(name.substr(name.size() - 4), ".kcf"))
+    for (const FolderEntry& entry : ListFolder(project)) {
+        const std::string& name = entry.name;
+        if (entry.type == fs::file_type::regular && name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".kcf"))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());

@@ -60,6 +60,9 @@ bool ControlFileInProject(const std::string& projectDir, const std::string& cont
     if (!fs::is_regular_file(file, ec)) return false;
     fs::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
+    // The project's folder named as the project names it needs no look at the disk; a name
+    // with ".." in it may lead through a link elsewhere, and is looked at.
+    if (folder.string() == projectDir && projectDir.find("..") == std::string::npos) return true;
     return fs::equivalent(folder, fs::path(projectDir), ec) && !ec;
 }
 
