@@ -440,8 +440,11 @@ bool FlushListed(const std::vector<std::string>& paths, const std::vector<std::s
         if (fd >= 0) open.push_back({&folder, fd, true});
     }
     open.insert(open.end(), files.begin(), files.end());
+    // A file's data, and what its reading needs of the rest (its size, where its data lies),
+    // reach the disk; the times it was written need not wait for the disk with them.
     auto flushOne = [&open](std::size_t k) {
-        if (::fsync(open[k].fd) != 0) open[k].code = errno;
+        const int fd = open[k].fd;
+        if ((open[k].folder ? ::fsync(fd) : ::fdatasync(fd)) != 0) open[k].code = errno;
     };
     if (open.size() > kFlushedInPlace) {
         FlushHelpers::Get().Run(open.size(), flushOne);

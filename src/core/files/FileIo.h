@@ -30,8 +30,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t at
 // Files and folders whose flush to the disk is put off, so that work that files many files at
 // once (a build) waits for the disk once, for all of them, instead of twice for every file.
 // `Flush` sets the writing of every file's data going at once and then flushes every folder
-// once and every file (a long list all together); whatever is left is flushed when the list
-// ends.
+// once and every file's data with what reading it needs (its size; not the times it was
+// written), a long list all together; whatever is left is flushed when the list ends.
 class PendingFlushes {
   public:
     PendingFlushes() = default;
