@@ -51,15 +51,6 @@ TEST_F(FileIoTest, OnlyARegularFileIsReadAndItIsReadWhole) {
     EXPECT_EQ(ReadFileBytes((dir / "empty.out").string()), "");
     for (const char* none : {"folder", "missing.out", "pipe.out"})  // a pipe is not waited on
         EXPECT_EQ(ReadFileBytes((dir / none).string()), std::nullopt) << none;
-    // Read only up to a size: a larger file is left unread, and said to be larger.
-    bool larger = false;
-    EXPECT_EQ(ReadFileBytes((dir / "plan.out").string(), bytes.size(), &larger), bytes);
-    EXPECT_FALSE(larger);
-    EXPECT_EQ(ReadFileBytes((dir / "plan.out").string(), bytes.size() - 1, &larger), std::nullopt);
-    EXPECT_TRUE(larger);
-    larger = false;
-    EXPECT_EQ(ReadFileBytes((dir / "pipe.out").string(), 10, &larger), std::nullopt);
-    EXPECT_FALSE(larger);
 }
 
 TEST_F(FileIoTest, AFolderIsListedWholeWithWhatEachEntryItselfIs) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <system_error>
 
 #include "text/RecordText.h"
@@ -147,44 +148,14 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-    return ReadFileBytes(path, std::string::npos, nullptr);
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t atMost, bool* larger) {
-    // Opened without waiting, so that a pipe of that name cannot hold the program up, and read
-    // only when it is a regular file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    // Room for one byte more than the file holds: a read that fills less, having reached the
-    // size, has met the end.
-    const auto size = static_cast<std::size_t>(status.st_size);
-    if (size > atMost) {
-        ::close(fd);
-        if (larger) *larger = true;
-        return std::nullopt;
-    }
-    std::string bytes(size + 1, '\0');
-    std::size_t done = 0;
-    for (;;) {
-        if (done == bytes.size()) bytes.resize(bytes.size() * 2);  // it grew meanwhile
-        const std::size_t wanted = bytes.size() - done;
-        const ssize_t n = ::read(fd, bytes.data() + done, wanted);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        done += static_cast<std::size_t>(n);
-        if (n == 0 || (static_cast<std::size_t>(n) < wanted && done >= size)) break;
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
 }
 
 void PendingFlushes::AddFile(const std::string& path) {

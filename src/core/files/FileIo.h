@@ -23,9 +23,6 @@ namespace korva {
 
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
-// `ReadFileBytes` for a file that may be large: one that holds more than `atMost` bytes is not
-// read, and `larger` is set then.
-std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t atMost, bool* larger);
 
 // Files and folders whose flush to the disk is put off, so that work that files many files at
 // once (a build) waits for the disk once, for all of them, instead of twice for every file.
