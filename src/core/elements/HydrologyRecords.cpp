@@ -1,6 +1,7 @@
 #include "elements/HydrologyRecords.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -71,6 +72,21 @@ std::string DesignRainfallText(double value) {
 double PmpScale(double pmp) {
     // The writers scale by the PMP rainfall rounded to 2 decimals.
     return LeadingNumber(Trim(RoundToDecimals(pmp, 2))) * 0.01;
+}
+
+std::string PmpRainfallField(std::string_view line) {
+    std::string field = Field(line, 71, 78);
+    if (line.size() <= 78 || line[77] == ' ' || line[78] == ' ') return field;
+    std::size_t end = 78;
+    while (end < line.size() && line[end] != ' ') ++end;
+    const std::string_view whole = TrimView(line.substr(70, end - 70));
+    std::size_t at = !whole.empty() && whole[0] == '-' ? 1 : 0;
+    const std::size_t digits = at;
+    while (at < whole.size() && whole[at] >= '0' && whole[at] <= '9') ++at;
+    const bool writersForm = at > digits && at + 3 == whole.size() && whole[at] == '.' &&
+                             std::isdigit(static_cast<unsigned char>(whole[at + 1])) &&
+                             std::isdigit(static_cast<unsigned char>(whole[at + 2]));
+    return writersForm ? std::string(whole) : field;
 }
 
 std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDecimals) {

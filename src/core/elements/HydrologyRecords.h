@@ -87,6 +87,11 @@ std::string PercentAtPmpScale(std::string_view inches, double scale, int fewestD
 // What a percentage of the PMP rainfall `pmp` is multiplied by to give inches, as the writers
 // round the PMP rainfall; 0 where they round it to 0.
 double PmpScale(double pmp);
+// The PMP rainfall of a PDIRECT record: columns 71-78. The writers write it as they round it,
+// wider than those columns when it must be (100,000 inches or more): such a number, running on
+// past column 78 in the writers' form (digits, a point and two decimals), is read whole; any
+// other characters after column 78 are no part of it.
+std::string PmpRainfallField(std::string_view line);
 
 std::string QDirectRecord(const std::string& oneDay, const std::string& tenDay);
 std::string BaseFlowRecord(const std::string& baseFlow);

@@ -334,7 +334,7 @@ void WatershedReader::PDirect(std::string_view line) {
     if (Reaches(line, 61)) rain.SetText("txtHundred", Field(line, 61, 70));
     if (Reaches(line, 71)) {
         rain.Select("optPercentages");
-        const std::string pmp = Field(line, 71, 78);
+        const std::string pmp = PmpRainfallField(line);
         rain.SetText("txtPMP", pmp);
         const double p = LeadingNumber(pmp);
         const double scale = p == 0 ? 0.0 : PmpScale(p);

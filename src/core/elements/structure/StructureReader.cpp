@@ -380,7 +380,7 @@ void StructureReader::PDirect(std::string_view line) {
     if (Reaches(line, 61)) rain.SetText("txtHundred", Field(line, 61, 70));
     if (Reaches(line, 71)) {
         rain.Select("optPercentages");
-        rain.SetText("txtPMP", Field(line, 71, 78));
+        rain.SetText("txtPMP", PmpRainfallField(line));
         const double p = LeadingNumber(rain.Text("txtPMP"));
         // A negative PMP rainfall gives percentages too, as it does for a subwatershed: the
         // writer multiplies them by it, so inches kept as they stand would change with every
