@@ -1,7 +1,6 @@
 #include "elements/HydrologyRecords.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -79,14 +78,9 @@ std::string PmpRainfallField(std::string_view line) {
     if (line.size() <= 78 || line[77] == ' ' || line[78] == ' ') return field;
     std::size_t end = 78;
     while (end < line.size() && line[end] != ' ') ++end;
-    const std::string_view whole = TrimView(line.substr(70, end - 70));
-    std::size_t at = !whole.empty() && whole[0] == '-' ? 1 : 0;
-    const std::size_t digits = at;
-    while (at < whole.size() && whole[at] >= '0' && whole[at] <= '9') ++at;
-    const bool writersForm = at > digits && at + 3 == whole.size() && whole[at] == '.' &&
-                             std::isdigit(static_cast<unsigned char>(whole[at + 1])) &&
-                             std::isdigit(static_cast<unsigned char>(whole[at + 2]));
-    return writersForm ? std::string(whole) : field;
+    // The writers' form: the text they write for the number it holds.
+    std::string whole(TrimView(line.substr(70, end - 70)));
+    return RoundToDecimals(LeadingNumber(whole), 2) == whole ? whole : field;
 }
 
 std::string PercentOfPmpText(std::string_view inches, double pmp, int fewestDecimals) {

@@ -89,8 +89,8 @@ std::string PercentAtPmpScale(std::string_view inches, double scale, int fewestD
 double PmpScale(double pmp);
 // The PMP rainfall of a PDIRECT record: columns 71-78. The writers write it as they round it,
 // wider than those columns when it must be (100,000 inches or more): such a number, running on
-// past column 78 in the writers' form (digits, a point and two decimals), is read whole; any
-// other characters after column 78 are no part of it.
+// past column 78 in the writers' form (the text they write for the number it holds), is read
+// whole; any other characters after column 78 are no part of it.
 std::string PmpRainfallField(std::string_view line);
 
 std::string QDirectRecord(const std::string& oneDay, const std::string& tenDay);
