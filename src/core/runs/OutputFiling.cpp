@@ -36,6 +36,10 @@ bool Contains(const std::string& line, std::string_view part) { return line.find
 // When a file was last written, to the nanosecond, as the system keeps it.
 using WriteTime = std::pair<long long, long>;
 
+WriteTime WrittenAt(const struct stat& status) {
+    return {static_cast<long long>(status.st_mtim.tv_sec), status.st_mtim.tv_nsec};
+}
+
 // The regular files of a folder (links are never followed) whose names pass the test, with
 // the times they were last written.
 template <typename Test>
@@ -47,7 +51,7 @@ std::map<std::string, WriteTime> FilesIn(const std::string& folder, Test test) {
         if (!test(entry.name)) continue;
         struct stat status;
         if (::lstat(JoinPath(folder, entry.name).c_str(), &status) == 0 && S_ISREG(status.st_mode))
-            found[entry.name] = {static_cast<long long>(status.st_mtim.tv_sec), status.st_mtim.tv_nsec};
+            found[entry.name] = WrittenAt(status);
     }
     return found;
 }
@@ -88,8 +92,7 @@ bool WritesElsewhere(const std::string& path, fs::file_type type, WriteTime* wri
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0) return false;
     if (S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1)) return true;
-    if (written && S_ISREG(status.st_mode))
-        *written = {static_cast<long long>(status.st_mtim.tv_sec), status.st_mtim.tv_nsec};
+    if (written && S_ISREG(status.st_mode)) *written = WrittenAt(status);
     return false;
 }
 

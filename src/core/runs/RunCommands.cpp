@@ -125,7 +125,8 @@ void RebuildAll(Session& session, BuildListener* listener) {
     std::vector<std::string> names;
     for (const FolderEntry& entry : ListFolder(project)) {
         const std::string& name = entry.name;
-        if (entry.type == fs::file_type::regular && name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".kcf"))
+        if (entry.type == fs::file_type::regular && name.size() > 4 &&
+            EqualsNoCase(name.substr(name.size() - 4), ".kcf"))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
