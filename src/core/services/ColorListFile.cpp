@@ -44,23 +44,22 @@ std::string ColorListFileText(const ColorTable& table) {
     return text;
 }
 
-std::optional<ColorTable> ParseColorListFile(std::string_view text, const ColorTable& current,
-                                             std::string* error) {
+ColorListReading ParseColorListFile(std::string_view text, const ColorTable& current) {
     const std::vector<std::string> lines = SplitLines(text);
     const std::size_t count = std::min(lines.size(), static_cast<std::size_t>(kColorEntries));
-    ColorTable table = current;
+    ColorListReading read{current, {}};
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& line = lines[i];
         int red = 0;
         int green = 0;
         int blue = 0;
         if (!ReadComponent(line, 0, red) || !ReadComponent(line, 4, green) || !ReadComponent(line, 8, blue)) {
-            if (error) *error = "Line " + std::to_string(i + 1) + " does not hold three numbers from 0 to 255.";
-            return std::nullopt;
+            read.error = "Line " + std::to_string(i + 1) + " does not hold three numbers from 0 to 255.";
+            break;
         }
-        table[i] = RgbColor(red, green, blue);
+        read.table[i] = RgbColor(red, green, blue);
     }
-    return table;
+    return read;
 }
 
 }  // namespace korva

@@ -99,7 +99,7 @@ ColorListEditor::ColorListEditor(Session& session, ScreenHost& host, QMdiArea* a
     add(file, "mnuRestoreDefaults", "&Restore Defaults", [this] { RestoreDefaults(); });
     file->addSeparator()->setObjectName("mnuNull");
     add(file, "mnuExit", "E&xit", [this] { Exit(); });
-    AddHelpItem(menus_, "mnuHelp", this, session_, "html\\update_colors.htm");
+    AddHelpItem(menus_, "mnuHelp", this, session_, "html\\specify_colors.htm");
 
     sub_ = AddTopLevelChild(area, this, this);
     sub_->setWindowTitle(windowTitle());
@@ -140,14 +140,18 @@ void ColorListEditor::OpenColorList() {
     const std::string path = session_.files().OpenFile(ColorListRequest(session_, "Open File"));
     if (path.empty()) return;
     const std::optional<std::string> bytes = ReadFileBytes(path);
-    // Every line is checked before any colour changes; a short file changes the entries it holds.
-    const std::optional<ColorTable> table =
-        bytes ? ParseColorListFile(*bytes, session_.colors.Table()) : std::nullopt;
-    if (!table) {
+    if (!bytes) {
         session_.messages().Warn("Error Message", "Open File Error");
         return;
     }
-    session_.colors.SetAll(*table);
+    // The lines are taken in turn: a short file changes the entries it holds, and the lines
+    // before one at fault keep what they set, the entries from that line on keep their colours.
+    const ColorListReading read = ParseColorListFile(*bytes, session_.colors.Table());
+    session_.colors.SetAll(read.table);
+    if (!read.error.empty()) {
+        session_.messages().Warn("Error Message", "Open File Error");
+        return;
+    }
     Redraw();
 }
 

@@ -67,17 +67,17 @@ TEST(ColorListFile, WritesTwentyOneLinesOfThreeBytes) {
     const std::string text = ColorListFileText(ColorList::StartUpDefaults());
     EXPECT_EQ(text.substr(0, 70), " 253 246 200\r\n 000 000 000\r\n 255 000 000\r\n 000 000 000\r\n 000 000 255\r\n");
     EXPECT_EQ(text.size(), 21u * 14u);
-    const auto back = ParseColorListFile(text, ColorList::RestoredDefaults());
-    ASSERT_TRUE(back);
-    EXPECT_EQ(*back, ColorList::StartUpDefaults());
+    const ColorListReading back = ParseColorListFile(text, ColorList::RestoredDefaults());
+    EXPECT_EQ(back.error, "");
+    EXPECT_EQ(back.table, ColorList::StartUpDefaults());
 }
 
 TEST(ColorListFile, ReadsLfLinesAndIgnoresLinesAfterTheTwentyFirst) {
     std::string text;
     for (int i = 0; i < 25; ++i) text += "  12  34  56\n";
-    const auto table = ParseColorListFile(text, ColorList::StartUpDefaults());
-    ASSERT_TRUE(table);
-    EXPECT_EQ((*table)[20], RgbColor(12, 34, 56));
+    const ColorListReading read = ParseColorListFile(text, ColorList::StartUpDefaults());
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.table[20], RgbColor(12, 34, 56));
 }
 
 TEST(ColorListFile, AShortFileChangesTheEntriesItHolds) {
@@ -94,27 +94,35 @@ TEST(ColorListFile, AShortFileChangesTheEntriesItHolds) {
         {"no line at all", "", 0},
     };
     for (const Case& c : cases) {
-        const auto table = ParseColorListFile(c.text, current);
-        ASSERT_TRUE(table) << c.name;
+        const ColorListReading read = ParseColorListFile(c.text, current);
+        EXPECT_EQ(read.error, "") << c.name;
         for (int i = 0; i < kColorEntries; ++i)
-            EXPECT_EQ((*table)[static_cast<std::size_t>(i)],
+            EXPECT_EQ(read.table[static_cast<std::size_t>(i)],
                       i < c.changed ? RgbColor(10, 20, 30) : current[static_cast<std::size_t>(i)])
                 << c.name << ", entry " << i;
     }
 }
 
-TEST(ColorListFile, ALineAtFaultChangesNoEntry) {
-    const std::string good = ColorListFileText(ColorList::StartUpDefaults());
-    std::string error;
-    for (const char* bad : {" 253 246", " 253 246 2x0", " 253 256 200", " 253 -46 200", "", " 1.5 246 200"}) {
-        std::string text = good;
-        text.replace(14 * 3, 12, bad);
-        EXPECT_FALSE(ParseColorListFile(text, ColorList::RestoredDefaults(), &error)) << bad;
-        EXPECT_NE(error.find("Line 4"), std::string::npos) << bad;
+// A line at fault ends the reading: the lines before it have set their entries, and that
+// line's entry and the later ones keep their colours, whatever the lines after it hold.
+TEST(ColorListFile, ALineAtFaultEndsTheReadingAndTheLinesBeforeItStay) {
+    const ColorTable current = ColorList::StartUpDefaults();
+    for (const char* bad : {" 12 x", " 253 246", " 253 246 2x0", " 253 256 200", " 253 -46 200", "", " 1.5 246 200"}) {
+        std::string text = " 001 002 003\r\n 004 005 006\r\n 007 008 009\r\n";
+        text += std::string(bad) + "\r\n";
+        for (int i = 4; i < kColorEntries; ++i) text += " 010 011 012\r\n";
+        const ColorListReading read = ParseColorListFile(text, current);
+        EXPECT_NE(read.error.find("Line 4"), std::string::npos) << bad;
+        EXPECT_EQ(read.table[0], RgbColor(1, 2, 3)) << bad;
+        EXPECT_EQ(read.table[1], RgbColor(4, 5, 6)) << bad;
+        EXPECT_EQ(read.table[2], RgbColor(7, 8, 9)) << bad;
+        for (std::size_t i = 3; i < current.size(); ++i) EXPECT_EQ(read.table[i], current[i]) << bad << ", entry " << i;
     }
-    // A short file is read as far as it goes, and a line at fault there refuses it too.
-    EXPECT_FALSE(ParseColorListFile(" 001 002 003\r\n 004 005\r\n", ColorList::RestoredDefaults(), &error));
-    EXPECT_NE(error.find("Line 2"), std::string::npos);
+    // In a short file too: its first line stays.
+    const ColorListReading read = ParseColorListFile(" 001 002 003\r\n 004 005\r\n", current);
+    EXPECT_NE(read.error.find("Line 2"), std::string::npos);
+    EXPECT_EQ(read.table[0], RgbColor(1, 2, 3));
+    EXPECT_EQ(read.table[1], current[1]);
 }
 
 TEST(ColorLegend, DoubleClicksHitTheRowsOfTheSwatchColumn) {

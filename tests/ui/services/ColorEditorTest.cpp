@@ -99,17 +99,22 @@ TEST_F(ColorEditor, ColourListFilesChangeTheEntriesTheyHoldAndAnEmptyNameIsACanc
     table[2] = RgbColor(1, 2, 3);
     WriteFileAtomic(good, ColorListFileText(table));
     const std::string badLine = dir.File("bad.TXT");
-    WriteFileAtomic(badLine, " 007 008 009\r\n 004 005\r\n");
+    WriteFileAtomic(badLine, " 007 008 009\r\n 010 011 012\r\n 013 014 015\r\n 12 x\r\n 016 017 018\r\n");
     const std::string shortFile = dir.File("short.TXT");
     WriteFileAtomic(shortFile, " 001 002 003\r\n 004 005 006\r\n");
 
-    // A line at fault: nothing changes.
+    // A line at fault: the lines before it have set their entries, the rest keep theirs.
     fakes.files.answers = {badLine};
     Trigger("mnuOpen");
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown.back().text, "Open File Error");
     EXPECT_EQ(fakes.messages.shown.back().title, "Error Message");
-    EXPECT_EQ(session.colors.Color(0), RgbColor(253, 246, 200));
+    EXPECT_EQ(fakes.messages.shown.back().icon, MessageIcon::Exclamation);
+    EXPECT_EQ(session.colors.Color(0), RgbColor(7, 8, 9));
+    EXPECT_EQ(session.colors.Color(2), RgbColor(13, 14, 15));
+    EXPECT_EQ(session.colors.Color(3), ColorList::StartUpDefaults()[3]);
+    EXPECT_EQ(session.colors.Color(4), ColorList::StartUpDefaults()[4]);
+    EXPECT_EQ(fakes.settings.Get("ColorList", "0", "none"), "none");
 
     // A file of two lines changes entries 0 and 1 and no other, without a word.
     fakes.files.answers = {shortFile};
@@ -117,7 +122,7 @@ TEST_F(ColorEditor, ColourListFilesChangeTheEntriesTheyHoldAndAnEmptyNameIsACanc
     EXPECT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(session.colors.Color(0), RgbColor(1, 2, 3));
     EXPECT_EQ(session.colors.Color(1), RgbColor(4, 5, 6));
-    EXPECT_EQ(session.colors.Color(2), RgbColor(255, 0, 0));
+    EXPECT_EQ(session.colors.Color(2), RgbColor(13, 14, 15));
     EXPECT_EQ(session.colors.Color(20), ColorList::StartUpDefaults()[20]);
 
     fakes.files.answers = {good};
@@ -149,7 +154,7 @@ TEST_F(ColorEditor, ColourListFilesChangeTheEntriesTheyHoldAndAnEmptyNameIsACanc
     EXPECT_EQ(session.colors.Color(2), RgbColor(255, 0, 0));
     EXPECT_EQ(fakes.settings.Get("ColorList", "8", ""), std::to_string(RgbColor(238, 43, 15)));
     Editor()->findChild<QAction*>("mnuHelp")->trigger();
-    EXPECT_EQ(fakes.help.topics.back(), "html\\update_colors.htm");
+    EXPECT_EQ(fakes.help.topics.back(), "html\\specify_colors.htm");
 }
 
 TEST(ColorSettingsFile, ColoursSurviveInASettingsFileAndRestoreDefaultsGivesItsValues) {
@@ -180,9 +185,9 @@ TEST(ColorSettingsFile, ColoursSurviveInASettingsFileAndRestoreDefaultsGivesItsV
 TEST(ColorDefaults, TheShippedColourListHoldsTheStartUpDefaults) {
     const auto bytes = ReadFileBytes(std::string(KORVA_INSTALL_DIR) + "/" + kDefaultColorListFile);
     ASSERT_TRUE(bytes);
-    const auto table = ParseColorListFile(*bytes, ColorList::RestoredDefaults());
-    ASSERT_TRUE(table);
-    EXPECT_EQ(*table, ColorList::StartUpDefaults());
+    const ColorListReading read = ParseColorListFile(*bytes, ColorList::RestoredDefaults());
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.table, ColorList::StartUpDefaults());
 }
 
 }  // namespace

@@ -301,7 +301,7 @@ namespace {
 TEST(ServiceHelp, TheEditorTheFindDialogAndTheColourListHaveTheirPages) {
     QtHelpService help(KORVA_INSTALL_DIR);
     for (const char* topic :
-         {"html\\korv544y.htm", "html\\korv87ji.htm", "html\\update_colors.htm"}) {
+         {"html\\korv544y.htm", "html\\korv87ji.htm", "html\\specify_colors.htm"}) {
         QString page = QString::fromStdString(topic).replace('\\', '/');
         EXPECT_TRUE(QString::fromStdString(help.PageFor(topic)).endsWith(page)) << topic;
     }
