@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,6 +48,7 @@ DirectoryChooser::DirectoryChooser(QWidget* parent) : QWidget(parent) {
     // search moved it there; a click on the current folder chooses it again. The mark the
     // list gives its first folder when it takes the focus chooses nothing.
     auto chosen = [this] {
+        if (quiet_) return;
         const QString path = CurrentDirectory();
         if (!path.isEmpty()) emit DirectoryChosen(path);
     };
@@ -64,6 +66,15 @@ void DirectoryChooser::SelectDirectory(const QString& path) {
         emit DirectoryChosen(CurrentDirectory());
     else
         tree_->setCurrentIndex(index);
+}
+
+void DirectoryChooser::ShowDirectory(const QString& path) {
+    const QModelIndex index = model_->index(path);
+    if (!index.isValid()) return;
+    quiet_ = true;
+    tree_->setCurrentIndex(index);
+    tree_->scrollTo(index);
+    quiet_ = false;
 }
 
 QString DirectoryChooser::CurrentDirectory() const {
@@ -235,8 +246,12 @@ void DeleteProjectDialog::PressOk() {
     bool removed = DeleteDirectoryTree(dir, &error);
     main_.ProjectDeleted(dir);
     if (!removed) s.messages().Warn("Delete Project", "Unable to remove all files in the project directory.");
-    setEnabled(true);
+    // The list goes back to the folder that held the project, and nothing is chosen until the
+    // user picks a folder again: OK would otherwise offer the folder beside the deleted one.
     chooser_->Refresh();
+    chooser_->ShowDirectory(QFileInfo(ToQ(dir)).absolutePath());
+    ok_->setEnabled(false);
+    setEnabled(true);
 }
 
 }  // namespace korva

@@ -22,6 +22,8 @@ public:
     explicit DirectoryChooser(QWidget* parent);
     // Moves the tree to a directory and makes it the current one, as a click on it would.
     void SelectDirectory(const QString& path);
+    // Moves the tree to a directory without choosing it: DirectoryChosen is not emitted.
+    void ShowDirectory(const QString& path);
     // The directory the tree shows as current and selected, however it became so ("" for
     // none).
     QString CurrentDirectory() const;
@@ -37,6 +39,7 @@ private:
     QComboBox* drives_;
     QTreeView* tree_;
     QFileSystemModel* model_;
+    bool quiet_ = false;
 };
 
 class ProjectDialogBase : public QDialog {

@@ -170,6 +170,36 @@ TEST_F(ProjectDialogsTest, OkActsOnTheFolderTheListShowsAsCurrentHoweverItWasRea
     EXPECT_TRUE(fs::exists(P("Other")));
 }
 
+// After a deletion nothing is chosen: OK waits for the user to pick a folder again, and the
+// list shows the folder that held the deleted project, not the one beside it.
+TEST_F(ProjectDialogsTest, AfterADeletionOkWaitsForTheNextChoice) {
+    ASSERT_TRUE(CreateProjectDirectory(P("Old")));
+    ASSERT_TRUE(CreateProjectDirectory(P("Next")));
+    DeleteProjectDialog dialog(*window);
+    dialog.show();
+    ClickThenType(dialog, ToQ(P("Next")), ToQ(P("Old")));
+    fakes.messages.answers = {MessageAnswer::Yes};
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    ASSERT_FALSE(fs::exists(P("Old")));
+    // The list drops the deleted folder as it notices it is gone.
+    auto* model = qobject_cast<QFileSystemModel*>(dialog.Chooser()->Tree()->model());
+    for (int i = 0; i < 100 && model->index(ToQ(P("Old"))).isValid(); ++i) {
+        Settle();
+        QTest::qWait(20);
+    }
+    Settle();
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_EQ(dialog.Chooser()->CurrentDirectory(), ToQ(root.string()));
+    const std::size_t shown = fakes.messages.shown.size();
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(fakes.messages.shown.size(), shown);
+    EXPECT_TRUE(fs::exists(P("Next")));
+    // A folder chosen again offers OK for the next deletion.
+    dialog.SelectDirectory(ToQ(P("Next")));
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+}
+
 TEST_F(ProjectDialogsTest, TheRecentListComesFromTheSettingsAndOpensItsProjects) {
     ASSERT_TRUE(CreateProjectDirectory(P("A")));
     fakes.settings.Set("ProjectHistory", "n", "2");
