@@ -160,18 +160,29 @@ void QtSettingsStore::Remove(const std::string& section, const std::string& key)
 
 namespace {
 
-QString FilterText(const FileDialogRequest& r, QString* selected) {
+// The filters as the dialog takes them. The dialog shows each one's name without its patterns
+// (HideNameFilterDetails) and lists the files that the patterns in its last parentheses match,
+// so every filter is its name followed by the request's patterns: the name shows as the request
+// gives it, parentheses and all ("KORVA COntrol Files (*.KCF/*.DAT)"), while the files listed
+// are those of the patterns ("*.KCF;*.DAT", as "*.KCF *.DAT"). `shown` gets the names the dialog
+// shows, which is what it gives back as the chosen filter.
+QString FilterText(const FileDialogRequest& r, QString* selected, QStringList* shown = nullptr) {
     QStringList parts;
     for (std::size_t i = 0; i < r.filters.size(); ++i) {
         // The dialog shows a filter without the blanks around it, and chooses the one it is
         // given only by that text.
-        QString f = ToQ(r.filters[i].first).trimmed();
-        if (!f.contains('(')) f += " (" + ToQ(r.filters[i].second).replace(';', ' ') + ")";
+        const QString patterns = ToQ(r.filters[i].second).replace(';', ' ');
+        QString name = ToQ(r.filters[i].first).trimmed();
+        if (!name.contains('(')) name += " (" + patterns + ")";
+        const QString f = name + " (" + patterns + ")";
         parts << f;
+        if (shown) *shown << name.simplified();
         if (static_cast<int>(i) == r.filterIndex && selected) *selected = f;
     }
     return parts.join(";;");
 }
+
+constexpr QFileDialog::Options kFilterNamesOnly = QFileDialog::HideNameFilterDetails;
 
 QString StartPath(const FileDialogRequest& r) {
     if (r.folder.empty()) return ToQ(r.fileName);
@@ -184,26 +195,30 @@ QString StartPath(const FileDialogRequest& r) {
 std::string QtFileDialogService::OpenFile(const FileDialogRequest& r) {
     QString selected;
     QString filter = FilterText(r, &selected);
-    return FromQ(QFileDialog::getOpenFileName(parent_, ToQ(r.title), StartPath(r), filter, &selected));
+    return FromQ(QFileDialog::getOpenFileName(parent_, ToQ(r.title), StartPath(r), filter, &selected,
+                                              kFilterNamesOnly));
 }
 
 std::vector<std::string> QtFileDialogService::OpenFiles(const FileDialogRequest& r) {
     QString selected;
     QString filter = FilterText(r, &selected);
     std::vector<std::string> out;
-    for (const QString& f : QFileDialog::getOpenFileNames(parent_, ToQ(r.title), StartPath(r), filter, &selected))
+    for (const QString& f :
+         QFileDialog::getOpenFileNames(parent_, ToQ(r.title), StartPath(r), filter, &selected, kFilterNamesOnly))
         out.push_back(FromQ(f));
     return out;
 }
 
 std::string QtFileDialogService::SaveFile(const FileDialogRequest& r) {
     QString selected;
-    QString filter = FilterText(r, &selected);
-    const QStringList filters = filter.split(";;");
-    const std::string path = FromQ(QFileDialog::getSaveFileName(
-        parent_, ToQ(r.title), StartPath(r), filter, &selected, QFileDialog::DontConfirmOverwrite));
+    QStringList shown;
+    QString filter = FilterText(r, &selected, &shown);
+    const std::string path = FromQ(QFileDialog::getSaveFileName(parent_, ToQ(r.title), StartPath(r), filter, &selected,
+                                                                QFileDialog::DontConfirmOverwrite | kFilterNamesOnly));
     if (!r.addsExtension) return path;
-    return WithFilterExtension(path, r.Pattern(static_cast<int>(filters.indexOf(selected))));
+    qsizetype chosen = shown.indexOf(selected);
+    if (chosen < 0) chosen = filter.split(";;").indexOf(selected);
+    return WithFilterExtension(path, r.Pattern(static_cast<int>(chosen)));
 }
 
 std::string QtFileDialogService::ChooseFolder(const std::string& title, const std::string& folder) {

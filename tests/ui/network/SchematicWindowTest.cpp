@@ -1,17 +1,24 @@
+#include <QComboBox>
+#include <QFileDialog>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 
+#include "files/FileIo.h"
 #include "network/ControlFileCodec.h"
 #include "network/ControlFileWindow.h"
 #include "network/ImportElementDialog.h"
 #include "network/SchematicPicture.h"
 #include "network/SchematicWindow.h"
+#include "platform/QtServices.h"
 #include "screens/watershed/JunctionScreen.h"
+#include "support/ScratchDir.h"
 #include "support/UiFixture.h"
 
 namespace korva::test {
@@ -354,6 +361,54 @@ TEST_F(SchematicWindowTest, AnElementIsImportedFromAnotherControlFile) {
     EXPECT_EQ(dialog->Preview()->toPlainText(), "NO SUCH ELEMENTS IN THE CONTROL FILE SELECTED");
     dialog->Cancel();
     EXPECT_FALSE(dialog->IsOpen());
+}
+
+// What the open dialog shows for a request: the filter it opens on and the files it lists in
+// the request's folder once it has read it (the dialog is then cancelled).
+struct OpenDialogView {
+    QString filter;
+    QStringList files;
+};
+
+OpenDialogView ShownByTheOpenDialog(const FileDialogRequest& request, int expectedFiles) {
+    OpenDialogView seen;
+    QTimer::singleShot(0, [&seen, expectedFiles] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo")) seen.filter = combo->currentText();
+        auto* list = dialog->findChild<QListView*>("listView");
+        // The folder is read in the background.
+        for (int i = 0; list && i < 100 && list->model()->rowCount(list->rootIndex()) < expectedFiles; ++i)
+            QTest::qWait(20);
+        QTest::qWait(50);
+        for (int row = 0; list && row < list->model()->rowCount(list->rootIndex()); ++row)
+            seen.files << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        seen.files.sort();
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    QtFileDialogService files;
+    EXPECT_EQ(files.OpenFile(request), "");
+    return seen;
+}
+
+// The import's file dialog shows its filter under its own caption and lists the control files
+// of both kinds, in any letter case.
+TEST_F(SchematicWindowTest, TheImportDialogListsControlFilesOfBothKinds) {
+    OpenFixture("roundtrip/bifurcation-two-branches.KCF");
+    Click(3);
+    fakes.files.answers = {""};
+    schematic().Action("mnuImportElement")->trigger();
+    Settle();
+    ASSERT_EQ(fakes.files.requests.size(), 1u);
+    FileDialogRequest request = fakes.files.requests[0];
+    ScratchDir folder;
+    for (const char* name : {"a.KCF", "b.kcf", "c.DAT", "d.dat", "notes.txt"}) WriteFileAtomic(folder.File(name), "");
+    request.folder = folder.Path().string();
+
+    const OpenDialogView seen = ShownByTheOpenDialog(request, 4);
+    EXPECT_EQ(seen.filter, "KORVA COntrol Files (*.KCF/*.DAT)");
+    EXPECT_EQ(seen.files, QStringList({"a.KCF", "b.kcf", "c.DAT", "d.dat"}));
+    schematic().ImportDialog()->Cancel();
 }
 
 }  // namespace
