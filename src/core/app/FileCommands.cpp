@@ -74,10 +74,9 @@ void NewControlFile(Session& session) {
     session.goTo.HideOtherScreens(kHomeScreenItem);
     session.project.ControlFileText.clear();
     session.elements.Clear();
+    // The schematic of a new file starts empty: its first Add makes the outlet.
     std::string empty;
     GenerateTopoGraph(session, empty, false);
-    // A new file starts as a new schematic does: one structure, the outlet.
-    if (session.network.NumImages == 0) session.network.LoadWindowState();
     // A fresh global data screen in the GX-14 state with both of its boxes cleared.
     session.screens.Get<GlobalDataScreen>().Select("optBELMGX14");
 }

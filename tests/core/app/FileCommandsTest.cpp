@@ -107,7 +107,9 @@ TEST_F(FileCommandsTest, NewSaveAsAndOpenRoundTrip) {
     NewControlFile(session);
     EXPECT_TRUE(session.project.NewFileFlag);
     EXPECT_FALSE(session.project.DataChanged);
-    EXPECT_EQ(session.network.NumImages, 1);  // the outlet structure of a new schematic
+    // The schematic starts empty.
+    EXPECT_EQ(session.network.NumImages, 0);
+    for (int slot = 1; slot <= ElementTree::MaxElements; ++slot) ASSERT_FALSE(session.network.IsLive(slot)) << slot;
     auto& g = session.screens.Get<GlobalDataScreen>();
     EXPECT_TRUE(g.Value("optBELMGX14"));
     EXPECT_FALSE(g.Value("boxPSGX14"));
@@ -119,10 +121,15 @@ TEST_F(FileCommandsTest, NewSaveAsAndOpenRoundTrip) {
     EXPECT_EQ(fakes.files.requests.back().fileName, "Korva.KCF");
     EXPECT_FALSE(session.project.NewFileFlag);
     EXPECT_TRUE(session.project.FileNamed);
+    // Saved before any element is added: the header and the job's end, and it opens again.
     const std::string saved = Read("proj/Saved.KCF");
     EXPECT_EQ(saved.substr(0, 20), "KORVA     01/01/2005");
+    EXPECT_NE(saved.find("\r\nENDJOB\r\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("STRUCTURE"), std::string::npos) << saved;
 
     ASSERT_TRUE(OpenControlFile(session, P("proj/Saved.KCF")));
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(session.network.NumImages, 0);
     EXPECT_EQ(session.screens.Get<GlobalDataScreen>().Text("txtTitle"), "Round trip");
     // Save As under the same name asks before replacing; a second save gives the same bytes.
     fakes.files.answers = {P("proj/Saved.KCF")};
@@ -222,8 +229,27 @@ TEST_F(FileCommandsTest, ANameTypedWithoutExtensionGetsTheControlFileExtension) 
     EXPECT_EQ(WithControlFileExtension(""), "");
 }
 
+// The first Add of a new file makes its outlet, the current element, at the schematic's start.
+TEST_F(FileCommandsTest, TheFirstAddOfANewFileMakesTheOutlet) {
+    NewControlFile(session);
+    session.network.AddUpstream = false;  // either way, the first element is the root
+    AddElement(session, kReach);
+    const ElementTree& tree = session.network;
+    EXPECT_EQ(tree.NumImages, 1);
+    ASSERT_TRUE(tree.IsLive(tree.RootIndex));
+    EXPECT_EQ(tree.CurrIndex, tree.RootIndex);
+    EXPECT_EQ(tree.Node(tree.RootIndex).kind, kReach);
+    EXPECT_EQ(tree.Node(tree.RootIndex).state, 'C');
+    EXPECT_EQ(tree.Node(tree.RootIndex).left, 50);
+    EXPECT_EQ(tree.Node(tree.RootIndex).top, 80);
+    AddElement(session, kStructure);
+    EXPECT_EQ(tree.NumImages, 2);
+    EXPECT_EQ(tree.Node(tree.RootIndex).kind, kStructure);  // added downstream of the reach
+}
+
 TEST_F(FileCommandsTest, SavingStoresTheElementWhoseScreensAreOpen) {
     NewControlFile(session);
+    AddElement(session, kStructure);  // the outlet
     session.network.Select(session.network.RootIndex);
     AddElement(session, kBifurcationPoint);
     const int junction = session.network.Children(session.network.RootIndex).back();

@@ -94,6 +94,23 @@ TEST_F(HomeFileCommandsTest, NewAndOpenFileOfferTheSchematicInTheGoToMenuBeforeI
     EXPECT_TRUE(window->Schematic()->SubWindow()->isVisible());
 }
 
+// A new file's schematic starts empty, after a file with elements too; its first Add makes the
+// outlet.
+TEST_F(HomeFileCommandsTest, NewFileShowsAnEmptySchematicWhoseFirstAddMakesTheOutlet) {
+    ASSERT_TRUE(OpenFile("Example.KCF", ExampleBytes()));
+    ASSERT_EQ(Kinds().size(), 6u);
+    home->NewFile();
+    home->GoTo(kSchematicItem);
+    Settle();
+    ASSERT_TRUE(window->Schematic()->SubWindow()->isVisible());
+    EXPECT_EQ(Kinds(), "");
+    EXPECT_EQ(session.network.NumImages, 0);
+    window->Schematic()->Action("mnuAddStructure")->trigger();
+    Settle();
+    EXPECT_EQ(Kinds(), "S");
+    EXPECT_EQ(session.network.CurrIndex, session.network.RootIndex);
+}
+
 // A lone CR ends a line as CR LF and LF do: the file opens whole, with no message, and saves
 // back as the same file with CR LF.
 TEST_F(HomeFileCommandsTest, AFileWithCarriageReturnsAloneOpensAndSavesAsWithCrLf) {

@@ -66,6 +66,7 @@ TEST_F(WindowStateTest, ShownWindowsKeepTheMaximisedState) {
     schematic.ShowWindow();
     Settle();
     EXPECT_TRUE(schematic.SubWindow()->isMaximized());
+    schematic.AddElementOfKind(kStructure);
     session.network.Select(session.network.RootIndex);
     schematic.ShowControlFileText();
     Settle();

@@ -64,8 +64,11 @@ TEST(WorkspaceWalk, NewProjectToSavedFileAndBackThroughTheRecentList) {
         Settle();
         EXPECT_EQ(session.goTo.CurrentScreen, 32);
 
-        // A junction with two subwatersheds and a reach with one, above the outlet structure.
+        // The outlet structure, and a junction with two subwatersheds and a reach with one
+        // above it.
         SchematicWindow* schematic = window.Schematic();
+        ASSERT_EQ(session.network.NumImages, 0);  // a new file's schematic starts empty
+        schematic->AddElementOfKind(kStructure);
         const int root = session.network.RootIndex;
         schematic->AddElementOfKind(kBifurcationPoint);
         const int junction = session.network.Children(root).back();

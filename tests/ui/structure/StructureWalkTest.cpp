@@ -134,6 +134,7 @@ TEST_F(StructureWalk, ANewOutletStructureGoesOnIntoTheAuxiliarySpillwayScreens) 
         session.job.RunTypeDigit = std::string(1, runType[1]);
         host().ShowScreen("frmTopoModel");
         Settle();
+        schematic().AddElementOfKind(kStructure);  // the outlet
         EditStructure();
         ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershedInfo");
         GridModel& table = session.screens.Get<StructureTableScreen>().Table();
