@@ -146,13 +146,12 @@ void ColorListEditor::OpenColorList() {
     }
     // The lines are taken in turn: a short file changes the entries it holds, and the lines
     // before one at fault keep what they set, the entries from that line on keep their colours.
+    // The legend shows the list as it now stands, also after a line at fault, so that the user
+    // sees which entries the file changed.
     const ColorListReading read = ParseColorListFile(*bytes, session_.colors.Table());
     session_.colors.SetAll(read.table);
-    if (!read.error.empty()) {
-        session_.messages().Warn("Error Message", "Open File Error");
-        return;
-    }
     Redraw();
+    if (!read.error.empty()) session_.messages().Warn("Error Message", "Open File Error");
 }
 
 void ColorListEditor::SaveColorList() {

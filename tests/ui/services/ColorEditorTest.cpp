@@ -15,6 +15,16 @@
 namespace korva::test {
 namespace {
 
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
 class ColorEditor : public UiFixture {
 protected:
     ColorListEditor* Editor() { return window->services().ColorEditor(); }
@@ -103,9 +113,15 @@ TEST_F(ColorEditor, ColourListFilesChangeTheEntriesTheyHoldAndAnEmptyNameIsACanc
     const std::string shortFile = dir.File("short.TXT");
     WriteFileAtomic(shortFile, " 001 002 003\r\n 004 005 006\r\n");
 
-    // A line at fault: the lines before it have set their entries, the rest keep theirs.
+    // A line at fault: the lines before it have set their entries, the rest keep theirs, and
+    // the legend is drawn again to show them.
+    PaintCounter paints;
+    Editor()->Legend()->installEventFilter(&paints);
+    Settle();
+    paints.count = 0;
     fakes.files.answers = {badLine};
     Trigger("mnuOpen");
+    EXPECT_GT(paints.count, 0);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown.back().text, "Open File Error");
     EXPECT_EQ(fakes.messages.shown.back().title, "Error Message");
