@@ -73,6 +73,13 @@ double PmpScale(double pmp) {
     return LeadingNumber(Trim(RoundToDecimals(pmp, 2))) * 0.01;
 }
 
+bool RainfallsShownAsPercentages(double scale, std::initializer_list<std::string_view> inches) {
+    if (scale != 0) return true;
+    for (std::string_view field : inches)
+        if (LeadingNumber(field) != 0) return false;
+    return true;
+}
+
 std::string PmpRainfallField(std::string_view line) {
     std::string field = Field(line, 71, 78);
     if (line.size() <= 78 || line[77] == ' ' || line[78] == ' ') return field;

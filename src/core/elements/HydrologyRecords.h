@@ -6,6 +6,7 @@
 // "as typed" is the text unchanged, always the last field of its record.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,11 @@ std::string PercentAtPmpScale(std::string_view inches, double scale, int fewestD
 // What a percentage of the PMP rainfall `pmp` is multiplied by to give inches, as the writers
 // round the PMP rainfall; 0 where they round it to 0.
 double PmpScale(double pmp);
+// Whether a PDIRECT record's design rainfalls (inches, the fields the writers scale) can be
+// shown as percentages of its PMP rainfall at `scale` (PmpScale): always, but for a PMP
+// rainfall that reads as 0, of which every percentage is 0 inches; such a record is shown as
+// percentages only when its rainfalls read as 0 too, and otherwise as the inches it holds.
+bool RainfallsShownAsPercentages(double scale, std::initializer_list<std::string_view> inches);
 // The PMP rainfall of a PDIRECT record: columns 71-78. The writers write it as they round it,
 // wider than those columns when it must be (100,000 inches or more): such a number, running on
 // past column 78 in the writers' form (the text they write for the number it holds), is read

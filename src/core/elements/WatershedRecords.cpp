@@ -326,26 +326,29 @@ void WatershedReader::PDirect(std::string_view line) {
         if (Reaches(line, 21)) rain.SetText("txtOneDay", Field(line, 21, 30));
         if (Reaches(line, 31)) rain.SetText("txtTenDay", Field(line, 31, 40));
     }
-    if (Reaches(line, 41) && !FieldView(line, 41, 50).empty()) {
+    // The PMP rainfall after the design rainfalls shows them as percentages of it. Under "H"
+    // columns 41-50 hold the secondary Q47 design rainfall, never a percentage.
+    const bool pmpGiven = Reaches(line, 71);
+    const std::string pmp = pmpGiven ? PmpRainfallField(line) : std::string();
+    const double scale = PmpScale(LeadingNumber(pmp));
+    const std::string_view first = FieldView(line, 41, 50);
+    const std::string_view second = FieldView(line, 51, 60);
+    const bool percentages =
+        pmpGiven && RainfallsShownAsPercentages(scale, {h ? std::string_view() : first, second});
+    // Inches beside a PMP rainfall of 0 are shown as the inches they are, as a record without
+    // a PMP rainfall is: as percentages of it they would be stored as 0 inches.
+    if (Reaches(line, 41) && (!first.empty() || (pmpGiven && !percentages))) {
         rain.Select("optInches");
-        rain.SetText(h ? "txtFBHQ47" : "txtSDH", Field(line, 41, 50));
-        rain.SetText(h ? "txtSDH" : "txtFBH", Field(line, 51, 60));
+        rain.SetText(h ? "txtFBHQ47" : "txtSDH", std::string(first));
+        rain.SetText(h ? "txtSDH" : "txtFBH", std::string(second));
     }
     if (Reaches(line, 61)) rain.SetText("txtHundred", Field(line, 61, 70));
-    if (Reaches(line, 71)) {
+    if (percentages) {
         rain.Select("optPercentages");
-        const std::string pmp = PmpRainfallField(line);
         rain.SetText("txtPMP", pmp);
-        const double p = LeadingNumber(pmp);
-        const double scale = p == 0 ? 0.0 : PmpScale(p);
-        auto percent = [p, scale](const std::string& inches) {
-            // No percentage is of no PMP rainfall: the inches are shown as they stand.
-            if (p == 0) return inches;
-            return PercentAtPmpScale(inches, scale, 2);
-        };
-        // Under "H" columns 41-50 hold the secondary Q47 design rainfall, never a percentage.
-        if (!h) rain.SetText("txtSDH", percent(Field(line, 41, 50)));
-        rain.SetText(h ? "txtSDH" : "txtFBH", percent(Field(line, 51, 60)));
+        // Percentages of a PMP rainfall of 0 (rainfalls of 0) are shown as they stand.
+        if (!h) rain.SetText("txtSDH", PercentAtPmpScale(first, scale, 2));
+        rain.SetText(h ? "txtSDH" : "txtFBH", PercentAtPmpScale(second, scale, 2));
     }
 }
 

@@ -103,20 +103,34 @@ TEST_F(RecordsNotHeld, ANewElementHoldsTheRecordsOfItsScreens) {
     }
 }
 
-// The rainfall screen offers the design rainfalls typed for the element before: shown on a
-// block that held no PDIRECT, the offer is no value of that element's and brings no record.
-TEST_F(RecordsNotHeld, ARainfallOfferedFromTheElementBeforeIsNoEntry) {
+// The rainfall screen offers the design rainfalls typed for the element before. On a block that
+// held no PDIRECT the offer is no value of the element while nobody has seen it; once the screen
+// has shown it to the user, or the user has typed it again, it is one and brings the record.
+TEST_F(RecordsNotHeld, ARainfallOfferedFromTheElementBeforeIsAValueOnceShownOrTyped) {
     std::string text = ReadFixture("settle/pdirect-left-out.KCF");
     const std::size_t runType = text.find("A1\r\n");
     ASSERT_NE(runType, std::string::npos);
     text.replace(runType, 2, "B3");
-    ASSERT_TRUE(Open(text));
-    session.job.LastSdhRainfall = "7.5";
-    for (int slot : {1, 2}) {
-        OpenElement(slot);
-        EXPECT_EQ(session.screens.Get("WSDfrmRainfall")->Text("txtSDH"), "7.5");
-        UpdateElementRecords(session, slot, session.network.KindOf(slot));
-        EXPECT_EQ(RecordsOf(Block(slot), "PDIRECT"), 0) << Block(slot);
+    enum class Way { Unseen, Shown, TypedAgain };
+    for (Way way : {Way::Unseen, Way::Shown, Way::TypedAgain}) {
+        for (int slot : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(way) << ", slot " << slot);
+            ASSERT_TRUE(Open(text));
+            session.job.LastSdhRainfall = "7.5";
+            OpenElement(slot);
+            ScreenModel& rain = *session.screens.Get("WSDfrmRainfall");
+            EXPECT_EQ(rain.Text("txtSDH"), "7.5");
+            if (way == Way::Shown) rain.Activate();
+            if (way == Way::TypedAgain) {
+                rain.TextEdited("txtSDH", "");
+                rain.TextEdited("txtSDH", "7.5");
+            }
+            UpdateElementRecords(session, slot, session.network.KindOf(slot));
+            EXPECT_EQ(RecordsOf(Block(slot), "PDIRECT"), way == Way::Unseen ? 0 : 1) << Block(slot);
+            if (way != Way::Unseen) {
+                EXPECT_NE(Block(slot).find("7.50"), std::string::npos) << Block(slot);
+            }
+        }
     }
 }
 

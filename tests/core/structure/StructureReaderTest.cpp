@@ -841,6 +841,36 @@ TEST_F(StructureReader, PercentagesOfThePmpRainfallComeBackAsTheyWereTyped) {
     EXPECT_EQ(Reopen(), large);
 }
 
+// A structure's PDIRECT record whose PMP rainfall reads as 0 holds inches that no percentage of
+// it gives: they are read as inches and stored so, the same screens at the next opening. Rainfalls
+// of 0 beside it are the writer's percentages of it and come back byte for byte.
+TEST_F(StructureReader, InchesBesideAPmpRainfallOfZeroAreReadAsInches) {
+    const std::string held = "PDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      26.00\r\n";
+    auto with = [&held](const std::string& record) {
+        std::string block = kOutletB;
+        block.replace(block.find(held), held.size(), record);
+        return block;
+    };
+    Screen<GlobalDataScreen>().SetCheck("boxPSGX14", false);
+    Text() = with("PDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      0.00\r\n");
+    Open();
+    EXPECT_TRUE(Rain().Value("optInches"));
+    EXPECT_EQ(Rain().Text("txtSDH"), "10.40");
+    EXPECT_EQ(Rain().Text("txtFBH"), "13.00");
+    const std::string stored = Store();
+    EXPECT_EQ(stored, with("PDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      \r\n"));
+    Open();
+    EXPECT_TRUE(Rain().Value("optInches"));
+    EXPECT_EQ(Rain().Text("txtSDH"), "10.40");
+    EXPECT_EQ(Store(), stored);
+
+    const std::string zeros = with("PDIRECT   1.0       4.5       8.0       0.00      0.00      10.2      0.00\r\n");
+    Text() = zeros;
+    Open();
+    EXPECT_TRUE(Rain().Value("optPercentages"));
+    EXPECT_EQ(Store(), zeros);
+}
+
 // Without a QDIRECT record after it (the run type's digit writes none), the runoff option is
 // known by its PDIRECT record alone; under "I", whose rainfall option writes no PDIRECT, and
 // "H", whose rainfall option never writes the PMP rainfall, also in the form that carries it.

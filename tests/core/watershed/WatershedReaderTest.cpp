@@ -172,16 +172,47 @@ TEST_F(SubwatershedReader, ARaintableOfMoreThanSixtyRowsFillsTheGridAndSaysSo) {
     EXPECT_NE(fakes.messages.shown[0].text.find("more than 60 rows"), std::string::npos);
 }
 
-TEST_F(SubwatershedReader, APercentageRecordWithoutPmpRainfallDividesByNothing) {
-    Read(Rec({{1, "PDIRECT"}, {41, "50.00"}, {51, "75.00"}, {71, "0.00"}}));
-    EXPECT_TRUE(Rain().Value("optPercentages"));
-    EXPECT_EQ(Rain().Text("txtSDH"), "50.00");
-    EXPECT_EQ(Rain().Text("txtFBH"), "75.00");
-    // Percentages of no PMP rainfall are no inches: the store writes zeros, which the checker
-    // reports, and reads back as such.
-    const std::string zeros = Rec({{1, "PDIRECT"}, {41, "0.00"}, {51, "0.00"}, {71, "0.00"}});
-    EXPECT_NE(Store().find(zeros), std::string::npos);
-    EXPECT_NE(Reopen().find(zeros), std::string::npos);
+// Percentages of a PMP rainfall that reads as 0 (at the writers' rounding) are 0 inches: a record
+// that holds other inches beside it is read as those inches, as a record without a PMP rainfall
+// is, and stored so, and opened again it shows the same. Rainfalls of 0 beside it are the
+// writers' own percentages of it and come back byte for byte.
+TEST_F(SubwatershedReader, InchesBesideAPmpRainfallOfZeroAreReadAsInches) {
+    struct Case {
+        const char* runType;
+        std::string record;
+        bool inches;
+        const char* sdh;      // what the SDH box shows
+        std::string written;  // the PDIRECT record stored
+    } cases[] = {
+        {"B3", "PDIRECT   0.45      3.2       5.6       50.00     100.00    9.0       0.00\r\n", true, "50.00",
+         "PDIRECT   0.45      3.2       5.6       50.00     100.00    9.0       \r\n"},
+        {"B3", Rec({{1, "PDIRECT"}, {41, "12.50"}, {51, "0.00"}, {71, "0.004"}}), true, "12.50",
+         Rec({{1, "PDIRECT"}, {41, "12.50"}, {51, "0.00"}}, 70)},
+        // Under "H" only columns 51-60 are a percentage: the Q47 rainfall is inches anyway.
+        {"H7", Rec({{1, "PDIRECT"}, {41, "2.00"}, {51, "7.50"}, {71, "0.00"}}), true, "7.50",
+         Rec({{1, "PDIRECT"}, {41, "2.00"}, {51, "7.50"}}, 70)},
+        {"B3", Rec({{1, "PDIRECT"}, {41, "0.00"}, {51, "0.00"}, {71, "0.00"}}), false, "0.00",
+         Rec({{1, "PDIRECT"}, {41, "0.00"}, {51, "0.00"}, {71, "0.00"}})},
+    };
+    auto screens = [this] {
+        std::string shown = Rain().Value("optInches") ? "inches" : "percentages";
+        for (const char* box : {"txtSDH", "txtFBH", "txtFBHQ47", "txtPMP", "txtOneDay", "txtTenDay", "txtHundred"})
+            shown += std::string(" ") + box + "=" + Rain().Text(box);
+        return shown;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        RunType(std::string(1, c.runType[0]), std::string(1, c.runType[1]));
+        Read(Rec({{1, "WSDATA"}, {11, "2"}, {14, "C1"}, {31, "1"}}) + c.record);
+        EXPECT_EQ(Rain().Value("optInches"), c.inches);
+        EXPECT_EQ(Rain().Text("txtSDH"), c.sdh);
+        const std::string seen = screens();
+        const std::string stored = Store();
+        EXPECT_NE(stored.find(c.written), std::string::npos) << stored;
+        Read(stored);
+        EXPECT_EQ(screens(), seen);
+        EXPECT_EQ(Store(), stored);
+    }
 }
 
 // A design rainfall shown as a percentage of the PMP rainfall keeps as many decimals as the

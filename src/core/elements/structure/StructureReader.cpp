@@ -378,18 +378,23 @@ void StructureReader::PDirect(std::string_view line) {
         rain.SetText(second, Field(line, 51, 60));
     }
     if (Reaches(line, 61)) rain.SetText("txtHundred", Field(line, 61, 70));
-    if (Reaches(line, 71)) {
-        rain.Select("optPercentages");
-        rain.SetText("txtPMP", PmpRainfallField(line));
-        const double p = LeadingNumber(rain.Text("txtPMP"));
-        // A negative PMP rainfall gives percentages too, as it does for a subwatershed: the
-        // writer multiplies them by it, so inches kept as they stand would change with every
-        // save.
-        if (!h && p != 0) {
-            const double scale = PmpScale(p);
-            rain.SetText("txtSDH", PercentAtPmpScale(FieldView(line, 41, 50), scale, 1));
-            rain.SetText("txtFBH", PercentAtPmpScale(FieldView(line, 51, 60), scale, 1));
-        }
+    // The PMP rainfall after the design rainfalls shows them as percentages of it; under "H"
+    // the writer keeps them as they are, beside it.
+    if (!Reaches(line, 71)) return;
+    const std::string pmp = PmpRainfallField(line);
+    const double scale = PmpScale(LeadingNumber(pmp));
+    const std::string_view sdh = FieldView(line, 41, 50);
+    const std::string_view fbh = FieldView(line, 51, 60);
+    // Inches beside a PMP rainfall of 0 stay the inches read above, as for a record without a
+    // PMP rainfall: as percentages of it they would be stored as 0 inches.
+    if (!h && !RainfallsShownAsPercentages(scale, {sdh, fbh})) return;
+    rain.Select("optPercentages");
+    rain.SetText("txtPMP", pmp);
+    // A negative PMP rainfall gives percentages too, as it does for a subwatershed: the writer
+    // multiplies them by it, so inches kept as they stand would change with every save.
+    if (!h && scale != 0) {
+        rain.SetText("txtSDH", PercentAtPmpScale(sdh, scale, 1));
+        rain.SetText("txtFBH", PercentAtPmpScale(fbh, scale, 1));
     }
 }
 

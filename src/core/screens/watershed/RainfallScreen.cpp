@@ -115,6 +115,7 @@ void RainfallScreen::ResetMembers() {
     directRead = false;
     runoffRead = false;
     offered_.clear();
+    shown_ = false;
     tabs_ =
         TabStrip({"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab);
 }
@@ -128,10 +129,19 @@ bool RainfallScreen::WritesRunoff() const {
 }
 
 std::string RainfallScreen::Entered(const char* box) const {
-    const std::string& text = Text(box);
-    for (const auto& [name, value] : offered_)
-        if (name == box && text == value) return {};
-    return text;
+    for (const std::string& name : offered_)
+        if (name == box) return {};
+    return Text(box);
+}
+
+void RainfallScreen::TakeOffersInSight() {
+    if (!shown_) return;
+    std::erase_if(offered_, [this](const std::string& box) { return CanFocus(box); });
+}
+
+std::string RainfallScreen::OnTextChanged(const std::string& name) {
+    std::erase(offered_, name);
+    return {};
 }
 
 bool* RainfallScreen::LoadedFlag() {
@@ -142,6 +152,7 @@ void RainfallScreen::SelectTab(int tab) {
     if (!tabs_.Offered(tab)) return;
     tabs_.SetCurrent(tab);
     tabs_.Sync(*this);
+    TakeOffersInSight();
 }
 
 void RainfallScreen::ApplyTabLayout() {
@@ -171,7 +182,7 @@ void RainfallScreen::OnLoad() {
         const std::string& text = Text(box);
         if ((text.empty() || text == ".00") && !last->empty()) {
             SetText(box, *last);
-            offered_.emplace_back(box, *last);
+            offered_.emplace_back(box);
         }
     }
     tabs_.SetCurrent(kAuxiliaryTab);
@@ -266,6 +277,8 @@ std::string RainfallScreen::OnActivate() {
             HundredRow(false, false);
         }
     }
+    shown_ = true;
+    TakeOffersInSight();
     // The first box of the current page takes the focus.
     return tabs_.Current() == kPrincipalTab ? "txtOneDay" : "txtSDH";
 }
@@ -287,6 +300,7 @@ void RainfallScreen::OnClick(const std::string& name) {
     } else if (name == "optPercentages") {
         Show("txtPMP", true);
         Show("Label3", true);
+        TakeOffersInSight();
     } else if (name == "optStandard") {
         Show("cmbStandard", true);
         Show("Label4", false);

@@ -58,7 +58,7 @@ class RainfallScreen : public WatershedScreen {
     bool WritesDirect(PDirectForm form, const PDirectValues& typed) const;
     bool WritesRunoff() const;
     // A box's text as entered for this element: empty while the box holds the rainfall that
-    // the screen offered from the element before, which nobody entered for this one.
+    // the screen offered from the element before, untouched and never in sight of the user.
     std::string Entered(const char* box) const;
 
   protected:
@@ -66,6 +66,7 @@ class RainfallScreen : public WatershedScreen {
     void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
+    std::string OnTextChanged(const std::string& name) override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;
 
@@ -74,11 +75,18 @@ class RainfallScreen : public WatershedScreen {
     void DistributionRule();
     void HundredRow(bool shown, bool empty);
     void StoreDesignStorm(bool keepWithRaintable);
+    // Once the screen has been shown, the offered rainfalls in the user's sight become this
+    // element's values.
+    void TakeOffersInSight();
 
     TabStrip tabs_{
         {"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab};
-    // The boxes that loading filled with the rainfalls remembered, and their texts.
-    std::vector<std::pair<std::string, std::string>> offered_;
+    // The boxes that loading filled with the rainfalls remembered and that still hold them:
+    // a box leaves the list when its text changes (the user typed in it, a reader set the
+    // element's own value) or when the screen shows it to the user.
+    std::vector<std::string> offered_;
+    // The screen has been shown (activated by its view) since it was loaded.
+    bool shown_ = false;
 };
 
 }  // namespace korva
