@@ -5,11 +5,13 @@
 // one closes is in front and maximised at once, so that one click acts on it; the main window's
 // caption names the maximised child in front as it is now; a data-entry screen opens at its own
 // size and its form keeps to the top left of any larger frame; Cascade leaves every window
-// large enough to use.
+// large enough to use. A maximised window that a command hides stays hidden.
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
 
 #include "app/HomeScreen.h"
 #include "network/ControlFileWindow.h"
@@ -21,6 +23,8 @@
 #include "runs/SummarySelectionsDialog.h"
 #include "runs/SummaryTableWindow.h"
 #include "runs/SummaryWindows.h"
+#include "services/ColorListEditor.h"
+#include "services/ServiceWindows.h"
 #include "ui/runs/RunsUiSupport.h"
 
 namespace korva::test {
@@ -36,6 +40,17 @@ class WindowStateTest : public ProjectWindowTest {
         const QPoint at = target->mapTo(window.get(), target->rect().center());
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
         Settle();
+    }
+
+    // The schematic as the user reaches it: the global data screen's Next Screen.
+    SchematicWindow& SchematicFromGlobalData() {
+        host().ShowScreen("frmGlobalData");
+        QTest::mouseClick(host().ViewOf("frmGlobalData")->findChild<QPushButton*>("cmdNext"),
+                          Qt::LeftButton);
+        Settle();
+        SchematicWindow& schematic = *window->Schematic();
+        EXPECT_EQ(Active(), schematic.SubWindow());
+        return schematic;
     }
 
     // The caption the program gives the main window, and the same with a maximised child named.
@@ -155,6 +170,40 @@ TEST_F(WindowStateTest, TheWindowLeftBehindTakesOneClickAndTheCaptionFollowsTheC
     Active()->showNormal();
     Settle();
     EXPECT_EQ(window->windowTitle(), Caption());
+}
+
+TEST_F(WindowStateTest, EveryCommandThatLeavesTheMaximisedSchematicHidesIt) {
+    window->resize(1100, 760);
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    SchematicWindow& schematic = SchematicFromGlobalData();
+    QMdiSubWindow* sub = schematic.SubWindow();
+    // Each command with the window it leads to; the first four show that window before they
+    // hide the schematic, Edit Element hides it first.
+    const std::vector<std::pair<const char*, std::function<QMdiSubWindow*()>>> commands = {
+        {"mnuHome", [&] { return home.SubWindow(); }},
+        {"mnuPrevious", [&] { return host().SubWindowOf("frmGlobalData"); }},
+        {"close box", [&] { return host().SubWindowOf("frmGlobalData"); }},
+        {"mnuSpecifyColors", [&] { return window->services().ColorEditor()->SubWindow(); }},
+        {"mnuEditElement", [&] { return host().SubWindowOf("WSDfrmWatershedInfo"); }},
+    };
+    for (const auto& [command, next] : commands) {
+        SCOPED_TRACE(command);
+        schematic.ShowWindow();
+        sub->showMaximized();
+        Settle();
+        ASSERT_EQ(Active(), sub);
+        if (std::string(command) == "close box") {
+            sub->close();
+        } else {
+            schematic.Action(command)->trigger();
+        }
+        Settle();
+        EXPECT_FALSE(sub->isVisible());
+        ASSERT_NE(next(), nullptr);
+        EXPECT_TRUE(next()->isVisible());
+        EXPECT_EQ(Active(), next());
+    }
+    Snap(window.get(), "state-schematic-hidden");
 }
 
 TEST_F(WindowStateTest, AScreenOpensAtItsOwnSizeAndItsFormKeepsToTheTopLeft) {
