@@ -5,11 +5,14 @@
 // one closes is in front and maximised at once, so that one click acts on it; the main window's
 // caption names the maximised child in front as it is now; a data-entry screen opens at its own
 // size and its form keeps to the top left of any larger frame; Cascade leaves every window
-// large enough to use. A maximised window that a command hides stays hidden.
+// large enough to use. A maximised window that a command hides stays hidden, and the close box of
+// a window that comes forward under a pointer that has not moved takes the first click.
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <functional>
 
@@ -42,6 +45,21 @@ class WindowStateTest : public ProjectWindowTest {
         Settle();
     }
 
+    // The middle of a child window's close box, in the main window, as its style lays out the
+    // title bar.
+    QPoint CloseBox(QMdiSubWindow* sub) const {
+        QStyleOptionTitleBar option;
+        option.initFrom(sub);
+        option.subControls = QStyle::SC_All;
+        option.titleBarFlags = sub->windowFlags();
+        option.titleBarState = sub->windowState();
+        option.rect = QRect(0, 0, sub->width(),
+                            sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+        const QRect box = sub->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                       QStyle::SC_TitleBarCloseButton, sub);
+        return sub->mapTo(window.get(), box.center());
+    }
+
     // The schematic as the user reaches it: the global data screen's Next Screen.
     SchematicWindow& SchematicFromGlobalData() {
         host().ShowScreen("frmGlobalData");
@@ -51,6 +69,14 @@ class WindowStateTest : public ProjectWindowTest {
         SchematicWindow& schematic = *window->Schematic();
         EXPECT_EQ(Active(), schematic.SubWindow());
         return schematic;
+    }
+
+    // The control file window over the schematic, with the outlet's record text.
+    QMdiSubWindow* ShowOutletText(SchematicWindow& schematic) {
+        session.network.Select(session.network.RootIndex);
+        schematic.ShowControlFileText();
+        Settle();
+        return schematic.OutputWindow()->SubWindow();
     }
 
     // The caption the program gives the main window, and the same with a maximised child named.
@@ -81,10 +107,7 @@ TEST_F(WindowStateTest, ShownWindowsKeepTheMaximisedState) {
     schematic.ShowWindow();
     Settle();
     EXPECT_TRUE(schematic.SubWindow()->isMaximized());
-    session.network.Select(session.network.RootIndex);
-    schematic.ShowControlFileText();
-    Settle();
-    QMdiSubWindow* text = schematic.OutputWindow()->SubWindow();
+    QMdiSubWindow* text = ShowOutletText(schematic);
     EXPECT_EQ(Active(), text);
     EXPECT_TRUE(text->isMaximized());
     text->close();
@@ -204,6 +227,35 @@ TEST_F(WindowStateTest, EveryCommandThatLeavesTheMaximisedSchematicHidesIt) {
         EXPECT_EQ(Active(), next());
     }
     Snap(window.get(), "state-schematic-hidden");
+}
+
+TEST_F(WindowStateTest, OneClickOnTheCloseBoxOfTheWindowThatCameForwardActs) {
+    window->resize(1100, 760);
+    OpenFixture(FaultsFixture(), "faults.KCF");
+    SchematicWindow& schematic = SchematicFromGlobalData();
+    schematic.SubWindow()->showMaximized();
+    QMdiSubWindow* text = ShowOutletText(schematic);
+    ASSERT_EQ(Active(), text);
+    ASSERT_TRUE(text->isMaximized());
+
+    // The pointer goes to the control file window's close box and clicks: the schematic comes
+    // forward, maximised, with its own close box under the pointer.
+    const QPoint box = CloseBox(text);
+    QTest::mouseMove(window->windowHandle(), box);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box);
+    Settle();
+    ASSERT_FALSE(text->isVisible());
+    ASSERT_EQ(Active(), schematic.SubWindow());
+    ASSERT_TRUE(schematic.SubWindow()->isMaximized());
+    ASSERT_EQ(CloseBox(schematic.SubWindow()), box);
+
+    // The next click there, the pointer not moved, goes back to the global data screen.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box);
+    Settle();
+    QMdiSubWindow* global = host().SubWindowOf("frmGlobalData");
+    EXPECT_TRUE(global->isVisible()) << "the close box took a second click";
+    EXPECT_EQ(Active(), global);
+    EXPECT_FALSE(schematic.SubWindow()->isVisible());
 }
 
 TEST_F(WindowStateTest, AScreenOpensAtItsOwnSizeAndItsFormKeepsToTheTopLeft) {
