@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -230,6 +231,18 @@ class ChildAreaKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ChildPolished && watched == area_->viewport()) {
             if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child())) Adopt(sub);
+        } else if (event->type() == QEvent::MouseButtonPress &&
+                   qobject_cast<QMdiSubWindow*>(watched)) {
+            // A title bar acts on the button the pointer last moved over it. A window that came
+            // to the front under a pointer that has not moved since (the one under a window just
+            // closed by its close box, whose own close box lies at the same place) would take
+            // the press as none, or as a move of the window, and only the next click would act:
+            // it learns where the pointer is first.
+            const auto* press = static_cast<QMouseEvent*>(event);
+            QMouseEvent moved(QEvent::MouseMove, press->position(), press->scenePosition(),
+                              press->globalPosition(), Qt::NoButton, Qt::NoButton,
+                              press->modifiers(), press->pointingDevice());
+            QCoreApplication::sendEvent(watched, &moved);
         } else if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(watched)) {
             // Once whatever hid it has shown the window it meant to show, if any.
             QTimer::singleShot(0, area_, [this] {

@@ -77,7 +77,9 @@ void HideChildWindow(QMdiSubWindow* sub);
 // draws its own title bar and leaves the main window's menu bar and caption alone; and when the
 // window in front is hidden or closed, the shown window under it comes to the front at once, in
 // the state the user keeps, so that the next click acts on it rather than only bringing it
-// forward. `mayBringForward`, when given, tells whether a window may come forward so (not once
+// forward; a press on a title bar acts on the button under the pointer, even one that came there
+// with the window while the pointer stood still (the close box of the window under a closed one).
+// `mayBringForward`, when given, tells whether a window may come forward so (not once
 // the project is closed, when the main window's own menus are the ones to use).
 void ManageChildArea(QMdiArea* area, std::function<bool()> mayBringForward = {});
 

@@ -20,9 +20,11 @@ void CenterForm(QWidget* window) {
 }
 
 void HideForm(QWidget* window) {
-    if (!window) return;
-    window->hide();
+    if (!window || window->isHidden()) return;
+    // Normal while it is still shown: a child window of the main window shows itself again when
+    // its state changes while it is hidden.
     window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    window->hide();
 }
 
 }  // namespace korva

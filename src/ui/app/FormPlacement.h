@@ -16,8 +16,8 @@ QPoint CenteredPosition(const QRect& screen, const QSize& size);
 // Centres a window on its screen.
 void CenterForm(QWidget* window);
 
-// Hides a window and puts it back to the normal state, so that it shows normal-sized when it is
-// shown again.
+// Puts a shown window back to the normal state and hides it, so that it shows normal-sized when
+// it is shown again. A window already hidden is left as it is.
 void HideForm(QWidget* window);
 
 }  // namespace korva

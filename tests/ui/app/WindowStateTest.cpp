@@ -5,11 +5,16 @@
 // one closes is in front and maximised at once, so that one click acts on it; the main window's
 // caption names the maximised child in front as it is now; a data-entry screen opens at its own
 // size and its form keeps to the top left of any larger frame; Cascade leaves every window
-// large enough to use.
+// large enough to use. A maximised window that a command hides stays hidden, and the close box of
+// a window that comes forward under a pointer that has not moved takes the first click.
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
+#include <functional>
 
 #include "app/HomeScreen.h"
 #include "network/ControlFileWindow.h"
@@ -21,6 +26,8 @@
 #include "runs/SummarySelectionsDialog.h"
 #include "runs/SummaryTableWindow.h"
 #include "runs/SummaryWindows.h"
+#include "services/ColorListEditor.h"
+#include "services/ServiceWindows.h"
 #include "ui/runs/RunsUiSupport.h"
 
 namespace korva::test {
@@ -36,6 +43,40 @@ class WindowStateTest : public ProjectWindowTest {
         const QPoint at = target->mapTo(window.get(), target->rect().center());
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
         Settle();
+    }
+
+    // The middle of a child window's close box, in the main window, as its style lays out the
+    // title bar.
+    QPoint CloseBox(QMdiSubWindow* sub) const {
+        QStyleOptionTitleBar option;
+        option.initFrom(sub);
+        option.subControls = QStyle::SC_All;
+        option.titleBarFlags = sub->windowFlags();
+        option.titleBarState = sub->windowState();
+        option.rect = QRect(0, 0, sub->width(),
+                            sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+        const QRect box = sub->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                       QStyle::SC_TitleBarCloseButton, sub);
+        return sub->mapTo(window.get(), box.center());
+    }
+
+    // The schematic as the user reaches it: the global data screen's Next Screen.
+    SchematicWindow& SchematicFromGlobalData() {
+        host().ShowScreen("frmGlobalData");
+        QTest::mouseClick(host().ViewOf("frmGlobalData")->findChild<QPushButton*>("cmdNext"),
+                          Qt::LeftButton);
+        Settle();
+        SchematicWindow& schematic = *window->Schematic();
+        EXPECT_EQ(Active(), schematic.SubWindow());
+        return schematic;
+    }
+
+    // The control file window over the schematic, with the outlet's record text.
+    QMdiSubWindow* ShowOutletText(SchematicWindow& schematic) {
+        session.network.Select(session.network.RootIndex);
+        schematic.ShowControlFileText();
+        Settle();
+        return schematic.OutputWindow()->SubWindow();
     }
 
     // The caption the program gives the main window, and the same with a maximised child named.
@@ -67,10 +108,7 @@ TEST_F(WindowStateTest, ShownWindowsKeepTheMaximisedState) {
     Settle();
     EXPECT_TRUE(schematic.SubWindow()->isMaximized());
     schematic.AddElementOfKind(kStructure);
-    session.network.Select(session.network.RootIndex);
-    schematic.ShowControlFileText();
-    Settle();
-    QMdiSubWindow* text = schematic.OutputWindow()->SubWindow();
+    QMdiSubWindow* text = ShowOutletText(schematic);
     EXPECT_EQ(Active(), text);
     EXPECT_TRUE(text->isMaximized());
     text->close();
@@ -156,6 +194,69 @@ TEST_F(WindowStateTest, TheWindowLeftBehindTakesOneClickAndTheCaptionFollowsTheC
     Active()->showNormal();
     Settle();
     EXPECT_EQ(window->windowTitle(), Caption());
+}
+
+TEST_F(WindowStateTest, EveryCommandThatLeavesTheMaximisedSchematicHidesIt) {
+    window->resize(1100, 760);
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    SchematicWindow& schematic = SchematicFromGlobalData();
+    QMdiSubWindow* sub = schematic.SubWindow();
+    // Each command with the window it leads to; the first four show that window before they
+    // hide the schematic, Edit Element hides it first.
+    const std::vector<std::pair<const char*, std::function<QMdiSubWindow*()>>> commands = {
+        {"mnuHome", [&] { return home.SubWindow(); }},
+        {"mnuPrevious", [&] { return host().SubWindowOf("frmGlobalData"); }},
+        {"close box", [&] { return host().SubWindowOf("frmGlobalData"); }},
+        {"mnuSpecifyColors", [&] { return window->services().ColorEditor()->SubWindow(); }},
+        {"mnuEditElement", [&] { return host().SubWindowOf("WSDfrmWatershedInfo"); }},
+    };
+    for (const auto& [command, next] : commands) {
+        SCOPED_TRACE(command);
+        schematic.ShowWindow();
+        sub->showMaximized();
+        Settle();
+        ASSERT_EQ(Active(), sub);
+        if (std::string(command) == "close box") {
+            sub->close();
+        } else {
+            schematic.Action(command)->trigger();
+        }
+        Settle();
+        EXPECT_FALSE(sub->isVisible());
+        ASSERT_NE(next(), nullptr);
+        EXPECT_TRUE(next()->isVisible());
+        EXPECT_EQ(Active(), next());
+    }
+    Snap(window.get(), "state-schematic-hidden");
+}
+
+TEST_F(WindowStateTest, OneClickOnTheCloseBoxOfTheWindowThatCameForwardActs) {
+    window->resize(1100, 760);
+    OpenFixture(FaultsFixture(), "faults.KCF");
+    SchematicWindow& schematic = SchematicFromGlobalData();
+    schematic.SubWindow()->showMaximized();
+    QMdiSubWindow* text = ShowOutletText(schematic);
+    ASSERT_EQ(Active(), text);
+    ASSERT_TRUE(text->isMaximized());
+
+    // The pointer goes to the control file window's close box and clicks: the schematic comes
+    // forward, maximised, with its own close box under the pointer.
+    const QPoint box = CloseBox(text);
+    QTest::mouseMove(window->windowHandle(), box);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box);
+    Settle();
+    ASSERT_FALSE(text->isVisible());
+    ASSERT_EQ(Active(), schematic.SubWindow());
+    ASSERT_TRUE(schematic.SubWindow()->isMaximized());
+    ASSERT_EQ(CloseBox(schematic.SubWindow()), box);
+
+    // The next click there, the pointer not moved, goes back to the global data screen.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box);
+    Settle();
+    QMdiSubWindow* global = host().SubWindowOf("frmGlobalData");
+    EXPECT_TRUE(global->isVisible()) << "the close box took a second click";
+    EXPECT_EQ(Active(), global);
+    EXPECT_FALSE(schematic.SubWindow()->isVisible());
 }
 
 TEST_F(WindowStateTest, AScreenOpensAtItsOwnSizeAndItsFormKeepsToTheTopLeft) {
