@@ -1,6 +1,8 @@
 // Runs the registered benchmarks and prints, after Google Benchmark's own table, one line
 // "RATIO <name> <value>" per registered pair: the median, over the repetitions, of the measured
-// benchmark's time per iteration divided by its baseline's of the same repetition. The machine
+// benchmark's time per iteration divided by its baseline's of the same repetition, followed by
+// "(goal <= <goal>)" for a figure that has a goal (", over it" within the brackets when the
+// figure printed is above it). The machine
 // may be busy with other work, so only ratios of code timed side by side are reported, only
 // over at least kMinimumPairs repetitions (the program runs seven unless told otherwise), and
 // of the process's CPU time: time the program spends waiting while other work has the machine
@@ -11,6 +13,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -106,7 +109,14 @@ int main(int argc, char** argv) {
                          pair.measured.c_str());
             continue;
         }
-        std::printf("RATIO %s %.2f\n", pair.name.c_str(), ratio);
+        if (pair.goal <= 0) {
+            std::printf("RATIO %s %.2f\n", pair.name.c_str(), ratio);
+            continue;
+        }
+        // Compared as printed: a figure that shows as the goal is within it.
+        const bool over = std::round(ratio * 100) / 100 > pair.goal;
+        std::printf("RATIO %s %.2f (goal <= %g%s)\n", pair.name.c_str(), ratio, pair.goal,
+                    over ? ", over it" : "");
     }
     return 0;
 }

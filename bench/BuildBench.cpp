@@ -327,7 +327,7 @@ BENCHMARK(RebuildAll5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RebuildAll25)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 KORVA_RATIO("build_alternatives_1", SimulatorAlone1, BuildFile1);
-KORVA_RATIO("build_alternatives_5", SimulatorAlone5, BuildFile5);
+KORVA_RATIO_GOAL("build_alternatives_5", SimulatorAlone5, BuildFile5, 1.15);
 KORVA_RATIO("build_alternatives_25", SimulatorAlone25, BuildFile25);
 KORVA_RATIO("rebuild_all_1", SimulatorAlone1, RebuildAll1);
 KORVA_RATIO("rebuild_all_5", SimulatorAlone5, RebuildAll5);

@@ -54,8 +54,8 @@ void OpenRewriteSave(benchmark::State& state) {
 }
 BENCHMARK(OpenRewriteSave);
 
-KORVA_RATIO("open_save_100", ReadAndSplitLines, OpenSave);
-KORVA_RATIO("open_rewrite_save_100", ReadAndSplitLines, OpenRewriteSave);
+KORVA_RATIO_GOAL("open_save_100", ReadAndSplitLines, OpenSave, 6);
+KORVA_RATIO_GOAL("open_rewrite_save_100", ReadAndSplitLines, OpenRewriteSave, 40);
 
 // The least a durable save must do: the bytes written to a temporary file beside the target,
 // flushed to the disk, renamed over the target, and the folder flushed.
@@ -97,7 +97,7 @@ void DurableSave(benchmark::State& state) {
 }
 BENCHMARK(DurableSave)->UseRealTime();
 
-KORVA_RATIO("durable_save_100", DurableWrite, DurableSave);
+KORVA_RATIO_GOAL("durable_save_100", DurableWrite, DurableSave, 1.2);
 
 }  // namespace
 }  // namespace korva::bench

@@ -28,7 +28,7 @@ void VetraCheck(benchmark::State& state) {
 }
 BENCHMARK(VetraCheck);
 
-KORVA_RATIO("vetra_check_100", ReadAndSplitLines, VetraCheck);
+KORVA_RATIO_GOAL("vetra_check_100", ReadAndSplitLines, VetraCheck, 8);
 
 }  // namespace
 }  // namespace korva::bench

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -51,11 +52,8 @@ struct FileBytes {
     std::string_view View() const { return {data.get(), size}; }
 };
 
-// Reads the file's bytes straight into one buffer, left unset before the read fills it.
-// `info` is left with what the open file is (the message file must not be the same one).
-bool ReadWholeFile(const std::string& path, FileBytes& bytes, struct stat& info) {
-    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+// ReadWholeFile's reading of the open file, into a buffer left unset before the read fills it.
+bool ReadOpenFile(int fd, FileBytes& bytes, const struct stat& info) {
     // A regular file is read in one go at its size; anything else (a pipe) as it comes. A file
     // that changes size while it is read keeps what was read.
     const bool sized = S_ISREG(info.st_mode) && info.st_size > 0;
@@ -70,14 +68,26 @@ bool ReadWholeFile(const std::string& path, FileBytes& bytes, struct stat& info)
             std::copy_n(bytes.data.get(), bytes.size, grown.get());
             bytes.data = std::move(grown);
         }
-        const ssize_t got =
-            ::read(file.Get(), bytes.data.get() + bytes.size, capacity - bytes.size);
+        const ssize_t got = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) break;
         bytes.size += static_cast<size_t>(got);
     }
     return true;
+}
+
+// Reads the file's bytes straight into one buffer. `info` is left with what the open file is
+// (the message file must not be the same one). A file larger than the memory the program may
+// take is not read, as one that cannot be.
+bool ReadWholeFile(const std::string& path, FileBytes& bytes, struct stat& info) {
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    try {
+        return ReadOpenFile(file.Get(), bytes, info);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 // Why the last file operation failed, in words.

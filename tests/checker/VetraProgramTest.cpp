@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +103,18 @@ TEST_F(VetraProgramTest, CommandLineStops) {
     EXPECT_EQ(RunVetra("folder.KCF"), 0);
     EXPECT_EQ(Console(), "File does not exist -- Exiting Program\n");
     EXPECT_FALSE(fs::exists(dir_ / "folder.ERR"));
+}
+
+TEST_F(VetraProgramTest, AControlFileLargerThanTheMemoryAllowedStopsAsOneThatCannotBeRead) {
+    WriteFile(dir_ / "big.KCF", "KORVA");
+    fs::resize_file(dir_ / "big.KCF", std::uintmax_t{1} << 32);  // 4 GB with no room taken on the disk
+    const std::string command = "cd '" + dir_.string() + "' && ulimit -v 262144 && '" + VETRA_EXE +
+                                "' big.KCF < /dev/null > console.txt 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Console(), "File does not exist -- Exiting Program\n");
+    EXPECT_FALSE(fs::exists(dir_ / "big.ERR"));
 }
 
 TEST_F(VetraProgramTest, AControlFileWithoutASizeIsReadToItsEnd) {

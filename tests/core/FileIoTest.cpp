@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -51,6 +56,78 @@ TEST_F(FileIoTest, OnlyARegularFileIsReadAndItIsReadWhole) {
     EXPECT_EQ(ReadFileBytes((dir / "empty.out").string()), "");
     for (const char* none : {"folder", "missing.out", "pipe.out"})  // a pipe is not waited on
         EXPECT_EQ(ReadFileBytes((dir / none).string()), std::nullopt) << none;
+    // Read only up to a size: a larger file is left unread, and said to be larger.
+    bool larger = false;
+    EXPECT_EQ(ReadFileBytes((dir / "plan.out").string(), bytes.size(), &larger), bytes);
+    EXPECT_FALSE(larger);
+    EXPECT_EQ(ReadFileBytes((dir / "plan.out").string(), bytes.size() - 1, &larger), std::nullopt);
+    EXPECT_TRUE(larger);
+    larger = false;
+    EXPECT_EQ(ReadFileBytes((dir / "pipe.out").string(), 10, &larger), std::nullopt);
+    EXPECT_FALSE(larger);
+}
+
+// The system's own files say they are empty and give their bytes in short reads: each is read
+// until a read gives nothing, not cut at its first short read.
+TEST_F(FileIoTest, AFileThatSaysItIsEmptyIsReadToItsEnd) {
+    // Some 1 KB for each part of this process's memory, the stack among the last.
+    const std::optional<std::string> parts = ReadFileBytes("/proc/self/smaps");
+    ASSERT_TRUE(parts.has_value());
+    EXPECT_NE(parts->find("[stack]"), std::string::npos) << parts->size() << " bytes";
+}
+
+// A file another program writes while it is read gives bytes the file held: a beginning of what
+// is written, never bytes from where it held none.
+TEST_F(FileIoTest, AFileThatGrowsOrShrinksWhileReadGivesBytesItHeld) {
+    std::string whole;
+    for (int k = 0; k < 300000; ++k) whole += static_cast<char>('a' + k % 26);
+    const std::string path = (dir / "growing.out").string();
+    std::ofstream(path, std::ios::binary) << whole.substr(0, 150000);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        std::size_t held = 150000;
+        for (std::size_t k = 1; fd >= 0 && !done; ++k) {
+            // Cut to a length, then written on to another: it holds a beginning of `whole`.
+            const std::size_t to = 1 + (k * 7919) % whole.size();
+            if (to < held) {
+                if (::ftruncate(fd, static_cast<off_t>(to)) != 0) break;
+            } else if (::pwrite(fd, whole.data() + held, to - held, static_cast<off_t>(held)) !=
+                       static_cast<ssize_t>(to - held)) {
+                break;
+            }
+            held = to;
+        }
+        if (fd >= 0) ::close(fd);
+    });
+    for (int k = 0; k < 2000; ++k) {
+        const std::optional<std::string> read = ReadFileBytes(path);
+        ASSERT_TRUE(read.has_value());
+        ASSERT_EQ(whole.compare(0, read->size(), *read), 0) << "read " << read->size() << " bytes";
+    }
+    done = true;
+    writer.join();
+}
+
+// Reads the file with 256 MB more memory allowed than the process has, and ends the process:
+// 0 when the file is refused, 1 when it is read empty, 2 when read in part or whole.
+[[noreturn]] void ExitReadingWithLittleMemory(const std::string& path) {
+    std::uintmax_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t most = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE)) + (rlim_t{256} << 20);
+    const struct rlimit limit = {most, most};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
+    const std::optional<std::string> read = ReadFileBytes(path);
+    std::_Exit(!read ? 0 : read->empty() ? 1 : 2);
+}
+
+// A file larger than the memory the program may take is refused, as a file that cannot be
+// read; no part of it is given as the file.
+TEST_F(FileIoTest, AFileLargerThanTheMemoryAllowedIsRefused) {
+    const fs::path big = dir / "big.out";
+    std::ofstream(big, std::ios::binary) << "plan";
+    fs::resize_file(big, std::uintmax_t{1} << 32);  // 4 GB with no room taken on the disk
+    EXPECT_EXIT(ExitReadingWithLittleMemory(big.string()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FileIoTest, AFolderIsListedWholeWithWhatEachEntryItselfIs) {

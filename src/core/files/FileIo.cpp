@@ -18,8 +18,9 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <random>
-#include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "text/RecordText.h"
@@ -148,14 +149,50 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    return ReadFileBytes(path, std::string::npos, nullptr);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t atMost, bool* larger) {
+    if (larger) *larger = false;
+    // Opened without waiting, so that a pipe of that name cannot hold the program up, and read
+    // only when it is a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size > atMost) {
+        if (larger) *larger = true;
+        return std::nullopt;
+    }
+    // A file larger than the memory the program may take is not read, as one that cannot be.
+    try {
+        // Room for one byte more than the file holds: a read that fills less, having reached
+        // the size, has met the end, and a file read in one call needs no second call to say
+        // so. A file that says it is empty (as some of the system's own do, whatever they
+        // hold) is read until a read gives nothing.
+        std::string bytes(size + 1, '\0');
+        std::size_t done = 0;
+        for (;;) {
+            if (done == bytes.size()) bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));  // it grew
+            const std::size_t wanted = bytes.size() - done;
+            const ssize_t n = ::read(fd, bytes.data() + done, wanted);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::nullopt;
+            done += static_cast<std::size_t>(n);
+            if (n == 0 || (size > 0 && static_cast<std::size_t>(n) < wanted && done >= size)) break;
+        }
+        bytes.resize(done);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    } catch (const std::length_error&) {
+        return std::nullopt;
+    }
 }
 
 void PendingFlushes::AddFile(const std::string& path) {

@@ -21,8 +21,13 @@
 
 namespace korva {
 
-// The whole file as bytes, or nothing when it cannot be read.
+// The whole file as bytes, or nothing when it cannot be read: when it is missing or no regular
+// file (a folder, a pipe: never waited on), or larger than the memory the program may take. A
+// file that grows or shrinks while it is read gives the bytes it held as they were read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+// `ReadFileBytes` for a file that may be large: one that holds more than `atMost` bytes is not
+// read, and `larger` is set then (and cleared otherwise).
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t atMost, bool* larger);
 
 // Files and folders whose flush to the disk is put off, so that work that files many files at
 // once (a build) waits for the disk once, for all of them, instead of twice for every file.

@@ -1,10 +1,8 @@
 #include "runs/SummaryStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "Session.h"
@@ -77,14 +75,14 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// A file that exists and can be opened for reading.
-bool Readable(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
+// The text of a file that exists and can be read: held whole when it is small, read from the
+// file as it goes when it is not; nothing when it cannot be read.
+std::optional<graphs::FileText> ReadableText(const std::string& path) {
+    constexpr std::size_t kHeldWhole = 64 * 1024;
+    bool larger = false;
+    if (auto bytes = ReadFileBytes(path, kHeldWhole, &larger)) return graphs::FileText::OfText(std::move(*bytes));
+    if (larger) return graphs::FileText::OfFile(path);
+    return std::nullopt;
 }
 
 // A run name as the project's folder finds it: upper case, "\" before an alternative's letter.
@@ -155,7 +153,8 @@ std::string RunFilePath(const std::string& projectDir, const std::string& runNam
 }
 
 int AddSummaryRow(SummaryStore& store, const std::string& disPath, const std::string& name) {
-    if (!Readable(disPath)) return -1;
+    const auto text = ReadableText(disPath);
+    if (!text) return -1;
     int row = -1;
     for (int r = 0; r < store.SummaryRowCount(); ++r) {
         if (EqualsNoCase(store.rows[static_cast<std::size_t>(r)].name, name)) {
@@ -167,7 +166,7 @@ int AddSummaryRow(SummaryStore& store, const std::string& disPath, const std::st
         store.rows.push_back(SummaryRun{name, {}});
         row = store.SummaryRowCount() - 1;
     }
-    ItemReader reader(graphs::FileText::OfFile(disPath));
+    ItemReader reader(*text);
     auto& values = store.rows[static_cast<std::size_t>(row)].values;
     for (int k = 0; k < kSummaryFieldCount && !reader.AtEnd(); ++k)
         values[static_cast<std::size_t>(k)] = reader.Text(kSummaryValueWidth);
@@ -185,8 +184,9 @@ bool LoadSummary(Session& session) {
     };
     const std::string path = SummaryFilePath(session);
     const std::string found = ResolveNoCase(path).value_or(path);
-    if (!Readable(found)) return fail();
-    ItemReader reader(graphs::FileText::OfFile(found));
+    const auto text = ReadableText(found);
+    if (!text) return fail();
+    ItemReader reader(*text);
     if (!reader.AtEnd()) {
         double count = 0;
         if (!reader.Number(count) || count != std::floor(count) || count < 0 || count > kSummaryFieldCount)
@@ -215,14 +215,15 @@ bool LoadSummary(Session& session) {
         }
         // The path found whatever the case of its name, when the file is there.
         const std::string dis = RunFilePath(session.project.ProjectDir, name, "dis");
-        if (!Readable(dis)) {
+        const auto values = ReadableText(dis);
+        if (!values) {
             std::error_code ec;
             if (fs::is_regular_file(dis, ec)) return fail();  // there, but it cannot be read
             vanished = true;
             continue;
         }
         SummaryRun run{name, {}};
-        ItemReader fields(graphs::FileText::OfFile(dis));
+        ItemReader fields(*values);
         int read = 0;
         for (; read < kSummaryFieldCount && !fields.AtEnd(); ++read)
             run.values[static_cast<std::size_t>(read)] = fields.Text(kSummaryValueWidth);
@@ -259,8 +260,9 @@ bool SaveSummary(Session& session, const std::string& path, ProjectFiles* filing
 
 int ReadResultLine46(const std::string& path) {
     const std::string found = ResolveNoCase(path).value_or(path);
-    if (!Readable(found)) return 1;
-    graphs::LineReader in(graphs::FileText::OfFile(found), false);
+    const auto text = ReadableText(found);
+    if (!text) return 1;
+    graphs::LineReader in(*text, false);
     const std::string* line = nullptr;
     for (int n = 1; n <= 46; ++n)
         if (!(line = in.Next())) return 1;
