@@ -6,6 +6,7 @@
 // peak in MB, and each figure is set against one plain reading pass over a file of the same
 // size (a 100 MB file; for the material lines at the limits, their own file).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,7 +24,6 @@
 #include "Ratios.h"
 #include "Session.h"
 #include "graphs/GraphWindowModel.h"
-#include "graphs/ResultText.h"
 #include "plots/HydrographPlot.h"
 #include "runs/SummaryStore.h"
 #include "support/FakeServices.h"
@@ -228,11 +229,27 @@ void InChild(benchmark::State& state, const std::function<void()>& prepare, cons
     }
 }
 
-// One plain pass over a file, line by line.
+// One plain pass over a file, line by line: read in pieces with the system's calls alone, each
+// line's end found with memchr. It runs nothing of the program's, so that a faster reading in
+// the program shows in the figures instead of making the baseline faster too.
 void OnePassOver(const fs::path& file) {
-    korva::graphs::LineReader in(korva::graphs::FileText::OfFile(file.string()));
-    while (in.Next()) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) std::abort();
+    static char piece[1 << 16];
+    std::size_t lines = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0) std::abort();
+        if (got == 0) break;
+        const char* at = piece;
+        const char* const end = piece + got;
+        while (const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
+            ++lines;
+            at = lf + 1;
+        }
     }
+    ::close(fd);
+    benchmark::DoNotOptimize(lines);
 }
 
 // One plain pass over a 100 MB file.
