@@ -99,8 +99,8 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     const std::string question = !rows.empty()   ? LeftOutRowQuestion(kind, heldId, lost, rows)
                                  : !lost.empty() ? LostRecordQuestion(kind, heldId, lost)
                                                  : std::string();
-    if (!question.empty() && session.messages().Show(kLostRecordTitle, question, MessageIcon::Question,
-                                                     MessageButtons::YesNo) != MessageAnswer::Yes) {
+    if (!question.empty() && session.messages().ShowWithRecords(kLostRecordTitle, question, lost, MessageIcon::Question,
+                                                                MessageButtons::YesNo) != MessageAnswer::Yes) {
         session.elements.ElementText[s] = std::move(heldText);
         session.elements.ElementID[s] = std::move(heldId);
         // Nor does the data format chosen on its crest screen stay in the run type ("B" or "C"):
