@@ -14,11 +14,24 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "platform/QtServices.h"
 
 namespace korva::test {
 namespace {
+
+// Hands the message box to `act` as soon as it is up (`act` closes it).
+void OnceShown(QTimer& timer, const std::function<void(QMessageBox&)>& act) {
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&timer, act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        timer.stop();
+        act(*box);
+    });
+    timer.start();
+}
 
 struct EnterCase {
     const char* what;
@@ -81,20 +94,15 @@ TEST(MessageBox, AShortMessageLeavesRoomForTheWholeTitle) {
         int width = 0;
         int need = 0;
         QTimer close;
-        close.setInterval(10);
-        QObject::connect(&close, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            close.stop();
-            QFont bold = box->font();
+        OnceShown(close, [&](QMessageBox& box) {
+            QFont bold = box.font();
             bold.setBold(true);
             // The title in a bold face, and about a hundred pixels for the icon and the three
             // buttons of a title bar.
             need = QFontMetrics(bold).horizontalAdvance(c.title) + 100;
-            width = box->width();
-            box->accept();
+            width = box.width();
+            box.accept();
         });
-        close.start();
         messages.Show(c.title, c.text, MessageIcon::Exclamation, MessageButtons::Ok);
         EXPECT_GE(width, need);
     }
@@ -123,13 +131,9 @@ TEST(MessageBox, TheRecordsAQuestionNamesStandInAFixedPitchFont) {
     QString shown;
     std::vector<std::pair<QString, bool>> lines;  // each line of the box, and whether it is fixed-pitch
     QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        answer.stop();
-        title = box->windowTitle();
-        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+    OnceShown(answer, [&](QMessageBox& box) {
+        title = box.windowTitle();
+        if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
             QTextDocument document;
             document.setDefaultFont(label->font());
             if (label->textFormat() == Qt::RichText) document.setHtml(label->text());
@@ -144,9 +148,8 @@ TEST(MessageBox, TheRecordsAQuestionNamesStandInAFixedPitchFont) {
                                                FixedPitch(fragment.charFormat().font()));
                 }
         }
-        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
     });
-    answer.start();
     EXPECT_EQ(messages.ShowWithRecords("Store Element", text, records, MessageIcon::Question, MessageButtons::YesNo),
               MessageAnswer::No);
     EXPECT_EQ(title, "Store Element");
