@@ -20,6 +20,8 @@ struct ShownMessage {
     MessageButtons buttons = MessageButtons::Ok;
     // The button Enter presses, when the caller named one.
     std::optional<MessageAnswer> defaultButton;
+    // The records the box shows in a fixed-pitch font.
+    std::vector<std::string> records;
 };
 
 class FakeMessages : public MessageService {
@@ -27,7 +29,7 @@ public:
     MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
                        MessageButtons buttons,
                        std::optional<MessageAnswer> defaultButton = std::nullopt) override {
-        shown.push_back({title, text, icon, buttons, defaultButton});
+        shown.push_back({title, text, icon, buttons, defaultButton, {}});
         // Scripted answers go to questions; a box with only OK takes none.
         if (buttons != MessageButtons::Ok && !answers.empty()) {
             MessageAnswer a = answers.front();
@@ -37,12 +39,19 @@ public:
         if (buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel) return MessageAnswer::Ok;
         return unscripted;
     }
+    MessageAnswer ShowWithRecords(const std::string& title, const std::string& text,
+                                  const std::vector<std::string>& records, MessageIcon icon,
+                                  MessageButtons buttons) override {
+        const MessageAnswer answer = Show(title, text, icon, buttons);
+        shown.back().records = records;
+        return answer;
+    }
     void Beep() override { ++beeps; }
     // Input boxes take the scripted texts in order (nothing: Cancel); without a script they
     // are confirmed with the text they hold.
     std::optional<std::string> Ask(const std::string& title, const std::string& prompt,
                                    const std::string& preset) override {
-        asked.push_back({title, prompt, MessageIcon::None, MessageButtons::OkCancel, std::nullopt});
+        asked.push_back({title, prompt, MessageIcon::None, MessageButtons::OkCancel, std::nullopt, {}});
         if (inputs.empty()) return preset;
         std::optional<std::string> input = inputs.front();
         inputs.pop_front();

@@ -1,6 +1,8 @@
 #include "elements/SaveDispatcher.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "Session.h"
 #include "app/ScreenTables.h"
@@ -22,6 +24,18 @@ std::string NamedList(const std::vector<std::string>& items) {
     if (items.size() > kNamed)
         list += "(and " + std::to_string(items.size() - kNamed) + " more)\n";
     return list;
+}
+
+// Where the line that holds `record` (blanks at its end aside) starts in `block`; the block's
+// size when no line does.
+std::size_t LineOffset(std::string_view block, const std::string& record) {
+    const std::string wanted = TrimRight(record);
+    LineCursor lines(block);
+    while (!lines.AtEnd()) {
+        const std::string_view line = lines.Pop();
+        if (TrimRight(line) == wanted) return static_cast<std::size_t>(line.data() - block.data());
+    }
+    return block.size();
 }
 
 }  // namespace
@@ -78,17 +92,26 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     // as they stand, and the records never read are asked about as they stood.
     const std::string& stored = session.elements.ElementText[s];
     const bool asItWas = stored == heldText;
-    std::vector<std::string> lost = asItWas ? std::vector<std::string>() : LostRecords(heldText, unread, stored);
+    // Each record named with where it stands in the block, so that the question lists them in
+    // the block's order.
+    std::vector<std::pair<std::size_t, std::string>> placed;
+    if (!asItWas)
+        for (std::string_view line : LostLines(heldText, unread, stored))
+            placed.emplace_back(static_cast<std::size_t>(line.data() - heldText.data()), line);
     // So would the values of a record written again without them, where the run type or the
     // element's place hides them from every screen: the record is named as it stood.
-    auto named = [&lost](const std::string& record) {
-        return std::any_of(lost.begin(), lost.end(),
-                           [&](const std::string& l) { return TrimRight(l) == TrimRight(record); });
+    auto named = [&placed](const std::string& record) {
+        return std::any_of(placed.begin(), placed.end(),
+                           [&](const auto& l) { return TrimRight(l.second) == TrimRight(record); });
     };
     if (!asItWas)
         for (const std::string& record : session.elements.RecordsCut)
-            if (!named(record)) lost.push_back(record);
+            if (!named(record)) placed.emplace_back(LineOffset(heldText, record), record);
     session.elements.RecordsCut.clear();
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> lost;
+    lost.reserve(placed.size());
+    for (const auto& [at, record] : placed) lost.push_back(record);
     // So would a table row holding values that the writer passed over for want of its first
     // value, unless it is named already as a record of the stored block.
     std::vector<std::string> rows;
@@ -99,8 +122,8 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     const std::string question = !rows.empty()   ? LeftOutRowQuestion(kind, heldId, lost, rows)
                                  : !lost.empty() ? LostRecordQuestion(kind, heldId, lost)
                                                  : std::string();
-    if (!question.empty() && session.messages().Show(kLostRecordTitle, question, MessageIcon::Question,
-                                                     MessageButtons::YesNo) != MessageAnswer::Yes) {
+    if (!question.empty() && session.messages().ShowWithRecords(kLostRecordTitle, question, lost, MessageIcon::Question,
+                                                                MessageButtons::YesNo) != MessageAnswer::Yes) {
         session.elements.ElementText[s] = std::move(heldText);
         session.elements.ElementID[s] = std::move(heldId);
         // Nor does the data format chosen on its crest screen stay in the run type ("B" or "C"):

@@ -877,9 +877,9 @@ KeywordCounts RecordCounts(std::string_view text) {
     return counts;
 }
 
-}  // namespace
-
-std::vector<std::string> LostRecords(std::string_view before, std::string_view after) {
+// The records of `before` that `after` no longer holds, counted by keyword, as their lines in
+// `before`, in its order.
+std::vector<std::string_view> LostLinesByKeyword(std::string_view before, std::string_view after) {
     const KeywordCounts kept = RecordCounts(after);
     KeywordCounts held = RecordCounts(before);
     bool anyLost = false;
@@ -925,25 +925,33 @@ std::vector<std::string> LostRecords(std::string_view before, std::string_view a
         }
     }
     std::map<std::string, int> taken;
-    std::vector<std::string> lost;
+    std::vector<std::string_view> lost;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string keyword = Keyword(lines[i]);
-        if (named[i] && taken[keyword]++ < lostOf[keyword]) lost.emplace_back(lines[i]);
+        if (named[i] && taken[keyword]++ < lostOf[keyword]) lost.push_back(lines[i]);
     }
     return lost;
 }
 
-std::vector<std::string> LostRecords(std::string_view before, std::string_view unread,
-                                     std::string_view after) {
-    if (unread.empty()) return LostRecords(before, after);
+}  // namespace
+
+std::vector<std::string> LostRecords(std::string_view before, std::string_view after) {
+    const std::vector<std::string_view> lost = LostLinesByKeyword(before, after);
+    return std::vector<std::string>(lost.begin(), lost.end());
+}
+
+std::vector<std::string_view> LostLines(std::string_view before, std::string_view unread, std::string_view after) {
+    if (unread.empty()) return LostLinesByKeyword(before, after);
     // A block changed since it was read (its text typed in the control file window) has no
     // part known to be read: all of it is taken as unread.
     std::string_view read;
-    if (before.size() >= unread.size() && before.substr(before.size() - unread.size()) == unread)
+    if (before.size() >= unread.size() && before.substr(before.size() - unread.size()) == unread) {
         read = before.substr(0, before.size() - unread.size());
-    else
+        unread = before.substr(read.size());
+    } else {
         unread = before;
-    // The records of `after` by their text, each taken up by at most one unread record.
+    }
+    // The records of `after` by their text, each taken up by at most one record of the block.
     std::vector<std::string_view> kept;
     std::multimap<std::string_view, std::size_t> byText;
     LineCursor a(after);
@@ -953,8 +961,18 @@ std::vector<std::string> LostRecords(std::string_view before, std::string_view u
         byText.emplace(WithoutEndBlanks(line), kept.size());
         kept.push_back(line);
     }
+    // A record read and written back as it stood is the one `after` holds: an unread record
+    // alike in text (a row or the ENDTABLE of a table the reading never took, behind a table it
+    // took) is not kept by it.
+    LineCursor r(read);
+    while (!r.AtEnd()) {
+        std::string_view line = r.Pop();
+        if (!CountsAsRecord(line)) continue;
+        auto match = byText.find(WithoutEndBlanks(line));
+        if (match != byText.end()) byText.erase(match);
+    }
     std::vector<bool> used(kept.size(), false);
-    std::vector<std::string> unreadLost;
+    std::vector<std::string_view> unreadLost;
     LineCursor u(unread);
     while (!u.AtEnd()) {
         std::string_view line = u.Pop();
@@ -973,7 +991,8 @@ std::vector<std::string> LostRecords(std::string_view before, std::string_view u
         rest.append(kept[i]);
         rest.append(LineEnd);
     }
-    std::vector<std::string> lost = LostRecords(read, rest);
+    // The records read stand before the unread ones: the list keeps the block's order.
+    std::vector<std::string_view> lost = LostLinesByKeyword(read, rest);
     lost.insert(lost.end(), unreadLost.begin(), unreadLost.end());
     return lost;
 }

@@ -95,10 +95,11 @@ bool GenerateUID(Session& session, std::string& fileText);
 std::vector<std::string> LostRecords(std::string_view before, std::string_view after);
 // The same for a block whose reading stopped: `unread` is the end of `before` from the record
 // that stopped it. No screen holds those records, so each that `after` does not hold as it
-// stood is lost (a record written anew from screens that never saw it is not the record);
-// the records read before it count by keyword against the rest of `after`, as above.
-std::vector<std::string> LostRecords(std::string_view before, std::string_view unread,
-                                     std::string_view after);
+// stood is lost (a record written anew from screens that never saw it is not the record, nor
+// is a record read before it and written back as it stood); the records read before it count
+// by keyword against the rest of `after`, as above. Each is given as its line in `before`
+// (without its line end), in the block's order.
+std::vector<std::string_view> LostLines(std::string_view before, std::string_view unread, std::string_view after);
 // The first of them ("" when every record is kept).
 std::string FirstLostRecord(std::string_view before, std::string_view after);
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korva {
 
@@ -19,6 +20,16 @@ public:
     virtual MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
                                MessageButtons buttons,
                                std::optional<MessageAnswer> defaultButton = std::nullopt) = 0;
+    // A box whose text names records of a file, each on a line of its own as it stands there:
+    // the box shows those lines in a fixed-pitch font, so that their columns line up. The
+    // title and text are as Show takes them; `records` are looked for in the text in their
+    // order, and one the text does not hold as a whole line is passed over.
+    virtual MessageAnswer ShowWithRecords(const std::string& title, const std::string& text,
+                                          const std::vector<std::string>& records, MessageIcon icon,
+                                          MessageButtons buttons) {
+        (void)records;
+        return Show(title, text, icon, buttons);
+    }
     // The refusal sound of a key that a box does not take.
     virtual void Beep() = 0;
     // An input box: a prompt over a text box that holds `preset`, OK and Cancel. The text

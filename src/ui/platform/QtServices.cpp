@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -21,12 +22,53 @@
 
 namespace korva {
 
+namespace {
+
+// The text as rich text in which the lines that are the records, met in their order, are set in
+// the system's fixed-pitch font with every blank kept; the other lines read as they are.
+QString WithRecordLines(const std::string& text, const std::vector<std::string>& records) {
+    const QString family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toHtmlEscaped();
+    const QStringList lines = ToQ(text).split('\n');
+    std::size_t next = 0;
+    QString html;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) html += "<br>";
+        QString line = lines[i].toHtmlEscaped();
+        if (next < records.size() && lines[i] == ToQ(records[next])) {
+            ++next;
+            line.replace(' ', QChar::Nbsp);
+            line = "<span style=\"font-family:'" + family + "'\">" + line + "</span>";
+        }
+        html += line;
+    }
+    return html;
+}
+
+}  // namespace
+
 MessageAnswer QtMessageService::Show(const std::string& title, const std::string& text,
                                      MessageIcon icon, MessageButtons buttons,
                                      std::optional<MessageAnswer> defaultButton) {
+    return Run(title, text, {}, icon, buttons, defaultButton);
+}
+
+MessageAnswer QtMessageService::ShowWithRecords(const std::string& title, const std::string& text,
+                                                const std::vector<std::string>& records, MessageIcon icon,
+                                                MessageButtons buttons) {
+    return Run(title, text, records, icon, buttons, std::nullopt);
+}
+
+MessageAnswer QtMessageService::Run(const std::string& title, const std::string& text,
+                                    const std::vector<std::string>& records, MessageIcon icon,
+                                    MessageButtons buttons, std::optional<MessageAnswer> defaultButton) {
     QMessageBox box(parent_);
     box.setWindowTitle(ToQ(title.empty() ? kApplicationTitle : title));
-    box.setText(ToQ(text));
+    if (records.empty()) {
+        box.setText(ToQ(text));
+    } else {
+        box.setTextFormat(Qt::RichText);
+        box.setText(WithRecordLines(text, records));
+    }
     switch (icon) {
         case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
         case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;

@@ -42,11 +42,17 @@ public:
     MessageAnswer Show(const std::string& title, const std::string& text, MessageIcon icon,
                        MessageButtons buttons,
                        std::optional<MessageAnswer> defaultButton = std::nullopt) override;
+    MessageAnswer ShowWithRecords(const std::string& title, const std::string& text,
+                                  const std::vector<std::string>& records, MessageIcon icon,
+                                  MessageButtons buttons) override;
     void Beep() override;
     std::optional<std::string> Ask(const std::string& title, const std::string& prompt,
                                    const std::string& preset) override;
 
 private:
+    MessageAnswer Run(const std::string& title, const std::string& text, const std::vector<std::string>& records,
+                      MessageIcon icon, MessageButtons buttons, std::optional<MessageAnswer> defaultButton);
+
     QPointer<QWidget> parent_;
 };
 

@@ -222,8 +222,9 @@ void SummaryTableWindow::BuildTable() {
     grid_->horizontalHeader()->setDefaultAlignment(AlignmentOf(g.byColumn ? CellAlign::Centre : CellAlign::Right, g.headerWraps));
     grid_->verticalHeader()->setDefaultAlignment(AlignmentOf(CellAlign::Left));
     FitHeadings();
-    if (g.placeholder) DisableRunButtons();
-    selection_ = {};
+    // The grid laid out anew has nothing selected: the run commands follow that, as they follow
+    // every change of the selection (Delete must not stay enabled with nothing to delete).
+    ApplySelectionRules();
 }
 
 namespace {

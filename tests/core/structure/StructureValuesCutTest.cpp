@@ -81,6 +81,21 @@ const CutCase kCutCases[] = {
 INSTANTIATE_TEST_SUITE_P(Records, StructureValuesCut, testing::ValuesIn(kCutCases),
                          [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 
+// A record cut and a record that goes are named in the order the block holds them.
+TEST_F(StructureValuesCut, TheQuestionNamesCutAndLostRecordsInTheBlocksOrder) {
+    RunType("B", "3");
+    Upstream();
+    const std::string cut = "BTMWIDTH  VELOCITY  2         3         4         5         6";
+    Text() = cut + "\r\nBOGUS     1\r\n" + kTail;
+    Open();
+    fakes.messages.answers = {MessageAnswer::No};
+    Store();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].records, (std::vector<std::string>{cut, "BOGUS     1"}));
+    EXPECT_NE(fakes.messages.shown[0].text.find("these 2 records\n" + cut + "\nBOGUS     1\nof its"), std::string::npos)
+        << fakes.messages.shown[0].text;
+}
+
 // Where the user changed the values, or the record kept them, nothing is cut without a word.
 TEST_F(StructureValuesCut, NothingIsAskedForValuesTheUserChangedOrTheRecordKeeps) {
     Upstream();

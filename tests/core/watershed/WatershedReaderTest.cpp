@@ -376,6 +376,28 @@ TEST_F(SubwatershedReader, ARecordAfterAStoppedReadingIsNamedWhenItIsNotKeptAsIt
     EXPECT_EQ(Text(), held);
 }
 
+// The records a store would leave out are named in the order the block holds them, and the
+// box is told which lines are records. Behind a hydrograph that was read, the row and ENDTABLE
+// of the one that stopped the reading are that one's, alike in text as they are.
+TEST_F(SubwatershedReader, TheRecordsLeftOutAreNamedInTheBlocksOrder) {
+    const std::string bad = Rec({{1, "HYD"}, {11, "7"}}) + Rec({{21, "0.5"}}) + "ENDTABLE\r\n" +
+                            Rec({{1, "GO,HYD"}, {11, "LN"}});
+    const std::string block = Rec({{1, "WSDATA"}, {14, "C3"}, {16, "1"}, {31, "1"}}) + HydBlock("1") + bad;
+    Text() = block;
+    LoadElementRecords(session, kSlot, kSubwatershed);
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {MessageAnswer::No};
+    Store();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    const std::vector<std::string> records = {"HYD       7", "                    0.5", "ENDTABLE", "GO,HYD    LN"};
+    EXPECT_EQ(fakes.messages.shown[0].records, records);
+    std::string named;
+    for (const std::string& record : records) named += record + "\n";
+    EXPECT_NE(fakes.messages.shown[0].text.find("these 4 records\n" + named + "of its stored records."), std::string::npos)
+        << fakes.messages.shown[0].text;
+    EXPECT_EQ(Text(), block);
+}
+
 // A reading stopped at a bad hydrograph leaves nothing behind for the next subwatershed opened
 // in the session (its screens reused): that one is stored from its screens.
 TEST_F(SubwatershedReader, AStoppedReadingNeverReachesTheNextElement) {

@@ -409,6 +409,58 @@ TEST_F(SummaryWindowsTest, FieldSelectionCancelKeepsTheFileAndTheOrientationClic
     EXPECT_EQ(table.Grid()->rowCount(), 47);  // by row: one row per field
 }
 
+// The table laid out again by the field selection (OK, or Cancel with the orientation clicked)
+// has nothing selected: the run commands are disabled as after any change that empties the
+// selection, and Del does nothing; choosing a run enables them again.
+TEST_F(SummaryWindowsTest, ATableLaidOutAgainLeavesTheRunCommandsToTheSelection) {
+    for (const char* run : {"one", "two", "three"}) Write(In(std::string(run) + ".dis"), std::string(run) + "\r\n");
+    Write(In("SUMMARY.IDE"), "1\r\n0\r\n\"one\"\r\n\"two\"\r\n\"three\"\r\n");
+    ASSERT_TRUE(window->OpenProject(project));
+    SummaryTableWindow& table = Summaries().ShowTable();
+    struct LayoutCase {
+        const char* what;
+        bool turn;      // the orientation clicked in the dialog
+        const char* button;
+    };
+    const LayoutCase cases[] = {{"OK as it was", false, "cmdOK"},
+                                {"OK turned", true, "cmdOK"},
+                                {"Cancel turned", true, "cmdCancel"}};
+    auto runCommands = [&table] {
+        std::vector<bool> enabled;
+        for (const char* b : {"cmdDelete", "cmdText", "cmdGraph"}) enabled.push_back(table.Button(b)->isEnabled());
+        for (const char* a : {"mnuDel", "mnuText", "mnuGraph"}) enabled.push_back(table.Action(a)->isEnabled());
+        return enabled;
+    };
+    const std::vector<bool> all(6, true);
+    const std::vector<bool> none(6, false);
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        table.SelectRuns(2, 2);
+        ASSERT_EQ(runCommands(), all);
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<SummaryFieldsDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            if (c.turn) (dialog->ByColumn()->isChecked() ? dialog->ByRow() : dialog->ByColumn())->click();
+            QTest::mouseClick(dialog->Button(c.button), Qt::LeftButton);
+        });
+        window->Home()->Action("mnuSpecifySum")->trigger();
+        Settle();
+        EXPECT_TRUE(table.Grid()->selectedRanges().isEmpty());
+        EXPECT_EQ(runCommands(), none);
+        EXPECT_TRUE(table.Button("cmdSumGraph")->isEnabled());
+        Snap(window.get(), QString("summary-laid-out-again-") + (c.turn ? "turned-" : "") + c.button);
+        MakeActive(window.get());
+        table.Grid()->setFocus();
+        QTest::keyClick(table.Grid(), Qt::Key_Delete);
+        Settle();
+        EXPECT_TRUE(fakes.messages.shown.empty());
+        EXPECT_EQ(Store().SummaryRowCount(), 3);
+    }
+    table.SelectRuns(3, 3);
+    EXPECT_EQ(runCommands(), all);
+    EXPECT_EQ(table.currentFileName(), "three");
+}
+
 TEST_F(SummaryWindowsTest, SummaryGraphsFromTheSelectionsToScatterAndLine) {
     SummaryTableWindow& table = BuildAlternatives();
     SummarySelectionsDialog& selections = OpenSelections(table);
