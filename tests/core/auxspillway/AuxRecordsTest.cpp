@@ -174,7 +174,10 @@ TEST_F(AuxTemplateRecords, TheAnalysisTieInAndSideSlopeStayWhenTheExitTemplateWa
     EXPECT_TRUE(Crest().Value("optStabIntegrity"));
     EXPECT_EQ(Crest().Text("txtTieIn"), "-20");
     EXPECT_EQ(Cross().Text("txtSide"), "3");
-    EXPECT_FALSE(session.flags.AuxExitTmpLoaded);
+    // The blank exit slope is the slope in ft/ft left empty.
+    EXPECT_TRUE(Exit().Value("optSlope"));
+    EXPECT_TRUE(Exit().Value("optFt"));
+    EXPECT_EQ(Exit().Text("txtExitSlope"), "");
     const std::string first = Store();
     EXPECT_EQ(Reopen(), first);
     EXPECT_TRUE(Lines("ASEXIT").empty());
@@ -186,15 +189,14 @@ TEST_F(AuxTemplateRecords, TemplateScreensOnlyLookedAtAddNoRecordsAndBlankRecord
     Cross().SetText("txtSide", "3");
     Store();
     const std::string first = AuxPart();
-    // Walking past the inlet and exit templates with Next, typing nothing: no record is added;
-    // the empty slope in percent is the exit slope 0 of ASDATA.
+    // Walking past the inlet and exit templates with Next, typing nothing: no record is added,
+    // and the exit slope stays blank (the exit template shows it in ft/ft, left empty).
     Open();
     Inlet().Activate();
     Exit().Activate();
+    EXPECT_TRUE(Exit().Value("optFt"));
     Store();
-    std::string walked = first;
-    walked.replace(60, 10, " 0        ");
-    EXPECT_EQ(AuxPart(), walked);
+    EXPECT_EQ(AuxPart(), first);
     EXPECT_TRUE(Lines("ASINSURF").empty());
     EXPECT_TRUE(Lines("ASEXIT").empty());
     // One value typed on each: both groups are written, and read back they stay.

@@ -121,6 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
              {"STRfrmAScrest", "STRfrmAuxInTemplate", "STRfrmAuxExitTmp", "STRfrmAuxCross", "STRfrmAuxLength",
               "STRfrmOutputOption"},
              "STRfrmValleyElev"},
+        // ASDATA with a blank exit slope and no exit template records: the slope stays blank.
+        Road{"blank-exit-slope", "template_B.KCF", "auxspillway",
+             {"STRfrmAScrest", "STRfrmAuxInTemplate", "STRfrmAuxExitTmp", "STRfrmAuxCross", "STRfrmMaterial",
+              "STRfrmTopAndGen", "STRfrmOutputOption"},
+             "STRfrmValleyElev"},
         Road{"precomputed", "aux-precomputed-H.KCF", "network/roundtrip",
              {"STRfrmAScrest", "STRfrmAuxExitTmp", "STRfrmAuxCross", "STRfrmOutputOption"}, "STRfrmValleyElev"},
         Road{"direct", "direct_C.KCF", "auxspillway",

@@ -143,11 +143,11 @@ void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen)
     }
     if (Reaches(line, 41)) cross.SetText("txtSide", Field(line, 41, 50));
     if (!Reaches(line, 61)) return;
-    // An exit slope loads the exit template; a blank one only speaks for a template that some
-    // record has loaded already (a structure whose exit template was never opened has none).
+    // The exit slope's columns load the exit template with the slope in ft/ft, a blank one too:
+    // the writer leaves them blank only for a slope in ft/ft left empty (an empty percentage is
+    // " 0"), and so does a structure whose exit template was never opened. The template's own
+    // records, which follow, choose no unit.
     const std::string slope = Field(line, 61, 70);
-    seen.BlankExitSlopeSeen = slope.empty() && !session.flags.AuxExitTmpLoaded;
-    if (seen.BlankExitSlopeSeen) return;
     AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
     exit.Select("optSlope");
     exit.Select("optFt");

@@ -10,7 +10,6 @@
 #include "elements/structure/StructureRecordGroups.h"
 #include "elements/structure/StructureRecords.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
-#include "screens/auxspillway/AuxExitTmpScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 
 namespace korva {
@@ -161,14 +160,6 @@ void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpil
     // Run type "C" is the direct entry of coordinates: the letter the block was read under
     // stays, also when the block has no surface condition table.
     crest.ChooseFormat(seen.DirectFormatSeen || seen.LetterRead == "C");
-    // The writer leaves the exit slope blank only for a slope in ft/ft left empty (an empty
-    // percentage is " 0"). ASDATA comes before the exit template's records, so its blank slope
-    // found the screen not yet loaded; once they have loaded it, an empty exit slope is that one,
-    // not the percentage the screen starts with.
-    if (seen.BlankExitSlopeSeen && session.flags.AuxExitTmpLoaded) {
-        AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
-        if (exit.Value("optSlope") && exit.Text("txtExitSlope").empty()) exit.Select("optFt");
-    }
 }
 
 void AuxSpillwayGroup(Session& session, StructureSave& save) {

@@ -32,9 +32,6 @@ struct AuxSpillwaySeen {
     bool SurfaceProfileSeen = false;
     bool DirectFormatSeen = false;
     bool MaterialCoordinatesSeen = false;
-    // The last ASDATA record read gave a blank exit slope before any record had loaded the exit
-    // template's screen.
-    bool BlankExitSlopeSeen = false;
     // The last ASDATA record of the rating form carried an exit channel length (columns 31-40),
     // which the writer puts there only for an exit given by a fixed point.
     bool ExitLengthInDataSeen = false;
