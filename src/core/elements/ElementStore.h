@@ -52,6 +52,10 @@ struct ElementStore {
     // held which no screen holds for the file (the run type or the element's place hides them),
     // as they stood, for the store question; emptied before every store.
     std::vector<std::string> RecordsCut;
+    // Values on the screens that the last store's writer did not write because no
+    // auxiliary-spillway analysis is chosen (the valley floor and the low point), each as its
+    // label and text, for the store question; emptied before every store.
+    std::vector<std::string> ValuesWithoutAnalysis;
     // The reading of the open element stopped at a record it cannot take: that record and the
     // rest of the block, which no screen holds ("" when the reading went to the end).
     std::string UnreadRecords;
@@ -69,6 +73,7 @@ struct ElementStore {
         OpenRunTypeLetter.clear();
         RowsLeftOut.clear();
         RecordsCut.clear();
+        ValuesWithoutAnalysis.clear();
         UnreadRecords.clear();
         ReadFromBlock = false;
     }
@@ -285,6 +290,11 @@ struct StructureEditState {
     int psDataUnreadTo = 0;
     // The block's PSHOOD record as it stood: a straight pipe writes none of the bend's values.
     std::string psHoodRecord;
+    // The valley floor and the low point as the reading left them on the valley elevations
+    // screen. Without an auxiliary-spillway analysis the store leaves both out, as the block's
+    // own rules say; what the user typed in their place it names first.
+    std::string valleyFloorRead;
+    std::string lowPointRead;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -317,6 +327,8 @@ struct StructureEditState {
         psDataUnreadFrom = 0;
         psDataUnreadTo = 0;
         psHoodRecord.clear();
+        valleyFloorRead.clear();
+        lowPointRead.clear();
     }
 };
 

@@ -69,6 +69,17 @@ std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vecto
     return text;
 }
 
+std::string ValuesWithoutAnalysisQuestion(int kind, const std::string& id, const std::vector<std::string>& values) {
+    const bool one = values.size() == 1;
+    return "The screens of the " + ElementTypeName(kind) + " \"" + id + "\" hold " +
+           (one ? "a value that is" : "values that are") +
+           " stored only with an auxiliary spillway analysis, and \"No Auxiliary Spillway Analysis\" is "
+           "chosen on the \"Auxiliary Spillway (AS) Crest\" screen:\n" +
+           NamedList(values) + "Store the element without " + (one ? "it" : "them") +
+           "?\n\nYes stores the element without " + (one ? "the value" : "the values") +
+           ". No keeps the element as it was before it was opened.";
+}
+
 void UpdateElementRecords(Session& session, int slot, int kind) {
     const ElementKindHandlers& handlers = HandlersOf(kind);
     if (!handlers.writer) return;
@@ -83,6 +94,7 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     std::string heldId = session.elements.ElementID[s];
     session.elements.RowsLeftOut.clear();
     session.elements.RecordsCut.clear();
+    session.elements.ValuesWithoutAnalysis.clear();
     const std::string unread = std::move(session.elements.UnreadRecords);
     session.elements.UnreadRecords.clear();
     handlers.writer(session, slot);
@@ -122,8 +134,17 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     const std::string question = !rows.empty()   ? LeftOutRowQuestion(kind, heldId, lost, rows)
                                  : !lost.empty() ? LostRecordQuestion(kind, heldId, lost)
                                                  : std::string();
-    if (!question.empty() && session.messages().ShowWithRecords(kLostRecordTitle, question, lost, MessageIcon::Question,
-                                                                MessageButtons::YesNo) != MessageAnswer::Yes) {
+    // Values the user typed that are left out for want of an analysis are asked about first,
+    // even where the block comes back as it was.
+    std::vector<std::string> values = std::move(session.elements.ValuesWithoutAnalysis);
+    session.elements.ValuesWithoutAnalysis.clear();
+    const bool store =
+        (values.empty() ||
+         session.messages().Show(kLostRecordTitle, ValuesWithoutAnalysisQuestion(kind, heldId, values),
+                                 MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) &&
+        (question.empty() || session.messages().ShowWithRecords(kLostRecordTitle, question, lost, MessageIcon::Question,
+                                                                MessageButtons::YesNo) == MessageAnswer::Yes);
+    if (!store) {
         session.elements.ElementText[s] = std::move(heldText);
         session.elements.ElementID[s] = std::move(heldId);
         // Nor does the data format chosen on its crest screen stay in the run type ("B" or "C"):

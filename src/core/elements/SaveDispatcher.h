@@ -20,13 +20,19 @@ std::string LostRecordQuestion(int kind, const std::string& id, const std::vecto
 std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vector<std::string>& records,
                                const std::vector<std::string>& rows);
 
+// The question when a store leaves out values of the screens that are stored only with an
+// auxiliary-spillway analysis, none being chosen, naming each with its label.
+std::string ValuesWithoutAnalysisQuestion(int kind, const std::string& id, const std::vector<std::string>& values);
+
 // Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
 // name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.
 // When the stored block would lack a record that the element's block held (by keyword), or the
 // writer passed over a table row that holds values, or wrote a record of the block again without
 // values that no screen holds for it (ElementStore::RecordsCut), the user is asked, naming every
 // record and row it would lack: Yes stores without them, No keeps the element's text and ID as they were
-// (the screens are closed either way).
+// (the screens are closed either way). Values on the screens that the writer left out for want of
+// an auxiliary-spillway analysis (ElementStore::ValuesWithoutAnalysis) are asked about first, in
+// the same way, even where the block comes back as it was.
 void UpdateElementRecords(Session& session, int slot, int kind);
 
 // Runs the reader of the kind on the slot's element text (the schematic's Edit Element).

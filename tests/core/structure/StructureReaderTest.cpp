@@ -457,6 +457,66 @@ TEST_F(StructureReader, ValleyFloorAndLowPointGoWithoutAnAuxiliarySpillwayAnalys
     }
 }
 
+// The valley floor and the low point typed on a structure without an analysis go only with the
+// user's word: the store names them first. No keeps the element as it was, Yes stores it
+// without them; an analysis chosen before the store keeps them, and nothing is asked.
+TEST_F(StructureReader, ValleyValuesNoAnalysisStoresAreNamedBeforeTheyGo) {
+    // The outlet of run type B3 with a single-stage inlet and no analysis ("Q").
+    const std::string block = "STRUCTURE DB        WALK B\r\n" + Rec({{21, "1000"}, {61, "0"}}, 70) +
+                              Rec({{21, "1010"}, {61, "60"}}, 70) + "ENDTABLE\r\n" +
+                              "WSDATA    1A101     75        2.5       1.2                 0.5       \r\n"
+                              "PDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      26.00\r\n"
+                              "POOLDATA  ELEV      1002      1003      1                             SC\r\n"
+                              "PSINLET             0.5       12        \r\n"
+                              "PSDATA    1         200       36                  0.013     990       \r\n"
+                              "GRAPHICS  I\r\n"
+                              "GO,DESIGN QL        TYPE2     24                            \r\n";
+    auto typeValley = [this](const std::string& floor, const std::string& lowPoint) {
+        Open();
+        ASSERT_TRUE(Crest().Value("optNoAnalysis"));
+        Valley().TextEdited("txtElevation", floor);
+        Valley().TextEdited("txtLowPoint", lowPoint);
+    };
+    const std::vector<ShownMessage>& shown = fakes.messages.shown;
+    Text() = block;
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+        typeValley("995", "998");
+        fakes.messages.answers = {answer};
+        EXPECT_EQ(Store(), block);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, kLostRecordTitle);
+        EXPECT_NE(shown[0].text.find("\"No Auxiliary Spillway Analysis\" is chosen on the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+                                     "Elevation of Valley Floor, Feet: 995\n"
+                                     "Low Point on Embankment Centerline: 998\n"),
+                  std::string::npos)
+            << shown[0].text;
+        fakes.messages.shown.clear();
+    }
+    // Only what holds a value is named: here the floor alone.
+    typeValley("995", "");
+    Store();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("a value that is stored only"), std::string::npos) << shown[0].text;
+    EXPECT_EQ(shown[0].text.find("Low Point"), std::string::npos) << shown[0].text;
+    fakes.messages.shown.clear();
+    // An analysis chosen afterwards on the crest screen stores both.
+    typeValley("995", "998");
+    Crest().Click("optStabIntegrity");
+    Store();
+    EXPECT_TRUE(shown.empty()) << shown.front().text;
+    ASSERT_EQ(Lines("POOLDATA").size(), 1u);
+    EXPECT_EQ(Lines("POOLDATA")[0].substr(50, 20), "998       995       ");
+    // A floor the block held goes by the block's own rules, as other values that its analysis
+    // leaves out: only what the user typed is asked about.
+    Text() = block;
+    Text().replace(Text().find("1                             SC"), 32, "1                   1000      SC");
+    Open();
+    EXPECT_EQ(Valley().Text("txtElevation"), "1000");
+    EXPECT_EQ(Store(), block);
+    EXPECT_TRUE(shown.empty()) << shown.front().text;
+}
+
 // A new structure holds, from its first opening, the analysis its crest screen would select:
 // the valley floor and the low point typed before that screen is ever shown are stored.
 TEST_F(StructureReader, ANewStructureKeepsItsValleyElevationsWithoutTheCrestScreenShown) {

@@ -687,6 +687,11 @@ void StructureReader::RecordsRead() {
     if ((embankmentRead_ || templateRead_) && !session_.structure.crownRead)
         Screen<EmbankTemplateScreen>().SetText("txtCrown", std::string());
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
+    if (session_.flags.ValleyElevLoaded) {
+        const ValleyElevScreen& valley = Screen<ValleyElevScreen>();
+        session_.structure.valleyFloorRead = valley.Text("txtElevation");
+        session_.structure.lowPointRead = valley.Text("txtLowPoint");
+    }
     // The analysis and the data format that the records read give; a reading stopped short
     // chooses them too, or the crest screen's first choices would be stored as records that
     // nobody entered.

@@ -525,14 +525,25 @@ void PoolDataGroup(Session& session, StructureSave& save) {
 
     // The valley step. Without an auxiliary-spillway analysis the valley floor and the low
     // point of the centre line do not apply: the floor is emptied on its screen (for the
-    // records after this one too) and the low point is not written.
+    // records after this one too) and the low point is not written. The store question names
+    // what the user typed there, so that it does not go without a word.
     save.LowPointText.clear();
     if (flags.ValleyElevLoaded) {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
-        if (ValleyFloorEmptied(session))
+        const bool lowPoint = valley.Value("optLowPoint");
+        if (ValleyFloorEmptied(session)) {
+            std::vector<std::string>& leftOut = session.elements.ValuesWithoutAnalysis;
+            auto note = [&](const char* label, const char* box, const std::string& read) {
+                const std::string& text = valley.Text(box);
+                if (!TrimView(text).empty() && text != read) leftOut.push_back(valley.At(label).caption + " " + text);
+            };
+            const StructureEditState& edit = session.structure;
+            note("Label1", "txtElevation", edit.valleyFloorRead);
+            if (lowPoint) note("optLowPoint", "txtLowPoint", edit.lowPointRead);
             valley.SetText("txtElevation", "");
-        else if (valley.Value("optLowPoint"))
+        } else if (lowPoint) {
             save.LowPointText = valley.Text("txtLowPoint");
+        }
     }
     if (!flags.PoolDataLoaded) return;
 
