@@ -52,10 +52,12 @@ struct ElementStore {
     // held which no screen holds for the file (the run type or the element's place hides them),
     // as they stood, for the store question; emptied before every store.
     std::vector<std::string> RecordsCut;
-    // Values on the screens that the last store's writer did not write because no
-    // auxiliary-spillway analysis is chosen (the valley floor and the low point), each as its
-    // label and text, for the store question; emptied before every store.
+    // Values on the screens that the last store's writer did not write for the analysis chosen
+    // on the crest screen (the valley floor and the low point), each as its label and text, and
+    // the choice that leaves them out in the crest screen's words (`"No Auxiliary Spillway
+    // Analysis" is chosen`), for the store question; emptied before every store.
     std::vector<std::string> ValuesWithoutAnalysis;
+    std::string AnalysisLeavingValuesOut;
     // The reading of the open element stopped at a record it cannot take: that record and the
     // rest of the block, which no screen holds ("" when the reading went to the end).
     std::string UnreadRecords;
@@ -74,6 +76,7 @@ struct ElementStore {
         RowsLeftOut.clear();
         RecordsCut.clear();
         ValuesWithoutAnalysis.clear();
+        AnalysisLeavingValuesOut.clear();
         UnreadRecords.clear();
         ReadFromBlock = false;
     }

@@ -69,13 +69,13 @@ std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vecto
     return text;
 }
 
-std::string ValuesWithoutAnalysisQuestion(int kind, const std::string& id, const std::vector<std::string>& values) {
+std::string ValuesWithoutAnalysisQuestion(int kind, const std::string& id, const std::vector<std::string>& values,
+                                         const std::string& analysis) {
     const bool one = values.size() == 1;
     return "The screens of the " + ElementTypeName(kind) + " \"" + id + "\" hold " +
-           (one ? "a value that is" : "values that are") +
-           " stored only with an auxiliary spillway analysis, and \"No Auxiliary Spillway Analysis\" is "
-           "chosen on the \"Auxiliary Spillway (AS) Crest\" screen:\n" +
-           NamedList(values) + "Store the element without " + (one ? "it" : "them") +
+           (one ? "a value that is" : "values that are") + " not stored while " + analysis +
+           " on the \"Auxiliary Spillway (AS) Crest\" screen:\n" + NamedList(values) +
+           "Store the element without " + (one ? "it" : "them") +
            "?\n\nYes stores the element without " + (one ? "the value" : "the values") +
            ". No keeps the element as it was before it was opened.";
 }
@@ -95,6 +95,7 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     session.elements.RowsLeftOut.clear();
     session.elements.RecordsCut.clear();
     session.elements.ValuesWithoutAnalysis.clear();
+    session.elements.AnalysisLeavingValuesOut.clear();
     const std::string unread = std::move(session.elements.UnreadRecords);
     session.elements.UnreadRecords.clear();
     handlers.writer(session, slot);
@@ -140,7 +141,9 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     session.elements.ValuesWithoutAnalysis.clear();
     const bool store =
         (values.empty() ||
-         session.messages().Show(kLostRecordTitle, ValuesWithoutAnalysisQuestion(kind, heldId, values),
+         session.messages().Show(kLostRecordTitle,
+                                 ValuesWithoutAnalysisQuestion(kind, heldId, values,
+                                                               session.elements.AnalysisLeavingValuesOut),
                                  MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) &&
         (question.empty() || session.messages().ShowWithRecords(kLostRecordTitle, question, lost, MessageIcon::Question,
                                                                 MessageButtons::YesNo) == MessageAnswer::Yes);

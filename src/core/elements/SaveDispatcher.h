@@ -20,9 +20,11 @@ std::string LostRecordQuestion(int kind, const std::string& id, const std::vecto
 std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vector<std::string>& records,
                                const std::vector<std::string>& rows);
 
-// The question when a store leaves out values of the screens that are stored only with an
-// auxiliary-spillway analysis, none being chosen, naming each with its label.
-std::string ValuesWithoutAnalysisQuestion(int kind, const std::string& id, const std::vector<std::string>& values);
+// The question when a store leaves out values of the screens for the analysis chosen on the
+// crest screen, naming each with its label; `analysis` says the choice, as the element store's
+// AnalysisLeavingValuesOut does.
+std::string ValuesWithoutAnalysisQuestion(int kind, const std::string& id, const std::vector<std::string>& values,
+                                          const std::string& analysis);
 
 // Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
 // name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.

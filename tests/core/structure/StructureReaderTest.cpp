@@ -486,7 +486,8 @@ TEST_F(StructureReader, ValleyValuesNoAnalysisStoresAreNamedBeforeTheyGo) {
         EXPECT_EQ(Store(), block);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].title, kLostRecordTitle);
-        EXPECT_NE(shown[0].text.find("\"No Auxiliary Spillway Analysis\" is chosen on the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+        EXPECT_NE(shown[0].text.find("not stored while \"No Auxiliary Spillway Analysis\" is chosen on the "
+                                     "\"Auxiliary Spillway (AS) Crest\" screen:\n"
                                      "Elevation of Valley Floor, Feet: 995\n"
                                      "Low Point on Embankment Centerline: 998\n"),
                   std::string::npos)
@@ -497,7 +498,7 @@ TEST_F(StructureReader, ValleyValuesNoAnalysisStoresAreNamedBeforeTheyGo) {
     typeValley("995", "");
     Store();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].text.find("a value that is stored only"), std::string::npos) << shown[0].text;
+    EXPECT_NE(shown[0].text.find("a value that is not stored"), std::string::npos) << shown[0].text;
     EXPECT_EQ(shown[0].text.find("Low Point"), std::string::npos) << shown[0].text;
     fakes.messages.shown.clear();
     // An analysis chosen afterwards on the crest screen stores both.
@@ -515,6 +516,40 @@ TEST_F(StructureReader, ValleyValuesNoAnalysisStoresAreNamedBeforeTheyGo) {
     EXPECT_EQ(Valley().Text("txtElevation"), "1000");
     EXPECT_EQ(Store(), block);
     EXPECT_TRUE(shown.empty()) << shown.front().text;
+}
+
+// Under run type I the valley floor goes into the record of a principal spillway only with
+// "Stability and Integrity": a floor typed while it was chosen, and stored after another
+// analysis was chosen, is named before it goes.
+TEST_F(StructureReader, AValleyFloorTypedUnderRunTypeIIsNamedWhenItsAnalysisIsNoLongerChosen) {
+    const std::vector<ShownMessage>& shown = fakes.messages.shown;
+    RunType("I", "1");
+    for (bool integrity : {true, false}) {
+        SCOPED_TRACE(integrity ? "Stability and Integrity" : "Stability/Rating");
+        Text().clear();
+        Open();
+        ASSERT_TRUE(Crest().Value("optStabIntegrity"));
+        Type().Select("optSingleCir");
+        Conduit().TextEdited("txtPrincipalCrest", "1000");
+        Valley().TextEdited("txtElevation", "995");
+        if (!integrity) Crest().Click("optStability");
+        fakes.messages.answers = {MessageAnswer::Yes};
+        Store();
+        ASSERT_EQ(Lines("POOLDATA").size(), 1u);
+        EXPECT_EQ(Lines("POOLDATA")[0].substr(60, 10), integrity ? "995       " : "          ");
+        if (integrity) {
+            EXPECT_TRUE(shown.empty()) << shown.front().text;
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, kLostRecordTitle);
+        EXPECT_NE(shown[0].text.find("a value that is not stored while \"Stability and Integrity\" is not chosen on "
+                                     "the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+                                     "Elevation of Valley Floor, Feet: 995\n"),
+                  std::string::npos)
+            << shown[0].text;
+        fakes.messages.shown.clear();
+    }
 }
 
 // A new structure holds, from its first opening, the analysis its crest screen would select:

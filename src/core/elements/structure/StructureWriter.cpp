@@ -526,20 +526,27 @@ void PoolDataGroup(Session& session, StructureSave& save) {
     // The valley step. Without an auxiliary-spillway analysis the valley floor and the low
     // point of the centre line do not apply: the floor is emptied on its screen (for the
     // records after this one too) and the low point is not written. The store question names
-    // what the user typed there, so that it does not go without a word.
+    // what the user typed there (here and under "I" below), so that it does not go without a
+    // word.
     save.LowPointText.clear();
+    // A valley value the user typed (it differs from what the reading left in its box) that the
+    // analysis chosen leaves out, named for the store question with the choice that does.
+    auto noteLeftOut = [&session](const char* label, const char* box, const std::string& read,
+                                  const char* option, bool chosen) {
+        ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
+        const std::string& text = valley.Text(box);
+        if (TrimView(text).empty() || text == read) return;
+        session.elements.ValuesWithoutAnalysis.push_back(valley.At(label).caption + " " + text);
+        session.elements.AnalysisLeavingValuesOut = "\"" + Screen<AuxCrestScreen>(session).At(option).caption +
+                                                    "\" is " + (chosen ? "chosen" : "not chosen");
+    };
+    const StructureEditState& edit = session.structure;
     if (flags.ValleyElevLoaded) {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
         const bool lowPoint = valley.Value("optLowPoint");
         if (ValleyFloorEmptied(session)) {
-            std::vector<std::string>& leftOut = session.elements.ValuesWithoutAnalysis;
-            auto note = [&](const char* label, const char* box, const std::string& read) {
-                const std::string& text = valley.Text(box);
-                if (!TrimView(text).empty() && text != read) leftOut.push_back(valley.At(label).caption + " " + text);
-            };
-            const StructureEditState& edit = session.structure;
-            note("Label1", "txtElevation", edit.valleyFloorRead);
-            if (lowPoint) note("optLowPoint", "txtLowPoint", edit.lowPointRead);
+            noteLeftOut("Label1", "txtElevation", edit.valleyFloorRead, "optNoAnalysis", true);
+            if (lowPoint) noteLeftOut("optLowPoint", "txtLowPoint", edit.lowPointRead, "optNoAnalysis", true);
             valley.SetText("txtElevation", "");
         } else if (lowPoint) {
             save.LowPointText = valley.Text("txtLowPoint");
@@ -551,9 +558,11 @@ void PoolDataGroup(Session& session, StructureSave& save) {
     const std::string unit = UnitWord(pool, "optAcre");
     if (unit == "AC-FT") facts.PSCrestFromTable = facts.StorageAtPSCrest;
     AuxCrestScreen& crest = Screen<AuxCrestScreen>(session);
-    if (!crest.Value("optStabIntegrity") && letter == "I") flags.ValleyElevLoaded = false;
+    // Under "I" the valley floor goes with "Stability and Integrity" only, in the records of a
+    // principal spillway (below); the others carry it whatever the analysis.
+    const bool floorWithIntegrityOnly = flags.ValleyElevLoaded && letter == "I" && !crest.Value("optStabIntegrity");
+    if (floorWithIntegrityOnly) flags.ValleyElevLoaded = false;
 
-    const StructureEditState& edit = session.structure;
     auto record = [&](const std::string& crestText, const std::string& floor, const std::string& code) {
         const std::string text = "POOLDATA  " + LJ(unit) + LJ(pool.Text("txtPermanent")) + LJ(crestText) +
                                  LJ(pool.Text("txtSediment")) + LJ(save.LowPointText) + LJ(floor) + code;
@@ -574,6 +583,8 @@ void PoolDataGroup(Session& session, StructureSave& save) {
             for (const SpillwayCodeOf& c : kCodes) {
                 if (!type.Value(c.option)) continue;
                 PSConduitScreen& conduit = Screen<PSConduitScreen>(session);
+                if (floorWithIntegrityOnly)
+                    noteLeftOut("Label1", "txtElevation", edit.valleyFloorRead, "optStabIntegrity", false);
                 const std::string floor = flags.ValleyElevLoaded ? valleyFloor() : std::string();
                 record(conduit.Text(c.crestBox), floor, c.code);
                 save.block += PrincipalSpillwayRecords(session, conduit, c.code);
