@@ -76,37 +76,60 @@ TEST_F(FileIoTest, AFileThatSaysItIsEmptyIsReadToItsEnd) {
     EXPECT_NE(parts->find("[stack]"), std::string::npos) << parts->size() << " bytes";
 }
 
-// A file another program writes while it is read gives bytes the file held: a beginning of what
-// is written, never bytes from where it held none.
-TEST_F(FileIoTest, AFileThatGrowsOrShrinksWhileReadGivesBytesItHeld) {
+// The system's files may also say they are larger than what they hold (a sysfs file says 4096
+// bytes): only what a read gives is the file, never the room kept for the size it said.
+TEST_F(FileIoTest, AFileThatSaysItIsLargerThanItIsGivesWhatItHolds) {
+    const char* path = "/sys/devices/system/cpu/online";
+    struct stat status;
+    if (::stat(path, &status) != 0 || status.st_size <= 64) GTEST_SKIP() << "no sysfs file that says so";
+    const std::optional<std::string> read = ReadFileBytes(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_LT(read->size(), static_cast<std::size_t>(status.st_size));
+    EXPECT_EQ(read->find('\0'), std::string::npos);
+    EXPECT_EQ(read->back(), '\n');
+}
+
+// A file another program writes on while it is read (a listing the simulator is still writing)
+// gives a beginning of what is written: read on past the size it had when opened, and never
+// bytes from where it held none. The writer starts a new file each time (renamed into place) and
+// writes it on in pieces, so that every file read only ever grows.
+TEST_F(FileIoTest, AFileThatGrowsWhileReadGivesABeginningOfIt) {
     std::string whole;
     for (int k = 0; k < 300000; ++k) whole += static_cast<char>('a' + k % 26);
     const std::string path = (dir / "growing.out").string();
-    std::ofstream(path, std::ios::binary) << whole.substr(0, 150000);
+    const std::string next = (dir / "growing.new").string();
+    std::ofstream(path, std::ios::binary) << whole.substr(0, 1000);
     std::atomic<bool> done{false};
+    std::atomic<int> rounds{0};  // files the writer has written whole
+    std::atomic<bool> writing{true};
     std::thread writer([&] {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-        std::size_t held = 150000;
-        for (std::size_t k = 1; fd >= 0 && !done; ++k) {
-            // Cut to a length, then written on to another: it holds a beginning of `whole`.
-            const std::size_t to = 1 + (k * 7919) % whole.size();
-            if (to < held) {
-                if (::ftruncate(fd, static_cast<off_t>(to)) != 0) break;
-            } else if (::pwrite(fd, whole.data() + held, to - held, static_cast<off_t>(held)) !=
-                       static_cast<ssize_t>(to - held)) {
-                break;
+        for (std::size_t k = 1; !done; ++k) {
+            const int fd = ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (fd < 0) break;
+            std::size_t held = 1 + (k * 7919) % 1000;
+            bool written = ::write(fd, whole.data(), held) == static_cast<ssize_t>(held) &&
+                           ::rename(next.c_str(), path.c_str()) == 0;
+            while (written && held < whole.size() && !done) {
+                const std::size_t piece = std::min<std::size_t>(whole.size() - held, 4096 + (k * 31) % 9000);
+                written = ::write(fd, whole.data() + held, piece) == static_cast<ssize_t>(piece);
+                held += piece;
             }
-            held = to;
+            ::close(fd);
+            if (!written) break;
+            ++rounds;
         }
-        if (fd >= 0) ::close(fd);
+        writing = false;
     });
-    for (int k = 0; k < 2000; ++k) {
+    // Read on until the writer has written a few files whole, however the threads are run.
+    bool same = true;
+    for (int k = 0; same && (k < 2000 || (rounds < 3 && writing)); ++k) {
         const std::optional<std::string> read = ReadFileBytes(path);
-        ASSERT_TRUE(read.has_value());
-        ASSERT_EQ(whole.compare(0, read->size(), *read), 0) << "read " << read->size() << " bytes";
+        same = read && whole.compare(0, read->size(), *read) == 0;
+        EXPECT_TRUE(same) << (read ? "read " + std::to_string(read->size()) + " bytes" : "not read");
     }
     done = true;
     writer.join();
+    EXPECT_GE(rounds, 3);
 }
 
 // Reads the file with 256 MB more memory allowed than the process has, and ends the process:
