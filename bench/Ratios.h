@@ -28,9 +28,7 @@ struct RatioRegistration {
 
 #define KORVA_RATIO_CONCAT2(a, b) a##b
 #define KORVA_RATIO_CONCAT(a, b) KORVA_RATIO_CONCAT2(a, b)
-#define KORVA_RATIO(name, baseline, measured)                                                  \
-    static const ::korva::bench::RatioRegistration KORVA_RATIO_CONCAT(korvaRatio_, __LINE__)( \
-        name, #baseline, #measured)
 #define KORVA_RATIO_GOAL(name, baseline, measured, goal)                                       \
     static const ::korva::bench::RatioRegistration KORVA_RATIO_CONCAT(korvaRatio_, __LINE__)( \
         name, #baseline, #measured, goal)
+#define KORVA_RATIO(name, baseline, measured) KORVA_RATIO_GOAL(name, baseline, measured, 0)

@@ -140,18 +140,18 @@ void ColorListEditor::OpenColorList() {
     const std::string path = session_.files().OpenFile(ColorListRequest(session_, "Open File"));
     if (path.empty()) return;
     const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes) {
-        session_.messages().Warn("Error Message", "Open File Error");
-        return;
-    }
     // The lines are taken in turn: a short file changes the entries it holds, and the lines
     // before one at fault keep what they set, the entries from that line on keep their colours.
     // The legend shows the list as it now stands, also after a line at fault, so that the user
     // sees which entries the file changed.
-    const ColorListReading read = ParseColorListFile(*bytes, session_.colors.Table());
-    session_.colors.SetAll(read.table);
-    Redraw();
-    if (!read.error.empty()) session_.messages().Warn("Error Message", "Open File Error");
+    bool fault = !bytes;
+    if (bytes) {
+        const ColorListReading read = ParseColorListFile(*bytes, session_.colors.Table());
+        session_.colors.SetAll(read.table);
+        Redraw();
+        fault = !read.error.empty();
+    }
+    if (fault) session_.messages().Warn("Error Message", "Open File Error");
 }
 
 void ColorListEditor::SaveColorList() {
