@@ -109,8 +109,8 @@ void CloseCurrentFile(Session& session) {
     job.OutputOptionLetters.clear();
     job.ClimateZone.clear();
     job.DesignClass.clear();
-    job.LastSdhRainfall.clear();
-    job.LastFbhRainfall.clear();
+    job.LastSdhRainfall = {};
+    job.LastFbhRainfall = {};
     job.LastPmpRainfall.clear();
     ClearJobRecordValues(job);
     session.project.ControlFileText.clear();

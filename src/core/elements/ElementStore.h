@@ -97,6 +97,16 @@ void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_vi
 // Display name of an element kind 1-4; "" for any other kind.
 const std::string& ElementTypeName(int kind);
 
+// A design rainfall the rainfall screen remembers for the next element, with what it meant on
+// the element it was typed for, so that the offer stands for the same depth wherever it goes.
+struct RememberedRainfall {
+    std::string text;      // as typed; empty when none is remembered
+    bool percent = false;  // a percentage of `pmp`, the PMP rainfall beside it there
+    std::string pmp;
+    bool q47 = false;  // typed under run type H, where the SDH box holds the Q47 design rainfall
+    bool operator==(const RememberedRainfall&) const = default;
+};
+
 // Values that end up in the WSDATA and GO records; each is shared by all elements and keeps
 // its value from one element to the next until something sets or empties it.
 struct JobValues {
@@ -111,8 +121,8 @@ struct JobValues {
     std::string MaintenanceCode;
     // The last SDH, FBH and PMP rainfalls left on the rainfall data screen, offered to the next
     // element's rainfall screen; emptied when the control file is closed.
-    std::string LastSdhRainfall;
-    std::string LastFbhRainfall;
+    RememberedRainfall LastSdhRainfall;
+    RememberedRainfall LastFbhRainfall;
     std::string LastPmpRainfall;
 };
 

@@ -136,9 +136,9 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
         p.second = DesignRainfallText(d2);
         // The boxes the design rainfalls come from, for whether the record carries an entry.
         PDirectValues typed = p;
-        typed.first = rain.Entered(letter == "H" ? "txtFBHQ47" : "txtSDH");
-        typed.second = rain.Entered(letter == "H" ? "txtSDH" : "txtFBH");
-        typed.pmp = rain.Entered("txtPMP");
+        typed.first = rain.Text(letter == "H" ? "txtFBHQ47" : "txtSDH");
+        typed.second = rain.Text(letter == "H" ? "txtSDH" : "txtFBH");
+        typed.pmp = rain.Text("txtPMP");
         auto direct = [&](PDirectForm f) {
             if (rain.WritesDirect(f, typed)) block += PDirectRecord(f, p);
         };

@@ -105,7 +105,7 @@ TEST_F(RecordsNotHeld, ANewElementHoldsTheRecordsOfItsScreens) {
 
 // The rainfall screen offers the design rainfalls typed for the element before. On a block that
 // held no PDIRECT the offer is no value of the element while nobody has seen it; once the screen
-// has shown it to the user, or the user has typed it again, it is one and brings the record.
+// has shown it to the user it is one and brings the record, as the same number typed does.
 TEST_F(RecordsNotHeld, ARainfallOfferedFromTheElementBeforeIsAValueOnceShownOrTyped) {
     std::string text = ReadFixture("settle/pdirect-left-out.KCF");
     const std::size_t runType = text.find("A1\r\n");
@@ -116,11 +116,14 @@ TEST_F(RecordsNotHeld, ARainfallOfferedFromTheElementBeforeIsAValueOnceShownOrTy
         for (int slot : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(way) << ", slot " << slot);
             ASSERT_TRUE(Open(text));
-            session.job.LastSdhRainfall = "7.5";
+            session.job.LastSdhRainfall.text = "7.5";
             OpenElement(slot);
             ScreenModel& rain = *session.screens.Get("WSDfrmRainfall");
-            EXPECT_EQ(rain.Text("txtSDH"), "7.5");
-            if (way == Way::Shown) rain.Activate();
+            EXPECT_EQ(rain.Text("txtSDH"), "");
+            if (way == Way::Shown) {
+                rain.Activate();
+                EXPECT_EQ(rain.Text("txtSDH"), "7.5");
+            }
             if (way == Way::TypedAgain) {
                 rain.TextEdited("txtSDH", "");
                 rain.TextEdited("txtSDH", "7.5");

@@ -311,12 +311,15 @@ TEST_F(WatershedScreenRules, TheLastDesignRainfallsAreOfferedToTheNextElement) {
     Typed(rain, "txtSDH", "7.5");
     Typed(rain, "txtFBH", ".00");
     Typed(rain, "txtPMP", "30");
-    EXPECT_EQ(session.job.LastSdhRainfall, "7.5");
-    EXPECT_EQ(session.job.LastFbhRainfall, "");
+    EXPECT_EQ(session.job.LastSdhRainfall.text, "7.5");
+    EXPECT_EQ(session.job.LastFbhRainfall.text, "");
     RainfallScreen& next = Fresh<RainfallScreen>();
     EXPECT_EQ(next.Text("txtSDH"), "7.5");
-    EXPECT_EQ(next.Text("txtPMP"), "30");
     EXPECT_EQ(next.Text("txtFBH"), "");
+    // The PMP rainfall is offered once "Percentages" brings its box into sight.
+    EXPECT_EQ(next.Text("txtPMP"), "");
+    next.Click("optPercentages");
+    EXPECT_EQ(next.Text("txtPMP"), "30");
 }
 
 TEST_F(WatershedScreenRules, EnterInThePmpBoxGoesToTheDistribution) {

@@ -267,14 +267,14 @@ void DirectRecords(Session& session, StructureSave& save) {
     // The boxes the fields come from (the design rainfalls as typed), for whether the record
     // carries an entry: a block read without PDIRECT or QDIRECT gains none that carries none.
     PDirectValues typed;
-    const std::string sBox = rain.Entered("txtSDH");
-    const std::string fBox = rain.Entered(h ? "txtFBHQ47" : "txtFBH");
+    const std::string sBox = rain.Text("txtSDH");
+    const std::string fBox = rain.Text(h ? "txtFBHQ47" : "txtFBH");
     auto direct = [&](PDirectForm form) {
         typed.climatic = p.climatic;
         typed.oneDay = p.oneDay;
         typed.tenDay = p.tenDay;
         typed.hundred = p.hundred;
-        typed.pmp = rain.Entered("txtPMP");
+        typed.pmp = rain.Text("txtPMP");
         if (rain.WritesDirect(form, typed)) save.block += PDirectRecord(form, p);
     };
     if (rain.Value("optRainfall")) {

@@ -1,5 +1,7 @@
 #include "screens/watershed/RainfallScreen.h"
 
+#include <algorithm>
+
 #include "Session.h"
 #include "app/ScreenTables.h"
 #include "screens/watershed/WatershedControls.h"
@@ -22,6 +24,11 @@ FieldRule NotNegative(const char* message, std::vector<std::string> chain,
 
 bool RemembersRainfall(const std::string& text) {
     return !text.empty() && text != ".00";
+}
+
+// A box that takes an offer: empty, or ".00", which stands for no rainfall.
+bool NoRainfall(const std::string& text) {
+    return !RemembersRainfall(text);
 }
 
 }  // namespace
@@ -114,8 +121,10 @@ void RainfallScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
     directRead = false;
     runoffRead = false;
-    offered_.clear();
+    offers_.clear();
     shown_ = false;
+    sdhRememberedHere_ = false;
+    fbhRememberedHere_ = false;
     tabs_ =
         TabStrip({"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab);
 }
@@ -128,19 +137,106 @@ bool RainfallScreen::WritesRunoff() const {
     return !AddsRecord(session().elements, runoffRead) || QDirectCarries(Text("txtOneDay"), Text("txtTenDay"));
 }
 
-std::string RainfallScreen::Entered(const char* box) const {
-    for (const std::string& name : offered_)
-        if (name == box) return {};
-    return Text(box);
+bool RainfallScreen::PercentOfPmp(std::string_view box) const {
+    if (Value("optInches")) return false;
+    if (Letter() != "H") return box == "txtSDH" || box == "txtFBH";
+    // Under run type H a structure keeps its rainfalls in inches beside the PMP rainfall, and
+    // a subwatershed takes only the Q47 design rainfall as a percentage of it.
+    return ElementType() == kSubwatershed && box == "txtSDH";
+}
+
+RememberedRainfall RainfallScreen::Remembered(const char* box) const {
+    RememberedRainfall r;
+    r.text = Text(box);
+    r.percent = PercentOfPmp(box);
+    if (r.percent) r.pmp = Text("txtPMP");
+    r.q47 = Letter() == "H";
+    return r;
+}
+
+void RainfallScreen::RememberedFollowUnit() {
+    JobValues& job = session().job;
+    auto follow = [this](RememberedRainfall& r, const char* box) {
+        r.percent = PercentOfPmp(box);
+        r.pmp = r.percent ? Text("txtPMP") : std::string();
+    };
+    if (sdhRememberedHere_) follow(job.LastSdhRainfall, "txtSDH");
+    if (fbhRememberedHere_) follow(job.LastFbhRainfall, "txtFBH");
+}
+
+std::string RainfallScreen::OfferText(const char* box, const RememberedRainfall& offered) const {
+    if (std::string_view(box) == "txtPMP") return offered.text;
+    // Under run type H the SDH box holds the Q47 design rainfall: a rainfall of another storm.
+    if (offered.q47 != (Letter() == "H")) return {};
+    const bool here = PercentOfPmp(box);
+    const double from = offered.percent ? PmpScale(LeadingNumber(offered.pmp)) : 0;
+    const double to = here ? PmpScale(LeadingNumber(Text("txtPMP"))) : 0;
+    if (offered.percent == here && from == to) return offered.text;
+    // A percentage of no PMP rainfall was stored as no rainfall at all.
+    if (offered.percent && from == 0) return {};
+    // The depth as the element it came from stores it.
+    const std::string inches =
+        offered.percent ? DesignRainfallText(LeadingNumber(offered.text) * from) : offered.text;
+    if (!here) return inches;
+    // No PMP rainfall here to take a percentage of.
+    if (to == 0) return {};
+    return PercentAtPmpScale(inches, to, 0);
+}
+
+bool RainfallScreen::OffersComeWithTheirUnit() {
+    if (!Value("optInches") || !CanFocus("optPercentages")) return false;
+    for (const char* box : {"txtSDH", "txtFBH", "txtPMP"})
+        if (!NoRainfall(Text(box))) return false;
+    const RememberedRainfall* percent = nullptr;
+    for (const Offer& o : offers_) {
+        if (std::string_view(o.box) == "txtPMP") continue;
+        if (!CanFocus(o.box)) return false;
+        const RememberedRainfall& r = o.rainfall;
+        const double scale = PmpScale(LeadingNumber(r.pmp));
+        if (!r.percent || r.q47 != (Letter() == "H") || scale == 0) return false;
+        if (percent && PmpScale(LeadingNumber(percent->pmp)) != scale) return false;
+        percent = &r;
+    }
+    if (!percent) return false;
+    // The PMP rainfall offered is the one the percentages were of.
+    RememberedRainfall pmp;
+    pmp.text = percent->pmp;
+    std::erase_if(offers_, [](const Offer& o) { return std::string_view(o.box) == "txtPMP"; });
+    offers_.push_back({"txtPMP", std::move(pmp)});
+    return true;
 }
 
 void RainfallScreen::TakeOffersInSight() {
     if (!shown_) return;
-    std::erase_if(offered_, [this](const std::string& box) { return CanFocus(box); });
+    // Percentages offered to an element that holds no design rainfall of its own come with
+    // their unit and their PMP rainfall, as they were typed; choosing the unit takes them.
+    if (OffersComeWithTheirUnit()) {
+        Select("optPercentages");
+        return;
+    }
+    // The PMP rainfall first: the design rainfalls offered as percentages are of it.
+    std::stable_partition(offers_.begin(), offers_.end(),
+                          [](const Offer& o) { return std::string_view(o.box) == "txtPMP"; });
+    for (std::size_t i = 0; i < offers_.size();) {
+        const Offer offer = offers_[i];
+        if (!CanFocus(offer.box)) {
+            ++i;
+            continue;
+        }
+        offers_.erase(offers_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!NoRainfall(Text(offer.box))) continue;
+        std::string shown = OfferText(offer.box, offer.rainfall);
+        if (!shown.empty()) SetText(offer.box, std::move(shown));
+    }
+}
+
+void RainfallScreen::RevealControl(const std::string& name) {
+    tabs_.Reveal(*this, name);
+    TakeOffersInSight();
 }
 
 std::string RainfallScreen::OnTextChanged(const std::string& name) {
-    std::erase(offered_, name);
+    if (name == "txtPMP") RememberedFollowUnit();
     return {};
 }
 
@@ -173,17 +269,15 @@ void RainfallScreen::ApplyTabLayout() {
 
 void RainfallScreen::OnLoad() {
     At("cmbStandard").listIndex = 3;
-    JobValues& job = session().job;
-    const std::pair<const char*, const std::string*> remembered[] = {
-        {"txtFBH", &job.LastFbhRainfall},
-        {"txtSDH", &job.LastSdhRainfall},
-        {"txtPMP", &job.LastPmpRainfall}};
-    for (const auto& [box, last] : remembered) {
-        const std::string& text = Text(box);
-        if ((text.empty() || text == ".00") && !last->empty()) {
-            SetText(box, *last);
-            offered_.emplace_back(box);
-        }
+    // The rainfalls remembered from the elements before are offered once the user sees their
+    // boxes; until then the boxes hold what the reading gives this element.
+    const JobValues& job = session().job;
+    if (!job.LastFbhRainfall.text.empty()) offers_.push_back({"txtFBH", job.LastFbhRainfall});
+    if (!job.LastSdhRainfall.text.empty()) offers_.push_back({"txtSDH", job.LastSdhRainfall});
+    if (!job.LastPmpRainfall.empty()) {
+        RememberedRainfall pmp;
+        pmp.text = job.LastPmpRainfall;
+        offers_.push_back({"txtPMP", std::move(pmp)});
     }
     tabs_.SetCurrent(kAuxiliaryTab);
     ApplyTabLayout();
@@ -297,10 +391,12 @@ void RainfallScreen::OnClick(const std::string& name) {
     } else if (name == "optInches") {
         Show("txtPMP", false);
         Show("Label3", false);
+        RememberedFollowUnit();
     } else if (name == "optPercentages") {
         Show("txtPMP", true);
         Show("Label3", true);
         TakeOffersInSight();
+        RememberedFollowUnit();
     } else if (name == "optStandard") {
         Show("cmbStandard", true);
         Show("Label4", false);
@@ -336,9 +432,15 @@ void RainfallScreen::OnLeft(const std::string& name) {
     } else if (name == "txtHundred") {
         if (enterPressed) SelectTab(kAuxiliaryTab);
     } else if (name == "txtSDH") {
-        if (RemembersRainfall(Text(name))) job.LastSdhRainfall = Text(name);
+        if (RemembersRainfall(Text(name))) {
+            job.LastSdhRainfall = Remembered("txtSDH");
+            sdhRememberedHere_ = true;
+        }
     } else if (name == "txtFBH") {
-        if (RemembersRainfall(Text(name))) job.LastFbhRainfall = Text(name);
+        if (RemembersRainfall(Text(name))) {
+            job.LastFbhRainfall = Remembered("txtFBH");
+            fbhRememberedHere_ = true;
+        }
     } else if (name == "txtPMP") {
         if (RemembersRainfall(Text(name))) job.LastPmpRainfall = Text(name);
     } else if (name == "txtDuration") {

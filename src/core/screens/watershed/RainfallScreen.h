@@ -43,7 +43,7 @@ class RainfallScreen : public WatershedScreen {
     int CurrentTab() const { return tabs_.Current(); }
     // The user picks a tab (changes no value).
     void SelectTab(int tab);
-    void RevealControl(const std::string& name) override { tabs_.Reveal(*this, name); }
+    void RevealControl(const std::string& name) override;
 
     // The design rainfall texts that the records carry: tab 1 names the design storm.
     bool StandardCase() const { return TabShown(kAuxiliaryTab) && Value("optStandard"); }
@@ -57,9 +57,9 @@ class RainfallScreen : public WatershedScreen {
     // `typed` (the texts as entered), and the QDIRECT record of the two runoff boxes.
     bool WritesDirect(PDirectForm form, const PDirectValues& typed) const;
     bool WritesRunoff() const;
-    // A box's text as entered for this element: empty while the box holds the rainfall that
-    // the screen offered from the element before, untouched and never in sight of the user.
-    std::string Entered(const char* box) const;
+    // Whether the writers take the text of the SDH or FBH box as a percentage of the PMP
+    // rainfall (else as inches).
+    bool PercentOfPmp(std::string_view box) const;
 
   protected:
     void ResetMembers() override;
@@ -75,18 +75,32 @@ class RainfallScreen : public WatershedScreen {
     void DistributionRule();
     void HundredRow(bool shown, bool empty);
     void StoreDesignStorm(bool keepWithRaintable);
-    // Once the screen has been shown, the offered rainfalls in the user's sight become this
-    // element's values.
+    // Once the screen has been shown, a box in the user's sight that is still empty takes the
+    // rainfall offered for it; the offer is then settled, taken or not.
     void TakeOffersInSight();
+    bool OffersComeWithTheirUnit();
+    // The text that offers `offered` in `box` for the same depth it was on its element, in the
+    // unit the screen shows; empty when it cannot be offered so.
+    std::string OfferText(const char* box, const RememberedRainfall& offered) const;
+    RememberedRainfall Remembered(const char* box) const;
+    // The remembered SDH and FBH rainfalls left on this screen mean what this element's unit
+    // and PMP rainfall make of them.
+    void RememberedFollowUnit();
 
     TabStrip tabs_{
         {"tabPrincipal", "tabAuxiliary"}, {"fraPrincipal", "fraAuxiliary"}, kAuxiliaryTab};
-    // The boxes that loading filled with the rainfalls remembered and that still hold them:
-    // a box leaves the list when its text changes (the user typed in it, a reader set the
-    // element's own value) or when the screen shows it to the user.
-    std::vector<std::string> offered_;
+    // The rainfalls remembered from the elements before, kept aside from the boxes until the
+    // user sees them: an offer nobody saw is no value of this element.
+    struct Offer {
+        const char* box;
+        RememberedRainfall rainfall;
+    };
+    std::vector<Offer> offers_;
     // The screen has been shown (activated by its view) since it was loaded.
     bool shown_ = false;
+    // The remembered SDH and FBH rainfalls were left on this screen.
+    bool sdhRememberedHere_ = false;
+    bool fbhRememberedHere_ = false;
 };
 
 }  // namespace korva
