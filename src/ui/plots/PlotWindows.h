@@ -60,8 +60,9 @@ class PlotWindows : public QObject, public ScreenStoreObserver {
     // Graphs: the window maximized; a loaded window that shows this run is only brought to the
     // front.
     ResultGraphWindow& ShowResultGraphs(const std::string& controlFile);
-    // The schematic's Graphs entries: the window at the standard size in the main window's
-    // corner, showing the run of the control file.
+    // The schematic's Graphs entries: the window in the state the child windows keep, at the
+    // standard size in the main window's corner while it is normal, showing the run of the
+    // control file.
     ResultGraphWindow& ShowRunGraphs(const std::string& controlFile);
     void UnloadResultGraphs();
 

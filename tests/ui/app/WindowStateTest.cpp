@@ -1,7 +1,9 @@
 // The child windows keep the maximised state the user gave them: a window shown in place of
 // another (the home screen after New File, the schematic after the control file window is
 // closed, the schematic again after Continue) comes up maximised while the windows were
-// maximised, and normal once the user restored them. The window left behind when a maximised
+// maximised, and normal once the user restored them; so do the outlet's hydrographs and result
+// graphs opened from the maximised schematic, which once restored stand at the standard size in
+// the area's corner and move by their title bars. The window left behind when a maximised
 // one closes is in front and maximised at once, so that one click acts on it; the main window's
 // caption names the maximised child in front as it is now; a data-entry screen opens at its own
 // size and its form keeps to the top left of any larger frame; Cascade leaves every window
@@ -19,6 +21,7 @@
 #include "app/HomeScreen.h"
 #include "network/ControlFileWindow.h"
 #include "network/SchematicWindow.h"
+#include "plots/HydrographWindow.h"
 #include "plots/PlotWindows.h"
 #include "plots/ResultGraphWindow.h"
 #include "runs/ErrorTableWindow.h"
@@ -58,6 +61,12 @@ class WindowStateTest : public ProjectWindowTest {
         const QRect box = sub->style()->subControlRect(QStyle::CC_TitleBar, &option,
                                                        QStyle::SC_TitleBarCloseButton, sub);
         return sub->mapTo(window.get(), box.center());
+    }
+
+    // The middle of a child window's caption on its title bar, in the main window.
+    QPoint TitleBar(QMdiSubWindow* sub) const {
+        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        return sub->mapTo(window.get(), QPoint(sub->width() / 2, height / 2));
     }
 
     // The schematic as the user reaches it: the global data screen's Next Screen.
@@ -257,6 +266,67 @@ TEST_F(WindowStateTest, OneClickOnTheCloseBoxOfTheWindowThatCameForwardActs) {
     EXPECT_TRUE(global->isVisible()) << "the close box took a second click";
     EXPECT_EQ(Active(), global);
     EXPECT_FALSE(schematic.SubWindow()->isVisible());
+}
+
+TEST_F(WindowStateTest, TheOutletsResultWindowsComeUpInTheKeptStateAndMoveOnceRestored) {
+    window->resize(1100, 760);
+    HomeScreen& home = OpenFixture(
+        std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
+    MakeActive(window.get());
+    home.Action("mnuBuildFile")->trigger();
+    Settle();
+    ASSERT_NE(window->summaries().Table(), nullptr);
+    SchematicWindow& schematic = *window->Schematic();
+    const QRect standard(0, 0, DataEntryView::Px(DataEntryView::kChildFormWidth),
+                         DataEntryView::Px(DataEntryView::kChildFormHeight));
+
+    // The outlet's pop-up entries of the first run, each with the window it opens.
+    const std::vector<std::pair<const char*, std::function<QMdiSubWindow*()>>> entries = {
+        {"mnuRun(0)",
+         [&]() -> QMdiSubWindow* {
+             HydrographWindow* w = window->plots().Hydrographs();
+             return w ? w->SubWindow() : nullptr;
+         }},
+        {"mnuGraph(0)",
+         [&]() -> QMdiSubWindow* {
+             ResultGraphWindow* w = window->plots().ResultGraphs();
+             return w ? w->SubWindow() : nullptr;
+         }},
+    };
+    for (const auto& [entry, opened] : entries) {
+        SCOPED_TRACE(entry);
+        schematic.ShowWindow();
+        schematic.SubWindow()->showMaximized();
+        Settle();
+        ASSERT_EQ(Active(), schematic.SubWindow());
+        session.network.Select(session.network.RootIndex);
+        schematic.Action(entry)->trigger();
+        Settle();
+
+        // Maximised over the schematic, filling the area, and named in the caption.
+        QMdiSubWindow* sub = opened();
+        ASSERT_NE(sub, nullptr);
+        ASSERT_EQ(Active(), sub);
+        EXPECT_TRUE(sub->isMaximized());
+        EXPECT_EQ(sub->geometry(), window->area()->viewport()->rect());
+        EXPECT_EQ(window->windowTitle(), Caption(sub->windowTitle()));
+        Snap(window.get(), QString("state-maximised-") + entry);
+
+        // Restored, it stands at the standard size in the area's corner, and its title bar
+        // takes it where the pointer drags it.
+        sub->showNormal();
+        Settle();
+        EXPECT_EQ(sub->geometry(), standard);
+        EXPECT_EQ(window->windowTitle(), Caption());
+        const QPoint grip = TitleBar(sub);
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, grip);
+        QTest::mouseMove(window->windowHandle(), grip + QPoint(60, 40));
+        QTest::mouseMove(window->windowHandle(), grip + QPoint(120, 80));
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, grip + QPoint(120, 80));
+        Settle();
+        EXPECT_EQ(sub->pos(), QPoint(120, 80));
+        EXPECT_EQ(sub->size(), standard.size());
+    }
 }
 
 TEST_F(WindowStateTest, AScreenOpensAtItsOwnSizeAndItsFormKeepsToTheTopLeft) {
