@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace korva::test {
 
@@ -44,16 +46,21 @@ inline std::string CaseName(const std::string& description) {
 }
 
 // The name generator for INSTANTIATE_TEST_SUITE_P: names each case by its description.
-// gtest makes a new generator for every case, once per case, in the table's order, so the
-// names given so far are kept per case type.
+// gtest makes a new generator for every case, once per case and per test of the suite, in the
+// table's order, so the names given so far are kept per case type, and a case named before at
+// its place in the table keeps its name for the suite's other tests.
 struct CaseNames {
     template <typename T>
     std::string operator()(const testing::TestParamInfo<T>& info) const {
         static std::set<std::string> issued;
+        static std::map<std::pair<std::size_t, std::string>, std::string> named;
         const std::string base = CaseName(testing::PrintToString(info.param));
+        const auto before = named.find({info.index, base});
+        if (before != named.end()) return before->second;
         std::string name = base;
         for (int n = 2; issued.count(name) != 0; ++n) name = base + "_" + std::to_string(n);
         issued.insert(name);
+        named[{info.index, base}] = name;
         return name;
     }
 };
