@@ -1,5 +1,6 @@
 #include "Input.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -57,7 +58,15 @@ void AddPoints(const std::string& row, std::vector<Point>& points) {
     }
 }
 
-void ReadElementValues(Element& e) {
+// The starting elevation of the GO records: columns 61 to the end of the record, as the
+// writers put it.
+double StartingElevation(std::string_view line) {
+    return Number(line, 61, std::max(61, static_cast<int>(line.size())), 0);
+}
+
+// The element's values, read as the writers put them under the run type whose letter is
+// `runLetter`.
+void ReadElementValues(Element& e, char runLetter) {
     const auto& r = e.records;
     for (std::size_t k = 0; k < r.size(); ++k) {
         const std::string key = Field(r[k], 1, 10);
@@ -76,36 +85,61 @@ void ReadElementValues(Element& e) {
             }
         } else if (key == "WSDATA") {
             e.curveNumber = Number(r[k], 21, 30, 75);
-            e.area = Number(r[k], 31, 40, 0);
-            e.concentration = Number(r[k], 41, 50, 1);
+            // The area in the unit of columns 18-19: acres, or square miles.
+            e.area = Number(r[k], 31, 40, 0) / (Field(r[k], 18, 19) == "AC" ? 640.0 : 1.0);
+            // Under "H" a slope in columns 51-60 makes columns 41-50 the watershed's length,
+            // not its time of concentration.
+            if (runLetter != 'H' || Field(r[k], 51, 60).empty()) e.concentration = Number(r[k], 41, 50, 1);
             if (e.kind == Kind::Junction) e.kind = Kind::Subwatershed;
         } else if (key == "PDIRECT") {
-            // One-day rainfall for the principal-spillway storm, then the two design rainfalls.
+            // One-day rainfall for the principal-spillway storm, then the two design rainfalls:
+            // stability, then freeboard; under "H" the freeboard (Q47) rainfall comes first.
+            const bool q47 = runLetter == 'H';
             e.pshRain = Number(r[k], 21, 30, 0);
-            e.sdhRain = Number(r[k], 41, 50, 0);
-            e.fbhRain = Number(r[k], 51, 60, 0);
+            e.sdhRain = Number(r[k], q47 ? 51 : 41, q47 ? 60 : 50, 0);
+            e.fbhRain = Number(r[k], q47 ? 41 : 51, q47 ? 50 : 60, 0);
             e.hundredRain = Number(r[k], 61, 70, 0);
         } else if (key == "GO,STORM") {
             e.fbhRain = Number(r[k], 31, 40, e.fbhRain);
+            e.startElevation = StartingElevation(r[k]);
+        } else if (key == "GO,DESIGN" || key == "GO,HYD") {
+            e.startElevation = StartingElevation(r[k]);
         } else if (key == "XSECTN" || key == "GO,REACH") {
             if (e.kind != Kind::Structure) e.kind = Kind::Reach;
-            if (key == "GO,REACH") e.reachLength = Number(r[k], 41, 50, 1000);
+            if (key == "GO,REACH") e.reachLength = Number(r[k], 31, 40, 1000);
         } else if (key == "POOLDATA") {
-            e.psCrest = Number(r[k], 21, 30, 0);
-            if (!e.hasAsCrest && Number(r[k], 31, 40, 0) > 0) e.asCrest = Number(r[k], 31, 40, 0);
-            e.startElevation = Number(r[k], 61, 70, 0);
+            // Columns 21-30 hold the permanent pool, 31-40 the crest, 61-70 the valley floor,
+            // 71-72 the principal spillway's code. The crest is the principal spillway's; a
+            // structure without one ("NH") carries its first auxiliary-spillway crest there. It
+            // is an elevation only under the unit "ELEV" (or none): "INCHES" and "AC-FT" give
+            // it in runoff or storage.
+            e.spillwayCode = Field(r[k], 71, 72);
+            const std::string unit = Field(r[k], 11, 20);
+            const double crest = unit.empty() || unit == "ELEV" ? Number(r[k], 31, 40, 0) : 0;
+            e.psCrest = crest;
+            if (e.spillwayCode == "NH" && !e.hasAsCrest && crest > 0) e.asCrest = crest;
         } else if (key == "PSDATA") {
+            // Columns 31-40 hold a round conduit's diameter (inches; a hood inlet's from column
+            // 31 to 50), or a box conduit's width and 41-50 its height (feet): the POOLDATA
+            // code before it says which.
             e.conduits = Number(r[k], 11, 20, 1);
-            e.conduitDiameter = Number(r[k], 31, 40, 30);
+            if (e.spillwayCode == "SR" || e.spillwayCode == "TR") {
+                e.conduitWidth = Number(r[k], 31, 40, 0);
+                e.conduitHeight = Number(r[k], 41, 50, 0);
+            } else {
+                e.conduitDiameter = Number(r[k], 31, e.spillwayCode == "HD" ? 50 : 40, 30);
+            }
         } else if (key == "ASCREST") {
+            // Crests given as volumes ("AC-FT") are no elevations.
             double crest = 0;
-            if (ParseNumber(Field(r[k], 21, 30), crest)) {
+            if (Field(r[k], 11, 20) != "AC-FT" && ParseNumber(Field(r[k], 21, 30), crest)) {
                 e.asCrest = crest;
                 e.hasAsCrest = true;
             }
         } else if (key == "BTMWIDTH") {
+            // Only a width in feet: the other forms give a velocity or a stress instead.
             double width = 0;
-            if (ParseNumber(Field(r[k], 21, 30), width)) {
+            if (Field(r[k], 11, 20) == "FEET" && ParseNumber(Field(r[k], 21, 30), width)) {
                 e.bottomWidth = width;
                 e.hasBottomWidth = true;
             }
@@ -226,7 +260,7 @@ ControlInput ReadControlInput(const std::string& text) {
         } else if (key == "SAVMOV" && !Field(line, 21, 30).empty()) {
             open.slot = static_cast<int>(Number(line, 21, 30, 0));
             open.id = Field(line, 41, 80);
-            ReadElementValues(open);
+            ReadElementValues(open, input.runLetter);
             close(open);
             inside = false;
             framed = true;
@@ -247,7 +281,7 @@ ControlInput ReadControlInput(const std::string& text) {
     if (!framed) {
         // The older layout: the whole file is one element.
         open.slot = 1;
-        ReadElementValues(open);
+        ReadElementValues(open, input.runLetter);
         open.id = open.kind == Kind::Structure && !open.records.empty() ? Field(open.records.front(), 11, 20) : "1";
         input.elements.push_back(open);
     }

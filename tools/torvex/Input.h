@@ -62,7 +62,10 @@ struct Element {
     double psCrest = 0;
     double startElevation = 0;
     double conduits = 1;
-    double conduitDiameter = 30;
+    double conduitDiameter = 30;  // inches, of a round conduit
+    double conduitWidth = 0;      // feet, of a box conduit ("SR" and "TR"); 0 for a round one
+    double conduitHeight = 0;
+    std::string spillwayCode;     // POOLDATA columns 71-72
     double asCrest = 0;
     bool hasAsCrest = false;
     double bottomWidth = 0;

@@ -200,8 +200,13 @@ std::vector<std::string> SummaryValues(const ControlInput& input, const Simulati
         v[17] = f.psAtAs > 0 ? Fixed((f.storageAs - f.storagePs) * 43560.0 / 3600.0 / f.psAtAs / 24.0, 1) : " N/A";
         v[19] = Fixed(r.psCrest, 2);
         v[20] = Fixed(r.conduits, 0);
-        v[21] = Fixed(r.conduitDiameter, 0);
-        v[24] = Fixed(r.conduits * 3.14159265 * std::pow(r.conduitDiameter / 12.0, 2) / 4.0, 2);
+        if (r.conduitWidth > 0) {
+            v[22] = Fixed(r.conduitHeight, 2);
+            v[23] = Fixed(r.conduitWidth, 2);
+        } else {
+            v[21] = Fixed(r.conduitDiameter, 0);
+        }
+        v[24] = Fixed(r.ConduitArea(), 2);
         v[25] = Fixed(f.storagePs, 1);
         v[26] = Fixed(f.psAtAs, 1);
         v[27] = Fixed(f.psSdh, 1);
@@ -251,7 +256,9 @@ void ElementSection(Lines& out, const ElementResult& r) {
 
 void StructureBasicData(Lines& out, const Reservoir& res, const ElementResult& r) {
     out << "   PRINCIPAL SPILLWAY CREST " + Column(res.psCrest, 10) + "   CONDUITS " + Column(res.conduits, 4, 0) +
-               "   DIAMETER (IN) " + Column(res.conduitDiameter, 8, 1);
+               (res.conduitWidth > 0 ? "   WIDTH (FT) " + Column(res.conduitWidth, 8, 1) + "   HEIGHT (FT) " +
+                                           Column(res.conduitHeight, 8, 1)
+                                     : "   DIAMETER (IN) " + Column(res.conduitDiameter, 8, 1));
     if (res.hasAuxiliary)
         out << "   AUXILIARY SPILLWAY CREST " + Column(res.asCrest, 10) + "   BOTTOM WIDTH (FT) " + Column(res.bottomWidth, 8, 1);
     out << "       ELEVATION     STORAGE    PS FLOW    AS FLOW";

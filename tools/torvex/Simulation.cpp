@@ -101,10 +101,21 @@ Reservoir::Reservoir(const Element& s, const std::map<std::string, double>& coef
     top = rows_.back().elevation;
     psCrest = s.psCrest > floor && s.psCrest < top ? s.psCrest : floor + 0.25 * (top - floor);
     hasAuxiliary = s.hasAsCrest || s.hasBottomWidth;
-    asCrest = s.hasAsCrest ? s.asCrest : (s.asCrest > psCrest ? s.asCrest : psCrest + 0.6 * (top - psCrest));
+    // A structure without a principal spillway ("NH") gives its first auxiliary-spillway crest
+    // as the POOLDATA crest: both flows start there when no ASCREST record gives another.
+    asCrest = s.hasAsCrest ? s.asCrest : (s.asCrest >= psCrest ? s.asCrest : psCrest + 0.6 * (top - psCrest));
     bottomWidth = s.hasBottomWidth && s.bottomWidth > 0 ? s.bottomWidth : 50.0;
     conduits = s.conduits > 0 ? s.conduits : 1;
     conduitDiameter = s.conduitDiameter > 0 ? s.conduitDiameter : 30;
+    if (s.conduitWidth > 0 && s.conduitHeight > 0) {
+        conduitWidth = s.conduitWidth;
+        conduitHeight = s.conduitHeight;
+    }
+}
+
+double Reservoir::ConduitArea() const {
+    if (conduitWidth > 0) return conduits * conduitWidth * conduitHeight;
+    return conduits * 3.14159265 * std::pow(conduitDiameter / 12.0, 2) / 4.0;
 }
 
 double Reservoir::Storage(double e) const {
@@ -140,8 +151,7 @@ double Reservoir::Principal(double e) const {
         // Kept rising, so that every rating row carries a larger discharge than the one below.
         return std::max(q, 0.0) + 0.05 * (e - psCrest);
     }
-    const double area = conduits * 3.14159265 * std::pow(conduitDiameter / 12.0, 2) / 4.0;
-    return 0.6 * area * std::sqrt(2.0 * 32.2 * (e - psCrest));
+    return 0.6 * ConduitArea() * std::sqrt(2.0 * 32.2 * (e - psCrest));
 }
 
 double Reservoir::Auxiliary(double e) const {

@@ -45,7 +45,11 @@ public:
     double bottomWidth = 0;
     bool hasAuxiliary = false;
     double conduits = 1;
-    double conduitDiameter = 30;  // inches
+    double conduitDiameter = 30;  // inches, of round conduits
+    double conduitWidth = 0;      // feet, of box conduits; 0 for round ones
+    double conduitHeight = 0;
+    // The flow area of all the conduits together (square feet).
+    double ConduitArea() const;
 
 private:
     std::vector<StructureRow> rows_;

@@ -105,7 +105,9 @@ void CloseCurrentFile(Session& session) {
     WhileUnloading(session, [&] { session.screens.UnloadAll(); });
     session.flags = LoadedFlags{};
     JobValues& job = session.job;
+    // The run type goes with the file: a new file has none until its design option is chosen.
     job.RunTypeLetter.clear();
+    job.RunTypeDigit.clear();
     job.OutputOptionLetters.clear();
     job.ClimateZone.clear();
     job.DesignClass.clear();

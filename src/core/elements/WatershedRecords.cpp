@@ -474,13 +474,13 @@ bool WatershedReader::Hydrographs() {
             WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
             info.Select("optEnterRainfall");
             if (Reaches(line, 14)) info.SetText("txtWatershedId", Columns(line, 14, 15));
-            if (Reaches(line, 31)) {
-                info.SetText("txtDrainage", Field(line, 31, 40));
-                // The record's own square miles, so that storing without a change writes them
-                // again: its ten columns, without the blanks after them, which is how the
-                // record holds them (nothing beyond column 40 belongs to this form).
-                info.SetDrainageArea(TrimRight(Columns(line, 31, 40)));
-            }
+            // The record's own square miles, so that storing without a change writes them
+            // again: its ten columns, without the blanks after them, which is how the record
+            // holds them (nothing beyond column 40 belongs to this form). A record that ends
+            // before them gives none, as blank columns do: the writer ends it there for an
+            // area left empty.
+            info.SetText("txtDrainage", Field(line, 31, 40));
+            info.SetDrainageArea(TrimRight(Columns(line, 31, 40)));
         } else if (IsCommentKeyword(keyword)) {
             records_.Comment(line);
         } else if (keyword == "HYD") {

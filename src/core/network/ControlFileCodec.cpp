@@ -141,8 +141,12 @@ void CompleteRunType(JobValues& job) {
 }
 
 // Sets the design option of the global data screen and its check boxes from the run-type
-// digit; a digit outside 1-9 is reported and read as 1.
-void SetDesignOptions(Session& session) {
+// digit; a digit outside 1-9 is reported and read as 1. A header that gives no run type at all
+// (a new file saved before a design option was chosen) opens as the new file was: the GX-14
+// option with neither of its boxes checked, so that nothing chooses a run type the user never
+// chose and the file is saved as it was read. It is reported when a file is opened
+// (`reportNone`), not when Undo puts back a network of the new file.
+void SetDesignOptions(Session& session, bool reportNone) {
     GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
     static const char* const kBoxes[] = {"boxPSGX14", "boxSDHGX14", "boxPS", "boxQ47", "boxSD"};
     struct Row {
@@ -165,34 +169,36 @@ void SetDesignOptions(Session& session) {
     };
     const std::string& digit = session.job.RunTypeDigit;
     int row = digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9' ? digit[0] - '1' : -1;
-    if (row < 0) {
+    const bool none = digit.empty() && session.job.RunTypeLetter.empty();
+    if (row < 0 && (reportNone || !none))
         session.messages().Show(kApplicationTitle,
                                 "Invalid KORVA Record...Run Type not specified in columns 71-72.",
                                 MessageIcon::None, MessageButtons::Ok);
-        row = 0;
-    }
-    const Row& r = kRows[row];
+    const Row& r = kRows[row < 0 ? 0 : row];
     g.Select(r.option);
     for (const char* box : kBoxes) {
         g.At(box).value = false;
         g.At(box).visible = false;
     }
-    for (const char* box : r.checked)
-        g.At(box).value = true;
+    if (!none)
+        for (const char* box : r.checked)
+            g.At(box).value = true;
     for (const char* box : r.shown)
         g.At(box).visible = true;
 }
 
-void ApplyHeader(Session& session, const std::string& line) {
+void ApplyHeader(Session& session, const std::string& line, bool reportNone) {
     GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
     // The boxes take the fields without the blanks that pad them; the header is padded again
     // when it is rebuilt, so nothing changes on the way back.
     if (line.size() > 20) g.SetText("txtWatershedId", TrimRight(Columns(line, 21, 28)));
     if (line.size() > 30) g.SetText("txtTitle", TrimRight(Columns(line, 31, 60)));
-    if (line.size() > 70) session.job.RunTypeLetter = Field(line, 71, 71);
-    if (line.size() > 71) session.job.RunTypeDigit = Field(line, 72, 72);
+    // The run type is the header's own: columns it does not reach are blank, never what the
+    // file opened before gave.
+    session.job.RunTypeLetter = Field(line, 71, 71);
+    session.job.RunTypeDigit = Field(line, 72, 72);
     CompleteRunType(session.job);
-    SetDesignOptions(session);
+    SetDesignOptions(session, reportNone);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -618,7 +624,7 @@ void ComputeDepths(ElementTree& tree, int node) {
 
 // Puts a parsed network into a session: tree, element texts and IDs, header and run type,
 // layout and run captions.
-void InstallNetwork(Session& session, ParsedNetwork& parsed) {
+void InstallNetwork(Session& session, ParsedNetwork& parsed, bool pastingElement) {
     ElementTree& tree = session.network;
     for (int slot = 0; slot <= kMaxElements; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
@@ -629,7 +635,7 @@ void InstallNetwork(Session& session, ParsedNetwork& parsed) {
         session.elements.ElementID[s] = std::move(parsed.ids[s]);
     }
     for (const std::string& header : parsed.headers)
-        ApplyHeader(session, header);
+        ApplyHeader(session, header, !pastingElement);
     tree.NumImages = static_cast<int>(parsed.slotOrder.size());
     if (parsed.root != 0) tree.RootIndex = parsed.root;
     tree.CurrIndex = tree.RootIndex;
@@ -1232,7 +1238,7 @@ bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElem
     }
 
     if (beforeInstall) beforeInstall();
-    InstallNetwork(session, parsed);
+    InstallNetwork(session, parsed, pastingElement);
     // The network of a file opened or begun is the schematic's: its GoTo item is offered from
     // here on, as the other screens' items are from their loading, not only once the
     // schematic has been shown.

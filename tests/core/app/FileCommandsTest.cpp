@@ -139,6 +139,37 @@ TEST_F(FileCommandsTest, NewSaveAsAndOpenRoundTrip) {
     EXPECT_EQ(Read("proj/Saved.KCF"), saved);
 }
 
+// A new file saved before its design option was chosen has no run type, whatever the file open
+// before it had: its header ends with the drainage area, and it opens and saves back so.
+TEST_F(FileCommandsTest, ANewFileHasNoRunTypeUntilOneIsChosen) {
+    Write("proj/Old.KCF", kHeader + "\r\nENDJOB\r\n");
+    ASSERT_TRUE(OpenControlFile(session, P("proj/Old.KCF")));
+    ASSERT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "A1");
+    NewControlFile(session);
+    EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "");
+    AddElement(session, kSubwatershed);
+    // Undo puts the network back without a word and without a run type.
+    AddElement(session, kStructure);
+    Undo(session);
+    EXPECT_EQ(session.network.NumImages, 1);
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+    EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "");
+    fakes.files.answers = {P("proj/New.KCF")};
+    ASSERT_TRUE(SaveControlFileAs(session));
+    const std::string saved = Read("proj/New.KCF");
+    EXPECT_EQ(saved.find("\r\n"), 70u) << saved;
+
+    fakes.messages.shown.clear();
+    ASSERT_TRUE(OpenControlFile(session, P("proj/New.KCF")));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Invalid KORVA Record...Run Type not specified in columns 71-72.");
+    EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "");
+    fakes.files.answers = {P("proj/New.KCF")};
+    fakes.messages.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(SaveControlFileAs(session));
+    EXPECT_EQ(Read("proj/New.KCF"), saved);
+}
+
 // New File and Open File begin a schematic: its GoTo item is offered at once, before the
 // schematic is first shown; a refused file leaves the menu as it was.
 TEST_F(FileCommandsTest, NewAndOpenFileOfferTheSchematicInTheGoToMenu) {

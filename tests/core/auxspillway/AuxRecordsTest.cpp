@@ -183,6 +183,30 @@ TEST_F(AuxTemplateRecords, TheAnalysisTieInAndSideSlopeStayWhenTheExitTemplateWa
     EXPECT_TRUE(Lines("ASEXIT").empty());
 }
 
+// An ASDATA record that ends before the exit slope (written by hand or by another program) gives
+// a blank slope, as blank columns do: the exit template shows it in ft/ft, left empty, and
+// walking past the template with Next adds no slope.
+TEST_F(AuxTemplateRecords, AnAnalysisRecordThatEndsBeforeTheExitSlopeGivesABlankOne) {
+    Table();
+    Crest().Select("optStability");
+    Crest().SetText("txtTieIn", "-20");
+    Cross().SetText("txtSide", "3");
+    Fill(Inlet(), {{"txtInlet", "0.03"}, {"txtDis2", "40"}});
+    Store();
+    const std::size_t at = Text().find("ASDATA");
+    Text().replace(at, Text().find("\r\n", at) - at, "ASDATA    41 -20                        3");
+    Open();
+    EXPECT_TRUE(Exit().Value("optSlope"));
+    EXPECT_TRUE(Exit().Value("optFt"));
+    EXPECT_EQ(Exit().Text("txtExitSlope"), "");
+    Exit().Activate();
+    const std::string walked = Store();
+    // Written in full: the slope's columns blank, and no analysis code, as the record had none.
+    EXPECT_EQ(Lines("ASDATA").at(0), "ASDATA    41 -20                        3" + std::string(29, ' '));
+    EXPECT_TRUE(Lines("ASEXIT").empty());
+    EXPECT_EQ(Reopen(), walked);
+}
+
 TEST_F(AuxTemplateRecords, TemplateScreensOnlyLookedAtAddNoRecordsAndBlankRecordsReadStay) {
     Table();
     Crest().Select("optStabIntegrity");

@@ -308,6 +308,58 @@ TEST_F(ControlFileCodec, TheHeaderCompletesTheRunTypeAndSetsTheDesignOptions) {
     EXPECT_FALSE(session.project.DataChanged);
 }
 
+// A header's run type is its own columns 71-72: what a file opened before gave fills none that
+// the header leaves blank or does not reach.
+struct OwnRunTypeCase {
+    const char* columns;  // header columns 71-72, the record ending with them
+    const char* read;     // the run type the file is read and saved with
+    bool message;         // the header names no valid run type
+    const char* said;     // the run type the header is said to give, or "" when nothing is said
+};
+
+TEST_F(ControlFileCodec, AHeaderGivesItsRunTypeFromItsOwnColumnsAlone) {
+    const OwnRunTypeCase cases[] = {
+        {"A", "A1", false, ""},
+        {" 8", "I8", false, "8"},
+        {"C ", "C3", false, ""},
+        // A digit in the letter's column names no run type: said, and read as the message's own.
+        {"1", "A1", true, "1"},
+        // No run type at all: the file opens with none, as a new file does, and keeps none.
+        {"", "", true, ""},
+    };
+    const std::string title = "KORVA     01/01/2005WS1       TITLE" + std::string(25, ' ') + std::string(10, ' ');
+    for (const OwnRunTypeCase& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.columns + "\"");
+        // A file of another run type open first.
+        ASSERT_TRUE(Open(title + "H6\r\n"));
+        ASSERT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "H6");
+        fakes.messages.shown.clear();
+        ASSERT_TRUE(Open(title + c.columns + "\r\n"));
+        EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, c.read);
+        ASSERT_EQ(fakes.messages.shown.size(), (c.message ? 1u : 0u) + (*c.said ? 1u : 0u));
+        if (c.message)
+            EXPECT_EQ(fakes.messages.shown[0].text, "Invalid KORVA Record...Run Type not specified in columns 71-72.");
+        if (*c.said)
+            EXPECT_EQ(fakes.messages.shown.back().text,
+                      std::string("The header record gives the run type \"") + c.said +
+                          "\", which its design option does not: the file is read, and will be saved, with the "
+                          "run type \"" + c.read + "\".");
+        GenerateFile(session);
+        EXPECT_EQ(session.elements.ElementText[0], title.substr(0, 70) + c.read);
+    }
+    // The file without a run type opens with the GX-14 option and neither of its boxes, as a
+    // new file begins: saved again it still has none, byte for byte.
+    const GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
+    EXPECT_TRUE(g.Value("optBELMGX14"));
+    EXPECT_FALSE(g.Value("boxPSGX14"));
+    EXPECT_FALSE(g.Value("boxSDHGX14"));
+    EXPECT_TRUE(g.At("boxPSGX14").visible);
+    const std::string saved = Save();
+    EXPECT_EQ(saved.substr(0, saved.find(kCrLf)), title.substr(0, 70));
+    ASSERT_TRUE(Open(saved));
+    EXPECT_EQ(Save(), saved);
+}
+
 TEST_F(ControlFileCodec, KindsAndNamesComeFromTheBlockWhenTheFramingLacksThem) {
     const std::string text = Lines({"KORVA     01/01/2005",
                                     "SAVMOV    0    101",

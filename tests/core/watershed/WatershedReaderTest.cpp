@@ -312,6 +312,18 @@ TEST_F(SubwatershedReader, AStormHydrographGivesTheDrainageAreaWhenWsdataHasNone
     EXPECT_EQ(session.hydrographs.HydrographSlotName[1], "Aux. Spillway");
 }
 
+// A WSDATA record of entered hydrographs that ends before the drainage area (the writer's own
+// form for an area left empty) gives an empty area, as blank columns do: in a file without a
+// run type yet, whose area is in acres, it is not written again as the 0 square miles of an
+// empty box.
+TEST_F(SubwatershedReader, AnAreaTheRecordEndsBeforeStaysEmpty) {
+    RunType("", "");
+    Text() = Rec({{1, "WSDATA"}, {14, "H1"}, {31, " "}}, 40) + HydBlock("1");
+    const std::string first = Reopen();
+    EXPECT_EQ(first.substr(0, first.find("\r\n")), "WSDATA       H11" + std::string(14, ' ')) << first;
+    EXPECT_EQ(Reopen(), first);
+}
+
 TEST_F(SubwatershedReader, AnInvalidHydrographStopsTheReading) {
     Read(Rec({{1, "WSDATA"}, {14, "X1"}, {31, "1"}}) + HydBlock("7") + "*         after\r\n");
     ASSERT_EQ(fakes.messages.shown.size(), 1u);

@@ -83,7 +83,7 @@ TEST_F(TorvexTest, TheOutputsHaveTheLayoutsTheirReadersFix) {
                                                            return Columns(l, 1, 1) == "3" && Field(l, 3, 6) == "6";
                                                        }) - dhy.begin());
     ASSERT_LT(block, dhy.size());
-    EXPECT_EQ(Field(dhy[block], 7, 20), "1008.00");
+    EXPECT_EQ(Field(dhy[block], 7, 20), "1022.00");  // POOLDATA columns 31-40
     const std::string row = dhy[block + 3];
     EXPECT_EQ(row.substr(0, 2), "5 ");
     EXPECT_EQ(row[12], ' ');
@@ -392,6 +392,89 @@ TEST_F(TorvexTest, AnAuxiliarySpillwayOnlyRunLosesItsFalseStructure) {
     EXPECT_EQ(dis[1], " N/A");
     EXPECT_EQ(dis[29], " N/A");
     EXPECT_NE(dis[30], " N/A");
+}
+
+// The stand-in reads each value from the columns its writer puts it in: a line of the summary
+// values after one change to the dam's records (each replacing a text of the record).
+struct RecordFieldCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> edits;
+    std::size_t line;  // of the summary values
+    const char* value;
+};
+void PrintTo(const RecordFieldCase& c, std::ostream* os) { *os << c.name; }
+
+class StandInRecordFields : public TorvexTest, public testing::WithParamInterface<RecordFieldCase> {};
+
+TEST_P(StandInRecordFields, AreReadFromTheirWritersColumns) {
+    const RecordFieldCase& c = GetParam();
+    std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF").value_or("");
+    for (const auto& [from, to] : c.edits) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(In("dam.kcf"), std::ios::binary) << text;
+    ASSERT_TRUE(BuildFile(session, In("dam.kcf")));
+    const std::vector<std::string> dis = Lines("dam.dis");
+    ASSERT_EQ(dis.size(), 47u);
+    EXPECT_EQ(dis[c.line], c.value);
+}
+
+const std::string kPool = "POOLDATA  ELEV      1008      1022      1010                1004      NH";
+const std::string kDamArea = "WSDATA    1B201     78        0.9       0.8";
+
+INSTANTIATE_TEST_SUITE_P(
+    Torvex, StandInRecordFields,
+    testing::Values(
+        // Columns 31-40 of POOLDATA are the crest; 21-30 the permanent pool.
+        RecordFieldCase{"pool-crest", {}, 19, "1022.00"},
+        RecordFieldCase{"pool-crest-of-a-conduit",
+                        {{kPool, "POOLDATA  ELEV      1008      1016      1010                1004      SC"}},
+                        19, "1016.00"},
+        // A crest in acre-feet is no elevation: the stand-in puts one a quarter of the way up.
+        RecordFieldCase{"pool-crest-in-acre-feet", {{"POOLDATA  ELEV", "POOLDATA  AC-FT"}}, 19, "1010.00"},
+        // A box conduit: width and height in feet, after a POOLDATA code of a rectangular one.
+        RecordFieldCase{"box-conduit",
+                        {{kPool, "POOLDATA  ELEV      1008      1016      1010                1004      SR\r\n"
+                                 "PSDATA    2         200       4         3         0.013     990"}},
+                        24, "24.00"},
+        // The routing starts at the GO record's elevation, not at the valley floor.
+        RecordFieldCase{"starting-elevation", {{"TYPE2                                   1004", "TYPE2                                   1006"}},
+                        10, "1006.00"},
+        RecordFieldCase{"area-in-acres", {{kDamArea, "WSDATA    1B201  AC 78        576       0.8"}}, 2, "2.70"},
+        // Under "H" the stability rainfall is in columns 51-60, and a slope in 51-60 makes
+        // 41-50 the watershed's length.
+        RecordFieldCase{"q47-rainfalls", {{"B2\r\n", "H6\r\n"}}, 4, "14.50"},
+        RecordFieldCase{"q47-length-and-slope",
+                        {{"B2\r\n", "H6\r\n"}, {kDamArea, "WSDATA       01     78        0.9       5000      2.5"}},
+                        3, "1.00"},
+        RecordFieldCase{"bottom-width-by-velocity", {{"BTMWIDTH  FEET      60", "BTMWIDTH  VELOCITY  6"}}, 31, "50.0"},
+        // Crests in acre-feet: the pool's crest of a dam without a principal spillway stands.
+        RecordFieldCase{"auxiliary-crest-in-acre-feet", {{"ASCREST   ELEV      1022", "ASCREST   AC-FT     500"}},
+                        29, "1022.00"}),
+    CaseNames());
+
+// A reach's routing length is GO,REACH columns 31-40: a longer channel delays its peak.
+TEST_F(TorvexTest, AReachRoutesOverItsOwnLength) {
+    std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/torvex/network.KCF").value_or("");
+    std::ofstream(In("long.kcf"), std::ios::binary) << text;
+    const std::string length = "AR1            2400.0";
+    text.replace(text.find(length), length.size(), "AR1            100.0 ");
+    std::ofstream(In("short.kcf"), std::ios::binary) << text;
+    ASSERT_TRUE(BuildFile(session, In("long.kcf")));
+    ASSERT_TRUE(BuildFile(session, In("short.kcf")));
+    auto peakTime = [this](const std::string& run) {
+        // The reach's stability-design hydrograph in its file (the second place under B2): its
+        // count, its time step and start, then the discharges.
+        const std::vector<std::string> phy = Lines(run + "/H003.PHY");
+        const std::size_t count = static_cast<std::size_t>(SafeToDouble(phy.at(5)));
+        std::size_t at = 7;
+        for (std::size_t i = 7; i < 7 + count && i < phy.size(); ++i)
+            if (SafeToDouble(phy[i]) > SafeToDouble(phy[at])) at = i;
+        return at;
+    };
+    EXPECT_GT(peakTime("long"), peakTime("short"));
 }
 
 TEST(QtProcessRunner, ExitCodesArgumentsAndInput) {

@@ -142,10 +142,11 @@ void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen)
         }
     }
     if (Reaches(line, 41)) cross.SetText("txtSide", Field(line, 41, 50));
-    if (!Reaches(line, 61)) return;
     // The exit slope's columns load the exit template with the slope in ft/ft, a blank one too:
     // the writer leaves them blank only for a slope in ft/ft left empty (an empty percentage is
-    // " 0"), and so does a structure whose exit template was never opened. The template's own
+    // " 0"), and so does a structure whose exit template was never opened. A record that ends
+    // before them (written by hand or by another program) gives a blank slope as well: the
+    // template shows it empty in ft/ft, and walking past it keeps it blank. The template's own
     // records, which follow, choose no unit.
     const std::string slope = Field(line, 61, 70);
     AuxExitTmpScreen& exit = session.screens.Get<AuxExitTmpScreen>();
