@@ -337,13 +337,15 @@ TEST_F(ControlFileCodec, AHeaderGivesItsRunTypeFromItsOwnColumnsAlone) {
         ASSERT_TRUE(Open(title + c.columns + "\r\n"));
         EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, c.read);
         ASSERT_EQ(fakes.messages.shown.size(), (c.message ? 1u : 0u) + (*c.said ? 1u : 0u));
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(fakes.messages.shown[0].text, "Invalid KORVA Record...Run Type not specified in columns 71-72.");
-        if (*c.said)
+        }
+        if (*c.said) {
             EXPECT_EQ(fakes.messages.shown.back().text,
                       std::string("The header record gives the run type \"") + c.said +
                           "\", which its design option does not: the file is read, and will be saved, with the "
                           "run type \"" + c.read + "\".");
+        }
         GenerateFile(session);
         EXPECT_EQ(session.elements.ElementText[0], title.substr(0, 70) + c.read);
     }
