@@ -40,6 +40,17 @@ class WindowStateTest : public ProjectWindowTest {
   protected:
     QMdiSubWindow* Active() { return window->area()->activeSubWindow(); }
 
+    // The dam of the alternatives case opened and built with Build File, in a main window of a
+    // fixed size.
+    void BuildTheDamOfTheAlternatives() {
+        window->resize(1100, 760);
+        HomeScreen& home = OpenFixture(
+            std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
+        MakeActive(window.get());
+        home.Action("mnuBuildFile")->trigger();
+        Settle();
+    }
+
     // A click as the window system delivers one: pressed and released at one point of the main
     // window, the release going to the widget that took the press, wherever it has moved since.
     void ClickThroughTheWindow(QWidget* target) {
@@ -140,12 +151,7 @@ TEST_F(WindowStateTest, ShownWindowsKeepTheMaximisedState) {
 }
 
 TEST_F(WindowStateTest, TheWindowLeftBehindTakesOneClickAndTheCaptionFollowsTheChildInFront) {
-    window->resize(1100, 760);
-    HomeScreen& home = OpenFixture(
-        std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
-    MakeActive(window.get());
-    home.Action("mnuBuildFile")->trigger();
-    Settle();
+    BuildTheDamOfTheAlternatives();
     SummaryTableWindow* table = window->summaries().Table();
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(table->SubWindow()->isMaximized());
@@ -269,12 +275,7 @@ TEST_F(WindowStateTest, OneClickOnTheCloseBoxOfTheWindowThatCameForwardActs) {
 }
 
 TEST_F(WindowStateTest, TheOutletsResultWindowsComeUpInTheKeptStateAndMoveOnceRestored) {
-    window->resize(1100, 760);
-    HomeScreen& home = OpenFixture(
-        std::string(KORVA_TEST_DATA_DIR) + "/build/alternatives/input/dam.KCF", "dam.KCF");
-    MakeActive(window.get());
-    home.Action("mnuBuildFile")->trigger();
-    Settle();
+    BuildTheDamOfTheAlternatives();
     ASSERT_NE(window->summaries().Table(), nullptr);
     SchematicWindow& schematic = *window->Schematic();
     const QRect standard(0, 0, DataEntryView::Px(DataEntryView::kChildFormWidth),
