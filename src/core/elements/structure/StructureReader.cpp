@@ -687,10 +687,19 @@ void StructureReader::RecordsRead() {
     if ((embankmentRead_ || templateRead_) && !session_.structure.crownRead)
         Screen<EmbankTemplateScreen>().SetText("txtCrown", std::string());
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
+    StructureEditState& edit = session_.structure;
     if (session_.flags.ValleyElevLoaded) {
         const ValleyElevScreen& valley = Screen<ValleyElevScreen>();
-        session_.structure.valleyFloorRead = valley.Text("txtElevation");
-        session_.structure.lowPointRead = valley.Text("txtLowPoint");
+        edit.valleyFloorRead = valley.Text("txtElevation");
+        edit.lowPointRead = valley.Text("txtLowPoint");
+    }
+    const PoolDataScreen& pool = Screen<PoolDataScreen>();
+    edit.sedimentRead = pool.Text("txtSediment");
+    edit.permanentRead = pool.Text("txtPermanent");
+    if (const ScreenModel* conduit = session_.screens.Find(PSConduitScreen::kFormName)) {
+        edit.conduitRead.assign(PSConduitScreen::kLabels + 1, std::string());
+        for (int i = 1; i <= PSConduitScreen::kLabels; ++i)
+            edit.conduitRead[static_cast<std::size_t>(i)] = conduit->Text(PSConduitScreen::BoxBeside(i));
     }
     // The analysis and the data format that the records read give; a reading stopped short
     // chooses them too, or the crest screen's first choices would be stored as records that
