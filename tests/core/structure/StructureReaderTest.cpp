@@ -1112,6 +1112,38 @@ TEST_F(StructureReader, ARunoffRecordComesBackAsRunoff) {
     }
 }
 
+// "Runoff" gives the design values as runoff, whose records carry no climatic index: an index
+// typed on the watershed data screen is named before it goes. No keeps the element as it was,
+// Yes stores the runoff without it; the index the block held goes by the block's own rules.
+TEST_F(StructureReader, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) {
+    const std::vector<ShownMessage>& shown = fakes.messages.shown;
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+        Text() = kOutletB;
+        Open();
+        Data().TextEdited("txtClimatic", "1.2");
+        Rain().Click("optRunoff");
+        fakes.messages.answers = {answer};
+        Store();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, kLostRecordTitle);
+        EXPECT_NE(shown[0].text.find("a value that is not stored while \"Runoff\" is chosen on the \"Rainfall Data\" "
+                                     "screen:\nClimatic Index: 1.2\n"),
+                  std::string::npos)
+            << shown[0].text;
+        if (answer == MessageAnswer::No)
+            EXPECT_EQ(Text(), kOutletB);
+        else
+            EXPECT_EQ(Lines("PDIRECT").at(0).substr(10, 10), std::string(10, ' '));
+        fakes.messages.shown.clear();
+    }
+    Text() = kOutletB;
+    Open();
+    Rain().Click("optRunoff");
+    Store();
+    EXPECT_TRUE(shown.empty()) << shown.front().text;
+}
+
 TEST_F(StructureReader, ASingleStormRunsClimaticIndexComesBack) {
     RunType("F", "1");
     Open();

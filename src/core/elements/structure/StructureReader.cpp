@@ -348,12 +348,12 @@ void StructureReader::PDirect(std::string_view line) {
     const std::string climatic = Field(line, 11, 20);
     // A single-storm run carries its climatic index alone: the rainfall screen plays no part.
     if (!InSet(Letter(), "ABCDEH") && !Reaches(line, 21)) {
-        if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
+        if (!climatic.empty()) Screen<WatershedDataScreen>().ReadClimaticIndex(climatic);
         return;
     }
     RainfallScreen& rain = Screen<RainfallScreen>();
     rain.directRead = true;
-    if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
+    if (!climatic.empty()) Screen<WatershedDataScreen>().ReadClimaticIndex(climatic);
     // Under run type "I" the rainfall option writes no PDIRECT record at all, and under "H" one
     // that never carries the PMP rainfall: there blank columns 11-40 and 61-70 are the runoff
     // option's, under "I" with the PMP rainfall after them or not, under "H" with it.

@@ -316,6 +316,7 @@ void DirectRecords(Session& session, StructureSave& save) {
         p.hundred = rain.Text("txtHundred");
         direct(form);
     } else if (rain.Value("optRunoff")) {
+        NoteClimaticIndexLeftOut(session, rain, data);
         if (letter != "A") {
             p.first = DesignRainfallText(h ? f : s);
             p.second = DesignRainfallText(h ? s : f);
