@@ -32,6 +32,12 @@ void TakeOfferedDataOption(Session& session) {
         session.screens.Get<WatershedInfoScreen>().Select("optEnterRainfall");
 }
 
+void NoteClimaticIndexLeftOut(Session& session, const RainfallScreen& rain, const WatershedDataScreen* data) {
+    if (!data || !rain.Value("optRunoff")) return;
+    NoteValueLeftOut(session.elements, ChoiceOnScreen(rain, "optRunoff", true), data->At("lblClimatic").caption,
+                     data->Text("txtClimatic"), data->climaticRead);
+}
+
 bool HydrographOptionWithoutHydrograph(Session& session, std::string_view block, bool structure,
                                        bool outlet) {
     const std::string& letter = session.job.RunTypeLetter;

@@ -10,7 +10,9 @@
 
 namespace korva {
 
+class RainfallScreen;
 class Session;
+class WatershedDataScreen;
 struct HydrographSlots;
 
 // The comment records of the watershed information screen, in order, empty lines left out,
@@ -24,6 +26,11 @@ void SetAreallyCorrectedZone(Session& session);
 // the rainfall. Both writers store the element as the screen shows it, whether it was shown or
 // not.
 void TakeOfferedDataOption(Session& session);
+
+// "Runoff" chosen on the rainfall screen gives the design values as runoff, and the direct
+// records carry no climatic index: an index the user typed on the watershed data screen goes
+// only after the store question names it. `data` is null when that screen was never loaded.
+void NoteClimaticIndexLeftOut(Session& session, const RainfallScreen& rain, const WatershedDataScreen* data);
 
 // Whether a block that holds no HYD block is that of an element given by entered hydrographs
 // that has none yet, as the writers store it: its records are those they write only for that

@@ -26,6 +26,19 @@ void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_vi
     if (std::find(cut.begin(), cut.end(), held) == cut.end()) cut.emplace_back(held);
 }
 
+void NoteValueLeftOut(ElementStore& elements, std::string_view choice, std::string_view label,
+                      std::string_view typed, std::string_view read) {
+    if (TrimView(typed).empty() || typed == read) return;
+    std::vector<LeftOutValues>& groups = elements.ValuesLeftOut;
+    auto group =
+        std::find_if(groups.begin(), groups.end(), [choice](const LeftOutValues& g) { return g.choice == choice; });
+    if (group == groups.end()) group = groups.insert(groups.end(), LeftOutValues{std::string(choice), {}});
+    std::string value(TrimRight(label));
+    value += ' ';
+    value += typed;
+    group->values.push_back(std::move(value));
+}
+
 void ClearJobRecordValues(JobValues& job) {
     job.RainTableId.clear();
     job.RainDuration.clear();

@@ -22,6 +22,15 @@ enum ElementKind : int {
 // Kind 1-4 of an icon kind; the collapsed kinds 5-8 map back to 1-4; anything else gives 0.
 int BaseKind(int iconKind);
 
+// Values the user typed on a screen of the element that a store's writer left out for a choice
+// made, or not yet made, on another of its screens: the choice as the store question says it
+// (`"No Auxiliary Spillway Analysis" is chosen on the "Auxiliary Spillway (AS) Crest" screen`)
+// and each value as its label and text.
+struct LeftOutValues {
+    std::string choice;
+    std::vector<std::string> values;
+};
+
 // A table row that a store passed over although it held a value (a row is a record only with
 // its first value): how the store question names it, and the record it would have been
 // (without its line end).
@@ -52,12 +61,10 @@ struct ElementStore {
     // held which no screen holds for the file (the run type or the element's place hides them),
     // as they stood, for the store question; emptied before every store.
     std::vector<std::string> RecordsCut;
-    // Values on the screens that the last store's writer did not write for the analysis chosen
-    // on the crest screen (the valley floor and the low point), each as its label and text, and
-    // the choice that leaves them out in the crest screen's words (`"No Auxiliary Spillway
-    // Analysis" is chosen`), for the store question; emptied before every store.
-    std::vector<std::string> ValuesWithoutAnalysis;
-    std::string AnalysisLeavingValuesOut;
+    // The values typed on the screens that the last store's writer left out for a choice on
+    // another screen, by choice in the order first noted, for the store question; emptied
+    // before every store.
+    std::vector<LeftOutValues> ValuesLeftOut;
     // The reading of the open element stopped at a record it cannot take: that record and the
     // rest of the block, which no screen holds ("" when the reading went to the end).
     std::string UnreadRecords;
@@ -75,8 +82,7 @@ struct ElementStore {
         OpenRunTypeLetter.clear();
         RowsLeftOut.clear();
         RecordsCut.clear();
-        ValuesWithoutAnalysis.clear();
-        AnalysisLeavingValuesOut.clear();
+        ValuesLeftOut.clear();
         UnreadRecords.clear();
         ReadFromBlock = false;
     }
@@ -93,6 +99,12 @@ inline bool AddsRecord(const ElementStore& elements, bool held) {
 // that no screen holds those values for the file: a value the user changed or emptied is no
 // value cut.
 void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to);
+
+// Notes the text `typed` of the box labelled `label` among the values a store leaves out for
+// `choice`, unless it is blank or is what the reading of the element left in the box, `read`:
+// a value the block held goes by the block's own rules.
+void NoteValueLeftOut(ElementStore& elements, std::string_view choice, std::string_view label,
+                      std::string_view typed, std::string_view read);
 
 // Display name of an element kind 1-4; "" for any other kind.
 const std::string& ElementTypeName(int kind);
@@ -308,6 +320,14 @@ struct StructureEditState {
     // own rules say; what the user typed in their place it names first.
     std::string valleyFloorRead;
     std::string lowPointRead;
+    // In the same way the flood-pool sediment and the permanent pool as the reading left them,
+    // and the boxes of the conduit screen when the reading loaded it (by the number of the label
+    // beside each, PSConduitScreen::BoxBeside; empty when it did not): while the principal
+    // spillway's records apply and its type or conduit is not given, the store names what the
+    // user typed there before it leaves it out.
+    std::string sedimentRead;
+    std::string permanentRead;
+    std::vector<std::string> conduitRead;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -342,6 +362,9 @@ struct StructureEditState {
         psHoodRecord.clear();
         valleyFloorRead.clear();
         lowPointRead.clear();
+        sedimentRead.clear();
+        permanentRead.clear();
+        conduitRead.clear();
     }
 };
 

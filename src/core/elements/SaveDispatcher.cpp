@@ -69,15 +69,18 @@ std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vecto
     return text;
 }
 
-std::string ValuesWithoutAnalysisQuestion(int kind, const std::string& id, const std::vector<std::string>& values,
-                                         const std::string& analysis) {
-    const bool one = values.size() == 1;
-    return "The screens of the " + ElementTypeName(kind) + " \"" + id + "\" hold " +
-           (one ? "a value that is" : "values that are") + " not stored while " + analysis +
-           " on the \"Auxiliary Spillway (AS) Crest\" screen:\n" + NamedList(values) +
-           "Store the element without " + (one ? "it" : "them") +
-           "?\n\nYes stores the element without " + (one ? "the value" : "the values") +
-           ". No keeps the element as it was before it was opened.";
+std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::vector<LeftOutValues>& groups) {
+    std::string text = "The screens of the " + ElementTypeName(kind) + " \"" + id + "\" hold ";
+    std::size_t count = 0;
+    for (const LeftOutValues& group : groups) {
+        if (count > 0) text += "and ";
+        text += group.values.size() == 1 ? "a value that is" : "values that are";
+        text += " not stored while " + group.choice + ":\n" + NamedList(group.values);
+        count += group.values.size();
+    }
+    const bool one = count == 1;
+    return text + "Store the element without " + (one ? "it" : "them") + "?\n\nYes stores the element without " +
+           (one ? "the value" : "the values") + ". No keeps the element as it was before it was opened.";
 }
 
 void UpdateElementRecords(Session& session, int slot, int kind) {
@@ -94,8 +97,7 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     std::string heldId = session.elements.ElementID[s];
     session.elements.RowsLeftOut.clear();
     session.elements.RecordsCut.clear();
-    session.elements.ValuesWithoutAnalysis.clear();
-    session.elements.AnalysisLeavingValuesOut.clear();
+    session.elements.ValuesLeftOut.clear();
     const std::string unread = std::move(session.elements.UnreadRecords);
     session.elements.UnreadRecords.clear();
     handlers.writer(session, slot);
@@ -135,16 +137,14 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     const std::string question = !rows.empty()   ? LeftOutRowQuestion(kind, heldId, lost, rows)
                                  : !lost.empty() ? LostRecordQuestion(kind, heldId, lost)
                                                  : std::string();
-    // Values the user typed that are left out for want of an analysis are asked about first,
-    // even where the block comes back as it was.
-    std::vector<std::string> values = std::move(session.elements.ValuesWithoutAnalysis);
-    session.elements.ValuesWithoutAnalysis.clear();
+    // Values the user typed that are left out for a choice on another screen are asked about
+    // first, even where the block comes back as it was.
+    std::vector<LeftOutValues> values = std::move(session.elements.ValuesLeftOut);
+    session.elements.ValuesLeftOut.clear();
     const bool store =
         (values.empty() ||
-         session.messages().Show(kLostRecordTitle,
-                                 ValuesWithoutAnalysisQuestion(kind, heldId, values,
-                                                               session.elements.AnalysisLeavingValuesOut),
-                                 MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) &&
+         session.messages().Show(kLostRecordTitle, LeftOutValuesQuestion(kind, heldId, values), MessageIcon::Question,
+                                 MessageButtons::YesNo) == MessageAnswer::Yes) &&
         (question.empty() || session.messages().ShowWithRecords(kLostRecordTitle, question, lost, MessageIcon::Question,
                                                                 MessageButtons::YesNo) == MessageAnswer::Yes);
     if (!store) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "elements/ElementStore.h"
+
 namespace korva {
 
 class Session;
@@ -20,11 +22,10 @@ std::string LostRecordQuestion(int kind, const std::string& id, const std::vecto
 std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vector<std::string>& records,
                                const std::vector<std::string>& rows);
 
-// The question when a store leaves out values of the screens for the analysis chosen on the
-// crest screen, naming each with its label; `analysis` says the choice, as the element store's
-// AnalysisLeavingValuesOut does.
-std::string ValuesWithoutAnalysisQuestion(int kind, const std::string& id, const std::vector<std::string>& values,
-                                          const std::string& analysis);
+// The question when a store leaves out values typed on the screens for a choice made, or not
+// yet made, on another screen (ElementStore::ValuesLeftOut), naming each value with its label
+// under the choice that leaves it out.
+std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::vector<LeftOutValues>& groups);
 
 // Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
 // name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.
@@ -32,9 +33,9 @@ std::string ValuesWithoutAnalysisQuestion(int kind, const std::string& id, const
 // writer passed over a table row that holds values, or wrote a record of the block again without
 // values that no screen holds for it (ElementStore::RecordsCut), the user is asked, naming every
 // record and row it would lack: Yes stores without them, No keeps the element's text and ID as they were
-// (the screens are closed either way). Values on the screens that the writer left out for want of
-// an auxiliary-spillway analysis (ElementStore::ValuesWithoutAnalysis) are asked about first, in
-// the same way, even where the block comes back as it was.
+// (the screens are closed either way). Values typed on the screens that the writer left out for a
+// choice on another screen (ElementStore::ValuesLeftOut) are asked about first, in the same way,
+// even where the block comes back as it was.
 void UpdateElementRecords(Session& session, int slot, int kind);
 
 // Runs the reader of the kind on the slot's element text (the schematic's Edit Element).

@@ -105,6 +105,7 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
             p.hundred = rain.Text("txtHundred");
             if (rain.WritesDirect(PDirectForm::P1, p)) block += PDirectRecord(PDirectForm::P1, p);
         } else if (rain.Value("optRunoff")) {
+            NoteClimaticIndexLeftOut(session, rain, &data);
             if (rain.WritesRunoff())
                 block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
         }
@@ -147,6 +148,7 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info,
                    : rain.TabShown(RainfallScreen::kPrincipalTab) ? PDirectForm::P3
                                                                   : PDirectForm::P4);
         } else if (rain.Value("optRunoff")) {
+            NoteClimaticIndexLeftOut(session, rain, &data);
             direct(percentages ? PDirectForm::P5 : PDirectForm::P6);
             if (InSet(job.RunTypeDigit, "1357") && rain.WritesRunoff())
                 block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
@@ -316,7 +318,7 @@ void WatershedReader::PDirect(std::string_view line) {
     RainfallScreen& rain = Screen<RainfallScreen>();
     rain.directRead = true;
     const std::string climatic = Field(line, 11, 20);
-    if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
+    if (!climatic.empty()) Screen<WatershedDataScreen>().ReadClimaticIndex(climatic);
     const bool h = Letter() == "H";
     // The runoff option under a run type whose digit writes no QDIRECT record is known by the
     // shape of the PDIRECT record alone; read as rainfall it would come back as another form.

@@ -794,4 +794,18 @@ FieldPlace ScreenModel::GridCell(const std::string& grid, int row, int col) cons
     return place;
 }
 
+std::string ChoiceOnScreen(const ScreenModel& screen, std::string_view option, bool chosen) {
+    std::string text = "\"" + screen.At(option).caption + "\" is ";
+    text += chosen ? "chosen" : "not chosen";
+    text += " on the \"";
+    text += screen.Caption();
+    return text + "\" screen";
+}
+
+std::string ScreenNotOpened(std::string_view caption) {
+    std::string text = "the \"";
+    text += caption;
+    return text + "\" screen has not been opened";
+}
+
 }  // namespace korva

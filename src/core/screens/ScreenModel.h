@@ -547,4 +547,11 @@ class ScreenModel {
     std::vector<std::uint32_t> changedRules_;
 };
 
+// A choice on `screen` as a store question names it: `"<caption of option>" is chosen on the
+// "<caption of the screen>" screen` ("is not chosen" when `chosen` is false).
+std::string ChoiceOnScreen(const ScreenModel& screen, std::string_view option, bool chosen);
+// A screen whose values are not given yet, as a store question names it: `the "<caption>"
+// screen has not been opened`.
+std::string ScreenNotOpened(std::string_view caption);
+
 }  // namespace korva

@@ -113,6 +113,45 @@ TEST_F(AuxTemplateRecords, AFixedExitPointWithLengthsAndTheFillToTheValleyFloor)
     EXPECT_TRUE(Exit().Value("chkExit"));
 }
 
+// The exit channel length of a rating goes into ASEXIT: typed on the lengths screen of a new
+// structure whose exit template was only walked past, it makes the record in the form of either
+// exit, which reads back as it was; with an exit template never opened no exit record is
+// written, and the store names the length first.
+TEST_F(AuxTemplateRecords, AnExitChannelLengthIsStoredWithItsExitRecordOrNamed) {
+    for (const char* exit : {"optSlope", "optStation"}) {
+        SCOPED_TRACE(exit);
+        Text().clear();
+        Open();
+        Crest().Click("optStability");
+        Exit().Activate();
+        Exit().Click(exit);
+        Length().TextEdited("txtInlet", "250");
+        Length().TextEdited("txtExit", "300");
+        Store();
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+        ASSERT_EQ(Lines("ASEXIT").size(), 1u) << Text();
+        EXPECT_EQ(Lines("ASEXIT")[0].substr(60), "300");
+        const std::string first = Text();
+        EXPECT_EQ(Reopen(), first);
+        Open();
+        EXPECT_TRUE(Exit().Value(exit));
+        EXPECT_EQ(Length().Text("txtExit"), "300");
+        Store();
+    }
+    Text().clear();
+    Open();
+    Crest().Click("optStability");
+    Length().TextEdited("txtExit", "300");
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), "");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("a value that is not stored while the \"Auxiliary Spillway Exit "
+                                                "Template\" screen has not been opened:\n"
+                                                "Exit Channel Length, Feet: 300\n"),
+              std::string::npos)
+        << fakes.messages.shown[0].text;
+}
+
 // A slope in percent is written in ft/ft as a computed number: its number text, with the blank
 // before a value that is not negative, cut to the field; it reads back in ft/ft and is written
 // again as it stood.

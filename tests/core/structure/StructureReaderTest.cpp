@@ -552,6 +552,120 @@ TEST_F(StructureReader, AValleyFloorTypedUnderRunTypeIIsNamedWhenItsAnalysisIsNo
     }
 }
 
+// While the principal spillway's records apply (B3, no discharges in the table), the pool data
+// step writes nothing before a spillway type is chosen: the flood-pool sediment and the
+// permanent pool typed on a new outlet, or on a block without POOLDATA, are named first. No
+// keeps the element as it was, Yes stores it without them.
+TEST_F(StructureReader, PoolValuesTypedWithoutASpillwayTypeAreNamedBeforeTheyGo) {
+    const std::vector<ShownMessage>& shown = fakes.messages.shown;
+    Text().clear();
+    Open();
+    const std::string noPool = Store();
+    ASSERT_TRUE(Lines("POOLDATA").empty()) << noPool;
+    for (const std::string& block : {std::string(), noPool}) {
+        for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            SCOPED_TRACE((block.empty() ? "new, " : "block, ") +
+                         std::string(answer == MessageAnswer::Yes ? "Yes" : "No"));
+            Text() = block;
+            Open();
+            Pool().TextEdited("txtSediment", "1003");
+            Pool().TextEdited("txtPermanent", "1002");
+            fakes.messages.answers = {answer};
+            EXPECT_EQ(Store(), answer == MessageAnswer::No ? block : noPool);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].title, kLostRecordTitle);
+            EXPECT_NE(shown[0].text.find("hold values that are not stored while no spillway type is chosen on the "
+                                         "\"Principal Spillway Type\" screen:\n"
+                                         "Flood Pool Sediment: 1003\n"
+                                         "Permanent Pool: 1002\n"
+                                         "Store the element without them?"),
+                      std::string::npos)
+                << shown[0].text;
+            fakes.messages.shown.clear();
+        }
+    }
+}
+
+// Nothing else typed on the way goes without a word either: the spillway type chosen while its
+// conduit screen was never opened, the conduit values typed in the hood layout that the screen
+// shows without a type, the valley floor and the low point. A value the block held is not named
+// (it goes by the block's own rules), and a type with its conduit stores every value.
+TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
+    const std::vector<ShownMessage>& shown = fakes.messages.shown;
+    // A type chosen on a structure whose conduit screen was never opened in this file.
+    Text().clear();
+    Open();
+    Pool().TextEdited("txtSediment", "1003");
+    Type().Click("optSingleCir");
+    Valley().TextEdited("txtElevation", "995");
+    Valley().TextEdited("txtLowPoint", "998");
+    Valley().Click("optLowPoint");
+    ASSERT_FALSE(session.flags.PSConduitLoaded);
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), "");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("values that are not stored while the \"Principal Spillway: Conduit\" screen has "
+                                 "not been opened:\n"
+                                 "Flood Pool Sediment: 1003\n"
+                                 "Principal Spillway Type: Single Stage Inlet, Circular Conduit\n"
+                                 "Elevation of Valley Floor, Feet: 995\n"
+                                 "Low Point on Embankment Centerline: 998\n"),
+              std::string::npos)
+        << shown[0].text;
+    fakes.messages.shown.clear();
+    // No type: the conduit screen is laid out for a hood.
+    Text().clear();
+    Open();
+    Conduit().Activate();
+    Conduit().TextEdited("txtElevationOfCrest", "1000");
+    Conduit().TextEdited("txtManning", "0.013");
+    Valley().TextEdited("txtElevation", "995");
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), "");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("values that are not stored while no spillway type is chosen on the \"Principal "
+                                 "Spillway Type\" screen:\n"
+                                 "Elevation of Crest, Elev.: 1000\n"
+                                 "Manning's \"n\" Value: 0.013\n"
+                                 "Elevation of Valley Floor, Feet: 995\n"),
+              std::string::npos)
+        << shown[0].text;
+    fakes.messages.shown.clear();
+    // With a type and its conduit, every value is stored and nothing is asked.
+    Text().clear();
+    Open();
+    Pool().TextEdited("txtSediment", "1003");
+    Type().Click("optSingleCir");
+    Conduit().Activate();
+    Conduit().TextEdited("txtPrincipalCrest", "1000");
+    Valley().TextEdited("txtElevation", "995");
+    Store();
+    EXPECT_TRUE(shown.empty()) << shown.front().text;
+    ASSERT_EQ(Lines("POOLDATA").size(), 1u);
+    EXPECT_EQ(Lines("POOLDATA")[0], "POOLDATA  ELEV                1000      1003                995       SC");
+    // A table whose principal-spillway discharges are taken out: the pool data read from the
+    // block goes with its record, which the store names as such; only the value typed in its
+    // place is named among the values.
+    const std::string block = "STRUCTURE DAM1      MAIN DAM\r\n" + Rec({{21, "1000"}, {31, "0"}, {41, "0"}, {61, "0"}}, 70) +
+                              Rec({{21, "1010"}, {31, "12.5"}, {41, "45"}, {61, "40"}}, 70) + "ENDTABLE\r\n" +
+                              "POOLDATA  ELEV      1005      1003      1002                1000      \r\n";
+    Text() = block;
+    Open();
+    ASSERT_TRUE(session.tableFacts.PSDischargeInTable);
+    for (int r = 1; r <= 2; ++r) Table().Table().SetText(r, 3, "");
+    Table().ComputePublicVars();
+    Pool().TextEdited("txtPermanent", "1010");
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), block);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("a value that is not stored while no spillway type is chosen on the \"Principal "
+                                 "Spillway Type\" screen:\n"
+                                 "Permanent Pool: 1010\n"
+                                 "Store the element without it?"),
+              std::string::npos)
+        << shown[0].text;
+}
+
 // A new structure holds, from its first opening, the analysis its crest screen would select:
 // the valley floor and the low point typed before that screen is ever shown are stored.
 TEST_F(StructureReader, ANewStructureKeepsItsValleyElevationsWithoutTheCrestScreenShown) {
@@ -996,6 +1110,38 @@ TEST_F(StructureReader, ARunoffRecordComesBackAsRunoff) {
         EXPECT_TRUE(Rain().Value("optRunoff"));
         Store();
     }
+}
+
+// "Runoff" gives the design values as runoff, whose records carry no climatic index: an index
+// typed on the watershed data screen is named before it goes. No keeps the element as it was,
+// Yes stores the runoff without it; the index the block held goes by the block's own rules.
+TEST_F(StructureReader, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) {
+    const std::vector<ShownMessage>& shown = fakes.messages.shown;
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+        Text() = kOutletB;
+        Open();
+        Data().TextEdited("txtClimatic", "1.2");
+        Rain().Click("optRunoff");
+        fakes.messages.answers = {answer};
+        Store();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, kLostRecordTitle);
+        EXPECT_NE(shown[0].text.find("a value that is not stored while \"Runoff\" is chosen on the \"Rainfall Data\" "
+                                     "screen:\nClimatic Index: 1.2\n"),
+                  std::string::npos)
+            << shown[0].text;
+        if (answer == MessageAnswer::No)
+            EXPECT_EQ(Text(), kOutletB);
+        else
+            EXPECT_EQ(Lines("PDIRECT").at(0).substr(10, 10), std::string(10, ' '));
+        fakes.messages.shown.clear();
+    }
+    Text() = kOutletB;
+    Open();
+    Rain().Click("optRunoff");
+    Store();
+    EXPECT_TRUE(shown.empty()) << shown.front().text;
 }
 
 TEST_F(StructureReader, ASingleStormRunsClimaticIndexComesBack) {

@@ -352,6 +352,39 @@ TEST_F(SubwatershedRecords, RunoffInPercentagesReachesColumn71AndAddsQDirect) {
         << block;
 }
 
+// Neither runoff form carries a climatic index: one typed on the watershed data screen is named
+// before it goes, under run type A (QDIRECT alone) as under B (PDIRECT of the runoff form). No
+// keeps the element as it was, Yes stores the runoff without it.
+TEST_F(SubwatershedRecords, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) {
+    const std::vector<ShownMessage>& shown = fakes.messages.shown;
+    for (const char* letter : {"A", "B"}) {
+        for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            SCOPED_TRACE(std::string(letter) + (answer == MessageAnswer::Yes ? " Yes" : " No"));
+            RunType(letter, letter == std::string("A") ? "1" : "3");
+            Text().clear();
+            LoadElementRecords(session, kSlot, kSubwatershed);
+            Identity("R1", "2");
+            Data().TextEdited("txtClimatic", "1.2");
+            Rain().Click("optRunoff");
+            Rain().TextEdited("txtOneDay", "1.1");
+            fakes.messages.answers = {answer};
+            const std::string& stored = Store();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown[0].text.find("a value that is not stored while \"Runoff\" is chosen on the \"Rainfall "
+                                         "Data\" screen:\nClimatic Index: 1.2\n"),
+                      std::string::npos)
+                << shown[0].text;
+            if (answer == MessageAnswer::No) {
+                EXPECT_EQ(stored, "");
+            } else {
+                EXPECT_EQ(stored.find("1.2"), std::string::npos) << stored;
+                EXPECT_NE(stored.find(Rec({{1, "QDIRECT"}, {21, "1.1"}}, 40)), std::string::npos) << stored;
+            }
+            fakes.messages.shown.clear();
+        }
+    }
+}
+
 TEST_F(SubwatershedRecords, RunTypeHWritesW3AndTheQ47FormOfGoDesign) {
     kConfigurations[5].fill(*this);
     EXPECT_EQ(

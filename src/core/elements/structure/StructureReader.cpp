@@ -348,12 +348,12 @@ void StructureReader::PDirect(std::string_view line) {
     const std::string climatic = Field(line, 11, 20);
     // A single-storm run carries its climatic index alone: the rainfall screen plays no part.
     if (!InSet(Letter(), "ABCDEH") && !Reaches(line, 21)) {
-        if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
+        if (!climatic.empty()) Screen<WatershedDataScreen>().ReadClimaticIndex(climatic);
         return;
     }
     RainfallScreen& rain = Screen<RainfallScreen>();
     rain.directRead = true;
-    if (!climatic.empty()) Screen<WatershedDataScreen>().SetText("txtClimatic", climatic);
+    if (!climatic.empty()) Screen<WatershedDataScreen>().ReadClimaticIndex(climatic);
     // Under run type "I" the rainfall option writes no PDIRECT record at all, and under "H" one
     // that never carries the PMP rainfall: there blank columns 11-40 and 61-70 are the runoff
     // option's, under "I" with the PMP rainfall after them or not, under "H" with it.
@@ -687,10 +687,19 @@ void StructureReader::RecordsRead() {
     if ((embankmentRead_ || templateRead_) && !session_.structure.crownRead)
         Screen<EmbankTemplateScreen>().SetText("txtCrown", std::string());
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
+    StructureEditState& edit = session_.structure;
     if (session_.flags.ValleyElevLoaded) {
         const ValleyElevScreen& valley = Screen<ValleyElevScreen>();
-        session_.structure.valleyFloorRead = valley.Text("txtElevation");
-        session_.structure.lowPointRead = valley.Text("txtLowPoint");
+        edit.valleyFloorRead = valley.Text("txtElevation");
+        edit.lowPointRead = valley.Text("txtLowPoint");
+    }
+    const PoolDataScreen& pool = Screen<PoolDataScreen>();
+    edit.sedimentRead = pool.Text("txtSediment");
+    edit.permanentRead = pool.Text("txtPermanent");
+    if (const ScreenModel* conduit = session_.screens.Find(PSConduitScreen::kFormName)) {
+        edit.conduitRead.assign(PSConduitScreen::kLabels + 1, std::string());
+        for (int i = 1; i <= PSConduitScreen::kLabels; ++i)
+            edit.conduitRead[static_cast<std::size_t>(i)] = conduit->Text(PSConduitScreen::BoxBeside(i));
     }
     // The analysis and the data format that the records read give; a reading stopped short
     // chooses them too, or the crest screen's first choices would be stored as records that

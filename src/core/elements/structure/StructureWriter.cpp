@@ -316,6 +316,7 @@ void DirectRecords(Session& session, StructureSave& save) {
         p.hundred = rain.Text("txtHundred");
         direct(form);
     } else if (rain.Value("optRunoff")) {
+        NoteClimaticIndexLeftOut(session, rain, data);
         if (letter != "A") {
             p.first = DesignRainfallText(h ? f : s);
             p.second = DesignRainfallText(h ? s : f);
@@ -517,6 +518,58 @@ void ZeroStorageFollowsRecords(Session& session, StructureSave& save) {
     zero.allowance = allowance;
 }
 
+namespace {
+
+// A value of the valley elevations screen that the user typed and the store leaves out for
+// `choice`.
+void NoteValleyValue(Session& session, const std::string& choice, const char* label, const std::string& typed,
+                     const std::string& read) {
+    const ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
+    NoteValueLeftOut(session.elements, choice, valley.At(label).caption, typed, read);
+}
+
+// While the principal spillway's records apply, the pool data step writes nothing until a
+// spillway type is chosen and its conduit screen has been opened: the flood-pool sediment and
+// the permanent pool, the valley floor and the low point, and what was typed on the conduit
+// screen (laid out for a hood while no type is chosen) go only after the store question names
+// them, with the choice that leaves them out.
+void NotePoolValuesLeftOut(Session& session, const StructureSave& save, bool valleyLoaded) {
+    ElementStore& elements = session.elements;
+    const StructureEditState& edit = session.structure;
+    const SpillwayTypeScreen& type = Screen<SpillwayTypeScreen>(session);
+    const char* chosen = nullptr;
+    for (const SpillwayCodeOf& c : kCodes) {
+        if (!type.Value(c.option)) continue;
+        chosen = c.option;
+        break;
+    }
+    const std::string choice =
+        chosen ? ScreenNotOpened(PSConduitScreen::kCaption)
+               : "no spillway type is chosen on the \"" + std::string(type.Caption()) + "\" screen";
+    const PoolDataScreen& pool = Screen<PoolDataScreen>(session);
+    NoteValueLeftOut(elements, choice, pool.At("Label17").caption, pool.Text("txtSediment"), edit.sedimentRead);
+    NoteValueLeftOut(elements, choice, pool.At("Label1").caption, pool.Text("txtPermanent"), edit.permanentRead);
+    // A type chosen on this opening: a type the block gave loads the conduit screen with it.
+    if (chosen) NoteValueLeftOut(elements, choice, std::string(type.Caption()) + ":", type.At(chosen).caption, "");
+    const ScreenModel* conduit = chosen ? nullptr : session.screens.Find(PSConduitScreen::kFormName);
+    for (int i = 1; conduit && i <= PSConduitScreen::kLabels; ++i) {
+        const char* box = PSConduitScreen::BoxBeside(i);
+        if (!conduit->Visible(box)) continue;
+        const std::size_t n = static_cast<std::size_t>(i);
+        const std::string& read = n < edit.conduitRead.size() ? edit.conduitRead[n] : kNone;
+        std::string label = TrimRight(conduit->At(PSConduitScreen::LabelName(i)).caption);
+        // A crest box is labelled with the pool's unit beside it.
+        if (i == 1 || i == 5 || i == 8) label += " " + conduit->At("lblUnit").caption;
+        NoteValueLeftOut(elements, choice, label, conduit->Text(box), read);
+    }
+    if (!valleyLoaded) return;
+    NoteValleyValue(session, choice, "Label1", Screen<ValleyElevScreen>(session).Text("txtElevation"),
+                    edit.valleyFloorRead);
+    NoteValleyValue(session, choice, "optLowPoint", save.LowPointText, edit.lowPointRead);
+}
+
+}  // namespace
+
 void PoolDataGroup(Session& session, StructureSave& save) {
     JobValues& job = session.job;
     LoadedFlags& flags = session.flags;
@@ -529,24 +582,15 @@ void PoolDataGroup(Session& session, StructureSave& save) {
     // what the user typed there (here and under "I" below), so that it does not go without a
     // word.
     save.LowPointText.clear();
-    // A valley value the user typed (it differs from what the reading left in its box) that the
-    // analysis chosen leaves out, named for the store question with the choice that does.
-    auto noteLeftOut = [&session](const char* label, const char* box, const std::string& read,
-                                  const char* option, bool chosen) {
-        ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
-        const std::string& text = valley.Text(box);
-        if (TrimView(text).empty() || text == read) return;
-        session.elements.ValuesWithoutAnalysis.push_back(valley.At(label).caption + " " + text);
-        session.elements.AnalysisLeavingValuesOut = "\"" + Screen<AuxCrestScreen>(session).At(option).caption +
-                                                    "\" is " + (chosen ? "chosen" : "not chosen");
-    };
     const StructureEditState& edit = session.structure;
-    if (flags.ValleyElevLoaded) {
+    const bool valleyLoaded = flags.ValleyElevLoaded;
+    if (valleyLoaded) {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
         const bool lowPoint = valley.Value("optLowPoint");
         if (ValleyFloorEmptied(session)) {
-            noteLeftOut("Label1", "txtElevation", edit.valleyFloorRead, "optNoAnalysis", true);
-            if (lowPoint) noteLeftOut("optLowPoint", "txtLowPoint", edit.lowPointRead, "optNoAnalysis", true);
+            const std::string choice = ChoiceOnScreen(Screen<AuxCrestScreen>(session), "optNoAnalysis", true);
+            NoteValleyValue(session, choice, "Label1", valley.Text("txtElevation"), edit.valleyFloorRead);
+            if (lowPoint) NoteValleyValue(session, choice, "optLowPoint", valley.Text("txtLowPoint"), edit.lowPointRead);
             valley.SetText("txtElevation", "");
         } else if (lowPoint) {
             save.LowPointText = valley.Text("txtLowPoint");
@@ -578,21 +622,27 @@ void PoolDataGroup(Session& session, StructureSave& save) {
 
     const bool apply = letter != "L" && !save.TablePSDischargeWritten && !facts.PSDischargeInTable;
     if (apply) {
+        bool written = false;
         if (flags.PSConduitLoaded) {
             SpillwayTypeScreen& type = Screen<SpillwayTypeScreen>(session);
             for (const SpillwayCodeOf& c : kCodes) {
                 if (!type.Value(c.option)) continue;
                 PSConduitScreen& conduit = Screen<PSConduitScreen>(session);
                 if (floorWithIntegrityOnly)
-                    noteLeftOut("Label1", "txtElevation", edit.valleyFloorRead, "optStabIntegrity", false);
+                    NoteValleyValue(session, ChoiceOnScreen(crest, "optStabIntegrity", false), "Label1", valleyFloor(),
+                                    edit.valleyFloorRead);
                 const std::string floor = flags.ValleyElevLoaded ? valleyFloor() : std::string();
                 record(conduit.Text(c.crestBox), floor, c.code);
                 save.block += PrincipalSpillwayRecords(session, conduit, c.code);
+                written = true;
                 break;
             }
         }
-        if (letter == "H" && Screen<SpillwayTypeScreen>(session).Value("optNone"))
+        if (letter == "H" && Screen<SpillwayTypeScreen>(session).Value("optNone")) {
             record(crest.Text("txtAux1"), valleyFloor(), "NH");
+            written = true;
+        }
+        if (!written) NotePoolValuesLeftOut(session, save, valleyLoaded);
         return;
     }
     // The table gives the principal-spillway discharges (or the run has no principal

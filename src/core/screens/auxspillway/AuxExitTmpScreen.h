@@ -14,13 +14,14 @@ namespace korva {
 class AuxExitTmpScreen : public AuxChainScreen {
   public:
     static constexpr const char* kFormName = "STRfrmAuxExitTmp";
+    static constexpr const char* kCaption = "Auxiliary Spillway Exit Template";
 
     explicit AuxExitTmpScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
-    std::string_view Caption() const override { return "Auxiliary Spillway Exit Template"; }
+    std::string_view Caption() const override { return kCaption; }
     int GoToNumber() const override { return 4; }
     std::string HelpTopic() const override { return "html/shel5bz9.htm"; }
     bool* LoadedFlag() override;

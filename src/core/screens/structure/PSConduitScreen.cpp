@@ -70,6 +70,8 @@ FieldCheck AtMost(double limit, const char* message) {
 
 }  // namespace
 
+const char* PSConduitScreen::BoxBeside(int label) { return label >= 1 && label <= kLabels ? kBoxes[label] : ""; }
+
 PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
     Add(OptionControl("tabInlet", "Inlet", "tab", true));
     Add(OptionControl("tabConduit", "Conduit", "tab", false));
@@ -134,7 +136,7 @@ void PSConduitScreen::DefineRules() {
 void PSConduitScreen::ResetMembers() {
     StructureScreen::ResetMembers();
     places.clear();
-    caption_ = "Principal Spillway: Conduit";
+    caption_ = kCaption;
     type_ = 0;
     tab_ = kInletTab;
 }

@@ -15,6 +15,8 @@ namespace korva {
 class PSConduitScreen : public StructureScreen {
   public:
     static constexpr const char* kFormName = "STRfrmPSConduit";
+    // The caption of the screen before it is laid out for a spillway type.
+    static constexpr const char* kCaption = "Principal Spillway: Conduit";
     static constexpr int kInletTab = 0;
     static constexpr int kConduitTab = 1;
 
@@ -46,6 +48,10 @@ class PSConduitScreen : public StructureScreen {
     std::map<std::string, std::pair<int, int>> places;
 
     static std::string LabelName(int i) { return Indexed("Label", i); }
+    // The labels Label1 to Label22 each stand beside one text box: its name ("" for another
+    // number).
+    static constexpr int kLabels = 22;
+    static const char* BoxBeside(int label);
 
   protected:
     void ResetMembers() override;
@@ -60,7 +66,7 @@ class PSConduitScreen : public StructureScreen {
     void PipeLayout();
     void Place(int label, const std::string& box, int top);
     void DiameterCheck();
-    std::string caption_ = "Principal Spillway: Conduit";
+    std::string caption_ = kCaption;
     int type_ = 0;
     int tab_ = kInletTab;
 };

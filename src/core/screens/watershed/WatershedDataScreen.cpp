@@ -153,6 +153,16 @@ void WatershedDataScreen::OnLeft(const std::string& name) {
     }
 }
 
+void WatershedDataScreen::ReadClimaticIndex(const std::string& index) {
+    SetText("txtClimatic", index);
+    climaticRead = Text("txtClimatic");
+}
+
+void WatershedDataScreen::ResetMembers() {
+    WatershedScreen::ResetMembers();
+    climaticRead.clear();
+}
+
 void WatershedDataScreen::ApplyLookup(const std::string& index) {
     if (Text("txtClimatic") != index) {
         SetText("txtClimatic", index);

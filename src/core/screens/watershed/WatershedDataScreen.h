@@ -29,7 +29,13 @@ class WatershedDataScreen : public WatershedScreen {
     // The lookup's OK: its result becomes the climatic index.
     void ApplyLookup(const std::string& index);
 
+    // The climatic index a PDIRECT record of the element gives, put in its box as read; the
+    // store names only a climatic index typed in its place when it leaves the index out.
+    void ReadClimaticIndex(const std::string& index);
+    std::string climaticRead;
+
   protected:
+    void ResetMembers() override;
     void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
