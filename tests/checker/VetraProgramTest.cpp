@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/Sanitizers.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -106,6 +107,8 @@ TEST_F(VetraProgramTest, CommandLineStops) {
 }
 
 TEST_F(VetraProgramTest, AControlFileLargerThanTheMemoryAllowedStopsAsOneThatCannotBeRead) {
+    if (korva::test::kAddressSanitized)
+        GTEST_SKIP() << "AddressSanitizer cannot map its shadow memory under the address-space limit";
     WriteFile(dir_ / "big.KCF", "KORVA");
     fs::resize_file(dir_ / "big.KCF", std::uintmax_t{1} << 32);  // 4 GB with no room taken on the disk
     const std::string command = "cd '" + dir_.string() + "' && ulimit -v 262144 && '" + VETRA_EXE +

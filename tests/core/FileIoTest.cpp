@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "files/FileIo.h"
+#include "support/Sanitizers.h"
 #include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
@@ -147,6 +148,8 @@ TEST_F(FileIoTest, AFileThatGrowsWhileReadGivesABeginningOfIt) {
 // A file larger than the memory the program may take is refused, as a file that cannot be
 // read; no part of it is given as the file.
 TEST_F(FileIoTest, AFileLargerThanTheMemoryAllowedIsRefused) {
+    if (test::kAddressSanitized)
+        GTEST_SKIP() << "AddressSanitizer cannot map its shadow memory under the address-space limit";
     const fs::path big = dir / "big.out";
     std::ofstream(big, std::ios::binary) << "plan";
     fs::resize_file(big, std::uintmax_t{1} << 32);  // 4 GB with no room taken on the disk

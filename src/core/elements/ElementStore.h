@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,21 @@ struct ElementStore {
     // unless the values it carries are given something; the readers note which records the
     // block held (StructureEditState, the rainfall and inlet template screens).
     bool ReadFromBlock = false;
+    // An edit on the open element's screens marked a file that had no change as changed: what a
+    // save would write of the file apart from those screens then (the network with every
+    // element's ID and text, and the run type) and how often the change flag had been set
+    // otherwise (ChangeFlag::Marks). No to the store question throws the edits away, and the file
+    // is again without a change when neither differs.
+    bool EditsAloneChanged = false;
+    std::string FileBeforeEdits;
+    std::uint64_t MarksBeforeEdits = 0;
+
+    // Forgets the state before the open element's edits.
+    void ForgetEditsAlone() {
+        EditsAloneChanged = false;
+        FileBeforeEdits.clear();
+        MarksBeforeEdits = 0;
+    }
 
     void Clear() {
         for (auto& t : ElementText) t.clear();
@@ -85,6 +101,7 @@ struct ElementStore {
         ValuesLeftOut.clear();
         UnreadRecords.clear();
         ReadFromBlock = false;
+        ForgetEditsAlone();
     }
 };
 

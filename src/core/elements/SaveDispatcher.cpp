@@ -8,6 +8,7 @@
 #include "app/ScreenTables.h"
 #include "elements/ElementKinds.h"
 #include "network/ControlFileCodec.h"
+#include "network/NetworkCommands.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -24,6 +25,16 @@ std::string NamedList(const std::vector<std::string>& items) {
     if (items.size() > kNamed)
         list += "(and " + std::to_string(items.size() - kNamed) + " more)\n";
     return list;
+}
+
+// What a save would write of the file apart from the open element's screens: the network with
+// every element's ID and text, and the run type the header carries.
+std::string FileApartFromScreens(const Session& session) {
+    std::string file = SavedNetwork(session);
+    file += '\n';
+    file += session.job.RunTypeLetter;
+    file += session.job.RunTypeDigit;
+    return file;
 }
 
 // Where the line that holds `record` (blanks at its end aside) starts in `block`; the block's
@@ -156,7 +167,15 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
         const std::string& opened = session.elements.OpenRunTypeLetter;
         if (session.elements.OpenSlot == slot && (letter == "B" || letter == "C") && (opened == "B" || opened == "C"))
             letter = opened;
+        // The edits thrown away were all that had changed the file since it was saved or opened.
+        const ElementStore& elements = session.elements;
+        ChangeFlag& changed = session.project.DataChanged;
+        if (elements.EditsAloneChanged && elements.OpenSlot == slot &&
+            changed.Marks() == elements.MarksBeforeEdits &&
+            FileApartFromScreens(session) == elements.FileBeforeEdits)
+            changed = false;
     }
+    session.elements.ForgetEditsAlone();
     session.elements.OpenSlot = 0;
     session.elements.OpenSerial = 0;
     int icon = session.network.CurrIndex;
@@ -177,11 +196,27 @@ bool LoadElementRecords(Session& session, int slot, int kind) {
     // while it is read, and it stays as it is until the element is stored.
     const std::string& text = session.elements.ElementText[static_cast<std::size_t>(slot)];
     session.elements.UnreadRecords.clear();
+    session.elements.ForgetEditsAlone();
     session.elements.OpenRunTypeLetter = session.job.RunTypeLetter;
     handlers.reader(session, text);
     session.elements.OpenSlot = slot;
     session.elements.OpenSerial = session.network.Node(slot).serial;
     return true;
+}
+
+void MarkOpenElementEdited(Session& session) {
+    ElementStore& elements = session.elements;
+    ChangeFlag& changed = session.project.DataChanged;
+    if (elements.OpenSlot == 0) {
+        changed = true;
+        return;
+    }
+    if (!changed) {
+        elements.EditsAloneChanged = true;
+        elements.FileBeforeEdits = FileApartFromScreens(session);
+        elements.MarksBeforeEdits = changed.Marks();
+    }
+    changed.MarkByOpenElement();
 }
 
 bool StoreOpenElement(Session& session) {

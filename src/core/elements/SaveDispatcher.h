@@ -32,11 +32,20 @@ std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::ve
 // When the stored block would lack a record that the element's block held (by keyword), or the
 // writer passed over a table row that holds values, or wrote a record of the block again without
 // values that no screen holds for it (ElementStore::RecordsCut), the user is asked, naming every
-// record and row it would lack: Yes stores without them, No keeps the element's text and ID as they were
-// (the screens are closed either way). Values typed on the screens that the writer left out for a
-// choice on another screen (ElementStore::ValuesLeftOut) are asked about first, in the same way,
-// even where the block comes back as it was.
+// record and row it would lack: Yes stores without them, No keeps the element's text and ID as they
+// were (the screens are closed either way), and a file that only the element's edits had changed is
+// again without a change (MarkOpenElementEdited). Values typed on the screens that the writer left
+// out for a choice on another screen (ElementStore::ValuesLeftOut) are asked about first, in the
+// same way, even where the block comes back as it was.
 void UpdateElementRecords(Session& session, int slot, int kind);
+
+// An edit on the screens of the open element marks the data changed. When the file had no
+// change, what a save would write of it apart from the element's screens is noted first: a
+// store that keeps the element as it was (No to the store question) then leaves the file
+// without a change again, unless something else changed meanwhile (the network, another
+// element's text, the run type, or anything else that marked the data changed). With no element
+// open the edit is a change of the file like any other.
+void MarkOpenElementEdited(Session& session);
 
 // Runs the reader of the kind on the slot's element text (the schematic's Edit Element).
 // Returns false when the kind has no reader.

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "Session.h"
+#include "elements/SaveDispatcher.h"
 #include "text/NumberText.h"
 #include "text/RecordText.h"
 
@@ -431,7 +432,14 @@ const FieldRule* ScreenModel::RuleOf(std::string_view name) const {
     return defined();
 }
 
-void ScreenModel::MarkChanged() { session_.project.DataChanged = true; }
+void ScreenModel::MarkChanged() {
+    if (HomeTarget().kind == NavTarget::Kind::Store) {
+        MarkOpenElementEdited(session_);
+    } else {
+        // The global data screen: a change of the file itself.
+        session_.project.DataChanged = true;
+    }
+}
 
 void ScreenModel::AddButtonRow(bool withPlot) {
     Add(ButtonControl("cmdNext", "&Next Screen"));

@@ -304,6 +304,10 @@ class ScreenModel {
     // Enter chain, unless the screen moves it otherwise).
     virtual std::string EnterOn(const std::string& name);
     void UserSelectItem(const std::string& name, int index);
+    // Marks the data changed by the user's input on this screen (a grid's edits through its
+    // view too). The edits on a screen of the open element go with the element when its store
+    // keeps it as it was (MarkOpenElementEdited).
+    void MarkChanged();
 
     const FieldRule* RuleOf(std::string_view name) const;
     // The first focusable successor in a box's Enter chain.
@@ -374,7 +378,6 @@ class ScreenModel {
     // The comment-line rule for a change of line `name`; returns the focus move.
     std::string CommentLineChanged(const std::string& name);
 
-    void MarkChanged();
     // The place of the cell of grid `grid` at data row `row` and data column `col` (from 1), or
     // the nearest data cell when the grid has no such cell.
     FieldPlace GridCell(const std::string& grid, int row, int col) const;

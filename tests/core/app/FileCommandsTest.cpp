@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Session.h"
 #include "app/FileCommands.h"
@@ -11,7 +12,10 @@
 #include "files/FileIo.h"
 #include "network/NetworkCommands.h"
 #include "runs/RunPaths.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/structure/ValleyElevScreen.h"
 #include "screens/watershed/JunctionScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
 #include "support/FakeServices.h"
 #include "support/ScratchDir.h"
 
@@ -323,6 +327,84 @@ TEST_F(FileCommandsTest, SavingAsksBeforeTheOpenElementDropsARecordAndKeepsItOnN
     EXPECT_EQ(fakes.messages.shown[1].title, kLostRecordTitle);
     EXPECT_NE(Read("proj/Fork.KCF").find("POOLDATA  ELEV      1005.0"), std::string::npos);
     EXPECT_EQ(session.elements.OpenSlot, 0);
+}
+
+// No to the store question keeps the element as it was opened and throws its edits away: the
+// file counts as changed afterwards only when it was before the element was opened, or when
+// something else changed while the element was open.
+TEST_F(FileCommandsTest, NoToTheStoreQuestionLeavesTheFileChangedOnlyByWhatElseChanged) {
+    // A structure without an auxiliary-spillway analysis, below a subwatershed.
+    std::string bytes = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/structure/walk_B.KCF").value_or("");
+    const std::string subwatershed = "SAVMOV    101  1" + std::string(54, ' ') +
+                                     "2\r\n"
+                                     "WSDATA    1A1W11    78        1.25      0.75                0.0\r\n"
+                                     "PDIRECT   1.0       3.2       5.6                           9.8\r\n"
+                                     "GO,DESIGN\r\n"
+                                     "SAVMOV    2    101  2                   W1\r\n";
+    bytes.insert(bytes.find("SAVMOV    101  1"), subwatershed);
+    Write("proj/Dam.KCF", bytes);
+
+    struct Case {
+        const char* what;
+        bool changedBefore;              // the file was changed before the structure was opened
+        std::function<void()> meanwhile;  // done while the structure is open
+        MessageAnswer answer;
+        bool changed;
+    };
+    auto nothing = [] {};
+    const Case cases[] = {
+        {"nothing else", false, nothing, MessageAnswer::No, false},
+        {"a change before the structure was opened", true, nothing, MessageAnswer::No, true},
+        {"Yes stores the structure", false, nothing, MessageAnswer::Yes, true},
+        {"an element added on the schematic", false, [&] { AddElement(session, kSubwatershed); },
+         MessageAnswer::No, true},
+        {"the title typed on the global data screen", false,
+         [&] { session.screens.Get<GlobalDataScreen>().TextEdited("txtTitle", "UPPER CREEK"); }, MessageAnswer::No,
+         true},
+        // The climate zone chosen on the structure's screen is written into the subwatershed at
+        // once.
+        {"the climate zone, which the other element takes", false,
+         [&] {
+             WatershedDataScreen& data = session.screens.Get<WatershedDataScreen>();
+             data.UserSelectItem("cmbClimateZone", 3);
+             data.Leave("cmbClimateZone");
+             const int w1 = session.network.Node(session.network.RootIndex).child;
+             EXPECT_NE(session.elements.ElementText[static_cast<std::size_t>(w1)].find("WSDATA    3"),
+                       std::string::npos);
+         },
+         MessageAnswer::No, true},
+    };
+    std::vector<test::ShownMessage>& shown = fakes.messages.shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(OpenControlFile(session, P("proj/Dam.KCF")));
+        const int dam = session.network.RootIndex;
+        ASSERT_EQ(session.network.KindOf(dam), kStructure);
+        const std::string before = session.elements.ElementText[static_cast<std::size_t>(dam)];
+        session.project.DataChanged = c.changedBefore;
+        session.network.Select(dam);
+        session.elements.CurrentElementType = kStructure;
+        ASSERT_TRUE(LoadElementRecords(session, dam, kStructure));
+        ASSERT_TRUE(session.screens.Get<AuxCrestScreen>().Value("optNoAnalysis"));
+        session.screens.Get<ValleyElevScreen>().TextEdited("txtElevation", "995");
+        c.meanwhile();
+        shown.clear();
+        fakes.messages.answers = {c.answer};
+        UpdateElementRecords(session, dam, kStructure);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, kLostRecordTitle);
+        EXPECT_NE(shown[0].text.find("Elevation of Valley Floor, Feet: 995"), std::string::npos) << shown[0].text;
+        EXPECT_EQ(session.elements.ElementText[static_cast<std::size_t>(dam)], before);
+        EXPECT_EQ(session.project.DataChanged, c.changed);
+        // Opening another file, starting a new one or closing the project asks to save only a
+        // change.
+        for (SaveQuestion question : {SaveQuestion::BeforeOpenFile, SaveQuestion::BeforeNewFile, SaveQuestion::BeforeExit}) {
+            shown.clear();
+            fakes.messages.answers = {MessageAnswer::No};
+            EXPECT_TRUE(AskToSaveChanges(session, question));
+            EXPECT_EQ(shown.size(), c.changed ? 1u : 0u);
+        }
+    }
 }
 
 TEST(RunPaths, MessageFileAndOutputs) {

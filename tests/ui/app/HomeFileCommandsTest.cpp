@@ -1,5 +1,6 @@
 // The home screen's New File, Open File and Save As on files as users bring them: what the
 // schematic and the GoTo menu show afterwards, and what the save writes.
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include "app/Projects.h"
 #include "files/FileIo.h"
 #include "network/SchematicWindow.h"
+#include "screens/GridCellEditor.h"
+#include "screens/structure/StructureTableView.h"
 #include "support/ScratchDir.h"
 #include "support/UiFixture.h"
 
@@ -143,6 +146,54 @@ TEST_F(HomeFileCommandsTest, AKindMarkThatContradictsTheBlockLeavesItsKind) {
     Snap(window.get(), "kind-mark-schematic");
     EXPECT_EQ(SaveAs("Saved.KCF"), marked);
     EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+}
+
+// A structure's table and its valley floor typed with real keys, then No to the store question
+// that names the floor (no auxiliary-spillway analysis stores it): the structure is as it was,
+// and Open File has no change to ask about.
+TEST_F(HomeFileCommandsTest, NoToTheStoreQuestionLeavesNoChangeForOpenFileToAskAbout) {
+    const std::string walk =
+        ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/structure/walk_B.KCF").value_or("");
+    ASSERT_TRUE(OpenFile("Walk.KCF", walk));
+    home->GoTo(kSchematicItem);
+    Settle();
+    const int dam = session.network.RootIndex;
+    const std::string before = session.elements.ElementText[static_cast<std::size_t>(dam)];
+    session.network.Select(dam);
+    window->Schematic()->EditElement();
+    Settle();
+    ASSERT_TRUE(host().TryShowScreen("STRfrmStructureTable"));
+    Settle();
+    GridCellEditor* table =
+        static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"))->Table();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Backspace);
+    Settle();
+    ASSERT_TRUE(session.project.DataChanged);
+    ASSERT_TRUE(host().TryShowScreen("STRfrmValleyElev"));
+    Settle();
+    QWidget* floor = host().ViewOf("STRfrmValleyElev")->Widget("txtElevation");
+    floor->setFocus();
+    Type(floor, "995");
+    Snap(window.get(), "valley-floor-typed-without-analysis");
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {MessageAnswer::No};
+    auto* schematic =
+        qobject_cast<QAbstractButton*>(host().ViewOf("STRfrmValleyElev")->Widget("cmdHome"));
+    ASSERT_NE(schematic, nullptr);
+    schematic->click();
+    Settle();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, "Store Element");
+    EXPECT_NE(fakes.messages.shown[0].text.find("Elevation of Valley Floor, Feet: 995"),
+              std::string::npos);
+    EXPECT_EQ(session.elements.ElementText[static_cast<std::size_t>(dam)], before);
+
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {MessageAnswer::No};
+    ASSERT_TRUE(OpenFile("Example.KCF", ExampleBytes()));
+    for (const ShownMessage& m : fakes.messages.shown)
+        ADD_FAILURE() << m.title << ": " << m.text;
 }
 
 }  // namespace
