@@ -15,6 +15,17 @@ class StructureReader : public StructureTest {
         Open();
         return Store();
     }
+    // The store asked one question, the store question, and its text holds `part`; the
+    // questions shown are forgotten.
+    void ExpectAskedOnce(const std::string& part) {
+        std::vector<ShownMessage>& shown = fakes.messages.shown;
+        EXPECT_EQ(shown.size(), 1u);
+        if (!shown.empty()) {
+            EXPECT_EQ(shown[0].title, kLostRecordTitle);
+            EXPECT_NE(shown[0].text.find(part), std::string::npos) << shown[0].text;
+        }
+        shown.clear();
+    }
 };
 
 // A consistent outlet block of run type B3: table, drainage area, pool with a two-stage inlet,
@@ -484,15 +495,10 @@ TEST_F(StructureReader, ValleyValuesNoAnalysisStoresAreNamedBeforeTheyGo) {
         typeValley("995", "998");
         fakes.messages.answers = {answer};
         EXPECT_EQ(Store(), block);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].title, kLostRecordTitle);
-        EXPECT_NE(shown[0].text.find("not stored while \"No Auxiliary Spillway Analysis\" is chosen on the "
-                                     "\"Auxiliary Spillway (AS) Crest\" screen:\n"
-                                     "Elevation of Valley Floor, Feet: 995\n"
-                                     "Low Point on Embankment Centerline: 998\n"),
-                  std::string::npos)
-            << shown[0].text;
-        fakes.messages.shown.clear();
+        ExpectAskedOnce("not stored while \"No Auxiliary Spillway Analysis\" is chosen on the "
+                        "\"Auxiliary Spillway (AS) Crest\" screen:\n"
+                        "Elevation of Valley Floor, Feet: 995\n"
+                        "Low Point on Embankment Centerline: 998\n");
     }
     // Only what holds a value is named: here the floor alone.
     typeValley("995", "");
@@ -541,14 +547,9 @@ TEST_F(StructureReader, AValleyFloorTypedUnderRunTypeIIsNamedWhenItsAnalysisIsNo
             EXPECT_TRUE(shown.empty()) << shown.front().text;
             continue;
         }
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].title, kLostRecordTitle);
-        EXPECT_NE(shown[0].text.find("a value that is not stored while \"Stability and Integrity\" is not chosen on "
-                                     "the \"Auxiliary Spillway (AS) Crest\" screen:\n"
-                                     "Elevation of Valley Floor, Feet: 995\n"),
-                  std::string::npos)
-            << shown[0].text;
-        fakes.messages.shown.clear();
+        ExpectAskedOnce("a value that is not stored while \"Stability and Integrity\" is not chosen on "
+                        "the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+                        "Elevation of Valley Floor, Feet: 995\n");
     }
 }
 
@@ -557,7 +558,6 @@ TEST_F(StructureReader, AValleyFloorTypedUnderRunTypeIIsNamedWhenItsAnalysisIsNo
 // permanent pool typed on a new outlet, or on a block without POOLDATA, are named first. No
 // keeps the element as it was, Yes stores it without them.
 TEST_F(StructureReader, PoolValuesTypedWithoutASpillwayTypeAreNamedBeforeTheyGo) {
-    const std::vector<ShownMessage>& shown = fakes.messages.shown;
     Text().clear();
     Open();
     const std::string noPool = Store();
@@ -572,16 +572,11 @@ TEST_F(StructureReader, PoolValuesTypedWithoutASpillwayTypeAreNamedBeforeTheyGo)
             Pool().TextEdited("txtPermanent", "1002");
             fakes.messages.answers = {answer};
             EXPECT_EQ(Store(), answer == MessageAnswer::No ? block : noPool);
-            ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0].title, kLostRecordTitle);
-            EXPECT_NE(shown[0].text.find("hold values that are not stored while no spillway type is chosen on the "
-                                         "\"Principal Spillway Type\" screen:\n"
-                                         "Flood Pool Sediment: 1003\n"
-                                         "Permanent Pool: 1002\n"
-                                         "Store the element without them?"),
-                      std::string::npos)
-                << shown[0].text;
-            fakes.messages.shown.clear();
+            ExpectAskedOnce("hold values that are not stored while no spillway type is chosen on the "
+                            "\"Principal Spillway Type\" screen:\n"
+                            "Flood Pool Sediment: 1003\n"
+                            "Permanent Pool: 1002\n"
+                            "Store the element without them?");
         }
     }
 }
@@ -603,16 +598,12 @@ TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
     ASSERT_FALSE(session.flags.PSConduitLoaded);
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_EQ(Store(), "");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].text.find("values that are not stored while the \"Principal Spillway: Conduit\" screen has "
-                                 "not been opened:\n"
-                                 "Flood Pool Sediment: 1003\n"
-                                 "Principal Spillway Type: Single Stage Inlet, Circular Conduit\n"
-                                 "Elevation of Valley Floor, Feet: 995\n"
-                                 "Low Point on Embankment Centerline: 998\n"),
-              std::string::npos)
-        << shown[0].text;
-    fakes.messages.shown.clear();
+    ExpectAskedOnce("values that are not stored while the \"Principal Spillway: Conduit\" screen has "
+                    "not been opened:\n"
+                    "Flood Pool Sediment: 1003\n"
+                    "Principal Spillway Type: Single Stage Inlet, Circular Conduit\n"
+                    "Elevation of Valley Floor, Feet: 995\n"
+                    "Low Point on Embankment Centerline: 998\n");
     // No type: the conduit screen is laid out for a hood.
     Text().clear();
     Open();
@@ -622,15 +613,11 @@ TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
     Valley().TextEdited("txtElevation", "995");
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_EQ(Store(), "");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].text.find("values that are not stored while no spillway type is chosen on the \"Principal "
-                                 "Spillway Type\" screen:\n"
-                                 "Elevation of Crest, Elev.: 1000\n"
-                                 "Manning's \"n\" Value: 0.013\n"
-                                 "Elevation of Valley Floor, Feet: 995\n"),
-              std::string::npos)
-        << shown[0].text;
-    fakes.messages.shown.clear();
+    ExpectAskedOnce("values that are not stored while no spillway type is chosen on the \"Principal "
+                    "Spillway Type\" screen:\n"
+                    "Elevation of Crest, Elev.: 1000\n"
+                    "Manning's \"n\" Value: 0.013\n"
+                    "Elevation of Valley Floor, Feet: 995\n");
     // With a type and its conduit, every value is stored and nothing is asked.
     Text().clear();
     Open();
@@ -657,13 +644,10 @@ TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
     Pool().TextEdited("txtPermanent", "1010");
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_EQ(Store(), block);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].text.find("a value that is not stored while no spillway type is chosen on the \"Principal "
-                                 "Spillway Type\" screen:\n"
-                                 "Permanent Pool: 1010\n"
-                                 "Store the element without it?"),
-              std::string::npos)
-        << shown[0].text;
+    ExpectAskedOnce("a value that is not stored while no spillway type is chosen on the \"Principal "
+                    "Spillway Type\" screen:\n"
+                    "Permanent Pool: 1010\n"
+                    "Store the element without it?");
 }
 
 // A new structure holds, from its first opening, the analysis its crest screen would select:
@@ -1125,12 +1109,8 @@ TEST_F(StructureReader, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) {
         Rain().Click("optRunoff");
         fakes.messages.answers = {answer};
         Store();
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].title, kLostRecordTitle);
-        EXPECT_NE(shown[0].text.find("a value that is not stored while \"Runoff\" is chosen on the \"Rainfall Data\" "
-                                     "screen:\nClimatic Index: 1.2\n"),
-                  std::string::npos)
-            << shown[0].text;
+        ExpectAskedOnce("a value that is not stored while \"Runoff\" is chosen on the \"Rainfall Data\" "
+                        "screen:\nClimatic Index: 1.2\n");
         if (answer == MessageAnswer::No)
             EXPECT_EQ(Text(), kOutletB);
         else
