@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "core/network/NetworkTestSupport.h"
+#include "core/watershed/WatershedTestSupport.h"
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
 #include "screens/watershed/RainfallScreen.h"
@@ -50,10 +51,6 @@ class OfferedRainfall : public NetworkTest {
         RainfallScreen& rain = Rain();
         rain.Activate();
         return rain;
-    }
-    static void Typed(ScreenModel& screen, const std::string& box, const std::string& text) {
-        screen.TextEdited(box, text);
-        screen.Leave(box);
     }
     // Stores the open element and gives its PDIRECT record ("" when it has none).
     std::string Store(int slot) {

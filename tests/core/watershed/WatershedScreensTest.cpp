@@ -21,11 +21,6 @@ class WatershedScreenRules : public SubwatershedTest {
         s.Activate();
         return s;
     }
-    // The value typed into a box, then the box left.
-    LeaveOutcome Typed(ScreenModel& screen, const std::string& box, const std::string& text) {
-        screen.TextEdited(box, text);
-        return screen.Leave(box);
-    }
     bool Shown(ScreenModel& s, const std::string& name) {
         return s.CanFocus(name) || s.At(name).visible;
     }

@@ -20,6 +20,12 @@
 
 namespace korva::test {
 
+// The value typed into a box, then the box left.
+inline LeaveOutcome Typed(ScreenModel& screen, const std::string& box, const std::string& text) {
+    screen.TextEdited(box, text);
+    return screen.Leave(box);
+}
+
 // A record: each text placed at its column (counted from 1) over blanks, at least `length`
 // columns long, ended by CR LF.
 inline std::string Rec(std::vector<std::pair<int, std::string>> fields, std::size_t length = 0) {

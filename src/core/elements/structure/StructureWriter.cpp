@@ -396,6 +396,13 @@ constexpr SpillwayCodeOf kCodes[] = {{"optSingleCir", "SC", "txtPrincipalCrest"}
                                      {"optTwoRec", "TR", "txtLowStage"},
                                      {"optHood", "HD", "txtElevationOfCrest"}};
 
+// The spillway type chosen on the type screen, if any.
+const SpillwayCodeOf* ChosenSpillway(const SpillwayTypeScreen& type) {
+    for (const SpillwayCodeOf& c : kCodes)
+        if (type.Value(c.option)) return &c;
+    return nullptr;
+}
+
 std::string UnitWord(const ScreenModel& screen, const char* acre) {
     if (screen.Value("optElevation")) return "ELEV";
     if (screen.Value("optInches")) return "INCHES";
@@ -537,12 +544,8 @@ void NotePoolValuesLeftOut(Session& session, const StructureSave& save, bool val
     ElementStore& elements = session.elements;
     const StructureEditState& edit = session.structure;
     const SpillwayTypeScreen& type = Screen<SpillwayTypeScreen>(session);
-    const char* chosen = nullptr;
-    for (const SpillwayCodeOf& c : kCodes) {
-        if (!type.Value(c.option)) continue;
-        chosen = c.option;
-        break;
-    }
+    const SpillwayCodeOf* spillway = ChosenSpillway(type);
+    const char* chosen = spillway ? spillway->option : nullptr;
     const std::string choice =
         chosen ? ScreenNotOpened(PSConduitScreen::kCaption)
                : "no spillway type is chosen on the \"" + std::string(type.Caption()) + "\" screen";
@@ -622,27 +625,20 @@ void PoolDataGroup(Session& session, StructureSave& save) {
 
     const bool apply = letter != "L" && !save.TablePSDischargeWritten && !facts.PSDischargeInTable;
     if (apply) {
-        bool written = false;
-        if (flags.PSConduitLoaded) {
-            SpillwayTypeScreen& type = Screen<SpillwayTypeScreen>(session);
-            for (const SpillwayCodeOf& c : kCodes) {
-                if (!type.Value(c.option)) continue;
-                PSConduitScreen& conduit = Screen<PSConduitScreen>(session);
-                if (floorWithIntegrityOnly)
-                    NoteValleyValue(session, ChoiceOnScreen(crest, "optStabIntegrity", false), "Label1", valleyFloor(),
-                                    edit.valleyFloorRead);
-                const std::string floor = flags.ValleyElevLoaded ? valleyFloor() : std::string();
-                record(conduit.Text(c.crestBox), floor, c.code);
-                save.block += PrincipalSpillwayRecords(session, conduit, c.code);
-                written = true;
-                break;
-            }
+        const SpillwayTypeScreen& type = Screen<SpillwayTypeScreen>(session);
+        const SpillwayCodeOf* spillway = flags.PSConduitLoaded ? ChosenSpillway(type) : nullptr;
+        if (spillway) {
+            PSConduitScreen& conduit = Screen<PSConduitScreen>(session);
+            if (floorWithIntegrityOnly)
+                NoteValleyValue(session, ChoiceOnScreen(crest, "optStabIntegrity", false), "Label1", valleyFloor(),
+                                edit.valleyFloorRead);
+            const std::string floor = flags.ValleyElevLoaded ? valleyFloor() : std::string();
+            record(conduit.Text(spillway->crestBox), floor, spillway->code);
+            save.block += PrincipalSpillwayRecords(session, conduit, spillway->code);
         }
-        if (letter == "H" && Screen<SpillwayTypeScreen>(session).Value("optNone")) {
-            record(crest.Text("txtAux1"), valleyFloor(), "NH");
-            written = true;
-        }
-        if (!written) NotePoolValuesLeftOut(session, save, valleyLoaded);
+        const bool noSpillway = letter == "H" && type.Value("optNone");
+        if (noSpillway) record(crest.Text("txtAux1"), valleyFloor(), "NH");
+        if (!spillway && !noSpillway) NotePoolValuesLeftOut(session, save, valleyLoaded);
         return;
     }
     // The table gives the principal-spillway discharges (or the run has no principal
