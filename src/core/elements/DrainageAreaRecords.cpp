@@ -38,6 +38,12 @@ void NoteClimaticIndexLeftOut(Session& session, const RainfallScreen& rain, cons
                      data->Text("txtClimatic"), data->climaticRead);
 }
 
+void NoteHeldValuesCut(Session& session, std::string_view held, std::string_view written,
+                       std::initializer_list<HeldColumns> columns) {
+    if (held.empty()) return;
+    for (const HeldColumns& c : columns) NoteHeldValueCut(session.elements, held, written, c.from, c.to, c.box);
+}
+
 bool HydrographOptionWithoutHydrograph(Session& session, std::string_view block, bool structure,
                                        bool outlet) {
     const std::string& letter = session.job.RunTypeLetter;

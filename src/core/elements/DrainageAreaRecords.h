@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,20 @@ void TakeOfferedDataOption(Session& session);
 // records carry no climatic index: an index the user typed on the watershed data screen goes
 // only after the store question names it. `data` is null when that screen was never loaded.
 void NoteClimaticIndexLeftOut(Session& session, const RainfallScreen& rain, const WatershedDataScreen* data);
+
+// Columns from-to of a record of the block the element was read from, and the box the reading
+// took them into (null where no box holds them under the run type).
+struct HeldColumns {
+    int from;
+    int to;
+    const std::string* box = nullptr;
+};
+
+// Notes `held`, a record of the block, among the records cut where `written`, the record stored
+// in its place, leaves out what it held in one of `columns` for the run type or a choice made on
+// another screen, and the box it went into still holds it (NoteHeldValueCut).
+void NoteHeldValuesCut(Session& session, std::string_view held, std::string_view written,
+                       std::initializer_list<HeldColumns> columns);
 
 // Whether a block that holds no HYD block is that of an element given by entered hydrographs
 // that has none yet, as the writers store it: its records are those they write only for that

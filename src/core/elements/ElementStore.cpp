@@ -20,10 +20,32 @@ const std::string& ElementTypeName(int kind) {
 }
 
 void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to) {
+    // A record as the writers append it ends with its line end, which is no part of any field.
+    if (written.ends_with('\n')) written.remove_suffix(1);
+    if (written.ends_with('\r')) written.remove_suffix(1);
     const std::string_view value = FieldView(held, from, to);
     if (value.empty() || FieldView(written, from, to) == value) return;
     std::vector<std::string>& cut = elements.RecordsCut;
     if (std::find(cut.begin(), cut.end(), held) == cut.end()) cut.emplace_back(held);
+}
+
+std::string_view LastRecordOf(std::string_view block, std::string_view keyword) {
+    std::string_view last;
+    LineCursor lines(block);
+    for (std::string_view line = lines.Pop(); !line.empty(); line = lines.Pop())
+        if (KeywordView(line) == keyword) last = line;
+    return last;
+}
+
+void NoteHeldValueCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to,
+                      const std::string* box) {
+    if (box && TrimView(*box) != FieldView(held, from, to)) return;
+    NoteRecordCut(elements, held, written, from, to);
+}
+
+void NoteRecordReplaced(ElementStore& elements, std::string_view held) {
+    std::vector<std::string>& cut = elements.RecordsCut;
+    if (!TrimView(held).empty() && std::find(cut.begin(), cut.end(), held) == cut.end()) cut.emplace_back(held);
 }
 
 void NoteValueLeftOut(ElementStore& elements, std::string_view choice, std::string_view label,

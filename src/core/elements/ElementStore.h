@@ -117,6 +117,29 @@ inline bool AddsRecord(const ElementStore& elements, bool held) {
 // value cut.
 void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to);
 
+// The block the open element was read from, held in `slot` until its store replaces it; "" for
+// an element read from no block (one just added).
+inline std::string_view BlockHeld(const ElementStore& elements, int slot) {
+    if (!elements.ReadFromBlock || slot < 1 || slot > kMaxElements) return {};
+    return elements.ElementText[static_cast<std::size_t>(slot)];
+}
+
+// The last record of `block` with the keyword `keyword`, without its line end ("" when the block
+// holds none): the readers take a block's records in order, so the last one's fields are those
+// its screens show. The block is taken up to its first empty line.
+std::string_view LastRecordOf(std::string_view block, std::string_view keyword);
+
+// Notes `held` among the records cut, as NoteRecordCut does, where the run type or a choice made
+// on another screen keeps columns from-to out of `written`. `box` is the box the reading took
+// them into: a value the user changed or emptied there is no value cut (a changed one is a value
+// typed, which the writers name apart). Null where no box holds them under the run type.
+void NoteHeldValueCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to,
+                      const std::string* box = nullptr);
+
+// Notes `held`, a record of the block, among the records cut where the store writes none in its
+// place: a table the run type replaces.
+void NoteRecordReplaced(ElementStore& elements, std::string_view held);
+
 // Notes the text `typed` of the box labelled `label` among the values a store leaves out for
 // `choice`, unless it is blank or is what the reading of the element left in the box, `read`:
 // a value the block held goes by the block's own rules.

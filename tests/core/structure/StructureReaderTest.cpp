@@ -514,12 +514,24 @@ TEST_F(StructureReader, ValleyValuesNoAnalysisStoresAreNamedBeforeTheyGo) {
     EXPECT_TRUE(shown.empty()) << shown.front().text;
     ASSERT_EQ(Lines("POOLDATA").size(), 1u);
     EXPECT_EQ(Lines("POOLDATA")[0].substr(50, 20), "998       995       ");
-    // A floor the block held goes by the block's own rules, as other values that its analysis
-    // leaves out: only what the user typed is asked about.
+    // A floor the block held goes only after the store question names its record: No keeps the
+    // block, Yes stores it without the floor. Emptied by the user, it goes without a word.
     Text() = block;
     Text().replace(Text().find("1                             SC"), 32, "1                   1000      SC");
+    const std::string held = Text();
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+        Text() = held;
+        Open();
+        EXPECT_EQ(Valley().Text("txtElevation"), "1000");
+        fakes.messages.answers = {answer};
+        EXPECT_EQ(Store(), answer == MessageAnswer::No ? held : block);
+        ExpectAskedOnce("do not hold the record\nPOOLDATA  ELEV      1002      1003      1                   1000      "
+                        "SC\nof its stored records");
+    }
+    Text() = held;
     Open();
-    EXPECT_EQ(Valley().Text("txtElevation"), "1000");
+    Valley().TextEdited("txtElevation", "");
     EXPECT_EQ(Store(), block);
     EXPECT_TRUE(shown.empty()) << shown.front().text;
 }
@@ -1098,9 +1110,9 @@ TEST_F(StructureReader, ARunoffRecordComesBackAsRunoff) {
 
 // "Runoff" gives the design values as runoff, whose records carry no climatic index: an index
 // typed on the watershed data screen is named before it goes. No keeps the element as it was,
-// Yes stores the runoff without it; the index the block held goes by the block's own rules.
+// Yes stores the runoff without it; the index the block held goes only after the question names
+// its record.
 TEST_F(StructureReader, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) {
-    const std::vector<ShownMessage>& shown = fakes.messages.shown;
     for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
         SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
         Text() = kOutletB;
@@ -1120,8 +1132,10 @@ TEST_F(StructureReader, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) {
     Text() = kOutletB;
     Open();
     Rain().Click("optRunoff");
-    Store();
-    EXPECT_TRUE(shown.empty()) << shown.front().text;
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), kOutletB);
+    ExpectAskedOnce("do not hold the record\nPDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      "
+                    "26.00\nof its stored records");
 }
 
 TEST_F(StructureReader, ASingleStormRunsClimaticIndexComesBack) {

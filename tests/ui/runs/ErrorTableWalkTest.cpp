@@ -12,7 +12,9 @@
 
 #include "runs/ErrorTableWindow.h"
 #include "screens/GridCellEditor.h"
+#include "elements/SaveDispatcher.h"
 #include "services/KeyInjector.h"
+#include "text/RecordText.h"
 #include "ui/runs/RunsUiSupport.h"
 
 namespace korva::test {
@@ -123,8 +125,28 @@ class ErrorTableWalkTest : public ProjectWindowTest {
             EXPECT_EQ(grid->Grid().col, gridCol);
         }
         EXPECT_TRUE(fakes.keys.sent.empty());
-        EXPECT_TRUE(fakes.messages.shown.empty())
-            << (fakes.messages.shown.empty() ? std::string() : fakes.messages.shown[0].text);
+        // Leaving an element whose block holds values the run type keeps off its screens asks
+        // before they go (the fakes answer Yes): the records named are kept for the test to check.
+        for (const ShownMessage& m : fakes.messages.shown) {
+            if (m.title == kLostRecordTitle)
+                storeNamed.insert(storeNamed.end(), m.records.begin(), m.records.end());
+            else
+                ADD_FAILURE() << m.title << ": " << m.text;
+        }
+    }
+    // The records the stores on the walk named, in order; a walk that names none checks nothing.
+    std::vector<std::string> storeNamed;
+    bool storeNamedChecked = false;
+    void ExpectStoreNamed(const std::vector<std::string>& records) {
+        storeNamedChecked = true;
+        std::vector<std::string> named;
+        for (const std::string& record : storeNamed) named.push_back(TrimRight(record));
+        EXPECT_EQ(named, records);
+    }
+    void TearDown() override {
+        if (!storeNamedChecked)
+            for (const std::string& record : storeNamed) ADD_FAILURE() << "named on a store: " << record;
+        ProjectWindowTest::TearDown();
     }
     // The table row (from 1) of the first message with the code.
     int RowOf(int code) {
@@ -164,6 +186,8 @@ TEST_F(ErrorTableWalkTest, DesignRunWithTabPagesAndTables) {
                 {3028, "RCHfrmReachData", "txtReachLength"},
                 {3181, "RCHfrmReachData", "optCrossSection"},
             });
+    // The outlet structure has no auxiliary-spillway analysis: the valley floor its block held goes.
+    ExpectStoreNamed({"POOLDATA  ELEV      1000      1105      1200                0"});
 }
 
 TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {
@@ -186,6 +210,8 @@ TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {
                                         {3106, "WSDfrmHydrographTable", "txtConst"},
                                         {3108, "WSDfrmHydrographTable", "grdTable", 1, 1},
                                     });
+    // W8, given by hydrographs, carries no quick return flow.
+    ExpectStoreNamed({"WSDATA    1A1W81              0.75                          0.0"});
 }
 
 TEST_F(ErrorTableWalkTest, StormRun) {
@@ -300,6 +326,10 @@ TEST_F(ErrorTableWalkTest, EveryFieldOfTheStructureAndTemplateScreens) {
                    // A single berm's height.
                    {29, 8, 1, 3163, embankment, "txtUp3"},
                });
+    // Run type B2 has no principal spillway: the outlet's quick return flow, climatic index and
+    // one-day and ten-day rainfalls go.
+    ExpectStoreNamed({"WSDATA    1A101     75        2.5       1.2                 0.5",
+                      "PDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      26.00"});
 }
 
 TEST_F(ErrorTableWalkTest, EveryFieldOfTheChannelLengthsOfARating) {
@@ -308,6 +338,8 @@ TEST_F(ErrorTableWalkTest, EveryFieldOfTheChannelLengthsOfARating) {
                    {23, 1, 1, 3127, "STRfrmAuxLength", "txtInlet"},
                    {23, 2, 1, 3129, "STRfrmAuxLength", "txtExit"},
                });
+    // Run type B2: the outlet's quick return flow goes.
+    ExpectStoreNamed({"WSDATA    2A101     80        4.0       2.2                 1"});
 }
 
 TEST_F(ErrorTableWalkTest, EveryFieldOfTheHoodInlet) {

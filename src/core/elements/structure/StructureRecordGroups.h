@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace korva {
 
@@ -13,6 +14,10 @@ class Session;
 // The working values of one save of a structure.
 struct StructureSave {
     std::string block;
+    // The block the structure was read from ("" for a new one): what the run type or a choice made
+    // on another screen keeps out of the records written, of what its records held, is named by
+    // the store question.
+    std::string_view held;
     bool outlet = false;
     // The structure has an auxiliary spillway: every one but the outlet under run type "A",
     // whose auxiliary-spillway screens are never shown and whose records are never written.

@@ -165,6 +165,18 @@ void StructureTableGroup(Session& session, StructureSave& save) {
         save.block += End("ENDTABLE");
         return;
     }
+    // Run type L has no structure table of its own: a table the block held goes only after the
+    // store question names it.
+    if (table && session.flags.StructureTableLoaded && !table->HoldsZeroStorageTable()) {
+        LineCursor lines(save.held);
+        bool inTable = false;
+        for (std::string_view line = lines.Pop(); !line.empty(); line = lines.Pop()) {
+            const std::string_view keyword = KeywordView(line);
+            if (keyword == "STRUCTURE") inTable = FieldView(line, 21, 70) != "ZERO STOREAGE";
+            if (keyword == "ENDTABLE") inTable = false;
+            if (inTable) NoteRecordReplaced(session.elements, line);
+        }
+    }
     // The zero-storage table: from the valley floor, the highest auxiliary-spillway surface
     // elevation and the head allowance of the auxiliary-spillway cross section. The floor is
     // taken as the valley step leaves it, so that the table written now is the one the stored
@@ -213,12 +225,24 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     WatershedDataScreen* data = DataScreenIfLoaded(session);
     const std::string& curve = data ? data->Text("txtCurve") : kNone;
     const std::string& tc = data ? data->Text("txtTimeOfCon") : kNone;
+    const std::string& quickReturn = data ? data->Text("txtQuickRet") : kNone;
+    const std::string_view held = LastRecordOf(save.held, "WSDATA");
+    // The forms leave out what the run type, the structure's place or the data option keep off
+    // the screens: the slope of the length-and-slope form (only run type H offers it, and reads
+    // it), the quick return flow of a structure that is not the outlet or of a run without the
+    // principal spillway, and at the outlet without it, the timing and curve number of entered
+    // hydrographs.
+    auto cut = [&](std::string record, std::initializer_list<HeldColumns> columns) {
+        record = End(std::move(record));
+        NoteHeldValuesCut(session, held, record, columns);
+        return record;
+    };
     if (data && !data->Value("optTime"))
-        return End(r + LJ(curve) + LJ(area) + LJ(data->Text("txtWSLength")) + data->Text("txtWSSlope"));
-    if (!save.outlet) return End(r + LJ(curve) + LJ(area) + tc);
+        return cut(r + LJ(curve) + LJ(area) + LJ(data->Text("txtWSLength")) + data->Text("txtWSSlope"),
+                   {{61, 70, &quickReturn}});
+    if (!save.outlet) return cut(r + LJ(curve) + LJ(area) + tc, {{51, 60}, {61, 70, &quickReturn}});
     GlobalDataScreen& global = Screen<GlobalDataScreen>(session);
     if (global.Value("boxPSGX14") || global.Value("boxPS")) {
-        const std::string& quickReturn = data ? data->Text("txtQuickRet") : kNone;
         // Both options write this form, and under a design run type so is the GO record the
         // same: entered hydrographs chosen, none yet, and nothing after the drainage area, the
         // record ends with the area as in the hydrograph form, which alone tells the option
@@ -226,11 +250,12 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
         const bool storm = InSet(job.RunTypeLetter, "FGIJ") && !job.RunTypeLetter.empty();
         if (info.Value("optEnterHydrograph") && !hydrographsWritten && !storm && TrimView(curve).empty() &&
             TrimView(tc).empty() && TrimView(quickReturn).empty())
-            return End(r + kBlank10 + LJ(area));
-        return End(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(quickReturn));
+            return cut(r + kBlank10 + LJ(area), {{51, 60}});
+        return cut(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(quickReturn), {{51, 60}});
     }
-    if (info.Value("optEnterRainfall")) return End(r + LJ(curve) + LJ(area) + LJ(tc));
-    return End(r + kBlank10 + LJ(area));
+    if (info.Value("optEnterRainfall"))
+        return cut(r + LJ(curve) + LJ(area) + LJ(tc), {{51, 60}, {61, 70, &quickReturn}});
+    return cut(r + kBlank10 + LJ(area), {{21, 30, &curve}, {41, 50, &tc}, {51, 60}, {61, 70, &quickReturn}});
 }
 
 void DirectRecords(Session& session, StructureSave& save) {
@@ -269,14 +294,23 @@ void DirectRecords(Session& session, StructureSave& save) {
     PDirectValues typed;
     const std::string sBox = rain.Text("txtSDH");
     const std::string fBox = rain.Text(h ? "txtFBHQ47" : "txtFBH");
+    // The record written, for what it leaves out of the block's record.
+    std::string written;
     auto direct = [&](PDirectForm form) {
         typed.climatic = p.climatic;
         typed.oneDay = p.oneDay;
         typed.tenDay = p.tenDay;
         typed.hundred = p.hundred;
         typed.pmp = rain.Text("txtPMP");
-        if (rain.WritesDirect(form, typed)) save.block += PDirectRecord(form, p);
+        if (!rain.WritesDirect(form, typed)) return;
+        written = PDirectRecord(form, p);
+        save.block += written;
     };
+    const std::string_view held = LastRecordOf(save.held, "PDIRECT");
+    // The boxes as they stood before the run type emptied them.
+    const std::string oneDay = rain.Text("txtOneDay");
+    const std::string tenDay = rain.Text("txtTenDay");
+    const std::string climaticBox = climatic;
     if (rain.Value("optRainfall")) {
         if (letter == "I") return;
         PDirectForm form = PDirectForm::P3;
@@ -315,6 +349,17 @@ void DirectRecords(Session& session, StructureSave& save) {
         p.tenDay = rain.Text("txtTenDay");
         p.hundred = rain.Text("txtHundred");
         direct(form);
+        if (written.empty()) return;
+        // What the run type does not offer: the design rainfalls under A; under H the PMP
+        // rainfall, the one-day and ten-day rainfalls without the principal spillway, and the
+        // secondary design rainfall and 100-year rainfall without the secondary design; and the
+        // climatic index, one-day and ten-day rainfalls under digit 2.
+        if (letter == "A") NoteHeldValuesCut(session, held, written, {{41, 50}, {51, 60}});
+        if (h) NoteHeldValuesCut(session, held, written, {{71, 78}});
+        if ((h && (digit == "4" || digit == "6")) || (!h && letter != "A" && digit == "2"))
+            NoteHeldValuesCut(session, held, written, {{21, 30, &oneDay}, {31, 40, &tenDay}});
+        if (h && form == PDirectForm::P8) NoteHeldValuesCut(session, held, written, {{41, 50}, {61, 70}});
+        if (!h && letter != "A" && digit == "2") NoteHeldValuesCut(session, held, written, {{11, 20, &climaticBox}});
     } else if (rain.Value("optRunoff")) {
         NoteClimaticIndexLeftOut(session, rain, data);
         if (letter != "A") {
@@ -323,6 +368,8 @@ void DirectRecords(Session& session, StructureSave& save) {
             typed.first = h ? fBox : sBox;
             typed.second = h ? sBox : fBox;
             direct(rain.Value("optPercentages") ? PDirectForm::P5 : PDirectForm::P6);
+            // Runoff carries no climatic index.
+            if (!written.empty()) NoteHeldValuesCut(session, held, written, {{11, 20, &climaticBox}});
         }
         const std::string& oneDay = rain.Text("txtOneDay");
         const std::string& tenDay = rain.Text("txtTenDay");
@@ -587,6 +634,11 @@ void PoolDataGroup(Session& session, StructureSave& save) {
     save.LowPointText.clear();
     const StructureEditState& edit = session.structure;
     const bool valleyLoaded = flags.ValleyElevLoaded;
+    // The valley boxes as they stood where the step leaves them out: the values the block's
+    // POOLDATA held there go only after the store question names the record.
+    std::string floorLeftOut;
+    std::string lowPointLeftOut;
+    bool valleyLeftOut = false;
     if (valleyLoaded) {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
         const bool lowPoint = valley.Value("optLowPoint");
@@ -594,6 +646,9 @@ void PoolDataGroup(Session& session, StructureSave& save) {
             const std::string choice = ChoiceOnScreen(Screen<AuxCrestScreen>(session), "optNoAnalysis", true);
             NoteValleyValue(session, choice, "Label1", valley.Text("txtElevation"), edit.valleyFloorRead);
             if (lowPoint) NoteValleyValue(session, choice, "optLowPoint", valley.Text("txtLowPoint"), edit.lowPointRead);
+            valleyLeftOut = true;
+            floorLeftOut = valley.Text("txtElevation");
+            lowPointLeftOut = valley.Text("txtLowPoint");
             valley.SetText("txtElevation", "");
         } else if (lowPoint) {
             save.LowPointText = valley.Text("txtLowPoint");
@@ -618,6 +673,8 @@ void PoolDataGroup(Session& session, StructureSave& save) {
         // Values of columns the reading took into no screen are not written again.
         if (edit.poolUnreadFrom > 0)
             NoteRecordCut(session.elements, edit.poolDataRecord, text, edit.poolUnreadFrom, edit.poolUnreadTo);
+        if (valleyLeftOut)
+            NoteHeldValuesCut(session, edit.poolDataRecord, text, {{51, 60, &lowPointLeftOut}, {61, 70, &floorLeftOut}});
         save.block += End(text);
         save.FloorWritten = floor;
     };
@@ -629,9 +686,13 @@ void PoolDataGroup(Session& session, StructureSave& save) {
         const SpillwayCodeOf* spillway = flags.PSConduitLoaded ? ChosenSpillway(type) : nullptr;
         if (spillway) {
             PSConduitScreen& conduit = Screen<PSConduitScreen>(session);
-            if (floorWithIntegrityOnly)
+            if (floorWithIntegrityOnly) {
                 NoteValleyValue(session, ChoiceOnScreen(crest, "optStabIntegrity", false), "Label1", valleyFloor(),
                                 edit.valleyFloorRead);
+                valleyLeftOut = true;
+                floorLeftOut = valleyFloor();
+                lowPointLeftOut.clear();
+            }
             const std::string floor = flags.ValleyElevLoaded ? valleyFloor() : std::string();
             record(conduit.Text(spillway->crestBox), floor, spillway->code);
             save.block += PrincipalSpillwayRecords(session, conduit, spillway->code);
@@ -814,6 +875,7 @@ void BuildStructureRecords(Session& session, int slot) {
         materials->StoreShownMaterial();
 
     StructureSave save;
+    save.held = BlockHeld(session.elements, slot);
     // The block written is most often the size of the one it replaces.
     if (slot >= 1 && slot <= kMaxElements)
         save.block.reserve(session.elements.ElementText[static_cast<std::size_t>(slot)].size() + 64);

@@ -1,0 +1,249 @@
+// A value an element's block held that its store leaves out, because the run type or a choice made
+// on another screen keeps it off the screens, goes only after the store question names its record:
+// No keeps the element as it was, Yes stores what the writer writes. What a record carries for the
+// whole job or takes from another element (the climate zone and design class, the GO records'
+// option letters and design storm, the POOLDATA code the table decides) is not the element's own.
+#include <algorithm>
+#include <functional>
+
+#include "core/network/NetworkTestSupport.h"
+#include "elements/ElementKinds.h"
+#include "elements/SaveDispatcher.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
+#include "support/CaseNames.h"
+#include "support/SettleCheck.h"
+#include "text/RecordText.h"
+
+namespace korva::test {
+namespace {
+
+std::string ExamplePath() { return std::string(KORVA_TEST_DATA_DIR) + "/../../data/Example/Example.KCF"; }
+
+// The control file with the run type `runType` in its header's columns 71-72.
+std::string WithRunType(std::string text, const std::string& runType) {
+    std::size_t end = text.find('\n');
+    if (end != std::string::npos && end > 0 && text[end - 1] == '\r') --end;
+    std::string header = text.substr(0, end);
+    header.resize(70, ' ');
+    return header + runType + text.substr(end);
+}
+
+// The records of a block with the keyword, in order.
+std::vector<std::string_view> Records(std::string_view block, std::string_view keyword) {
+    std::vector<std::string_view> out;
+    LineCursor lines(block);
+    for (std::string_view line = lines.Pop(); !line.empty(); line = lines.Pop())
+        if (KeywordView(line) == keyword) out.push_back(line);
+    return out;
+}
+
+// The fields of a record that belong to the element: ten columns from column 11 (the PMP rainfall
+// of PDIRECT in 71-78), but for WSDATA's zone, design class and position, POOLDATA's code, and
+// GO records other than a reach's.
+std::vector<std::pair<int, int>> OwnFields(std::string_view keyword) {
+    if (keyword.starts_with("GO,") && keyword != "GO,REACH") return {};
+    std::vector<std::pair<int, int>> fields;
+    if (keyword == "WSDATA")
+        fields.emplace_back(14, 15);
+    else
+        fields.emplace_back(11, 20);
+    for (int from = 21; from <= 61; from += 10) fields.emplace_back(from, from + 9);
+    if (keyword == "PDIRECT") fields.emplace_back(71, 78);
+    return fields;
+}
+
+// Opens `text`, stores every element without an edit, the store question answered Yes, and lists
+// each field of a record its block held that the record stored leaves blank while no question of
+// that store named the record.
+std::vector<std::string> ValuesLeftOutUnnamed(const std::string& text) {
+    FakeServices fakes;
+    fakes.messages.unscripted = MessageAnswer::Yes;
+    Session session(fakes.Get());
+    if (!ReadControlFileText(session, text) || !GenerateTopoGraph(session, session.project.ControlFileText, false))
+        return {"the file does not open"};
+    std::vector<std::string> unnamed;
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        if (!session.network.IsLive(slot)) continue;
+        const std::string held = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        const std::size_t before = fakes.messages.shown.size();
+        if (!StoreElementUnchanged(session, slot)) continue;
+        const std::string& stored = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        std::vector<std::string> named;
+        for (std::size_t m = before; m < fakes.messages.shown.size(); ++m)
+            for (const std::string& record : fakes.messages.shown[m].records) named.push_back(TrimRight(record));
+        std::vector<std::string> keywords;
+        LineCursor lines(held);
+        for (std::string_view line = lines.Pop(); !line.empty(); line = lines.Pop()) {
+            const std::string keyword(KeywordView(line));
+            if (std::find(keywords.begin(), keywords.end(), keyword) == keywords.end()) keywords.push_back(keyword);
+        }
+        for (const std::string& keyword : keywords) {
+            if (keyword.empty() || IsCommentKeyword(keyword)) continue;
+            const auto heldRecords = Records(held, keyword);
+            const auto storedRecords = Records(stored, keyword);
+            for (std::size_t i = 0; i < heldRecords.size() && i < storedRecords.size(); ++i) {
+                const std::string_view h = heldRecords[i];
+                if (std::find(named.begin(), named.end(), TrimRight(h)) != named.end()) continue;
+                for (const auto& [from, to] : OwnFields(keyword))
+                    if (!FieldView(h, from, to).empty() && FieldView(storedRecords[i], from, to).empty())
+                        unnamed.push_back(session.elements.ElementID[static_cast<std::size_t>(slot)] + ": " +
+                                          std::string(h) + " [" + std::to_string(from) + "-" + std::to_string(to) +
+                                          "] -> " + std::string(storedRecords[i]));
+            }
+        }
+    }
+    return unnamed;
+}
+
+struct HeldFile {
+    const char* name;
+    const char* path;  // under the network fixtures, or "" for the example project
+};
+
+void PrintTo(const HeldFile& f, std::ostream* os) { *os << f.name; }
+
+class HeldValuesLeftOut : public testing::TestWithParam<HeldFile> {};
+
+// Every field of the records in the writers' form at full width, and the example project's, under
+// every run type: what the run type keeps off the screens is named before it goes.
+TEST_P(HeldValuesLeftOut, UnderEveryRunTypeAreNamedBeforeTheyGo) {
+    const HeldFile& f = GetParam();
+    const std::string text = *f.path ? ReadFixture(f.path) : ReadFileBytes(ExamplePath()).value_or("");
+    ASSERT_FALSE(text.empty());
+    for (const char* runType : {"A1", "B2", "B3", "C2", "C3", "F3", "G8", "H4", "H5", "H6", "H7", "I8", "L9"}) {
+        SCOPED_TRACE(runType);
+        for (const std::string& value : ValuesLeftOutUnnamed(WithRunType(text, runType))) ADD_FAILURE() << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HeldValuesLeftOut,
+                         testing::Values(HeldFile{"Example", ""}, HeldFile{"subwatersheds", "fullwidth/subwatersheds.KCF"},
+                                         HeldFile{"structure_template", "fullwidth/structure-template.KCF"},
+                                         HeldFile{"structure_coordinates", "fullwidth/structure-coordinates.KCF"},
+                                         HeldFile{"single_storm", "fullwidth/single-storm.KCF"},
+                                         HeldFile{"design_Q47", "fullwidth/design-Q47.KCF"}),
+                         CaseNames());
+
+class HeldValuesQuestion : public NetworkTest {
+  protected:
+    int SlotOf(const std::string& id) {
+        for (int slot = 1; slot <= kMaxElements; ++slot)
+            if (session.network.IsLive(slot) && session.elements.ElementID[static_cast<std::size_t>(slot)] == id)
+                return slot;
+        ADD_FAILURE() << "no element " << id;
+        return 0;
+    }
+    std::string& Text(int slot) { return session.elements.ElementText[static_cast<std::size_t>(slot)]; }
+    // Opens the element on its screens, as the schematic's Edit Element does.
+    void Edit(int slot) {
+        session.network.Select(slot);
+        session.elements.CurrentElementType = BaseKind(session.network.Node(slot).kind);
+        LoadElementRecords(session, slot, session.elements.CurrentElementType);
+    }
+    // Leaves it, the store question answered `answer`; returns the one question asked.
+    ShownMessage Leave(int slot, MessageAnswer answer) {
+        fakes.messages.shown.clear();
+        fakes.messages.answers = {answer};
+        UpdateElementRecords(session, slot, session.elements.CurrentElementType);
+        EXPECT_EQ(fakes.messages.shown.size(), 1u);
+        return fakes.messages.shown.empty() ? ShownMessage{} : fakes.messages.shown[0];
+    }
+};
+
+// The example under run type B2 (a B3 file whose "Principal Spillway" is unchecked): the
+// principal-spillway tab is not offered, so a subwatershed's PDIRECT loses its one-day and ten-day
+// rainfalls, and the dam, the outlet, also its climatic index and its WSDATA the quick return flow.
+TEST_F(HeldValuesQuestion, TheExampleUnderB2NamesTheRainfallsAndTheQuickReturnFlow) {
+    ASSERT_TRUE(Open(WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B2")));
+    struct Case {
+        const char* id;
+        std::vector<std::string> named;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"W1",
+         {"PDIRECT   1.0       3.2       5.6                           9.8"},
+         {"PDIRECT   1.0                           0.00      0.00      9.8"}},
+        {"S1",
+         {"WSDATA    1A101     75        0.5       1.2                 0.0",
+          "PDIRECT   1.0       3.2       5.6                           9.8"},
+         {"WSDATA    1A101     75        0.5       1.2", "PDIRECT                                 0.00      0.00      9.8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const int slot = SlotOf(c.id);
+        const std::string held = Text(slot);
+        Edit(slot);
+        ShownMessage asked = Leave(slot, MessageAnswer::No);
+        EXPECT_EQ(asked.title, kLostRecordTitle);
+        std::vector<std::string> named;
+        for (const std::string& record : asked.records) named.push_back(TrimRight(record));
+        EXPECT_EQ(named, c.named) << asked.text;
+        EXPECT_EQ(Text(slot), held);
+        Edit(slot);
+        Leave(slot, MessageAnswer::Yes);
+        for (const std::string& record : c.stored) {
+            const auto stored = Records(Text(slot), KeywordView(record));
+            ASSERT_EQ(stored.size(), 1u) << Text(slot);
+            EXPECT_EQ(TrimRight(stored[0]), record);
+        }
+        // Stored so, the element comes back as it is.
+        const std::string once = Text(slot);
+        Edit(slot);
+        fakes.messages.shown.clear();
+        UpdateElementRecords(session, slot, session.elements.CurrentElementType);
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
+        EXPECT_EQ(Text(slot), once);
+    }
+}
+
+// A choice made on another screen of the element: runoff carries no climatic index, entered
+// hydrographs no curve number or timing, the direct entry of coordinates none of the template's
+// values.
+struct ChoiceCase {
+    const char* name;
+    const char* file;  // "" for the example project
+    const char* runType;
+    const char* id;
+    std::function<void(Session&)> choose;
+    const char* named;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldValuesChoice : public HeldValuesQuestion, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(HeldValuesChoice, NamesTheRecordBeforeItsValuesGo) {
+    const ChoiceCase& c = GetParam();
+    const std::string text = *c.file ? ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + c.file).value_or("")
+                                     : ReadFileBytes(ExamplePath()).value_or("");
+    ASSERT_TRUE(Open(WithRunType(text, c.runType)));
+    const int slot = SlotOf(c.id);
+    const std::string held = Text(slot);
+    Edit(slot);
+    c.choose(session);
+    const ShownMessage asked = Leave(slot, MessageAnswer::No);
+    std::vector<std::string> named;
+    for (const std::string& record : asked.records) named.push_back(TrimRight(record));
+    EXPECT_NE(std::find(named.begin(), named.end(), c.named), named.end()) << asked.text;
+    EXPECT_EQ(Text(slot), held);
+}
+
+const ChoiceCase kChoiceCases[] = {
+    {"RunoffClimaticIndex", "", "B3", "W1",
+     [](Session& s) { s.screens.Get<RainfallScreen>().Click("optRunoff"); },
+     "PDIRECT   1.0       3.2       5.6                           9.8"},
+    {"HydrographsCurveAndTiming", "", "B3", "W2",
+     [](Session& s) { s.screens.Get<WatershedInfoScreen>().Click("optEnterHydrograph"); },
+     "WSDATA    1A1W21    78        0.75      0.75                0.0"},
+    {"CoordinatesTieIn", "auxspillway/template_B.KCF", "B3", "DT",
+     [](Session& s) { s.screens.Get<AuxCrestScreen>().Click("optDirect"); },
+     "ASDATA    41 100                        3                             1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Choices, HeldValuesChoice, testing::ValuesIn(kChoiceCases), CaseNames());
+
+}  // namespace
+}  // namespace korva::test
