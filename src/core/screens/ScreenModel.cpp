@@ -673,7 +673,9 @@ std::string ScreenModel::TextEdited(const std::string& name, const std::string& 
     MarkChanged();
     for (const CommentBlock& block : commentBlocks_)
         if (IsCommentLine(name, block.name, block.count)) return CommentLineChanged(name);
-    return OnTextChanged(name);
+    std::string focus = OnTextChanged(name);
+    OnTyped(name);
+    return focus;
 }
 
 LeaveOutcome ScreenModel::Leave(const std::string& name) {

@@ -351,6 +351,8 @@ class ScreenModel {
     virtual std::string OnActivate() { return {}; }
     // A control's text changed (by the user or the program).
     virtual std::string OnTextChanged(const std::string& /*name*/) { return {}; }
+    // The user edited a box's text (after its change rules ran).
+    virtual void OnTyped(const std::string& /*name*/) {}
     // An option or check box changed (by a click or the program).
     virtual void OnClick(const std::string& /*name*/) {}
     virtual void OnListChanged(const std::string& /*name*/) {}

@@ -662,6 +662,55 @@ TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
                     "Store the element without it?");
 }
 
+// Without a type the conduit screen is laid out for a hood. What is typed there then and is not
+// in the layout of the type chosen afterwards is in none of its records: it is named before it
+// goes. A value the chosen type lays out too is stored; so is all of it when the type chosen is the
+// hood, and a hood chosen on purpose and changed later is the user's own choice.
+TEST_F(StructureReader, ConduitValuesTypedBeforeATypeIsChosenAreNamedOnceItIs) {
+    const std::vector<ShownMessage>& shown = fakes.messages.shown;
+    auto typeWithoutType = [this](const char* chosen) {
+        Text().clear();
+        Open();
+        Conduit().Activate();
+        ASSERT_EQ(Conduit().Caption(), "Principal Spillway: Hood Inlet");
+        Conduit().TextEdited("txtElevationOfCrest", "1005");
+        Conduit().TextEdited("txtDiameterOfConduitHood", "30");
+        Conduit().TextEdited("txtManning", "0.013");
+        Type().Click(chosen);
+    };
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+        typeWithoutType("optSingleCir");
+        fakes.messages.answers = {answer};
+        const std::string stored = Store();
+        ExpectAskedOnce("hold values that are not stored while \"Single Stage Inlet, Circular Conduit\" is chosen on "
+                        "the \"Principal Spillway Type\" screen, typed while no type was chosen:\n"
+                        "Elevation of Crest, Elev.: 1005\n"
+                        "Dia. of Conduit, In. : 30\n"
+                        "Store the element without them?");
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(stored, "");
+        } else {
+            ASSERT_EQ(Lines("PSDATA").size(), 1u) << stored;
+            EXPECT_EQ(FieldView(Lines("PSDATA")[0], 51, 60), "0.013");
+        }
+    }
+    typeWithoutType("optHood");
+    Store();
+    EXPECT_TRUE(shown.empty()) << shown.front().text;
+    ASSERT_EQ(Lines("POOLDATA").size(), 1u);
+    EXPECT_EQ(FieldView(Lines("POOLDATA")[0], 31, 40), "1005");
+    // Typed for a hood chosen on purpose, then another type chosen.
+    Text().clear();
+    Open();
+    Type().Click("optHood");
+    Conduit().Activate();
+    Conduit().TextEdited("txtElevationOfCrest", "1005");
+    Type().Click("optSingleCir");
+    Store();
+    EXPECT_TRUE(shown.empty()) << shown.front().text;
+}
+
 // A new structure holds, from its first opening, the analysis its crest screen would select:
 // the valley floor and the low point typed before that screen is ever shown are stored.
 TEST_F(StructureReader, ANewStructureKeepsItsValleyElevationsWithoutTheCrestScreenShown) {

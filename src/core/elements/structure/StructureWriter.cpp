@@ -582,6 +582,26 @@ void NoteValleyValue(Session& session, const std::string& choice, const char* la
     NoteValueLeftOut(session.elements, choice, valley.At(label).caption, typed, read);
 }
 
+// What the reading left in the box beside conduit label `i`.
+const std::string& ConduitRead(const StructureEditState& edit, int i) {
+    const std::size_t n = static_cast<std::size_t>(i);
+    return n < edit.conduitRead.size() ? edit.conduitRead[n] : kNone;
+}
+
+// The conduit screen is laid out as a hood while no spillway type is chosen: what the user typed
+// there then, in boxes the type chosen since does not lay out, is in none of its records, and goes
+// only after the store question names it.
+void NoteConduitValuesTypedWithoutType(Session& session, const PSConduitScreen& conduit, const SpillwayCodeOf& chosen) {
+    const int type = static_cast<int>(&chosen - kCodes) + 1;
+    const std::string choice = ChoiceOnScreen(Screen<SpillwayTypeScreen>(session), chosen.option, true) +
+                               ", typed while no type was chosen";
+    for (int i = 1; i <= PSConduitScreen::kLabels; ++i) {
+        if (!conduit.TypedWithoutType(i) || PSConduitScreen::LaidOutFor(type, i)) continue;
+        NoteValueLeftOut(session.elements, choice, conduit.LabelText(i), conduit.Text(PSConduitScreen::BoxBeside(i)),
+                         ConduitRead(session.structure, i));
+    }
+}
+
 // While the principal spillway's records apply, the pool data step writes nothing until a
 // spillway type is chosen and its conduit screen has been opened: the flood-pool sediment and
 // the permanent pool, the valley floor and the low point, and what was typed on the conduit
@@ -601,16 +621,12 @@ void NotePoolValuesLeftOut(Session& session, const StructureSave& save, bool val
     NoteValueLeftOut(elements, choice, pool.At("Label1").caption, pool.Text("txtPermanent"), edit.permanentRead);
     // A type chosen on this opening: a type the block gave loads the conduit screen with it.
     if (chosen) NoteValueLeftOut(elements, choice, std::string(type.Caption()) + ":", type.At(chosen).caption, "");
-    const ScreenModel* conduit = chosen ? nullptr : session.screens.Find(PSConduitScreen::kFormName);
+    const auto* conduit =
+        chosen ? nullptr : static_cast<const PSConduitScreen*>(session.screens.Find(PSConduitScreen::kFormName));
     for (int i = 1; conduit && i <= PSConduitScreen::kLabels; ++i) {
         const char* box = PSConduitScreen::BoxBeside(i);
         if (!conduit->Visible(box)) continue;
-        const std::size_t n = static_cast<std::size_t>(i);
-        const std::string& read = n < edit.conduitRead.size() ? edit.conduitRead[n] : kNone;
-        std::string label = TrimRight(conduit->At(PSConduitScreen::LabelName(i)).caption);
-        // A crest box is labelled with the pool's unit beside it.
-        if (i == 1 || i == 5 || i == 8) label += " " + conduit->At("lblUnit").caption;
-        NoteValueLeftOut(elements, choice, label, conduit->Text(box), read);
+        NoteValueLeftOut(elements, choice, conduit->LabelText(i), conduit->Text(box), ConduitRead(edit, i));
     }
     if (!valleyLoaded) return;
     NoteValleyValue(session, choice, "Label1", Screen<ValleyElevScreen>(session).Text("txtElevation"),
@@ -696,6 +712,7 @@ void PoolDataGroup(Session& session, StructureSave& save) {
             const std::string floor = flags.ValleyElevLoaded ? valleyFloor() : std::string();
             record(conduit.Text(spillway->crestBox), floor, spillway->code);
             save.block += PrincipalSpillwayRecords(session, conduit, spillway->code);
+            NoteConduitValuesTypedWithoutType(session, conduit, *spillway);
         }
         const bool noSpillway = letter == "H" && type.Value("optNone");
         if (noSpillway) record(crest.Text("txtAux1"), valleyFloor(), "NH");

@@ -1,8 +1,11 @@
 #include "screens/structure/PSConduitScreen.h"
 
+#include <span>
+
 #include "Session.h"
 #include "screens/structure/SpillwayTypeScreen.h"
 #include "text/NumberText.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -64,6 +67,35 @@ const char* kCaptions[] = {"",
                            "Principal Spillway: Two Stage Inlet, Rectangular Conduit",
                            "Principal Spillway: Hood Inlet"};
 
+// The labels (with the box beside each) that a layout shows, and the top of each row (twips, in
+// its tab page).
+struct LayoutRow {
+    int label;
+    int top;
+};
+constexpr LayoutRow kSingleInlet[] = {{1, 360}, {2, 960}, {3, 1560}};
+constexpr LayoutRow kTwoStageInlet[] = {{4, 360}, {2, 960}, {5, 1560}, {6, 2160}, {7, 2760}, {3, 3360}};
+constexpr LayoutRow kHoodInlet[] = {{8, 360}, {9, 960}, {10, 1560}, {11, 2160}};
+constexpr LayoutRow kCircularConduit[] = {{12, 360}, {13, 960}, {14, 1560}, {15, 2160}, {16, 2760}};
+constexpr LayoutRow kRectangularConduit[] = {{12, 360}, {13, 960}, {17, 1560}, {18, 2160}, {15, 2760}, {16, 3360}};
+constexpr LayoutRow kHoodConduit[] = {{12, 360}, {19, 860}, {20, 1360}, {21, 1860}, {22, 2360}, {15, 2860}, {16, 3360}};
+
+struct Layout {
+    std::span<const LayoutRow> inlet;
+    std::span<const LayoutRow> conduit;
+};
+
+// The layout of spillway type 1-5.
+Layout LayoutOf(int type) {
+    switch (type) {
+        case 1: return {kSingleInlet, kCircularConduit};
+        case 2: return {kSingleInlet, kRectangularConduit};
+        case 3: return {kTwoStageInlet, kCircularConduit};
+        case 4: return {kTwoStageInlet, kRectangularConduit};
+        default: return {kHoodInlet, kHoodConduit};
+    }
+}
+
 FieldCheck AtMost(double limit, const char* message) {
     return RefuseWhen([limit](double v) { return v <= limit; }, message);
 }
@@ -71,6 +103,41 @@ FieldCheck AtMost(double limit, const char* message) {
 }  // namespace
 
 const char* PSConduitScreen::BoxBeside(int label) { return label >= 1 && label <= kLabels ? kBoxes[label] : ""; }
+
+int PSConduitScreen::LabelOf(std::string_view box) {
+    for (int i = 1; i <= kLabels; ++i)
+        if (box == kBoxes[i]) return i;
+    return 0;
+}
+
+bool PSConduitScreen::LaidOutFor(int type, int label) {
+    if (type < 1 || type > 5) return false;
+    const Layout layout = LayoutOf(type);
+    for (std::span<const LayoutRow> rows : {layout.inlet, layout.conduit})
+        for (const LayoutRow& row : rows)
+            if (row.label == label) return true;
+    return false;
+}
+
+std::string PSConduitScreen::LabelText(int label) const {
+    std::string text = TrimRight(At(LabelName(label)).caption);
+    // A crest box is labelled with the pool's unit beside it.
+    if (label == 1 || label == 5 || label == 8) text += " " + At("lblUnit").caption;
+    return text;
+}
+
+bool PSConduitScreen::TypedWithoutType(int label) const {
+    return label >= 1 && label <= kLabels && typedWithoutType_[static_cast<std::size_t>(label)];
+}
+
+void PSConduitScreen::OnTyped(const std::string& name) {
+    // Laid out as a hood for want of a type: what is typed then belongs to no type yet.
+    const ScreenModel* type = session().screens.Find(SpillwayTypeScreen::kFormName);
+    const bool chosen =
+        type && (SpillwayTypeScreen::TypeOf(*type) != 5 || type->Value("optHood"));
+    const int label = LabelOf(name);
+    if (!chosen && label >= 1) typedWithoutType_[static_cast<std::size_t>(label)] = true;
+}
 
 PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
     Add(OptionControl("tabInlet", "Inlet", "tab", true));
@@ -139,6 +206,7 @@ void PSConduitScreen::ResetMembers() {
     caption_ = kCaption;
     type_ = 0;
     tab_ = kInletTab;
+    typedWithoutType_.fill(false);
 }
 
 bool* PSConduitScreen::LoadedFlag() { return &session().flags.PSConduitLoaded; }
@@ -198,58 +266,25 @@ void PSConduitScreen::Initialize(int type) {
     UnitCaption();
     if (type < 1 || type > 5) return;
     caption_ = kCaptions[type];
-    // The inlet page.
+    const Layout layout = LayoutOf(type);
+    for (std::span<const LayoutRow> rows : {layout.inlet, layout.conduit})
+        for (const LayoutRow& row : rows) Place(row.label, kBoxes[row.label], row.top);
+    // The unit beside the crest, the two-stage unit options and the hood's pipe.
+    Show("lblUnit", true);
     if (type == 1 || type == 2) {
-        Place(1, "txtPrincipalCrest", 360);
-        Show("lblUnit", true);
         places["lblUnit"] = {2800, 360};
-        Place(2, "txtWeirLength", 960);
-        Place(3, "txtEntranceLoss", 1560);
     } else if (type == 3 || type == 4) {
-        Place(4, "txtHighStage", 360);
         int top = 240;
         for (const char* o : {"optElevation", "optInches", "optAcreFeet"}) {
             Show(o, true);
             places[o] = {5720, top};
             top += 240;
         }
-        Place(2, "txtWeirLength", 960);
-        Place(5, "txtLowStage", 1560);
-        Show("lblUnit", true);
         places["lblUnit"] = {2970, 1560};
-        Place(6, "txtOrificeHeight", 2160);
-        Place(7, "txtOrificeWidth", 2760);
-        Place(3, "txtEntranceLoss", 3360);
     } else {
-        Place(8, "txtElevationOfCrest", 360);
-        Show("lblUnit", true);
         places["lblUnit"] = {2300, 360};
-        Place(9, "txtDiameterOfConduitHood", 960);
-        Place(10, "txtWeirCoef", 1560);
-        Place(11, "txtEntranceCoefficient", 2160);
-    }
-    // The conduit page.
-    Place(12, "txtNumOfConduit", 360);
-    if (type == 1 || type == 3) {
-        Place(13, "txtLengthOfConduit", 960);
-        Place(14, "txtDiameterOfConduit", 1560);
-        Place(15, "txtManning", 2160);
-        Place(16, "txtHGL", 2760);
-    } else if (type == 2 || type == 4) {
-        Place(13, "txtLengthOfConduit", 960);
-        Place(17, "txtWidth", 1560);
-        Place(18, "txtHeight", 2160);
-        Place(15, "txtManning", 2760);
-        Place(16, "txtHGL", 3360);
-    } else {
         Show("Frame3", true);
         places["Frame3"] = {5150, 660};
-        Place(19, "txtHorizInToBen", 860);
-        Place(20, "txtElevationOfBend", 1360);
-        Place(21, "txtHorizBenToOut", 1860);
-        Place(22, "txtElevationOfOutlet", 2360);
-        Place(15, "txtManning", 2860);
-        Place(16, "txtHGL", 3360);
     }
 }
 

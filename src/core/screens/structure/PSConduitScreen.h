@@ -4,6 +4,7 @@
 // tab pages, "Inlet" and "Conduit".
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -52,6 +53,16 @@ class PSConduitScreen : public StructureScreen {
     // number).
     static constexpr int kLabels = 22;
     static const char* BoxBeside(int label);
+    // The number of the label beside a box (0 for another name).
+    static int LabelOf(std::string_view box);
+    // Whether the layout of spillway type 1-5 shows the label and its box: the records of that
+    // type carry what the box holds.
+    static bool LaidOutFor(int type, int label);
+    // The label's caption as the screen shows it, a crest's with its unit.
+    std::string LabelText(int label) const;
+    // Whether the user typed into the box beside the label while no spillway type was chosen
+    // (the screen laid out as a hood for want of one), since the screen was loaded.
+    bool TypedWithoutType(int label) const;
 
   protected:
     void ResetMembers() override;
@@ -60,6 +71,7 @@ class PSConduitScreen : public StructureScreen {
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;
+    void OnTyped(const std::string& name) override;
 
   private:
     void UnitCaption();
@@ -69,6 +81,7 @@ class PSConduitScreen : public StructureScreen {
     std::string caption_ = kCaption;
     int type_ = 0;
     int tab_ = kInletTab;
+    std::array<bool, kLabels + 1> typedWithoutType_{};
 };
 
 }  // namespace korva
