@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -115,7 +116,10 @@ void ReadElementValues(Element& e, char runLetter) {
             // it in runoff or storage.
             e.spillwayCode = Field(r[k], 71, 72);
             const std::string unit = Field(r[k], 11, 20);
-            const double crest = unit.empty() || unit == "ELEV" ? Number(r[k], 31, 40, 0) : 0;
+            double crest = 0;
+            e.hasPsCrest = (unit.empty() || unit == "ELEV") && ParseNumber(Field(r[k], 31, 40), crest) &&
+                           std::isfinite(crest);
+            if (!e.hasPsCrest) crest = 0;
             e.psCrest = crest;
             if (e.spillwayCode == "NH" && !e.hasAsCrest && crest > 0) e.asCrest = crest;
         } else if (key == "PSDATA") {

@@ -60,6 +60,7 @@ struct Element {
     // Structure values.
     std::vector<StructureRow> table;
     double psCrest = 0;
+    bool hasPsCrest = false;  // false for a blank crest and for one given in runoff or storage
     double startElevation = 0;
     double conduits = 1;
     double conduitDiameter = 30;  // inches, of a round conduit

@@ -479,7 +479,9 @@ std::string RunRatings(const ControlInput& input, const Simulation& sim, const s
     const Reservoir& r = *sim.reservoir;
     out << GraphHeader1(input, "TORVEX RATINGS");
     out << GraphHeader2(input, sim, base);
-    const double top = std::max(r.top, sim.results.back().routing[kFbh].maxElevation + 1.0);
+    // Up to the table's top and above the highest water, and always above the crest, which may
+    // lie at the table's top or above it.
+    const double top = std::max({r.top, sim.results.back().routing[kFbh].maxElevation + 1.0, r.psCrest + 1.0});
     out << "3   1 " + Fixed(r.psCrest, 2) + "  PRINCIPAL SPILLWAY RATING";
     for (int i = 0; i <= 30; ++i) out << RatingRow(r, r.psCrest + (top - r.psCrest) * i / 30.0, false);
     out << "3   2 " + Fixed(r.psCrest, 2) + "  TOTAL RATING";

@@ -99,11 +99,16 @@ Reservoir::Reservoir(const Element& s, const std::map<std::string, double>& coef
     }
     floor = rows_.front().elevation;
     top = rows_.back().elevation;
-    psCrest = s.psCrest > floor && s.psCrest < top ? s.psCrest : floor + 0.25 * (top - floor);
+    // The file's crest wherever it lies, at the table's bounds or outside them; without one, a
+    // quarter of the way up the table.
+    psCrest = s.hasPsCrest ? s.psCrest : floor + 0.25 * (top - floor);
     hasAuxiliary = s.hasAsCrest || s.hasBottomWidth;
     // A structure without a principal spillway ("NH") gives its first auxiliary-spillway crest
     // as the POOLDATA crest: both flows start there when no ASCREST record gives another.
-    asCrest = s.hasAsCrest ? s.asCrest : (s.asCrest >= psCrest ? s.asCrest : psCrest + 0.6 * (top - psCrest));
+    // Otherwise the auxiliary crest lies above the principal one, or on it when that one lies
+    // above the table.
+    asCrest = s.hasAsCrest ? s.asCrest
+                           : (s.asCrest >= psCrest ? s.asCrest : psCrest + 0.6 * std::max(top - psCrest, 0.0));
     bottomWidth = s.hasBottomWidth && s.bottomWidth > 0 ? s.bottomWidth : 50.0;
     conduits = s.conduits > 0 ? s.conduits : 1;
     conduitDiameter = s.conduitDiameter > 0 ? s.conduitDiameter : 30;

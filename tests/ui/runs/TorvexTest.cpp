@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "Session.h"
 #include "app/Projects.h"
@@ -453,6 +456,108 @@ INSTANTIATE_TEST_SUITE_P(
         // Crests in acre-feet: the pool's crest of a dam without a principal spillway stands.
         RecordFieldCase{"auxiliary-crest-in-acre-feet", {{"ASCREST   ELEV      1022", "ASCREST   AC-FT     500"}},
                         29, "1022.00"}),
+    CaseNames());
+
+// The example dam's crest is the lowest elevation of its structure table: the run keeps it,
+// starts the routing there, and names it on every hydrograph and rating.
+TEST_F(TorvexTest, TheExampleDamKeepsTheCrestAtTheFootOfItsTable) {
+    fs::copy_file(std::string(KORVA_INSTALL_DIR) + "/Example/Example.KCF", In("Example.KCF"));
+    ASSERT_TRUE(BuildFile(session, In("Example.KCF")));
+    ASSERT_EQ(session.runs.summary.SummaryRowCount(), 1);
+    const SummaryRun& run = session.runs.summary.rows[0];
+    EXPECT_EQ(run.values[19], "1000.00");  // PS Crest
+    EXPECT_EQ(run.values[10], "1000.00");  // Initial Reservoir Elevation
+    int blocks = 0;
+    for (const std::string& line : Lines("Example.dhy")) {
+        if (Columns(line, 1, 1) != "3") continue;
+        EXPECT_EQ(Field(line, 7, 20), "1000.00") << line;
+        ++blocks;
+    }
+    EXPECT_GT(blocks, 0);
+    EXPECT_EQ(Columns(Lines("Example.drg").at(2), 1, 13), "3   1 1000.00");
+}
+
+// A crest at the table's bounds or outside it is the file's; a blank one, or one that is no
+// finite number, lies a quarter of the way up. Whatever the crest, every output holds numbers
+// only and the ratings climb from the crest.
+struct CrestCase {
+    const char* name;
+    const char* crest;  // POOLDATA columns 31-40
+    const char* start;  // the GO record's starting elevation
+    const char* psCrest;
+    const char* initial;
+    const char* asCrest;  // without an ASCREST record: above the principal crest, or on it
+};
+void PrintTo(const CrestCase& c, std::ostream* os) { *os << c.name; }
+
+class StandInCrests : public TorvexTest, public testing::WithParamInterface<CrestCase> {};
+
+TEST_P(StandInCrests, AreTheFilesWhereverTheyLie) {
+    const CrestCase& c = GetParam();
+    std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF").value_or("");
+    // A dam with a conduit and no ASCREST record: its auxiliary crest follows the principal one.
+    const std::vector<std::pair<std::string, std::string>> edits = {
+        {"POOLDATA  ELEV      1008      1022      1010                1004      NH",
+         "POOLDATA  ELEV      1008      " + std::string(c.crest) + std::string(10 - std::string(c.crest).size(), ' ') +
+             "1010                1004      SC"},
+        {"ASCREST   ELEV      1022\r\n", ""},
+        {"TYPE2                                   1004", "TYPE2                                   " + std::string(c.start)}};
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(In("dam.kcf"), std::ios::binary) << text;
+    ASSERT_TRUE(BuildFile(session, In("dam.kcf")));
+    const std::vector<std::string> dis = Lines("dam.dis");
+    ASSERT_EQ(dis.size(), 47u);
+    EXPECT_EQ(dis[19], c.psCrest);
+    EXPECT_EQ(dis[10], c.initial);
+    EXPECT_EQ(dis[29], c.asCrest);
+
+    for (const auto& entry : fs::recursive_directory_iterator(project)) {
+        if (!entry.is_regular_file()) continue;
+        for (std::string line : SplitLines(ReadFileBytes(entry.path().string()).value_or(""))) {
+            std::transform(line.begin(), line.end(), line.begin(), [](unsigned char ch) { return std::tolower(ch); });
+            std::istringstream words(line);
+            for (std::string word; words >> word;) {
+                word.erase(0, word.find_first_not_of("+-"));
+                EXPECT_TRUE(word != "nan" && word != "inf" && word != "infinity" && word.rfind("nan(", 0) != 0)
+                    << entry.path().filename() << ": " << line;
+            }
+        }
+    }
+    // Both ratings start at the crest and climb.
+    int tables = 0;
+    double elevation = 0;
+    double total = 0;
+    for (const std::string& line : Lines("dam.drg")) {
+        if (Columns(line, 1, 1) == "3") {
+            EXPECT_EQ(Field(line, 7, 14), c.psCrest);
+            ++tables;
+            elevation = -1e9;
+            total = -1;
+        } else if (Columns(line, 1, 1) == "4") {
+            EXPECT_GT(SafeToDouble(Columns(line, 2, 12)), elevation) << line;
+            EXPECT_GE(SafeToDouble(Columns(line, 13, 23)), total) << line;
+            elevation = SafeToDouble(Columns(line, 2, 12));
+            total = SafeToDouble(Columns(line, 13, 23));
+        }
+    }
+    EXPECT_EQ(tables, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Torvex, StandInCrests,
+    testing::Values(CrestCase{"at-the-foot-of-the-table", "1000", "", "1000.00", "1000.00", "1024.00"},
+                    CrestCase{"at-the-top-of-the-table", "1040", "", "1040.00", "1040.00", "1040.00"},
+                    CrestCase{"at-the-top-with-the-routing-starting-low", "1040", "1001", "1040.00", "1001.00", "1040.00"},
+                    CrestCase{"below-the-table", "990", "", "990.00", "990.00", "1020.00"},
+                    CrestCase{"above-the-table", "1050", "", "1050.00", "1050.00", "1050.00"},
+                    CrestCase{"above-the-table-with-the-routing-starting-low", "1050", "1001", "1050.00", "1001.00",
+                              "1050.00"},
+                    CrestCase{"blank", "", "", "1010.00", "1010.00", "1028.00"},
+                    CrestCase{"no-finite-number", "1E999", "", "1010.00", "1010.00", "1028.00"}),
     CaseNames());
 
 // A reach's routing length is GO,REACH columns 31-40: a longer channel delays its peak.
