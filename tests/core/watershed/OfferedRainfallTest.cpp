@@ -230,6 +230,113 @@ TEST_F(OfferedRainfall, TheRememberedMeaningFollowsTheUnitChosenAfterTheBox) {
     EXPECT_EQ(w1.Text("txtPMP"), "20");
 }
 
+// The writers store an empty design rainfall box as 0.00, and a file may hold zero in another
+// form. A rainfall of zero is no rainfall: once the screen is shown its box takes the offer as an
+// empty box does, and leaving a zero never makes it the rainfall remembered, so the one typed
+// before stays offered. A screen the reader loads and never shows stores its zero as read.
+// W3 holds the offers, typed before; S1 and W1 are the elements holding zero.
+TEST_F(OfferedRainfall, AZeroRainfallIsNoRainfall) {
+    enum Unit { kInches, kPercentages, kQ47 };
+    struct Case {
+        const char* name;
+        Unit unit;
+        const char* sdh;  // typed on W3 (under H the Q47 design rainfall) and offered from there
+        const char* fbh;
+        const char* pmp;
+        bool heldAsPercentages;  // the zeros held beside a PMP rainfall of zero
+        const char* stored;      // the design rainfalls stored once the offer is taken
+    } const cases[] = {
+        {"inches", kInches, "10", "20", nullptr, false, "10.00     20.00"},
+        {"percentages", kPercentages, "50", "100", "30", true, "15.00     30.00"},
+        {"percentages to inches", kPercentages, "50", "100", "30", false, "15.00     30.00"},
+        {"Q47 design rainfall", kQ47, "10", nullptr, nullptr, false, "0.00      10.00"},
+    };
+    const char* const zeros[] = {"0.00", "0", ".00", "0.0", "00.000", " 0", " .0  "};
+    // The element's PDIRECT record with `zero` in every design rainfall field, and as the PMP
+    // rainfall when held beside one; run type H6 keeps no one-day and ten-day rainfall.
+    auto direct = [](const Case& c, const char* zero) {
+        const bool h = c.unit == kQ47;
+        std::vector<std::pair<int, std::string>> f = {
+            {1, "PDIRECT"}, {11, "1.0"}, {21, h ? "" : "3.2"}, {31, h ? "" : "5.6"},
+            {41, zero},     {51, zero},  {61, "9.8"}};
+        if (c.heldAsPercentages) f.push_back({71, zero});
+        return Rec(f, 70);
+    };
+    auto hold = [this](int slot, const std::string& record) {
+        std::string& block = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        const std::size_t at = block.find("PDIRECT");
+        ASSERT_NE(at, std::string::npos);
+        block.replace(at, block.find("\r\n", at) + 2 - at, record);
+    };
+    for (const Case& c : cases) {
+        for (const int slot : {kS1, kW1}) {
+            for (const char* zero : zeros) {
+                SCOPED_TRACE(std::string(c.name) + (slot == kS1 ? ", S1" : ", W1") + ", \"" +
+                             zero + "\"");
+                SetUp();
+                if (c.unit == kQ47) {
+                    session.job.RunTypeLetter = "H";
+                    session.job.RunTypeDigit = "6";
+                    OpenElement(kW3);
+                    Typed(ShownRain(), "txtSDH", c.sdh);
+                    Store(kW3);
+                } else {
+                    TypeOnW3(c.sdh, c.fbh, c.pmp);
+                }
+
+                // Never shown, the element stores its zero as the writers write it.
+                hold(slot, direct(c, zero));
+                OpenElement(slot);
+                EXPECT_EQ(Store(slot) + "\r\n", direct(c, "0.00"));
+
+                // Shown, each zero box takes its offer.
+                hold(slot, direct(c, zero));
+                OpenElement(slot);
+                RainfallScreen& rain = ShownRain();
+                EXPECT_EQ(rain.Text("txtSDH"), c.sdh);
+                if (c.fbh) {
+                    EXPECT_EQ(rain.Text("txtFBH"), c.fbh);
+                }
+                if (c.pmp) {
+                    EXPECT_EQ(rain.Text("txtPMP"), c.pmp);
+                }
+                const std::string stored = Store(slot);
+                EXPECT_NE(stored.find(c.stored), std::string::npos) << stored;
+
+                // A zero typed and left is not remembered: the next element is offered the
+                // rainfalls typed on W3.
+                OpenElement(slot);
+                RainfallScreen& again = ShownRain();
+                Typed(again, "txtSDH", zero);
+                if (c.fbh) Typed(again, "txtFBH", zero);
+                if (c.pmp) Typed(again, "txtPMP", zero);
+                Store(slot);
+                OpenElement(kW2);
+                RainfallScreen& next = ShownRain();
+                EXPECT_EQ(next.Text("txtSDH"), c.sdh);
+                if (c.fbh) {
+                    EXPECT_EQ(next.Text("txtFBH"), c.fbh);
+                }
+                if (c.pmp) {
+                    EXPECT_EQ(next.Text("txtPMP"), c.pmp);
+                }
+                Store(kW2);
+            }
+        }
+    }
+    // A text that is no number at all is no zero: the box keeps it.
+    for (const char* text : {"N/A", "0-1"}) {
+        SCOPED_TRACE(text);
+        SetUp();
+        TypeOnW3("10", "20");
+        hold(kW1, direct(cases[0], text));
+        OpenElement(kW1);
+        RainfallScreen& rain = ShownRain();
+        EXPECT_EQ(rain.Text("txtSDH"), text);
+        EXPECT_EQ(rain.Text("txtFBH"), text);
+    }
+}
+
 // Under run type H the SDH box holds the Q47 design rainfall: an SDH rainfall remembered under
 // another run type is not offered there.
 TEST_F(OfferedRainfall, AnSdhRainfallIsNoQ47DesignRainfall) {

@@ -22,11 +22,19 @@ FieldRule NotNegative(const char* message, std::vector<std::string> chain,
     return rule;
 }
 
-bool RemembersRainfall(const std::string& text) {
-    return !text.empty() && text != ".00";
+// A design rainfall written as zero, in any form the writers, a file or the keys give ("0.00",
+// ".00", "0", blanks around): the writers store an empty box so. A text that is no number at
+// all is not taken for zero.
+bool ZeroRainfall(const std::string& text) {
+    double value = 0;
+    return TryParseDouble(text, value) && value == 0;
 }
 
-// A box that takes an offer: empty, or ".00", which stands for no rainfall.
+bool RemembersRainfall(const std::string& text) {
+    return !text.empty() && !ZeroRainfall(text);
+}
+
+// A box that takes an offer: empty, or a rainfall of zero, which stands for no rainfall.
 bool NoRainfall(const std::string& text) {
     return !RemembersRainfall(text);
 }
