@@ -144,9 +144,8 @@ void CompleteRunType(JobValues& job) {
 // digit; a digit outside 1-9 is reported and read as 1. A header that gives no run type at all
 // (a new file saved before a design option was chosen) opens as the new file was: the GX-14
 // option with neither of its boxes checked, so that nothing chooses a run type the user never
-// chose and the file is saved as it was read. It is reported when a file is opened
-// (`reportNone`), not when Undo puts back a network of the new file.
-void SetDesignOptions(Session& session, bool reportNone) {
+// chose and the file is saved as it was read; it is reported all the same.
+void SetDesignOptions(Session& session) {
     GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
     static const char* const kBoxes[] = {"boxPSGX14", "boxSDHGX14", "boxPS", "boxQ47", "boxSD"};
     struct Row {
@@ -170,7 +169,7 @@ void SetDesignOptions(Session& session, bool reportNone) {
     const std::string& digit = session.job.RunTypeDigit;
     int row = digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9' ? digit[0] - '1' : -1;
     const bool none = digit.empty() && session.job.RunTypeLetter.empty();
-    if (row < 0 && (reportNone || !none))
+    if (row < 0)
         session.messages().Show(kApplicationTitle,
                                 "Invalid KORVA Record...Run Type not specified in columns 71-72.",
                                 MessageIcon::None, MessageButtons::Ok);
@@ -187,18 +186,22 @@ void SetDesignOptions(Session& session, bool reportNone) {
         g.At(box).visible = true;
 }
 
-void ApplyHeader(Session& session, const std::string& line, bool reportNone) {
+// The header's fields on the global data screen and, with `runType`, its run type and the
+// design option that follows from it. Undo and a pasted branch put a network back, not a run
+// type: the run type and the design option chosen since the snapshot stay as they are.
+void ApplyHeader(Session& session, const std::string& line, bool runType) {
     GlobalDataScreen& g = session.screens.Get<GlobalDataScreen>();
     // The boxes take the fields without the blanks that pad them; the header is padded again
     // when it is rebuilt, so nothing changes on the way back.
     if (line.size() > 20) g.SetText("txtWatershedId", TrimRight(Columns(line, 21, 28)));
     if (line.size() > 30) g.SetText("txtTitle", TrimRight(Columns(line, 31, 60)));
+    if (!runType) return;
     // The run type is the header's own: columns it does not reach are blank, never what the
     // file opened before gave.
     session.job.RunTypeLetter = Field(line, 71, 71);
     session.job.RunTypeDigit = Field(line, 72, 72);
     CompleteRunType(session.job);
-    SetDesignOptions(session, reportNone);
+    SetDesignOptions(session);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -622,8 +625,8 @@ void ComputeDepths(ElementTree& tree, int node) {
     }
 }
 
-// Puts a parsed network into a session: tree, element texts and IDs, header and run type,
-// layout and run captions.
+// Puts a parsed network into a session: tree, element texts and IDs, header (with its run type
+// only when a file is opened or begun), layout and run captions.
 void InstallNetwork(Session& session, ParsedNetwork& parsed, bool pastingElement) {
     ElementTree& tree = session.network;
     for (int slot = 0; slot <= kMaxElements; ++slot) {

@@ -49,12 +49,14 @@ bool LoadControlFileText(Session& session, const std::string& path, std::string&
 // the view and captions the run entries. The text is parsed once and every element block is
 // kept exactly as read. The text is consumed up to its first empty line and afterwards holds
 // what followed that line (a line of blanks is a table row, not an end). `pastingElement` is
-// true for Undo and for a pasted branch (the undo snapshot is kept); opening or making a file
-// passes false (the snapshot is cleared). A text whose framing cannot be read (a slot that is
-// not a number from 1 to 100 or is named twice, an unknown kind, records that no closing record
-// ends, elements unconnected to the outlet) is refused with a message; the network, texts and
-// global data are then left exactly as they were. `beforeInstall`, when given, runs once the
-// text is known to be sound, just before the new network replaces the session's.
+// true for Undo and for a pasted branch (the undo snapshot is kept, and so are the run type and
+// the design option as they stand: the header gives only its watershed ID and title); opening or
+// making a file passes false (the snapshot is cleared). A text whose framing cannot be read (a
+// slot that is not a number from 1 to 100 or is named twice, an unknown kind, records that no
+// closing record ends, elements unconnected to the outlet) is refused with a message; the
+// network, texts and global data are then left exactly as they were. `beforeInstall`, when
+// given, runs once the text is known to be sound, just before the new network replaces the
+// session's.
 // `lineEnds` are where the text's lines end when the reading of its file found them (as
 // LoadControlFileText gives them); when empty, the lines are looked for in the text.
 bool GenerateTopoGraph(Session& session, std::string& fileText, bool pastingElement,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "app/Projects.h"
 #include "elements/SaveDispatcher.h"
 #include "files/FileIo.h"
+#include "network/ControlFileCodec.h"
 #include "network/NetworkCommands.h"
 #include "runs/RunPaths.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
@@ -172,6 +174,53 @@ TEST_F(FileCommandsTest, ANewFileHasNoRunTypeUntilOneIsChosen) {
     fakes.messages.answers = {MessageAnswer::Yes};
     ASSERT_TRUE(SaveControlFileAs(session));
     EXPECT_EQ(Read("proj/New.KCF"), saved);
+}
+
+// Undo takes back the network and the header's watershed ID and title, never a run type chosen
+// after the snapshot: the snapshot's header without a run type, or with another one, leaves the
+// run type and the design option of the global data screen as they stand, without a word, and
+// the save writes them.
+TEST_F(FileCommandsTest, UndoKeepsTheRunTypeChosenAfterItsSnapshot) {
+    const std::string dam = "SAVMOV    0    101\r\nSAVMOV    101  1" + std::string(54, ' ') +
+                            "1\r\nSTRUCTURE S1\r\nSAVMOV    2    101  1                   S1\r\nENDJOB\r\n";
+    struct Case {
+        const char* name;
+        std::string header;
+        std::vector<const char*> clicks;
+        const char* runType;
+        const char* option;
+        std::vector<std::string> checked;
+    };
+    const Case cases[] = {
+        {"no run type, then SINGLE EVENT", kHeader.substr(0, 70), {"optSINGLE"}, "I8", "optSINGLE", {}},
+        {"A1, then both GX-14 boxes", kHeader, {"boxSDHGX14"}, "B3", "optBELMGX14", {"boxPSGX14", "boxSDHGX14"}},
+        {"A1, then Q47", kHeader, {"optBELMQ47"}, "H4", "optBELMQ47", {"boxQ47"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("proj/Dam.KCF", c.header + "\r\n" + dam);
+        session.project.DataChanged = false;
+        ASSERT_TRUE(OpenControlFile(session, P("proj/Dam.KCF")));
+        AddElement(session, kSubwatershed);
+        ASSERT_EQ(session.network.NumImages, 2);
+        auto& g = session.screens.Get<GlobalDataScreen>();
+        for (const char* control : c.clicks) g.Click(control);
+        g.SetText("txtTitle", "Typed after the add");
+        ASSERT_TRUE(g.BeforeLeave(LeaveBy::Next));
+        ASSERT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, c.runType);
+
+        fakes.messages.shown.clear();
+        Undo(session);
+        EXPECT_EQ(session.network.NumImages, 1);
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+        EXPECT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, c.runType);
+        EXPECT_TRUE(g.Value(c.option));
+        for (const char* box : {"boxPSGX14", "boxSDHGX14", "boxPS", "boxQ47", "boxSD"})
+            EXPECT_EQ(g.Value(box), std::count(c.checked.begin(), c.checked.end(), box) == 1) << box;
+        EXPECT_EQ(g.Text("txtTitle"), "TEST");
+        const std::string saved = ControlFileBytes(session);
+        EXPECT_EQ(saved.substr(0, saved.find("\r\n")).substr(60), std::string(10, ' ') + c.runType);
+    }
 }
 
 // New File and Open File begin a schematic: its GoTo item is offered at once, before the

@@ -196,5 +196,54 @@ TEST_F(HomeFileCommandsTest, NoToTheStoreQuestionLeavesNoChangeForOpenFileToAskA
         ADD_FAILURE() << m.title << ": " << m.text;
 }
 
+// A file without a run type (its header ends at column 70): SINGLE EVENT chosen after a
+// subwatershed is added stays chosen through Undo, which takes back only the subwatershed, and
+// the save writes run type I8.
+TEST_F(HomeFileCommandsTest, UndoKeepsTheSingleEventChosenAfterTheAdd) {
+    const std::string example = ExampleBytes();
+    const std::size_t headerEnd = example.find("\r\n");
+    ASSERT_EQ(headerEnd, 72u);
+    const std::string noRunType = example.substr(0, 70) + example.substr(headerEnd);
+    ASSERT_TRUE(OpenFile("NoRunType.KCF", noRunType));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Invalid KORVA Record...Run Type not specified in columns 71-72.");
+    const std::string kinds = Kinds();
+    home->GoTo(kSchematicItem);
+    Settle();
+    SchematicWindow& schematic = *window->Schematic();
+    schematic.Action("mnuAddSubWatershed")->trigger();
+    Settle();
+    ASSERT_EQ(Kinds().size(), kinds.size() + 1);
+
+    schematic.Action("mnuPrevious")->trigger();
+    Settle();
+    DataEntryView* global = host().ViewOf("frmGlobalData");
+    ASSERT_NE(global, nullptr);
+    QAbstractButton* single = qobject_cast<QAbstractButton*>(global->Widget("optSINGLE"));
+    ASSERT_NE(single, nullptr);
+    single->click();
+    qobject_cast<QAbstractButton*>(global->Widget("cmdNext"))->click();
+    Settle();
+    ASSERT_TRUE(schematic.SubWindow()->isVisible());
+    ASSERT_EQ(session.job.RunTypeLetter + session.job.RunTypeDigit, "I8");
+
+    fakes.messages.shown.clear();
+    schematic.Action("mnuUndo")->trigger();
+    Settle();
+    EXPECT_EQ(Kinds(), kinds);
+    schematic.Action("mnuPrevious")->trigger();
+    Settle();
+    Snap(window.get(), "global-data-after-undo");
+    global = host().ViewOf("frmGlobalData");
+    ASSERT_NE(global, nullptr);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(global->Widget("optSINGLE"))->isChecked());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(global->Widget("optBELMGX14"))->isChecked());
+    EXPECT_FALSE(global->Widget("boxPSGX14")->isVisible());
+    for (const ShownMessage& m : fakes.messages.shown)
+        ADD_FAILURE() << m.title << ": " << m.text;
+    const std::string saved = SaveAs("Saved.KCF");
+    EXPECT_EQ(saved.substr(0, 72), example.substr(0, 70) + "I8");
+}
+
 }  // namespace
 }  // namespace korva::test
