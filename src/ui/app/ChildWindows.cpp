@@ -62,6 +62,7 @@ namespace {
 
 constexpr const char* kMaximised = "childrenMaximised";
 constexpr const char* kFollowing = "followsMaximisedState";
+constexpr const char* kRestoring = "restoringWindowState";
 
 }  // namespace
 
@@ -130,9 +131,11 @@ void FollowMaximisedState(QMdiSubWindow* sub) {
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* active) {
         // The window that comes to the front while the windows are maximised (the one under a
         // window that was hidden) is maximised too, when it can be; brought forward by a mouse
-        // press, only once the button is up again.
+        // press, only once the button is up again. A window that comes forward because it is
+        // being restored stays normal: maximised in the middle of its restore, it would be left
+        // maximised, its normal size lost.
         if (active && active == StateCarrier(*area) && !active->isMaximized() &&
-            area->property(kMaximised).toBool()) {
+            !active->property(kRestoring).toBool() && area->property(kMaximised).toBool()) {
             if (QApplication::mouseButtons() != Qt::NoButton) {
                 new MaximiseAfterRelease(area, active);
             } else {
@@ -143,18 +146,52 @@ void FollowMaximisedState(QMdiSubWindow* sub) {
     });
 }
 
-void ShowInAreaState(QMdiSubWindow* sub) {
-    if (!sub) return;
-    QMdiArea* area = sub->mdiArea();
-    const QMdiSubWindow* front = area ? StateCarrier(*area) : nullptr;
-    const bool maximised =
-        front ? front->isMaximized() : area && area->property(kMaximised).toBool();
+namespace {
+
+// The state a window shown now takes: that of the window in front, or the one the user keeps.
+bool KeptMaximised(const QMdiArea* area) {
+    if (!area) return false;
+    const QMdiSubWindow* front = StateCarrier(*area);
+    return front ? front->isMaximized() : area->property(kMaximised).toBool();
+}
+
+// Shows `sub` in the state given, never through another: a shown maximised window put back to
+// normal on its way to maximised again would come forward in the middle of its restore.
+void ShowInState(QMdiSubWindow* sub, bool maximised) {
     if (maximised) {
-        sub->showMaximized();
+        if (!sub->isMaximized()) sub->showMaximized();
     } else {
-        sub->showNormal();
+        RestoreChildWindow(sub);
     }
     sub->show();
+}
+
+}  // namespace
+
+void RestoreChildWindow(QMdiSubWindow* sub) {
+    if (!sub || !(sub->isMaximized() || sub->isMinimized())) return;
+    sub->setProperty(kRestoring, true);
+    sub->showNormal();
+    sub->setProperty(kRestoring, false);
+}
+
+void ShowInAreaState(QMdiSubWindow* sub) {
+    if (!sub) return;
+    ShowInState(sub, KeptMaximised(sub->mdiArea()));
+}
+
+void BringToFront(QMdiSubWindow* sub, const QRect& normalPlace) {
+    if (!sub) return;
+    QMdiArea* area = sub->mdiArea();
+    // Taken before the window is placed: restoring it brings it to the front.
+    const bool maximised = KeptMaximised(area);
+    if (normalPlace.isValid()) {
+        // The normal place is given while the window is normal; Qt keeps it through maximising.
+        RestoreChildWindow(sub);
+        sub->setGeometry(normalPlace);
+    }
+    ShowInState(sub, maximised);
+    if (area && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
 }
 
 void KeepChildWindowsNormal(QMdiArea* area) {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -63,8 +64,17 @@ QMdiSubWindow* AddTopLevelChild(QMdiArea* area, QWidget* window, QObject* filter
 void FollowMaximisedState(QMdiSubWindow* sub);
 // Shows a top-level child window in that state: maximised while the user keeps the windows
 // maximised (a window shown in place of another, such as the home screen after New File or
-// the schematic once the control file window is closed), normal otherwise.
+// the schematic once the control file window is closed), normal otherwise. A window that is
+// already in that state is left as it is.
 void ShowInAreaState(QMdiSubWindow* sub);
+// Shows a top-level child window in that state and brings it to the front, however often it is
+// opened: a result window opened from the schematic, the control file window. `normalPlace`,
+// when given, is where the window stands whenever it is normal, now or once restored.
+void BringToFront(QMdiSubWindow* sub, const QRect& normalPlace = {});
+// Puts a maximised or minimised child window back to normal, at the place it had before. A
+// shown window not in front comes to the front on the way (Qt shows it again while it restores
+// it); the area leaves it normal there.
+void RestoreChildWindow(QMdiSubWindow* sub);
 // The user arranged the windows (Cascade, Tile): from now on they are kept normal.
 void KeepChildWindowsNormal(QMdiArea* area);
 // Hides a top-level child window (its state as it is) and brings the shown window that was in

@@ -95,8 +95,7 @@ void ControlFileWindow::Render() {
 }
 
 void ControlFileWindow::ShowWindow() {
-    ShowInAreaState(sub_);
-    area_->setActiveSubWindow(sub_);
+    BringToFront(sub_);
 }
 
 void ControlFileWindow::ShowRawText(int slot) {

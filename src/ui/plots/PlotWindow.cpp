@@ -138,16 +138,14 @@ void PlotWindow::AddHelp(const std::string& topic) {
     });
 }
 
-void PlotWindow::ShowWindow() {
+void PlotWindow::ShowWindow(const QRect& normalPlace) {
     if (unloaded_ || !sub_) return;
-    sub_->showNormal();
-    sub_->show();
-    main_.area()->setActiveSubWindow(sub_);
+    BringToFront(sub_, normalPlace);
 }
 
 void PlotWindow::HideWindow() {
     if (!sub_) return;
-    sub_->showNormal();
+    RestoreChildWindow(sub_);
     sub_->hide();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <string>
 
@@ -42,8 +43,10 @@ class PlotWindow : public QWidget {
     PlotEngine& Engine() { return engine_; }
     virtual PlotSource& Source() = 0;
 
-    // The window in the normal state, shown and in front; hidden (it stays loaded).
-    void ShowWindow();
+    // The window shown and in front, in the state the child windows keep (maximised over a
+    // maximised window), however often it is shown; `normalPlace`, when given, is where it
+    // stands whenever it is normal. Hidden, it is normal (it stays loaded).
+    void ShowWindow(const QRect& normalPlace = {});
     void HideWindow();
     bool IsShown() const;
     void SetCaption(const QString& caption);

@@ -1,7 +1,6 @@
 #include "plots/PlotWindows.h"
 
 #include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include "Session.h"
 #include "app/MainWindow.h"
@@ -91,16 +90,11 @@ ResultGraphWindow& PlotWindows::ShowResultGraphs(const std::string& controlFile)
 
 ResultGraphWindow& PlotWindows::ShowRunGraphs(const std::string& controlFile) {
     ResultGraphWindow& window = Ensure(results_);
-    // The standard size in the area's corner is the window's normal place, given while it is
-    // normal: shown, it comes up in the state the windows keep (maximised over a maximised
-    // schematic), and goes back there when restored. Sized once maximised, it kept its maximised
-    // state in a frame of child size that its title bar could not move.
-    QMdiSubWindow* sub = window.SubWindow();
-    if (sub->isMaximized() || sub->isMinimized()) sub->showNormal();
-    sub->resize(DataEntryView::Px(DataEntryView::kChildFormWidth),
-                DataEntryView::Px(DataEntryView::kChildFormHeight));
-    sub->move(0, 0);
-    window.ShowWindow();
+    // The standard size in the area's corner is the window's normal place, each time: it comes
+    // up in the state the windows keep (maximised over a maximised schematic) and goes back
+    // there when restored.
+    window.ShowWindow(QRect(0, 0, DataEntryView::Px(DataEntryView::kChildFormWidth),
+                            DataEntryView::Px(DataEntryView::kChildFormHeight)));
     window.OpenRun(controlFile);
     return window;
 }

@@ -1,14 +1,15 @@
 // The child windows keep the maximised state the user gave them: a window shown in place of
 // another (the home screen after New File, the schematic after the control file window is
 // closed, the schematic again after Continue) comes up maximised while the windows were
-// maximised, and normal once the user restored them; so do the outlet's hydrographs and result
-// graphs opened from the maximised schematic, which once restored stand at the standard size in
-// the area's corner and move by their title bars. The window left behind when a maximised
-// one closes is in front and maximised at once, so that one click acts on it; the main window's
-// caption names the maximised child in front as it is now; a data-entry screen opens at its own
-// size and its form keeps to the top left of any larger frame; Cascade leaves every window
-// large enough to use. A maximised window that a command hides stays hidden, and the close box of
-// a window that comes forward under a pointer that has not moved takes the first click.
+// maximised, and normal once the user restored them; so do the hydrographs, result graphs and
+// listings opened from the maximised schematic, each time they are opened, and once restored
+// they stand at the standard size in the area's corner and move by their title bars. The window
+// left behind when a maximised one closes is in front and maximised at once, so that one click
+// acts on it; the main window's caption names the maximised child in front as it is now; a
+// data-entry screen opens at its own size and its form keeps to the top left of any larger frame;
+// Cascade leaves every window large enough to use. A maximised window that a command hides stays
+// hidden, and the close box of a window that comes forward under a pointer that has not moved
+// takes the first click.
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
@@ -97,6 +98,25 @@ class WindowStateTest : public ProjectWindowTest {
         schematic.ShowControlFileText();
         Settle();
         return schematic.OutputWindow()->SubWindow();
+    }
+
+    // Restored, a result window stands at the standard size in the area's corner, the caption
+    // leaves it, and its title bar takes it where the pointer drags it.
+    void ExpectRestoredToTheCornerAndMovable(QMdiSubWindow* sub) {
+        const QRect standard(0, 0, DataEntryView::Px(DataEntryView::kChildFormWidth),
+                             DataEntryView::Px(DataEntryView::kChildFormHeight));
+        sub->showNormal();
+        Settle();
+        EXPECT_EQ(sub->geometry(), standard);
+        EXPECT_EQ(window->windowTitle(), Caption());
+        const QPoint grip = TitleBar(sub);
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, grip);
+        QTest::mouseMove(window->windowHandle(), grip + QPoint(60, 40));
+        QTest::mouseMove(window->windowHandle(), grip + QPoint(120, 80));
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, grip + QPoint(120, 80));
+        Settle();
+        EXPECT_EQ(sub->pos(), QPoint(120, 80));
+        EXPECT_EQ(sub->size(), standard.size());
     }
 
     // The caption the program gives the main window, and the same with a maximised child named.
@@ -278,8 +298,6 @@ TEST_F(WindowStateTest, TheOutletsResultWindowsComeUpInTheKeptStateAndMoveOnceRe
     BuildTheDamOfTheAlternatives();
     ASSERT_NE(window->summaries().Table(), nullptr);
     SchematicWindow& schematic = *window->Schematic();
-    const QRect standard(0, 0, DataEntryView::Px(DataEntryView::kChildFormWidth),
-                         DataEntryView::Px(DataEntryView::kChildFormHeight));
 
     // The outlet's pop-up entries of the first run, each with the window it opens.
     const std::vector<std::pair<const char*, std::function<QMdiSubWindow*()>>> entries = {
@@ -313,20 +331,67 @@ TEST_F(WindowStateTest, TheOutletsResultWindowsComeUpInTheKeptStateAndMoveOnceRe
         EXPECT_EQ(window->windowTitle(), Caption(sub->windowTitle()));
         Snap(window.get(), QString("state-maximised-") + entry);
 
-        // Restored, it stands at the standard size in the area's corner, and its title bar
-        // takes it where the pointer drags it.
-        sub->showNormal();
+        ExpectRestoredToTheCornerAndMovable(sub);
+    }
+}
+
+TEST_F(WindowStateTest, TheSchematicsResultWindowsComeUpTheSameWayWhenOpenedAgain) {
+    BuildTheDamOfTheAlternatives();
+    SchematicWindow& schematic = *window->Schematic();
+    const int outlet = session.network.RootIndex;
+    const std::vector<int> upstream = session.network.Children(outlet);
+    ASSERT_FALSE(upstream.empty());
+    const std::function<QMdiSubWindow*()> hydrographs = [&]() -> QMdiSubWindow* {
+        HydrographWindow* w = window->plots().Hydrographs();
+        return w ? w->SubWindow() : nullptr;
+    };
+    const std::function<QMdiSubWindow*()> graphs = [&]() -> QMdiSubWindow* {
+        ResultGraphWindow* w = window->plots().ResultGraphs();
+        return w ? w->SubWindow() : nullptr;
+    };
+    const std::function<QMdiSubWindow*()> listing = [&] { return schematic.OutputWindow()->SubWindow(); };
+
+    // Every pop-up entry that shows a result, for the outlet and for the watershed above it.
+    struct Entry {
+        const char* item;
+        int slot;
+        std::function<QMdiSubWindow*()> opened;
+    };
+    const std::vector<Entry> entries = {{"mnuRun(0)", outlet, hydrographs},
+                                        {"mnuGraph(0)", outlet, graphs},
+                                        {"mnuOut(0)", outlet, listing},
+                                        {"mnuViewHydrograph", upstream[0], hydrographs},
+                                        {"mnuViewOutput", upstream[0], listing}};
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.item);
+        schematic.ShowWindow();
+        schematic.SubWindow()->showMaximized();
         Settle();
-        EXPECT_EQ(sub->geometry(), standard);
-        EXPECT_EQ(window->windowTitle(), Caption());
-        const QPoint grip = TitleBar(sub);
-        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, grip);
-        QTest::mouseMove(window->windowHandle(), grip + QPoint(60, 40));
-        QTest::mouseMove(window->windowHandle(), grip + QPoint(120, 80));
-        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, grip + QPoint(120, 80));
+        QMdiSubWindow* sub = nullptr;
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            // Back to the maximised schematic as the Windows menus' "Input Interface" goes
+            // there, the window left open behind it.
+            if (opening > 1) window->RaiseScreen(1);
+            Settle();
+            ASSERT_EQ(Active(), schematic.SubWindow());
+            ASSERT_TRUE(schematic.SubWindow()->isMaximized());
+            session.network.Select(entry.slot);
+            schematic.Action(entry.item)->trigger();
+            Settle();
+
+            sub = entry.opened();
+            ASSERT_NE(sub, nullptr);
+            ASSERT_EQ(Active(), sub);
+            EXPECT_TRUE(sub->isMaximized());
+            EXPECT_EQ(sub->geometry(), window->area()->viewport()->rect());
+            EXPECT_EQ(window->windowTitle(), Caption(sub->windowTitle()));
+        }
+        Snap(window.get(), QString("state-opened-again-") + entry.item);
+        ExpectRestoredToTheCornerAndMovable(sub);
+        // Closed, so that the next entry's window starts where a new one does.
+        sub->close();
         Settle();
-        EXPECT_EQ(sub->pos(), QPoint(120, 80));
-        EXPECT_EQ(sub->size(), standard.size());
     }
 }
 
