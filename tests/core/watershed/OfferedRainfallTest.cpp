@@ -262,6 +262,16 @@ TEST_F(OfferedRainfall, AZeroRainfallIsNoRainfall) {
         if (c.heldAsPercentages) f.push_back({71, zero});
         return Rec(f, 70);
     };
+    // The boxes show the rainfalls typed on W3.
+    auto expectOffered = [](const RainfallScreen& rain, const Case& c) {
+        EXPECT_EQ(rain.Text("txtSDH"), c.sdh);
+        if (c.fbh) {
+            EXPECT_EQ(rain.Text("txtFBH"), c.fbh);
+        }
+        if (c.pmp) {
+            EXPECT_EQ(rain.Text("txtPMP"), c.pmp);
+        }
+    };
     auto hold = [this](int slot, const std::string& record) {
         std::string& block = session.elements.ElementText[static_cast<std::size_t>(slot)];
         const std::size_t at = block.find("PDIRECT");
@@ -292,14 +302,7 @@ TEST_F(OfferedRainfall, AZeroRainfallIsNoRainfall) {
                 // Shown, each zero box takes its offer.
                 hold(slot, direct(c, zero));
                 OpenElement(slot);
-                RainfallScreen& rain = ShownRain();
-                EXPECT_EQ(rain.Text("txtSDH"), c.sdh);
-                if (c.fbh) {
-                    EXPECT_EQ(rain.Text("txtFBH"), c.fbh);
-                }
-                if (c.pmp) {
-                    EXPECT_EQ(rain.Text("txtPMP"), c.pmp);
-                }
+                expectOffered(ShownRain(), c);
                 const std::string stored = Store(slot);
                 EXPECT_NE(stored.find(c.stored), std::string::npos) << stored;
 
@@ -312,14 +315,7 @@ TEST_F(OfferedRainfall, AZeroRainfallIsNoRainfall) {
                 if (c.pmp) Typed(again, "txtPMP", zero);
                 Store(slot);
                 OpenElement(kW2);
-                RainfallScreen& next = ShownRain();
-                EXPECT_EQ(next.Text("txtSDH"), c.sdh);
-                if (c.fbh) {
-                    EXPECT_EQ(next.Text("txtFBH"), c.fbh);
-                }
-                if (c.pmp) {
-                    EXPECT_EQ(next.Text("txtPMP"), c.pmp);
-                }
+                expectOffered(ShownRain(), c);
                 Store(kW2);
             }
         }

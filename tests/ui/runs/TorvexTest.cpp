@@ -57,6 +57,25 @@ protected:
         fs::copy_file(std::string(KORVA_TEST_DATA_DIR) + "/" + fixture, In(name));
         return In(name);
     }
+    // Builds the dam of the build case "single" with each text `from` of its control file replaced
+    // by `to`, and returns its 47 summary values.
+    std::vector<std::string> BuildEditedSingle(const std::vector<std::pair<std::string, std::string>>& edits) {
+        std::string text =
+            ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF").value_or("");
+        for (const auto& [from, to] : edits) {
+            const std::size_t at = text.find(from);
+            if (at == std::string::npos) {
+                ADD_FAILURE() << from;
+                return {};
+            }
+            text.replace(at, from.size(), to);
+        }
+        std::ofstream(In("dam.kcf"), std::ios::binary) << text;
+        EXPECT_TRUE(BuildFile(session, In("dam.kcf")));
+        std::vector<std::string> dis = Lines("dam.dis");
+        EXPECT_EQ(dis.size(), 47u);
+        return dis;
+    }
 
     ScratchDir scratch;
     std::string project = (scratch.Path() / "proj").string();
@@ -411,15 +430,7 @@ class StandInRecordFields : public TorvexTest, public testing::WithParamInterfac
 
 TEST_P(StandInRecordFields, AreReadFromTheirWritersColumns) {
     const RecordFieldCase& c = GetParam();
-    std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF").value_or("");
-    for (const auto& [from, to] : c.edits) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    }
-    std::ofstream(In("dam.kcf"), std::ios::binary) << text;
-    ASSERT_TRUE(BuildFile(session, In("dam.kcf")));
-    const std::vector<std::string> dis = Lines("dam.dis");
+    const std::vector<std::string> dis = BuildEditedSingle(c.edits);
     ASSERT_EQ(dis.size(), 47u);
     EXPECT_EQ(dis[c.line], c.value);
 }
@@ -494,7 +505,6 @@ class StandInCrests : public TorvexTest, public testing::WithParamInterface<Cres
 
 TEST_P(StandInCrests, AreTheFilesWhereverTheyLie) {
     const CrestCase& c = GetParam();
-    std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF").value_or("");
     // A dam with a conduit and no ASCREST record: its auxiliary crest follows the principal one.
     const std::vector<std::pair<std::string, std::string>> edits = {
         {"POOLDATA  ELEV      1008      1022      1010                1004      NH",
@@ -502,14 +512,7 @@ TEST_P(StandInCrests, AreTheFilesWhereverTheyLie) {
              "1010                1004      SC"},
         {"ASCREST   ELEV      1022\r\n", ""},
         {"TYPE2                                   1004", "TYPE2                                   " + std::string(c.start)}};
-    for (const auto& [from, to] : edits) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    }
-    std::ofstream(In("dam.kcf"), std::ios::binary) << text;
-    ASSERT_TRUE(BuildFile(session, In("dam.kcf")));
-    const std::vector<std::string> dis = Lines("dam.dis");
+    const std::vector<std::string> dis = BuildEditedSingle(edits);
     ASSERT_EQ(dis.size(), 47u);
     EXPECT_EQ(dis[19], c.psCrest);
     EXPECT_EQ(dis[10], c.initial);
