@@ -2,8 +2,8 @@
 // another (the home screen after New File, the schematic after the control file window is
 // closed, the schematic again after Continue) comes up maximised while the windows were
 // maximised, and normal once the user restored them; so do the hydrographs, result graphs and
-// listings opened from the maximised schematic, and the error table and the colour editor
-// opened from the maximised home screen, each time they are opened, and once restored
+// listings opened from the maximised schematic, and the error table, the colour editor and the
+// schematic opened from the maximised home screen, each time they are opened, and once restored
 // they stand at the standard size in the area's corner and move by their title bars. The window
 // left behind when a maximised one closes is in front and maximised at once, so that one click
 // acts on it; the main window's caption names the maximised child in front as it is now; a
@@ -412,7 +412,7 @@ TEST_F(WindowStateTest, TheHomeScreensWindowsComeUpTheSameWayWhenOpenedAgain) {
     };
 
     // Each window opened from the maximised home screen, with the way back to the home screen
-    // that leaves it maximised behind.
+    // that leaves it maximised behind (or, for the schematic, hides it).
     struct Entry {
         const char* name;
         std::function<void()> open;
@@ -428,7 +428,10 @@ TEST_F(WindowStateTest, TheHomeScreensWindowsComeUpTheSameWayWhenOpenedAgain) {
          [&]() -> QMdiSubWindow* {
              ColorListEditor* editor = window->services().ColorEditor();
              return editor ? editor->SubWindow() : nullptr;
-         }}
+         }},
+        {"schematic", [&] { SchematicFromGlobalData(); },
+         [&] { window->Schematic()->Action("mnuHome")->trigger(); },
+         [&] { return window->Schematic()->SubWindow(); }},
     };
     for (const Entry& entry : entries) {
         SCOPED_TRACE(entry.name);
