@@ -68,8 +68,9 @@ void FollowMaximisedState(QMdiSubWindow* sub);
 // already in that state is left as it is.
 void ShowInAreaState(QMdiSubWindow* sub);
 // Shows a top-level child window in that state and brings it to the front, however often it is
-// opened: a result window opened from the schematic, the control file window. `normalPlace`,
-// when given, is where the window stands whenever it is normal, now or once restored.
+// opened: a result window opened from the schematic, the control file window, the error table,
+// the colour editor. `normalPlace`, when given, is where the window stands whenever it is
+// normal, now or once restored.
 void BringToFront(QMdiSubWindow* sub, const QRect& normalPlace = {});
 // Puts a maximised or minimised child window back to normal, at the place it had before. A
 // shown window not in front comes to the front on the way (Qt shows it again while it restores

@@ -1,8 +1,11 @@
 #include "app/FormPlacement.h"
 
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
+
+#include "app/ChildWindows.h"
 
 namespace korva {
 
@@ -22,8 +25,13 @@ void CenterForm(QWidget* window) {
 void HideForm(QWidget* window) {
     if (!window || window->isHidden()) return;
     // Normal while it is still shown: a child window of the main window shows itself again when
-    // its state changes while it is hidden.
-    window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    // its state changes while it is hidden. A child window is restored as the child area
+    // restores its windows, so that it keeps its normal size.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) {
+        RestoreChildWindow(sub);
+    } else {
+        window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    }
     window->hide();
 }
 

@@ -17,7 +17,8 @@ QPoint CenteredPosition(const QRect& screen, const QSize& size);
 void CenterForm(QWidget* window);
 
 // Puts a shown window back to the normal state and hides it, so that it shows normal-sized when
-// it is shown again. A window already hidden is left as it is.
+// it is shown again; a child window keeps the normal size it had before it was maximised. A
+// window already hidden is left as it is.
 void HideForm(QWidget* window);
 
 }  // namespace korva

@@ -203,11 +203,7 @@ void ErrorTableWindow::Refresh() {
     }
 }
 
-void ErrorTableWindow::ShowWindow() {
-    sub_->showNormal();
-    sub_->show();
-    main_.area()->setActiveSubWindow(sub_);
-}
+void ErrorTableWindow::ShowWindow() { BringToFront(sub_); }
 
 void ErrorTableWindow::HideWindow() {
     if (sub_) sub_->hide();

@@ -111,10 +111,7 @@ ColorListEditor::ColorListEditor(Session& session, ScreenHost& host, QMdiArea* a
 ColorListEditor::~ColorListEditor() = default;
 
 void ColorListEditor::ShowWindow() {
-    QMdiArea* area = sub_->mdiArea();
-    sub_->showNormal();
-    sub_->show();
-    if (area && area->activeSubWindow() != sub_) area->setActiveSubWindow(sub_);
+    BringToFront(sub_);
     Redraw();
 }
 

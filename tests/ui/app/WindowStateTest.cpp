@@ -2,7 +2,8 @@
 // another (the home screen after New File, the schematic after the control file window is
 // closed, the schematic again after Continue) comes up maximised while the windows were
 // maximised, and normal once the user restored them; so do the hydrographs, result graphs and
-// listings opened from the maximised schematic, each time they are opened, and once restored
+// listings opened from the maximised schematic, and the error table, the colour editor and the
+// schematic opened from the maximised home screen, each time they are opened, and once restored
 // they stand at the standard size in the area's corner and move by their title bars. The window
 // left behind when a maximised one closes is in front and maximised at once, so that one click
 // acts on it; the main window's caption names the maximised child in front as it is now; a
@@ -388,6 +389,72 @@ TEST_F(WindowStateTest, TheSchematicsResultWindowsComeUpTheSameWayWhenOpenedAgai
             EXPECT_EQ(window->windowTitle(), Caption(sub->windowTitle()));
         }
         Snap(window.get(), QString("state-opened-again-") + entry.item);
+        ExpectRestoredToTheCornerAndMovable(sub);
+        // Closed, so that the next entry's window starts where a new one does.
+        sub->close();
+        Settle();
+    }
+}
+
+TEST_F(WindowStateTest, TheHomeScreensWindowsComeUpTheSameWayWhenOpenedAgain) {
+    window->resize(1100, 760);
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    MakeActive(window.get());
+    // Ctrl+Tab: the child area brings the window that was in front before forward.
+    const auto previousWindow = [&] {
+        QTest::keyPress(window->windowHandle(), Qt::Key_Control);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(window->windowHandle(), Qt::Key_Control);
+    };
+    const std::function<QMdiSubWindow*()> errorTable = [&]() -> QMdiSubWindow* {
+        ErrorTableWindow* w = window->ErrorTable();
+        return w ? w->SubWindow() : nullptr;
+    };
+
+    // Each window opened from the maximised home screen, with the way back to the home screen
+    // that leaves it maximised behind (or, for the schematic, hides it).
+    struct Entry {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> back;
+        std::function<QMdiSubWindow*()> opened;
+    };
+    const std::vector<Entry> entries = {
+        {"check-file", [&] { home.Action("mnuCheckFile")->trigger(); }, previousWindow, errorTable},
+        {"error-table", [&] { home.Action("mnuErrorTable")->trigger(); }, previousWindow, errorTable},
+        // The editor hides the home screen and has no Windows menu: back as the Windows menus'
+        // "Input Interface" goes, in a window that Ctrl+Tab reaches.
+        {"colors", [&] { home.Action("mnuColors")->trigger(); }, [&] { window->RaiseScreen(1); },
+         [&]() -> QMdiSubWindow* {
+             ColorListEditor* editor = window->services().ColorEditor();
+             return editor ? editor->SubWindow() : nullptr;
+         }},
+        {"schematic", [&] { SchematicFromGlobalData(); },
+         [&] { window->Schematic()->Action("mnuHome")->trigger(); },
+         [&] { return window->Schematic()->SubWindow(); }},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        home.ShowWindow();
+        home.SubWindow()->showMaximized();
+        QMdiSubWindow* sub = nullptr;
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            if (opening > 1) entry.back();
+            Settle();
+            ASSERT_EQ(Active(), home.SubWindow());
+            ASSERT_TRUE(home.SubWindow()->isMaximized());
+            entry.open();
+            Settle();
+
+            sub = entry.opened();
+            ASSERT_NE(sub, nullptr);
+            ASSERT_EQ(Active(), sub);
+            EXPECT_TRUE(sub->isMaximized());
+            EXPECT_EQ(sub->geometry(), window->area()->viewport()->rect());
+            EXPECT_EQ(window->windowTitle(), Caption(sub->windowTitle()));
+        }
+        Snap(window.get(), QString("state-opened-again-") + entry.name);
         ExpectRestoredToTheCornerAndMovable(sub);
         // Closed, so that the next entry's window starts where a new one does.
         sub->close();
