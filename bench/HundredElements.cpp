@@ -73,8 +73,9 @@ std::string StructureBlock(int n) {
     for (int r = 0; r <= 15; ++r)
         b += Row({Number(floor + 2 * r), "", "", "", Number(r * r * 4.5)});
     b += "ENDTABLE\r\n";
-    b += "WSDATA    1A1D" + std::to_string(n) +
-         "1    75        2.5       1.2                 0.5\r\n";
+    // Only the outlet dam has a quick return flow: the dams upstream of it have no box for one.
+    b += "WSDATA    1A1D" + std::to_string(n) + "1    75        2.5       1.2" +
+         (n == 0 ? "                 0.5\r\n" : "\r\n");
     b += "PDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      26.00\r\n";
     b += "POOLDATA  ELEV      " + LeftJustify(Number(floor + 2), 10) +
          LeftJustify(Number(floor + 3), 10) + "1                   " + Number(floor) +

@@ -30,10 +30,18 @@ void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_vi
 }
 
 std::string_view LastRecordOf(std::string_view block, std::string_view keyword) {
+    // The keyword where a line starts, with nothing else in columns 1-10, found by a search of
+    // the block's bytes rather than line by line: most of a block's lines are rows of tables.
+    if (keyword.empty()) return {};
     std::string_view last;
-    LineCursor lines(block);
-    for (std::string_view line = lines.Pop(); !line.empty(); line = lines.Pop())
+    for (std::size_t at = block.find(keyword); at != std::string_view::npos; at = block.find(keyword, at + 1)) {
+        if (at > 0 && block[at - 1] != '\n') continue;
+        std::size_t end = block.find('\n', at);
+        if (end == std::string_view::npos) end = block.size();
+        std::string_view line = block.substr(at, end - at);
+        if (line.ends_with('\r')) line.remove_suffix(1);
         if (KeywordView(line) == keyword) last = line;
+    }
     return last;
 }
 

@@ -126,7 +126,7 @@ inline std::string_view BlockHeld(const ElementStore& elements, int slot) {
 
 // The last record of `block` with the keyword `keyword`, without its line end ("" when the block
 // holds none): the readers take a block's records in order, so the last one's fields are those
-// its screens show. The block is taken up to its first empty line.
+// its screens show.
 std::string_view LastRecordOf(std::string_view block, std::string_view keyword);
 
 // Notes `held` among the records cut, as NoteRecordCut does, where the run type or a choice made
