@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -268,6 +269,8 @@ class ChildAreaKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ChildPolished && watched == area_->viewport()) {
             if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child())) Adopt(sub);
+        } else if (event->type() == QEvent::Resize && watched == area_->viewport()) {
+            FitHiddenMaximised(static_cast<QResizeEvent*>(event)->size());
         } else if (event->type() == QEvent::MouseButtonPress &&
                    qobject_cast<QMdiSubWindow*>(watched)) {
             // A title bar acts on the button the pointer last moved over it. A window that came
@@ -290,6 +293,20 @@ class ChildAreaKeeper : public QObject {
     }
 
   private:
+    // The area fits its maximised windows to its new size, the hidden ones too; but Qt takes
+    // the maximised mark off a hidden window the first time its size changes (it puts it back
+    // only once the window is shown), and the area leaves an unmarked window at the size it had
+    // from then on. A window hidden while maximised (the home screen behind the colour editor)
+    // is fitted here, before the area looks at it, and keeps its mark: shown again, it covers
+    // the area as it is then, and a restore puts it back to its normal size.
+    void FitHiddenMaximised(QSize size) {
+        for (QMdiSubWindow* sub : area_->subWindowList()) {
+            if (sub->isVisible() || !sub->isMaximized()) continue;
+            sub->resize(size.expandedTo(sub->minimumSizeHint()));
+            sub->overrideWindowState(sub->windowState() | Qt::WindowMaximized);
+        }
+    }
+
     void Adopt(QMdiSubWindow* sub) {
         if (sub->property(kKept).toBool()) return;
         sub->setProperty(kKept, true);

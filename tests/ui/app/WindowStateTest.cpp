@@ -462,6 +462,79 @@ TEST_F(WindowStateTest, TheHomeScreensWindowsComeUpTheSameWayWhenOpenedAgain) {
     }
 }
 
+// The home screen hides itself while it stands maximised: behind the colour editor, or behind
+// the global data screen (Continue), whose Next Screen brings the schematic up maximised, the
+// child area shrinking for a moment by the main window's menu bar. While it is hidden the area
+// changes size (or the main window is made taller); shown again, the home screen comes back in
+// the state the user keeps: maximised over the whole area as it is now, or, once the user has
+// restored the window in front, normal at the standard size in the area's corner.
+TEST_F(WindowStateTest, TheHomeScreenHiddenWhileMaximisedComesBackFittingTheArea) {
+    HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
+    MakeActive(window.get());
+    const QRect standard(0, 0, DataEntryView::Px(DataEntryView::kChildFormWidth),
+                         DataEntryView::Px(DataEntryView::kChildFormHeight));
+    ColorListEditor* editor = nullptr;
+    const auto colors = [&]() -> QMdiSubWindow* {
+        home.Action("mnuColors")->trigger();
+        Settle();
+        editor = window->services().ColorEditor();
+        return editor ? editor->SubWindow() : nullptr;
+    };
+    const auto schematic = [&]() -> QMdiSubWindow* {
+        home.Action("mnuContinue")->trigger();
+        Settle();
+        return SchematicFromGlobalData().SubWindow();
+    };
+    const auto exitEditor = [&] { editor->findChild<QAction*>("mnuExit")->trigger(); };
+    const auto homeScreen = [&] { window->Schematic()->Action("mnuHome")->trigger(); };
+
+    struct Entry {
+        const char* name;
+        std::function<QMdiSubWindow*()> hideHome;  // the window shown in its place
+        bool taller;                               // the main window made taller meanwhile
+        bool restore;                              // the user restores the window in front
+        std::function<void()> back;
+    };
+    const std::vector<Entry> entries = {
+        {"colors", colors, true, false, exitEditor},
+        {"colors-restored", colors, true, true, exitEditor},
+        {"schematic", schematic, false, false, homeScreen},
+        {"schematic-restored", schematic, false, true, homeScreen},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        window->resize(900, 700);
+        home.ShowWindow();
+        home.SubWindow()->showMaximized();
+        Settle();
+        QMdiSubWindow* front = entry.hideHome();
+        ASSERT_NE(front, nullptr);
+        ASSERT_EQ(Active(), front);
+        ASSERT_TRUE(front->isMaximized());
+        ASSERT_FALSE(home.SubWindow()->isVisible());
+        if (entry.taller) {
+            window->resize(900, 760);
+            Settle();
+        }
+        if (entry.restore) {
+            front->showNormal();
+            Settle();
+        }
+        entry.back();
+        Settle();
+
+        QMdiSubWindow* sub = home.SubWindow();
+        ASSERT_EQ(Active(), sub);
+        EXPECT_EQ(sub->isMaximized(), !entry.restore);
+        EXPECT_EQ(sub->geometry(), entry.restore ? standard : window->area()->viewport()->rect());
+        EXPECT_EQ(window->windowTitle(), Caption(entry.restore ? QString() : sub->windowTitle()));
+        Snap(window.get(), QString("state-home-back-") + entry.name);
+        // The windows maximised again for the next entry.
+        sub->showMaximized();
+        Settle();
+    }
+}
+
 TEST_F(WindowStateTest, AScreenOpensAtItsOwnSizeAndItsFormKeepsToTheTopLeft) {
     window->resize(1100, 760);
     HomeScreen& home = OpenFixture(FaultsFixture(), "faults.KCF");
