@@ -103,6 +103,34 @@ class WindowStateTest : public ProjectWindowTest {
 
     // Restored, a result window stands at the standard size in the area's corner, the caption
     // leaves it, and its title bar takes it where the pointer drags it.
+    // Opens a window twice (`open`, then `opened` gives it) over `front` maximised, going `back`
+    // to `front` between: each time it comes up in front, maximised over the whole area and named
+    // in the main window's caption. Returns the window (null when it did not come up).
+    QMdiSubWindow* OpenTwiceOver(QMdiSubWindow* front, const std::function<void()>& back,
+                                 const std::function<void()>& open,
+                                 const std::function<QMdiSubWindow*()>& opened) {
+        QMdiSubWindow* sub = nullptr;
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            if (opening > 1) back();
+            Settle();
+            EXPECT_EQ(Active(), front);
+            EXPECT_TRUE(front->isMaximized());
+            if (Active() != front) return nullptr;
+            open();
+            Settle();
+            sub = opened();
+            if (!sub) {
+                ADD_FAILURE() << "the window did not come up";
+                return nullptr;
+            }
+            EXPECT_EQ(Active(), sub);
+            EXPECT_TRUE(sub->isMaximized());
+            EXPECT_EQ(sub->geometry(), window->area()->viewport()->rect());
+            EXPECT_EQ(window->windowTitle(), Caption(sub->windowTitle()));
+        }
+        return sub;
+    }
     void ExpectRestoredToTheCornerAndMovable(QMdiSubWindow* sub) {
         const QRect standard(0, 0, DataEntryView::Px(DataEntryView::kChildFormWidth),
                              DataEntryView::Px(DataEntryView::kChildFormHeight));
@@ -368,26 +396,16 @@ TEST_F(WindowStateTest, TheSchematicsResultWindowsComeUpTheSameWayWhenOpenedAgai
         schematic.ShowWindow();
         schematic.SubWindow()->showMaximized();
         Settle();
-        QMdiSubWindow* sub = nullptr;
-        for (int opening = 1; opening <= 2; ++opening) {
-            SCOPED_TRACE(opening);
-            // Back to the maximised schematic as the Windows menus' "Input Interface" goes
-            // there, the window left open behind it.
-            if (opening > 1) window->RaiseScreen(1);
-            Settle();
-            ASSERT_EQ(Active(), schematic.SubWindow());
-            ASSERT_TRUE(schematic.SubWindow()->isMaximized());
-            session.network.Select(entry.slot);
-            schematic.Action(entry.item)->trigger();
-            Settle();
-
-            sub = entry.opened();
-            ASSERT_NE(sub, nullptr);
-            ASSERT_EQ(Active(), sub);
-            EXPECT_TRUE(sub->isMaximized());
-            EXPECT_EQ(sub->geometry(), window->area()->viewport()->rect());
-            EXPECT_EQ(window->windowTitle(), Caption(sub->windowTitle()));
-        }
+        // Back to the maximised schematic as the Windows menus' "Input Interface" goes there, the
+        // window left open behind it.
+        QMdiSubWindow* sub = OpenTwiceOver(
+            schematic.SubWindow(), [&] { window->RaiseScreen(1); },
+            [&] {
+                session.network.Select(entry.slot);
+                schematic.Action(entry.item)->trigger();
+            },
+            entry.opened);
+        ASSERT_NE(sub, nullptr);
         Snap(window.get(), QString("state-opened-again-") + entry.item);
         ExpectRestoredToTheCornerAndMovable(sub);
         // Closed, so that the next entry's window starts where a new one does.
@@ -437,23 +455,8 @@ TEST_F(WindowStateTest, TheHomeScreensWindowsComeUpTheSameWayWhenOpenedAgain) {
         SCOPED_TRACE(entry.name);
         home.ShowWindow();
         home.SubWindow()->showMaximized();
-        QMdiSubWindow* sub = nullptr;
-        for (int opening = 1; opening <= 2; ++opening) {
-            SCOPED_TRACE(opening);
-            if (opening > 1) entry.back();
-            Settle();
-            ASSERT_EQ(Active(), home.SubWindow());
-            ASSERT_TRUE(home.SubWindow()->isMaximized());
-            entry.open();
-            Settle();
-
-            sub = entry.opened();
-            ASSERT_NE(sub, nullptr);
-            ASSERT_EQ(Active(), sub);
-            EXPECT_TRUE(sub->isMaximized());
-            EXPECT_EQ(sub->geometry(), window->area()->viewport()->rect());
-            EXPECT_EQ(window->windowTitle(), Caption(sub->windowTitle()));
-        }
+        QMdiSubWindow* sub = OpenTwiceOver(home.SubWindow(), entry.back, entry.open, entry.opened);
+        ASSERT_NE(sub, nullptr);
         Snap(window.get(), QString("state-opened-again-") + entry.name);
         ExpectRestoredToTheCornerAndMovable(sub);
         // Closed, so that the next entry's window starts where a new one does.
