@@ -19,14 +19,23 @@ const std::string& ElementTypeName(int kind) {
     return names[static_cast<std::size_t>(kind)];
 }
 
+namespace {
+
+// Adds `held` to the records cut, once.
+void AddRecordCut(ElementStore& elements, std::string_view held) {
+    std::vector<std::string>& cut = elements.RecordsCut;
+    if (std::find(cut.begin(), cut.end(), held) == cut.end()) cut.emplace_back(held);
+}
+
+}  // namespace
+
 void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to) {
     // A record as the writers append it ends with its line end, which is no part of any field.
     if (written.ends_with('\n')) written.remove_suffix(1);
     if (written.ends_with('\r')) written.remove_suffix(1);
     const std::string_view value = FieldView(held, from, to);
     if (value.empty() || FieldView(written, from, to) == value) return;
-    std::vector<std::string>& cut = elements.RecordsCut;
-    if (std::find(cut.begin(), cut.end(), held) == cut.end()) cut.emplace_back(held);
+    AddRecordCut(elements, held);
 }
 
 std::string_view LastRecordOf(std::string_view block, std::string_view keyword) {
@@ -52,8 +61,7 @@ void NoteHeldValueCut(ElementStore& elements, std::string_view held, std::string
 }
 
 void NoteRecordReplaced(ElementStore& elements, std::string_view held) {
-    std::vector<std::string>& cut = elements.RecordsCut;
-    if (!TrimView(held).empty() && std::find(cut.begin(), cut.end(), held) == cut.end()) cut.emplace_back(held);
+    if (!TrimView(held).empty()) AddRecordCut(elements, held);
 }
 
 void NoteValueLeftOut(ElementStore& elements, std::string_view choice, std::string_view label,

@@ -306,11 +306,21 @@ void DirectRecords(Session& session, StructureSave& save) {
         written = PDirectRecord(form, p);
         save.block += written;
     };
+    // What the run type keeps out of the record written, of what the block's record held: the
+    // columns, and the boxes it empties as they stood before.
     const std::string_view held = LastRecordOf(save.held, "PDIRECT");
-    // The boxes as they stood before the run type emptied them.
-    const std::string oneDay = rain.Text("txtOneDay");
-    const std::string tenDay = rain.Text("txtTenDay");
-    const std::string climaticBox = climatic;
+    std::string oneDayLeftOut;
+    std::string tenDayLeftOut;
+    bool rainfallsLeftOut = false;
+    auto emptyOneAndTenDay = [&] {
+        rainfallsLeftOut = true;
+        oneDayLeftOut = rain.Text("txtOneDay");
+        tenDayLeftOut = rain.Text("txtTenDay");
+        rain.SetText("txtOneDay", "");
+        rain.SetText("txtTenDay", "");
+    };
+    const std::string climaticLeftOut = climatic;
+    bool climaticCut = false;
     if (rain.Value("optRainfall")) {
         if (letter == "I") return;
         PDirectForm form = PDirectForm::P3;
@@ -318,10 +328,7 @@ void DirectRecords(Session& session, StructureSave& save) {
             // Without design rainfalls: P2 is P1 followed by the PMP rainfall.
             form = rain.Value("optPercentages") ? PDirectForm::P2 : PDirectForm::P1;
         } else if (h) {
-            if (digit == "4" || digit == "6") {
-                rain.SetText("txtOneDay", "");
-                rain.SetText("txtTenDay", "");
-            }
+            if (digit == "4" || digit == "6") emptyOneAndTenDay();
             if (digit == "6" || digit == "7") {
                 p.first = DesignRainfallText(f);
                 p.second = DesignRainfallText(s);
@@ -334,8 +341,8 @@ void DirectRecords(Session& session, StructureSave& save) {
             }
         } else {
             if (digit == "2") {
-                rain.SetText("txtOneDay", "");
-                rain.SetText("txtTenDay", "");
+                emptyOneAndTenDay();
+                climaticCut = true;
                 if (data) data->SetText("txtClimatic", "");
             }
             p.first = DesignRainfallText(s);
@@ -356,10 +363,10 @@ void DirectRecords(Session& session, StructureSave& save) {
         // climatic index, one-day and ten-day rainfalls under digit 2.
         if (letter == "A") NoteHeldValuesCut(session, held, written, {{41, 50}, {51, 60}});
         if (h) NoteHeldValuesCut(session, held, written, {{71, 78}});
-        if ((h && (digit == "4" || digit == "6")) || (!h && letter != "A" && digit == "2"))
-            NoteHeldValuesCut(session, held, written, {{21, 30, &oneDay}, {31, 40, &tenDay}});
-        if (h && form == PDirectForm::P8) NoteHeldValuesCut(session, held, written, {{41, 50}, {61, 70}});
-        if (!h && letter != "A" && digit == "2") NoteHeldValuesCut(session, held, written, {{11, 20, &climaticBox}});
+        if (rainfallsLeftOut)
+            NoteHeldValuesCut(session, held, written, {{21, 30, &oneDayLeftOut}, {31, 40, &tenDayLeftOut}});
+        if (form == PDirectForm::P8) NoteHeldValuesCut(session, held, written, {{41, 50}, {61, 70}});
+        if (climaticCut) NoteHeldValuesCut(session, held, written, {{11, 20, &climaticLeftOut}});
     } else if (rain.Value("optRunoff")) {
         NoteClimaticIndexLeftOut(session, rain, data);
         if (letter != "A") {
@@ -369,7 +376,7 @@ void DirectRecords(Session& session, StructureSave& save) {
             typed.second = h ? sBox : fBox;
             direct(rain.Value("optPercentages") ? PDirectForm::P5 : PDirectForm::P6);
             // Runoff carries no climatic index.
-            if (!written.empty()) NoteHeldValuesCut(session, held, written, {{11, 20, &climaticBox}});
+            if (!written.empty()) NoteHeldValuesCut(session, held, written, {{11, 20, &climaticLeftOut}});
         }
         const std::string& oneDay = rain.Text("txtOneDay");
         const std::string& tenDay = rain.Text("txtTenDay");
