@@ -29,6 +29,23 @@ bool SamePath(const std::string& a, const std::string& b) {
     return EqualsNoCase(fs::path(a).lexically_normal().string(), fs::path(b).lexically_normal().string());
 }
 
+// The save dialog of the control file, shared by Save As and the save question: the path to
+// write, or "" when the user cancelled the dialog or answered No to replacing the file chosen.
+// The dialog gives an existing file without a word (the Qt service turns its own question off),
+// so this asks, wherever the dialog was opened from.
+std::string ChooseControlFileToSave(Session& session, const FileDialogRequest& request) {
+    const std::string path = WithControlFileExtension(session.files().SaveFile(request));
+    if (path.empty()) return path;
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        const MessageAnswer answer = session.messages().Show(
+            "Save As...", "The file " + FileNamePart(path) + " already exists. Do you want to replace it?",
+            MessageIcon::Exclamation, MessageButtons::YesNo);
+        if (answer != MessageAnswer::Yes) return {};
+    }
+    return path;
+}
+
 bool Save(Session& session, const std::string& path) {
     std::string error;
     if (SaveControlFile(session, path, &error)) return true;
@@ -59,7 +76,7 @@ bool AskToSaveChanges(Session& session, SaveQuestion question) {
     request.fileName = session.project.FileNamed ? FileNamePart(session.project.CurrentControlFile)
                        : question == SaveQuestion::BeforeOpenFile ? "korva.KCF"
                                                                   : "Korva.KCF";
-    std::string path = WithControlFileExtension(session.files().SaveFile(request));
+    const std::string path = ChooseControlFileToSave(session, request);
     if (path.empty()) return false;
     if (question != SaveQuestion::BeforeOpenFile) session.project.CurrentControlFile = path;
     return Save(session, path);
@@ -213,15 +230,8 @@ bool SaveControlFileAs(Session& session) {
         request.folder = FolderOf(p.CurrentControlFile);
         request.fileName = FileNamePart(p.CurrentControlFile);
     }
-    std::string path = WithControlFileExtension(session.files().SaveFile(request));
+    const std::string path = ChooseControlFileToSave(session, request);
     if (path.empty()) return false;
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
-        MessageAnswer answer = session.messages().Show(
-            "Save As...", "The file " + FileNamePart(path) + " already exists. Do you want to replace it?",
-            MessageIcon::Exclamation, MessageButtons::YesNo);
-        if (answer != MessageAnswer::Yes) return false;
-    }
     p.CurrentControlFile = path;
     if (!Save(session, path)) return false;
     p.DataChanged = false;

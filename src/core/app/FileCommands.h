@@ -11,9 +11,10 @@ namespace korva {
 class Session;
 
 // The save question of a command that is about to drop the open file. Asks only when data
-// changed; Yes stores the element whose screens are open, offers a save dialog and writes the
-// file. Returns false when the command is to stop (Cancel, a screen that keeps the user, or a
-// cancelled or failed save).
+// changed; Yes stores the element whose screens are open, offers a save dialog, asks before
+// replacing an existing file as Save As does and writes the file. Returns false when the
+// command is to stop (Cancel, a screen that keeps the user, a cancelled dialog, No to replacing
+// the file, or a failed save).
 enum class SaveQuestion { BeforeExit, BeforeNewFile, BeforeOpenFile };
 bool AskToSaveChanges(Session& session, SaveQuestion question);
 

@@ -275,6 +275,59 @@ TEST_F(FileCommandsTest, TheSaveQuestionStopsOnCancelAndOnACancelledDialog) {
     EXPECT_EQ(fakes.messages.shown.back().buttons, MessageButtons::YesNo);
 }
 
+// Yes to the save question of Exit, New File and Open File, and File > Save As, asks before the
+// file chosen in the save dialog is replaced: No keeps that file byte for byte and the open file
+// as it stood, changed and under its name, as a cancelled dialog does; Yes writes the network
+// over it.
+TEST_F(FileCommandsTest, EverySaveAsksBeforeItReplacesAnExistingFile) {
+    fs::copy_file(std::string(KORVA_TEST_DATA_DIR) + "/network/roundtrip/ten-elements.KCF", P("proj/Plan.KCF"));
+    struct Case {
+        const char* what;
+        std::function<bool()> save;
+        std::vector<MessageAnswer> beforeReplacing;  // the answers that lead to the replace question
+        const char* currentAfterYes;                  // the control file once the save is done
+    };
+    const Case cases[] = {
+        {"exit", [&] { return AskToSaveChanges(session, SaveQuestion::BeforeExit); }, {MessageAnswer::Yes},
+         "proj/Other.KCF"},
+        {"new file", [&] { return AskToSaveChanges(session, SaveQuestion::BeforeNewFile); }, {MessageAnswer::Yes},
+         "proj/Other.KCF"},
+        {"open file", [&] { return AskToSaveChanges(session, SaveQuestion::BeforeOpenFile); }, {MessageAnswer::Yes},
+         "proj/Plan.KCF"},
+        {"Save As", [&] { return SaveControlFileAs(session); }, {}, "proj/Other.KCF"},
+    };
+    const std::string kept = "KORVA     01/01/2005OTHER     ANOTHER DESIGN\r\nENDJOB\r\n";
+    for (const Case& c : cases) {
+        for (const MessageAnswer replace : {MessageAnswer::No, MessageAnswer::Yes}) {
+            SCOPED_TRACE(std::string(c.what) + (replace == MessageAnswer::Yes ? ", Yes" : ", No"));
+            Write("proj/Other.KCF", kept);
+            ASSERT_TRUE(OpenControlFile(session, P("proj/Plan.KCF")));
+            session.project.DataChanged = true;
+            const std::string network = ControlFileBytes(session);
+            fakes.messages.shown.clear();
+            fakes.messages.answers.assign(c.beforeReplacing.begin(), c.beforeReplacing.end());
+            fakes.messages.answers.push_back(replace);
+            fakes.files.answers = {P("proj/Other.KCF")};
+
+            EXPECT_EQ(c.save(), replace == MessageAnswer::Yes);
+            ASSERT_EQ(fakes.messages.shown.size(), c.beforeReplacing.size() + 1);
+            const test::ShownMessage& question = fakes.messages.shown.back();
+            EXPECT_EQ(question.title, "Save As...");
+            EXPECT_EQ(question.text, "The file Other.KCF already exists. Do you want to replace it?");
+            EXPECT_EQ(question.icon, MessageIcon::Exclamation);
+            EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+            if (replace == MessageAnswer::No) {
+                EXPECT_EQ(Read("proj/Other.KCF"), kept);
+                EXPECT_EQ(session.project.CurrentControlFile, P("proj/Plan.KCF"));
+                EXPECT_TRUE(session.project.DataChanged);
+            } else {
+                EXPECT_EQ(Read("proj/Other.KCF"), network);
+                EXPECT_EQ(session.project.CurrentControlFile, P(c.currentAfterYes));
+            }
+        }
+    }
+}
+
 TEST_F(FileCommandsTest, ARefusedFileLeavesTheOpenFileItsNetworkAndItsName) {
     const std::string good = std::string(KORVA_TEST_DATA_DIR) + "/network/roundtrip/ten-elements.KCF";
     fs::copy_file(good, P("proj/Ten.KCF"));
@@ -369,11 +422,13 @@ TEST_F(FileCommandsTest, SavingAsksBeforeTheOpenElementDropsARecordAndKeepsItOnN
     session.project.DataChanged = true;
 
     // Leaving the program with a save: the junction's screens hold no pool data, and No keeps it.
-    fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
+    // Saved over the file itself, after the question before replacing it.
+    fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Yes};
     fakes.files.answers = {P("proj/Fork.KCF")};
     ASSERT_TRUE(AskToSaveChanges(session, SaveQuestion::BeforeExit));
-    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    ASSERT_EQ(fakes.messages.shown.size(), 3u);
     EXPECT_EQ(fakes.messages.shown[1].title, kLostRecordTitle);
+    EXPECT_EQ(fakes.messages.shown[2].title, "Save As...");
     EXPECT_NE(Read("proj/Fork.KCF").find("POOLDATA  ELEV      1005.0"), std::string::npos);
     EXPECT_EQ(session.elements.OpenSlot, 0);
 }

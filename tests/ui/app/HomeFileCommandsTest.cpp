@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "app/HomeScreen.h"
 #include "app/Projects.h"
@@ -243,6 +245,64 @@ TEST_F(HomeFileCommandsTest, UndoKeepsTheSingleEventChosenAfterTheAdd) {
         ADD_FAILURE() << m.title << ": " << m.text;
     const std::string saved = SaveAs("Saved.KCF");
     EXPECT_EQ(saved.substr(0, 72), example.substr(0, 70) + "I8");
+}
+
+// Every command that offers to save the changes through the Save File dialog asks before it
+// replaces the file chosen there, with File > Save As's question: the main window's close box,
+// the home screen's Exit, New File, Open File and Save As, and the save offered by Check File and
+// Build File. No keeps that file byte for byte and the open file as it stood; Yes writes over it.
+TEST_F(HomeFileCommandsTest, EverySaveDialogAsksBeforeItReplacesAFile) {
+    const std::string example = ExampleBytes();
+    ASSERT_TRUE(OpenFile("Plan.KCF", example));
+    const std::string plan = project + "/Plan.KCF";
+    const std::string other = project + "/Other.KCF";
+    const std::string kept = "KORVA     01/01/2005OTHER     ANOTHER DESIGN\r\nENDJOB\r\n";
+    using A = MessageAnswer;
+    struct Case {
+        const char* path;
+        std::function<void()> run;
+        std::vector<A> answers;  // Yes to the save question (Save As asks none), No to replacing
+    };
+    auto menu = [this](const char* name) { return [this, name] { home->Action(name)->trigger(); }; };
+    const Case cases[] = {
+        {"close box", [this] { EXPECT_FALSE(window->close()); }, {A::Yes, A::No}},
+        {"Exit", menu("mnuExit"), {A::Yes, A::No}},
+        {"New File", menu("mnuNew"), {A::Yes, A::No}},
+        {"Open File", menu("mnuOpen"), {A::Yes, A::No}},
+        {"Save As", menu("mnuSaveAs"), {A::No}},
+        {"Check File", menu("mnuCheckFile"), {A::Yes, A::No}},
+        {"Build File", menu("mnuBuildFile"), {A::Yes, A::No}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(WriteFileAtomic(other, kept));
+        session.project.DataChanged = true;
+        fakes.messages.shown.clear();
+        fakes.messages.answers.assign(c.answers.begin(), c.answers.end());
+        fakes.files.answers = {other};
+        c.run();
+        Settle();
+        const auto asked = std::find_if(fakes.messages.shown.begin(), fakes.messages.shown.end(),
+                                        [](const ShownMessage& m) { return m.title == "Save As..."; });
+        ASSERT_NE(asked, fakes.messages.shown.end());
+        EXPECT_EQ(asked->text, "The file Other.KCF already exists. Do you want to replace it?");
+        EXPECT_EQ(asked->icon, MessageIcon::Exclamation);
+        EXPECT_EQ(asked->buttons, MessageButtons::YesNo);
+        EXPECT_EQ(ReadFileBytes(other).value_or(""), kept);
+        EXPECT_EQ(session.project.CurrentControlFile, plan);
+        EXPECT_EQ(session.project.ProjectDir, project);
+        EXPECT_TRUE(window->isVisible());
+    }
+
+    // Yes to both questions of the close box writes the design over the file and ends.
+    session.project.DataChanged = true;
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {A::Yes, A::Yes};
+    fakes.files.answers = {other};
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[1].title, "Save As...");
+    EXPECT_EQ(ReadFileBytes(other).value_or(""), example);
 }
 
 }  // namespace
