@@ -165,7 +165,11 @@ void DrainageAreaReader::WsDataFields(std::string_view line) {
     if (Reaches(line, 18))
         info.Select(FieldView(line, 18, 19) == "AC" ? "optAcre" : "optSquareMile");
     if (Reaches(line, 21)) data.SetText("txtCurve", Field(line, 21, 30));
-    if (Reaches(line, 31)) info.SetText("txtDrainage", Field(line, 31, 40));
+    if (Reaches(line, 31)) {
+        // In the unit the record gives beside it.
+        info.SetText("txtDrainage", Field(line, 31, 40));
+        squareMiles_.reset();
+    }
     if (Reaches(line, 41)) data.SetText("txtTimeOfCon", Field(line, 41, 50));
     if (session_.job.RunTypeLetter == "H") {
         data.At("optLength").enabled = true;
@@ -179,6 +183,19 @@ void DrainageAreaReader::WsDataFields(std::string_view line) {
         }
     }
     if (Reaches(line, 61)) data.SetText("txtQuickRet", Field(line, 61, 70));
+}
+
+void DrainageAreaReader::SquareMilesArea(std::string squareMiles) {
+    session_.screens.Get<WatershedInfoScreen>().SetText("txtDrainage", Trim(squareMiles));
+    squareMiles_ = std::move(squareMiles);
+}
+
+void DrainageAreaReader::AreaInScreenUnit() {
+    // The unit is known only now: a structure's WSDATA record, read after its HYD blocks, may
+    // choose it.
+    if (!squareMiles_) return;
+    session_.screens.Get<WatershedInfoScreen>().ShowSquareMilesRead(*squareMiles_);
+    squareMiles_.reset();
 }
 
 void DrainageAreaReader::RainTable(std::string_view head, bool onRainfallScreen) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,14 @@ class DrainageAreaReader {
     // time of concentration (under run type "H" the length and slope when column 51 holds a
     // slope) and the quick return flow. The zone and design class are the reader's own.
     void WsDataFields(std::string_view line);
+    // A drainage area the records give in square miles without a unit of their own (the
+    // entered-hydrograph WSDATA form, the head of a storm HYD block), as the record holds it:
+    // into the box as read, until a WSDATA area replaces it or the reading ends.
+    void SquareMilesArea(std::string squareMiles);
+    // At the end of the reading, however it ended: the area SquareMilesArea gave, where no WSDATA
+    // area replaced it, shown in the unit the screen is left with, so that it is stored as the
+    // same area (WatershedInfoScreen::ShowSquareMilesRead).
+    void AreaInScreenUnit();
     // RAINTABLE and its rows up to ENDTABLE (60 rows at most); the table is chosen on the
     // rainfall screen, or on the storm rainfall screen when `onRainfallScreen` is false.
     void RainTable(std::string_view head, bool onRainfallScreen);
@@ -115,6 +124,7 @@ class DrainageAreaReader {
     std::function<std::string_view()> next_;
     std::string element_;
     int comments_ = 0;
+    std::optional<std::string> squareMiles_;
 };
 
 }  // namespace korva

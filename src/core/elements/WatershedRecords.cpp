@@ -85,9 +85,10 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info, const s
     v.designClass = JobDesignClass(session, session.network.CurrIndex);
     v.watershedId = info.Text("txtWatershedId");
     v.position = position;
-    v.unit = info.Value("optSquareMile") ? "" : info.Value("optAcre") ? "AC" : "";
+    WatershedInfoScreen::RecordArea area = info.AreaOfRecord();
+    v.unit = std::move(area.unit);
     v.curve = data.Text("txtCurve");
-    v.area = info.Text("txtDrainage");
+    v.area = std::move(area.area);
     v.timeOfConcentration = data.Text("txtTimeOfCon");
     v.length = data.Text("txtWSLength");
     v.slope = data.Text("txtWSSlope");
@@ -313,6 +314,7 @@ class WatershedReader {
         first_ = false;
         return line;
     }
+    bool HydrographRecords();
     void WsData(std::string_view line);
     void PDirect(std::string_view line);
     void GoDesign(std::string_view line);
@@ -478,8 +480,7 @@ bool WatershedReader::Hyd(std::string_view line) {
     } else if (number == "9" || number == "S") {
         slot = 1;
         name = Letter() == "L" ? "Aux. Spillway" : "Storm";
-        if (info.Text("txtDrainage").empty() && Reaches(line, 21))
-            info.SetText("txtDrainage", Field(line, 21, 30));
+        if (info.Text("txtDrainage").empty() && Reaches(line, 21)) records_.SquareMilesArea(Field(line, 21, 30));
     }
     if (!Reaches(line, 11) || slot == 0) {
         session_.messages().Show(kApplicationTitle, "Invalid hydrograph in Load Watershed Data.",
@@ -508,6 +509,12 @@ bool WatershedReader::Hyd(std::string_view line) {
 }
 
 bool WatershedReader::Hydrographs() {
+    const bool whole = HydrographRecords();
+    records_.AreaInScreenUnit();
+    return whole;
+}
+
+bool WatershedReader::HydrographRecords() {
     for (std::string_view line = Next(); !line.empty(); line = Next()) {
         const std::string_view keyword = KeywordView(line);
         if (keyword == "WSDATA") {
@@ -518,9 +525,8 @@ bool WatershedReader::Hydrographs() {
             // again: its ten columns, without the blanks after them, which is how the record
             // holds them (nothing beyond column 40 belongs to this form). A record that ends
             // before them gives none, as blank columns do: the writer ends it there for an
-            // area left empty.
-            info.SetText("txtDrainage", Field(line, 31, 40));
-            info.SetDrainageArea(TrimRight(Columns(line, 31, 40)));
+            // area left empty. The form carries no unit: the area is shown in the screen's.
+            records_.SquareMilesArea(TrimRight(Columns(line, 31, 40)));
         } else if (IsCommentKeyword(keyword)) {
             records_.Comment(line);
         } else if (keyword == "HYD") {

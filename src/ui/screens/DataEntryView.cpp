@@ -280,8 +280,11 @@ void DataEntryView::Render() {
         switch (c->kind) {
             case ControlKind::TextBox:
                 if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-                    if (c->maxLength > 0 && edit->maxLength() != c->maxLength) edit->setMaxLength(c->maxLength);
                     QString text = BytesToQ(c->text);
+                    // A text longer than the box takes when typed (a record's value shown in
+                    // another unit, say) is shown whole; typing still stops at its length.
+                    const int room = std::max(c->maxLength, static_cast<int>(text.size()));
+                    if (c->maxLength > 0 && edit->maxLength() != room) edit->setMaxLength(room);
                     if (edit->text() != text) edit->setText(text);
                 }
                 break;

@@ -207,6 +207,37 @@ TEST_F(StructureReader, HydrographsGoToTheirSlotsAndNeverReachTheNextElement) {
     EXPECT_EQ(session.job.DesignClass, "");
 }
 
+// A storm HYD record may give the drainage area, in square miles, where the WSDATA record gives
+// none; the unit is the one the screen is left with when the reading ends (a WSDATA record, read
+// after the HYD blocks, may give one). Under run type H, whose screen shows acres, the area is
+// shown and stored in acres, as the same area.
+TEST_F(StructureReader, AStormHydrographsAreaIsStoredAsTheSameAreaWhateverTheUnit) {
+    struct Case {
+        const char* wsdata;
+        const char* shown;
+        const char* unit;  // columns 18-19 stored
+        const char* area;  // columns 31-40 stored
+    };
+    const Case cases[] = {
+        {"WSDATA    5A1", "960", "AC", "960"},
+        {"WSDATA    5A1    AC", "960", "AC", "960"},
+        {"WSDATA    5A1       75", "1.5", "", "1.5"},
+    };
+    RunType("H", "4");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wsdata);
+        Text() = "STRUCTURE S         \r\nENDTABLE\r\nHYD       9         1.5\r\n   1.0\r\nENDTABLE\r\n" +
+                 std::string(c.wsdata) + "\r\n";
+        Open();
+        EXPECT_EQ(Info().Text("txtDrainage"), c.shown);
+        const std::string stored = Store();
+        const std::string wsdata = Lines("WSDATA").at(0);
+        EXPECT_EQ(Field(wsdata, 18, 19), c.unit) << wsdata;
+        EXPECT_EQ(Field(wsdata, 31, 40), c.area) << wsdata;
+        EXPECT_EQ(Reopen(), stored);
+    }
+}
+
 // The principal-spillway crest that one structure's pool data gave is not written into the pool
 // data of a structure opened after it that has none: its block gains no POOLDATA at all.
 TEST_F(StructureReader, ThePoolDataOfOneStructureNeverReachesTheNextElement) {

@@ -9,6 +9,7 @@
 #include "screens/watershed/StormRainfallScreen.h"
 #include "screens/watershed/WatershedDataScreen.h"
 #include "screens/watershed/WatershedInfoScreen.h"
+#include "text/RecordText.h"
 
 namespace korva::test {
 namespace {
@@ -310,6 +311,91 @@ TEST_F(SubwatershedReader, AStormHydrographGivesTheDrainageAreaWhenWsdataHasNone
          Rec({{21, "1"}}) + "ENDTABLE\r\n");
     EXPECT_EQ(Info().Text("txtDrainage"), "3.25");
     EXPECT_EQ(session.hydrographs.HydrographSlotName[1], "Aux. Spillway");
+}
+
+// The entered-hydrograph WSDATA form and a storm HYD record give the area in square miles and no
+// unit. Where the screen's unit is acres (run type H offers no other), the box shows the same
+// area in acres, whole, and it is stored as the same area: in acres where the record's ten
+// columns carry them, else in the square miles read. Run type H stores the element with the
+// rainfall, in the form W3.
+TEST_F(SubwatershedReader, AnAreaReadInSquareMilesIsStoredAsTheSameAreaWhateverTheScreensUnit) {
+    struct Case {
+        const char* letter;
+        std::string block;
+        const char* shown;
+        bool acres;
+        const char* unit;  // columns 18-19 stored
+        const char* area;  // columns 31-40 stored
+    };
+    const std::string storm = Rec({{1, "HYD"}, {11, "9"}, {21, "1.5"}}) + Rec({{21, "1"}}) + "ENDTABLE\r\n";
+    auto w5 = [](const char* area) { return Rec({{1, "WSDATA"}, {14, "H1"}, {16, "1"}, {31, area}}); };
+    const Case cases[] = {
+        {"H", w5("0.75") + HydBlock("1"), "480", true, "AC", "480"},
+        // The form the writers give an area typed in acres: 100 acres.
+        {"H", w5(" .15625") + HydBlock("1"), "100", true, "AC", "100"},
+        // 7901234.496 acres: eleven characters, more than the columns hold.
+        {"H", w5("12345.6789") + HydBlock("1"), "7901234.496", true, "", "12345.6789"},
+        {"H", w5("12ab") + HydBlock("1"), "12ab", true, "", "12ab"},
+        {"H", Rec({{1, "WSDATA"}, {14, "H1"}, {16, "1"}}) + storm, "960", true, "AC", "960"},
+        // Under L the unit is square miles, and the element keeps its hydrographs.
+        {"L", w5("0.75") + HydBlock("1"), "0.75", false, "", "0.75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        RunType(c.letter, c.letter == std::string("H") ? "4" : "9");
+        Text() = c.block;
+        LoadElementRecords(session, kSlot, kSubwatershed);
+        EXPECT_EQ(Info().Text("txtDrainage"), c.shown);
+        EXPECT_EQ(Info().Value("optAcre"), c.acres);
+        const std::string stored = Store();
+        const std::string_view wsdata = stored.substr(0, stored.find("\r\n"));
+        EXPECT_EQ(Field(wsdata, 18, 19), c.unit) << wsdata;
+        EXPECT_EQ(Field(wsdata, 31, 40), c.area) << wsdata;
+        EXPECT_EQ(Reopen(), stored);
+    }
+}
+
+// An area the writers gave in square miles for one typed in acres comes back, under run type H,
+// as the acres typed, and is stored so from then on.
+TEST_F(SubwatershedReader, AnAreaTypedInAcresComesBackAsTypedUnderRunTypeH) {
+    for (const char* acres : {"100", "320", "7", "12.5", "0.5", "1"}) {
+        SCOPED_TRACE(acres);
+        RunType("B", "3");
+        Text().clear();
+        LoadElementRecords(session, kSlot, kSubwatershed);
+        Info().Select("optAcre");
+        Info().SetText("txtDrainage", acres);
+        Info().Select("optEnterHydrograph");
+        session.hydrographs.HydrographSlotNeeded[1] = true;
+        session.hydrographs.HydrographSlotText[1] = HydBlock("1");
+        Store();
+        RunType("H", "4");
+        LoadElementRecords(session, kSlot, kSubwatershed);
+        EXPECT_EQ(Info().Text("txtDrainage"), acres);
+        const std::string stored = Store();
+        EXPECT_EQ(stored.substr(0, 40), Rec({{1, "WSDATA"}, {14, "  1 AC"}, {31, acres}}, 40).substr(0, 40));
+        EXPECT_EQ(Reopen(), stored);
+    }
+}
+
+// In a file without a run type the screen's unit is acres too, and the element keeps its
+// hydrographs: the area shows in acres, and left as it is, however the screen is left, the
+// record keeps its square miles as they stood.
+TEST_F(SubwatershedReader, WithoutARunTypeTheHydrographFormKeepsItsSquareMiles) {
+    RunType("", "");
+    const std::string wsdata = Rec({{1, "WSDATA"}, {14, "H1"}, {16, "1"}, {31, "0.75"}});
+    Text() = wsdata + HydBlock("1");
+    LoadElementRecords(session, kSlot, kSubwatershed);
+    EXPECT_EQ(Info().Text("txtDrainage"), "480");
+    EXPECT_TRUE(Info().Value("optAcre"));
+    // Previous and Schematic work the area out before the store.
+    Info().UpdateDesignClass();
+    EXPECT_EQ(Store().substr(0, wsdata.size()), wsdata);
+    // An area typed is the acres it says.
+    LoadElementRecords(session, kSlot, kSubwatershed);
+    Info().TextEdited("txtDrainage", "320");
+    const std::string typed = Rec({{1, "WSDATA"}, {14, "H1"}, {16, "1"}, {31, " .5"}});
+    EXPECT_EQ(Store().substr(0, typed.size()), typed);
 }
 
 // A WSDATA record of entered hydrographs that ends before the drainage area (the writer's own

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -44,6 +45,11 @@ class WatershedScreens : public UiFixture {
 
     // A new subwatershed in slot 2, opened from the schematic as Edit Element opens it.
     void OpenNewSubwatershed(const std::string& letter, const std::string& digit, bool outlet) {
+        OpenSubwatershed(letter, digit, outlet, "");
+    }
+    // The subwatershed of the records `block` in slot 2, opened so.
+    void OpenSubwatershed(const std::string& letter, const std::string& digit, bool outlet,
+                          const std::string& block) {
         session.job.RunTypeLetter = letter;
         session.job.RunTypeDigit = digit;
         for (int slot : {1, kSlot}) {
@@ -57,7 +63,7 @@ class WatershedScreens : public UiFixture {
         session.network.CurrIndex = kSlot;
         session.network.RootIndex = outlet ? kSlot : 1;
         session.elements.CurrentElementType = kSubwatershed;
-        session.elements.ElementText[kSlot].clear();
+        session.elements.ElementText[kSlot] = block;
         ASSERT_TRUE(LoadElementRecords(session, kSlot, kSubwatershed));
         host().ShowScreen(FirstScreenOf(kSubwatershed));
         Settle();
@@ -283,6 +289,31 @@ TEST_F(WatershedScreens, TheInformationScreensCloseBoxKeepsTheHydrographArea) {
     Settle();
     EXPECT_TRUE(SchematicShown());
     EXPECT_EQ(Stored().substr(0, 35), "WSDATA       CB1               .5\r\n");
+}
+
+// The entered-hydrograph form gives its area in square miles. Run type H shows it in acres,
+// whole however long, and the element, stored with the rainfall, keeps the same area: in acres
+// where the record's ten columns hold them, else in the square miles it was read in.
+TEST_F(WatershedScreens, UnderRunTypeHAnAreaReadInSquareMilesShowsInAcresWhole) {
+    struct Case {
+        const char* squareMiles;
+        const char* acres;
+        const char* stored;  // columns 18-40 of the WSDATA record stored
+    };
+    for (const Case& c : {Case{"0.75", "480", "AC           480       "}, Case{"12345.6789", "7901234.496", "             12345.6789"}}) {
+        SCOPED_TRACE(c.squareMiles);
+        const std::string wsdata = "WSDATA       H11              " + std::string(c.squareMiles);
+        OpenSubwatershed("H", "4", false,
+                         wsdata + "\r\nHYD       1\r\n                    0.5\r\n                    0         5\r\n"
+                                  "ENDTABLE\r\nGO,DESIGN\r\n");
+        auto* box = qobject_cast<QLineEdit*>(W("WSDfrmWatershedInfo", "txtDrainage"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text().toStdString(), c.acres);
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(W("WSDfrmWatershedInfo", "optAcre"))->isChecked());
+        Click("cmdHome");
+        EXPECT_TRUE(SchematicShown());
+        EXPECT_EQ(Stored().substr(17, 23), c.stored) << Stored();
+    }
 }
 
 TEST_F(WatershedScreens, HydrographTableTypingConversionAndSlots) {

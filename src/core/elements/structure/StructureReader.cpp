@@ -416,7 +416,7 @@ bool StructureReader::Hyd(std::string_view head) {
         return false;
     }
     if ((number == "9" || number == "S") && info.Text("txtDrainage").empty() && Reaches(head, 21))
-        info.SetText("txtDrainage", Field(head, 21, 30));
+        records_.SquareMilesArea(Field(head, 21, 30));
     std::string& text = session_.hydrographs.HydrographSlotText[static_cast<std::size_t>(slot)];
     text = std::string(head) + std::string(LineEnd);
     records_.HydrographLines(number, text);
@@ -675,6 +675,7 @@ void StructureReader::Staberm(std::string_view line) {
 
 void StructureReader::RecordsRead() {
     records_.GoRecordEnd(Letter());
+    records_.AreaInScreenUnit();
     // The embankment records are written without TEMPLATE only when its four boxes are empty:
     // read so, rather than with the screen's first values, which a store would write as a
     // record the block never held.

@@ -216,10 +216,11 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     WsDataValues head;
     head.watershedId = info.Text("txtWatershedId");
     head.position = save.outlet ? " " : "2";
-    if (info.Value("optAcre")) head.unit = "AC";
+    const WatershedInfoScreen::RecordArea recordArea = info.AreaOfRecord();
+    head.unit = recordArea.unit;
     const std::string zone = job.ClimateZone.empty() ? std::string(" ") : job.ClimateZone.substr(0, 1);
     std::string r = WsDataHead(zone + LJ(job.DesignClass, 2), head);
-    const std::string& area = info.Text("txtDrainage");
+    const std::string& area = recordArea.area;
     // A data screen never loaded writes its start-up values: read back, the record loads the
     // screen with those very values, so the next save writes the same record again.
     WatershedDataScreen* data = DataScreenIfLoaded(session);

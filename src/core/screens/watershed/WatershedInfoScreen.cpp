@@ -7,6 +7,7 @@
 #include "screens/watershed/WatershedControls.h"
 #include "screens/watershed/WatershedDataScreen.h"
 #include "text/NumberText.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -88,6 +89,7 @@ void WatershedInfoScreen::ResetMembers() {
     drainageArea.clear();
     areaSource_ = {};
     areaKnown_ = false;
+    squareMilesKept_ = {};
 }
 
 void WatershedInfoScreen::OnLoad() {
@@ -196,9 +198,9 @@ void WatershedInfoScreen::UpdateDesignClass() {
 }
 
 void WatershedInfoScreen::UpdateDrainageArea() {
-    areaSource_ = CurrentAreaSource();
-    areaKnown_ = true;
-    drainageArea = SquareMiles(areaSource_);
+    // The square miles a record gave stay as it gave them while the box and unit show them
+    // as read: the acres shown for them, divided again, would be another text of the area.
+    CurrentDrainageArea();
 }
 
 std::string WatershedInfoScreen::CurrentDrainageArea() {
@@ -215,6 +217,29 @@ void WatershedInfoScreen::SetDrainageArea(const std::string& squareMiles) {
     drainageArea = squareMiles;
     areaSource_ = CurrentAreaSource();
     areaKnown_ = true;
+}
+
+void WatershedInfoScreen::ShowSquareMilesRead(const std::string& squareMiles) {
+    // The columns of a WSDATA record that carry the area.
+    constexpr std::size_t kAreaColumns = 10;
+    const std::string read = Trim(squareMiles);
+    std::string shown = read;
+    bool carried = true;
+    if (Value("optAcre") && !read.empty()) {
+        double value = 0;
+        carried = TryParseDouble(read, value);
+        if (carried) shown = DecimalText(value * 640.0);
+        carried = carried && shown.size() <= kAreaColumns;
+    }
+    SetText("txtDrainage", shown);
+    SetDrainageArea(squareMiles);
+    squareMilesKept_ = {CurrentAreaSource(), read, !carried};
+}
+
+WatershedInfoScreen::RecordArea WatershedInfoScreen::AreaOfRecord() const {
+    if (squareMilesKept_.kept && CurrentAreaSource() == squareMilesKept_.shown)
+        return {std::string(), squareMilesKept_.squareMiles};
+    return {Value("optAcre") && !Value("optSquareMile") ? "AC" : "", Text("txtDrainage")};
 }
 
 NavTarget WatershedInfoScreen::NextTarget() const {

@@ -38,6 +38,22 @@ class WatershedInfoScreen : public WatershedScreen {
     // The reader's drainage area in square miles, as the element's record holds it; it belongs
     // to the area and unit the screen shows at this moment.
     void SetDrainageArea(const std::string& squareMiles);
+    // A drainage area that a record gives in square miles without a unit of its own (the
+    // entered-hydrograph WSDATA form, a storm HYD record), as the record holds it: the box shows
+    // it in the screen's unit. Under "Acres" (run type "H" selects it) that is the same area in
+    // acres, as the shortest decimal text of at most 15 significant digits, whole whatever the
+    // box takes when typed; a text that is no number stays as it stands. While the box and the
+    // unit stay as shown, the area is still the square miles read (SetDrainageArea).
+    void ShowSquareMilesRead(const std::string& squareMiles);
+
+    // The unit ("AC" or "") and the drainage area that a WSDATA record's columns 18-19 and 31-40
+    // carry: the box in the screen's unit, but the square miles read where the box still shows
+    // them as ShowSquareMilesRead did, in acres that those ten columns cannot carry whole.
+    struct RecordArea {
+        std::string unit;
+        std::string area;
+    };
+    RecordArea AreaOfRecord() const;
     // The focus left an option button (the areal-correction options set the climate zone).
     void OptionLeft(const std::string& name);
 
@@ -66,6 +82,14 @@ class WatershedInfoScreen : public WatershedScreen {
 
     AreaSource areaSource_;
     bool areaKnown_ = false;
+    // An area read in square miles that the box shows in acres no record's ten columns carry
+    // whole (or not at all, being no number): the box and unit as shown, and the square miles.
+    struct SquareMilesKept {
+        AreaSource shown;
+        std::string squareMiles;
+        bool kept = false;
+    };
+    SquareMilesKept squareMilesKept_;
 };
 
 }  // namespace korva
