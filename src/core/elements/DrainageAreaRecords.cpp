@@ -32,18 +32,6 @@ void TakeOfferedDataOption(Session& session) {
         session.screens.Get<WatershedInfoScreen>().Select("optEnterRainfall");
 }
 
-void NoteClimaticIndexLeftOut(Session& session, const RainfallScreen& rain, const WatershedDataScreen* data) {
-    if (!data || !rain.Value("optRunoff")) return;
-    NoteValueLeftOut(session.elements, ChoiceOnScreen(rain, "optRunoff", true), data->At("lblClimatic").caption,
-                     data->Text("txtClimatic"), data->climaticRead);
-}
-
-void NoteHeldValuesCut(Session& session, std::string_view held, std::string_view written,
-                       std::initializer_list<HeldColumns> columns) {
-    if (held.empty()) return;
-    for (const HeldColumns& c : columns) NoteHeldValueCut(session.elements, held, written, c.from, c.to, c.box);
-}
-
 bool HydrographOptionWithoutHydrograph(Session& session, std::string_view block, bool structure,
                                        bool outlet) {
     const std::string& letter = session.job.RunTypeLetter;

@@ -29,25 +29,6 @@ void SetAreallyCorrectedZone(Session& session);
 // not.
 void TakeOfferedDataOption(Session& session);
 
-// "Runoff" chosen on the rainfall screen gives the design values as runoff, and the direct
-// records carry no climatic index: an index the user typed on the watershed data screen goes
-// only after the store question names it. `data` is null when that screen was never loaded.
-void NoteClimaticIndexLeftOut(Session& session, const RainfallScreen& rain, const WatershedDataScreen* data);
-
-// Columns from-to of a record of the block the element was read from, and the box the reading
-// took them into (null where no box holds them under the run type).
-struct HeldColumns {
-    int from;
-    int to;
-    const std::string* box = nullptr;
-};
-
-// Notes `held`, a record of the block, among the records cut where `written`, the record stored
-// in its place, leaves out what it held in one of `columns` for the run type or a choice made on
-// another screen, and the box it went into still holds it (NoteHeldValueCut).
-void NoteHeldValuesCut(Session& session, std::string_view held, std::string_view written,
-                       std::initializer_list<HeldColumns> columns);
-
 // Whether a block that holds no HYD block is that of an element given by entered hydrographs
 // that has none yet, as the writers store it: its records are those they write only for that
 // option, and none that they write only for the rainfall (RAINTABLE, STORM, GO,STORM, AREACRT;

@@ -29,52 +29,8 @@ void AddRecordCut(ElementStore& elements, std::string_view held) {
 
 }  // namespace
 
-void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to) {
-    // A record as the writers append it ends with its line end, which is no part of any field.
-    if (written.ends_with('\n')) written.remove_suffix(1);
-    if (written.ends_with('\r')) written.remove_suffix(1);
-    const std::string_view value = FieldView(held, from, to);
-    if (value.empty() || FieldView(written, from, to) == value) return;
-    AddRecordCut(elements, held);
-}
-
-std::string_view LastRecordOf(std::string_view block, std::string_view keyword) {
-    // The keyword where a line starts, with nothing else in columns 1-10, found by a search of
-    // the block's bytes rather than line by line: most of a block's lines are rows of tables.
-    if (keyword.empty()) return {};
-    std::string_view last;
-    for (std::size_t at = block.find(keyword); at != std::string_view::npos; at = block.find(keyword, at + 1)) {
-        if (at > 0 && block[at - 1] != '\n') continue;
-        std::size_t end = block.find('\n', at);
-        if (end == std::string_view::npos) end = block.size();
-        std::string_view line = block.substr(at, end - at);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (KeywordView(line) == keyword) last = line;
-    }
-    return last;
-}
-
-void NoteHeldValueCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to,
-                      const std::string* box) {
-    if (box && TrimView(*box) != FieldView(held, from, to)) return;
-    NoteRecordCut(elements, held, written, from, to);
-}
-
 void NoteRecordReplaced(ElementStore& elements, std::string_view held) {
     if (!TrimView(held).empty()) AddRecordCut(elements, held);
-}
-
-void NoteValueLeftOut(ElementStore& elements, std::string_view choice, std::string_view label,
-                      std::string_view typed, std::string_view read) {
-    if (TrimView(typed).empty() || typed == read) return;
-    std::vector<LeftOutValues>& groups = elements.ValuesLeftOut;
-    auto group =
-        std::find_if(groups.begin(), groups.end(), [choice](const LeftOutValues& g) { return g.choice == choice; });
-    if (group == groups.end()) group = groups.insert(groups.end(), LeftOutValues{std::string(choice), {}});
-    std::string value(TrimRight(label));
-    value += ' ';
-    value += typed;
-    group->values.push_back(std::move(value));
 }
 
 void ClearJobRecordValues(JobValues& job) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "elements/ElementVisit.h"
+
 namespace korva {
 
 inline constexpr int kMaxElements = 100;
@@ -22,15 +24,6 @@ enum ElementKind : int {
 
 // Kind 1-4 of an icon kind; the collapsed kinds 5-8 map back to 1-4; anything else gives 0.
 int BaseKind(int iconKind);
-
-// Values the user typed on a screen of the element that a store's writer left out for a choice
-// made, or not yet made, on another of its screens: the choice as the store question says it
-// (`"No Auxiliary Spillway Analysis" is chosen on the "Auxiliary Spillway (AS) Crest" screen`)
-// and each value as its label and text.
-struct LeftOutValues {
-    std::string choice;
-    std::vector<std::string> values;
-};
 
 // A table row that a store passed over although it held a value (a row is a record only with
 // its first value): how the store question names it, and the record it would have been
@@ -58,14 +51,12 @@ struct ElementStore {
     // The rows holding a value that the last store's writer passed over, for the store
     // question; emptied before every store.
     std::vector<LeftOutRow> RowsLeftOut;
-    // Records of the stored block that the last store's writer wrote again without values they
-    // held which no screen holds for the file (the run type or the element's place hides them),
-    // as they stood, for the store question; emptied before every store.
+    // Records of the stored block that the last store's writer replaced by records of another
+    // kind (a table the run type replaces), as they stood, for the store question; emptied before
+    // every store.
     std::vector<std::string> RecordsCut;
-    // The values typed on the screens that the last store's writer left out for a choice on
-    // another screen, by choice in the order first noted, for the store question; emptied
-    // before every store.
-    std::vector<LeftOutValues> ValuesLeftOut;
+    // What the user did on the screens of the open element, from its reading to its store.
+    ElementVisit visit;
     // The reading of the open element stopped at a record it cannot take: that record and the
     // rest of the block, which no screen holds ("" when the reading went to the end).
     std::string UnreadRecords;
@@ -98,7 +89,7 @@ struct ElementStore {
         OpenRunTypeLetter.clear();
         RowsLeftOut.clear();
         RecordsCut.clear();
-        ValuesLeftOut.clear();
+        visit.Clear();
         UnreadRecords.clear();
         ReadFromBlock = false;
         ForgetEditsAlone();
@@ -111,12 +102,6 @@ inline bool AddsRecord(const ElementStore& elements, bool held) {
     return elements.ReadFromBlock && !held;
 }
 
-// Notes `held`, a record of the stored block, among the records cut when `written`, the record
-// written in its place, does not carry what `held` holds in columns from-to. The caller tells
-// that no screen holds those values for the file: a value the user changed or emptied is no
-// value cut.
-void NoteRecordCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to);
-
 // The block the open element was read from, held in `slot` until its store replaces it; "" for
 // an element read from no block (one just added).
 inline std::string_view BlockHeld(const ElementStore& elements, int slot) {
@@ -124,27 +109,9 @@ inline std::string_view BlockHeld(const ElementStore& elements, int slot) {
     return elements.ElementText[static_cast<std::size_t>(slot)];
 }
 
-// The last record of `block` with the keyword `keyword`, without its line end ("" when the block
-// holds none): the readers take a block's records in order, so the last one's fields are those
-// its screens show.
-std::string_view LastRecordOf(std::string_view block, std::string_view keyword);
-
-// Notes `held` among the records cut, as NoteRecordCut does, where the run type or a choice made
-// on another screen keeps columns from-to out of `written`. `box` is the box the reading took
-// them into: a value the user changed or emptied there is no value cut (a changed one is a value
-// typed, which the writers name apart). Null where no box holds them under the run type.
-void NoteHeldValueCut(ElementStore& elements, std::string_view held, std::string_view written, int from, int to,
-                      const std::string* box = nullptr);
-
 // Notes `held`, a record of the block, among the records cut where the store writes none in its
 // place: a table the run type replaces.
 void NoteRecordReplaced(ElementStore& elements, std::string_view held);
-
-// Notes the text `typed` of the box labelled `label` among the values a store leaves out for
-// `choice`, unless it is blank or is what the reading of the element left in the box, `read`:
-// a value the block held goes by the block's own rules.
-void NoteValueLeftOut(ElementStore& elements, std::string_view choice, std::string_view label,
-                      std::string_view typed, std::string_view read);
 
 // Display name of an element kind 1-4; "" for any other kind.
 const std::string& ElementTypeName(int kind);
@@ -338,36 +305,6 @@ struct StructureEditState {
     bool stormRead = false;
     bool crownRead = false;
     bool bottomWidthRead = false;
-    // The block's BTMWIDTH record as it stood (its last): the single-width form writes none of
-    // the alternate values that the reading took.
-    std::string bottomWidthRecord;
-    // The block's POOLDATA record as it stood (its last), and the columns of it that the reading
-    // took into no screen (0 when it took them all): the outlet of some run types reads no
-    // valley elevations.
-    std::string poolDataRecord;
-    int poolUnreadFrom = 0;
-    int poolUnreadTo = 0;
-    // The same for the block's PSDATA record, with the POOLDATA code it was read under: a
-    // circular conduit reads no height, a hood no length.
-    std::string psDataRecord;
-    std::string psDataCode;
-    int psDataUnreadFrom = 0;
-    int psDataUnreadTo = 0;
-    // The block's PSHOOD record as it stood: a straight pipe writes none of the bend's values.
-    std::string psHoodRecord;
-    // The valley floor and the low point as the reading left them on the valley elevations
-    // screen. Without an auxiliary-spillway analysis the store leaves both out, as the block's
-    // own rules say; what the user typed in their place it names first.
-    std::string valleyFloorRead;
-    std::string lowPointRead;
-    // In the same way the flood-pool sediment and the permanent pool as the reading left them,
-    // and the boxes of the conduit screen when the reading loaded it (by the number of the label
-    // beside each, PSConduitScreen::BoxBeside; empty when it did not): while the principal
-    // spillway's records apply and its type or conduit is not given, the store names what the
-    // user typed there before it leaves it out.
-    std::string sedimentRead;
-    std::string permanentRead;
-    std::vector<std::string> conduitRead;
     // The minimum-diameter question of the conduit screen is asked once in a run; its answer
     // holds from then on.
     bool pipeDiameterAsked = false;
@@ -391,20 +328,6 @@ struct StructureEditState {
         stormRead = false;
         crownRead = false;
         bottomWidthRead = false;
-        bottomWidthRecord.clear();
-        poolDataRecord.clear();
-        poolUnreadFrom = 0;
-        poolUnreadTo = 0;
-        psDataRecord.clear();
-        psDataCode.clear();
-        psDataUnreadFrom = 0;
-        psDataUnreadTo = 0;
-        psHoodRecord.clear();
-        valleyFloorRead.clear();
-        lowPointRead.clear();
-        sedimentRead.clear();
-        permanentRead.clear();
-        conduitRead.clear();
     }
 };
 

@@ -80,16 +80,48 @@ std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vecto
     return text;
 }
 
-std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::vector<LeftOutValues>& groups) {
+std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::vector<ValueLeftOut>& values) {
+    // By choice, in the order first met, and under each by screen.
+    std::vector<std::string> choices;
+    for (const ValueLeftOut& v : values)
+        if (std::find(choices.begin(), choices.end(), v.choice) == choices.end()) choices.push_back(v.choice);
     std::string text = "The screens of the " + ElementTypeName(kind) + " \"" + id + "\" hold ";
-    std::size_t count = 0;
-    for (const LeftOutValues& group : groups) {
-        if (count > 0) text += "and ";
-        text += group.values.size() == 1 ? "a value that is" : "values that are";
-        text += " not stored while " + group.choice + ":\n" + NamedList(group.values);
-        count += group.values.size();
+    for (std::size_t k = 0; k < choices.size(); ++k) {
+        const std::string& choice = choices[k];
+        std::vector<std::string> screens;
+        std::size_t count = 0;
+        for (const ValueLeftOut& v : values) {
+            if (v.choice != choice) continue;
+            ++count;
+            if (std::find(screens.begin(), screens.end(), v.screen) == screens.end()) screens.push_back(v.screen);
+        }
+        if (k > 0) text += "and ";
+        text += count == 1 ? "a value that is" : "values that are";
+        text += " not stored";
+        if (!choice.empty()) text += " while " + choice;
+        text += ":\n";
+        for (const std::string& screen : screens) {
+            std::vector<std::string> lines;
+            for (const ValueLeftOut& v : values)
+                if (v.choice == choice && v.screen == screen) lines.push_back(v.value);
+            if (!screen.empty()) text += "On the \"" + screen + "\" screen:\n";
+            text += NamedList(lines);
+        }
     }
-    const bool one = count == 1;
+    const bool one = values.size() == 1;
+    std::vector<std::string> records;
+    for (const ValueLeftOut& v : values)
+        if (!v.record.empty() && std::find(records.begin(), records.end(), v.record) == records.end())
+            records.push_back(v.record);
+    if (!records.empty()) {
+        std::string names;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i > 0) names += i + 1 == records.size() ? " and " : ", ";
+            names += records[i];
+        }
+        text += "The " + names + (records.size() == 1 ? " record is" : " records are") + " stored without " +
+                (one ? "it" : "them") + ".\n";
+    }
     return text + "Store the element without " + (one ? "it" : "them") + "?\n\nYes stores the element without " +
            (one ? "the value" : "the values") + ". No keeps the element as it was before it was opened.";
 }
@@ -108,7 +140,15 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     std::string heldId = session.elements.ElementID[s];
     session.elements.RowsLeftOut.clear();
     session.elements.RecordsCut.clear();
-    session.elements.ValuesLeftOut.clear();
+    // What the user left on the screens, before the writer takes them.
+    if (session.elements.OpenSlot == slot) {
+        for (const std::string& form : session.screens.LoadedNames())
+            if (const ScreenModel* screen = session.screens.Find(form)) NoteScreenGoing(session, *screen);
+        NoteHydrographsHeld(session);
+        session.elements.visit.closed = true;
+    } else {
+        session.elements.visit.Clear();
+    }
     const std::string unread = std::move(session.elements.UnreadRecords);
     session.elements.UnreadRecords.clear();
     handlers.writer(session, slot);
@@ -148,10 +188,13 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     const std::string question = !rows.empty()   ? LeftOutRowQuestion(kind, heldId, lost, rows)
                                  : !lost.empty() ? LostRecordQuestion(kind, heldId, lost)
                                                  : std::string();
-    // Values the user typed that are left out for a choice on another screen are asked about
-    // first, even where the block comes back as it was.
-    std::vector<LeftOutValues> values = std::move(session.elements.ValuesLeftOut);
-    session.elements.ValuesLeftOut.clear();
+    // Values the block held or the user typed that the store leaves out are asked about first,
+    // even where the block comes back as it was (a value typed on a screen whose records the
+    // element does not write).
+    std::vector<ValueLeftOut> values;
+    if (!asItWas || !session.elements.visit.Empty())
+        values = ValuesLeftOutByStore(session, slot, kind, heldText, stored, lost);
+    session.elements.visit.Clear();
     const bool store =
         (values.empty() ||
          session.messages().Show(kLostRecordTitle, LeftOutValuesQuestion(kind, heldId, values), MessageIcon::Question,
@@ -197,6 +240,7 @@ bool LoadElementRecords(Session& session, int slot, int kind) {
     const std::string& text = session.elements.ElementText[static_cast<std::size_t>(slot)];
     session.elements.UnreadRecords.clear();
     session.elements.ForgetEditsAlone();
+    session.elements.visit.Clear();
     session.elements.OpenRunTypeLetter = session.job.RunTypeLetter;
     handlers.reader(session, text);
     session.elements.OpenSlot = slot;

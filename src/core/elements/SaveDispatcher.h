@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elements/ElementStore.h"
+#include "elements/StoreCheck.h"
 
 namespace korva {
 
@@ -22,21 +23,21 @@ std::string LostRecordQuestion(int kind, const std::string& id, const std::vecto
 std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vector<std::string>& records,
                                const std::vector<std::string>& rows);
 
-// The question when a store leaves out values typed on the screens for a choice made, or not
-// yet made, on another screen (ElementStore::ValuesLeftOut), naming each value with its label
-// under the choice that leaves it out.
-std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::vector<LeftOutValues>& groups);
+// The question when a store leaves out values the element's block held or the user typed
+// (ValuesLeftOutByStore): each value by the caption its screen shows beside it, under the screen,
+// with the choice that leaves it out where one is known, and the records stored without them.
+std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::vector<ValueLeftOut>& values);
 
 // Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
 // name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.
 // When the stored block would lack a record that the element's block held (by keyword), or the
-// writer passed over a table row that holds values, or wrote a record of the block again without
-// values that no screen holds for it (ElementStore::RecordsCut), the user is asked, naming every
-// record and row it would lack: Yes stores without them, No keeps the element's text and ID as they
-// were (the screens are closed either way), and a file that only the element's edits had changed is
-// again without a change (MarkOpenElementEdited). Values typed on the screens that the writer left
-// out for a choice on another screen (ElementStore::ValuesLeftOut) are asked about first, in the
-// same way, even where the block comes back as it was.
+// writer passed over a table row that holds values, or replaced records of the block by others
+// (ElementStore::RecordsCut), the user is asked, naming every record and row it would lack: Yes
+// stores without them, No keeps the element's text and ID as they were (the screens are closed
+// either way), and a file that only the element's edits had changed is again without a change
+// (MarkOpenElementEdited). Values the block held or the user typed that the stored block does not
+// give (ValuesLeftOutByStore) are asked about first, in the same way, even where the block comes
+// back as it was.
 void UpdateElementRecords(Session& session, int slot, int kind);
 
 // An edit on the screens of the open element marks the data changed. When the file had no

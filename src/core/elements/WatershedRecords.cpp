@@ -69,11 +69,7 @@ double Number(const std::string& text) {
 }
 
 // WSDATA, BASEFLOW, the direct values, STORM and the RAINTABLE group of a block given by rainfall.
-// `held` is the block the element was read from ("" for a new one): what the run type or a choice
-// made on another screen keeps out of the records written of what its records held is named by the
-// store question.
-std::string RainfallRecords(Session& session, WatershedInfoScreen& info, const std::string& position,
-                            std::string_view held) {
+std::string RainfallRecords(Session& session, WatershedInfoScreen& info, const std::string& position) {
     ScreenStore& screens = session.screens;
     const JobValues& job = session.job;
     const std::string& letter = job.RunTypeLetter;
@@ -96,14 +92,9 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info, const s
     WsDataForm form = letter == "I"   ? WsDataForm::W1
                       : letter == "H" ? (data.Value("optTime") ? WsDataForm::W3 : WsDataForm::W4)
                                       : WsDataForm::W2;
-    std::string block = WsDataRecord(form, v);
     // Only run type H offers the length and slope, whose slope no other form carries; and H
     // offers no quick return flow.
-    const std::string_view heldWsData = LastRecordOf(held, "WSDATA");
-    if (letter == "H")
-        NoteHeldValuesCut(session, heldWsData, block, {{61, 70, &data.Text("txtQuickRet")}});
-    else
-        NoteHeldValuesCut(session, heldWsData, block, {{51, 60}});
+    std::string block = WsDataRecord(form, v);
     if (!data.Text("txtBaseFlow").empty()) block += BaseFlowRecord(data.Text("txtBaseFlow"));
 
     if (letter == "A") {
@@ -114,14 +105,9 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info, const s
             p.oneDay = rain.Text("txtOneDay");
             p.tenDay = rain.Text("txtTenDay");
             p.hundred = rain.Text("txtHundred");
-            if (rain.WritesDirect(PDirectForm::P1, p)) {
-                const std::string record = PDirectRecord(PDirectForm::P1, p);
-                // Run type A offers no design rainfalls.
-                NoteHeldValuesCut(session, LastRecordOf(held, "PDIRECT"), record, {{41, 50}, {51, 60}, {71, 78}});
-                block += record;
-            }
+            // Run type A offers no design rainfalls.
+            if (rain.WritesDirect(PDirectForm::P1, p)) block += PDirectRecord(PDirectForm::P1, p);
         } else if (rain.Value("optRunoff")) {
-            NoteClimaticIndexLeftOut(session, rain, &data);
             if (rain.WritesRunoff())
                 block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
         }
@@ -157,24 +143,15 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info, const s
         typed.second = rain.Text(letter == "H" ? "txtSDH" : "txtFBH");
         typed.pmp = rain.Text("txtPMP");
         auto direct = [&](PDirectForm f) {
-            if (!rain.WritesDirect(f, typed)) return;
-            const std::string record = PDirectRecord(f, p);
-            const std::string_view heldDirect = LastRecordOf(held, "PDIRECT");
             // The one-day and ten-day rainfalls of a principal-spillway tab the run type does not
             // offer, and the climatic index beside runoff, are not written.
-            if (f == PDirectForm::P4)
-                NoteHeldValuesCut(session, heldDirect, record,
-                                  {{21, 30, &rain.Text("txtOneDay")}, {31, 40, &rain.Text("txtTenDay")}});
-            if (f == PDirectForm::P5 || f == PDirectForm::P6)
-                NoteHeldValuesCut(session, heldDirect, record, {{11, 20, &data.Text("txtClimatic")}});
-            block += record;
+            if (rain.WritesDirect(f, typed)) block += PDirectRecord(f, p);
         };
         if (rain.Value("optRainfall")) {
             direct(percentages                                    ? PDirectForm::P2
                    : rain.TabShown(RainfallScreen::kPrincipalTab) ? PDirectForm::P3
                                                                   : PDirectForm::P4);
         } else if (rain.Value("optRunoff")) {
-            NoteClimaticIndexLeftOut(session, rain, &data);
             direct(percentages ? PDirectForm::P5 : PDirectForm::P6);
             if (InSet(job.RunTypeDigit, "1357") && rain.WritesRunoff())
                 block += QDirectRecord(rain.Text("txtOneDay"), rain.Text("txtTenDay"));
@@ -183,11 +160,8 @@ std::string RainfallRecords(Session& session, WatershedInfoScreen& info, const s
         if (!data.Text("txtClimatic").empty()) {
             PDirectValues p;
             p.climatic = data.Text("txtClimatic");
-            const std::string record = PDirectRecord(PDirectForm::P7, p);
             // Run type I carries the climatic index alone: its storm is on the storm screen.
-            NoteHeldValuesCut(session, LastRecordOf(held, "PDIRECT"), record,
-                              {{21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 78}});
-            block += record;
+            block += PDirectRecord(PDirectForm::P7, p);
         }
         block += StormRecord(screens.Get<StormRainfallScreen>().Text("txtDuration"),
                              data.Text("txtBaseFlow"));
@@ -264,23 +238,15 @@ void BuildWatershedRecords(Session& session, int slot) {
     SetAreallyCorrectedZone(session);
     const bool outlet = session.network.CurrIndex == session.network.RootIndex;
     const std::string position = outlet ? " " : "1";
-    const std::string_view held = BlockHeld(session.elements, slot);
     if (info.Value("optEnterRainfall")) {
-        block += RainfallRecords(session, info, position, held);
+        block += RainfallRecords(session, info, position);
     } else {
         WsDataValues v;
         v.watershedId = info.Text("txtWatershedId");
         v.position = position;
         v.squareMiles = info.CurrentDrainageArea();
-        const std::string wsData = WsDataRecord(WsDataForm::W5, v);
         // Entered hydrographs: the record carries no curve number, timing or quick return flow.
-        const auto* data = static_cast<const WatershedDataScreen*>(screens.Find(WatershedDataScreen::kFormName));
-        NoteHeldValuesCut(session, LastRecordOf(held, "WSDATA"), wsData,
-                          {{21, 30, data ? &data->Text("txtCurve") : nullptr},
-                           {41, 50, data ? &data->Text("txtTimeOfCon") : nullptr},
-                           {51, 60},
-                           {61, 70, data ? &data->Text("txtQuickRet") : nullptr}});
-        block += wsData;
+        block += WsDataRecord(WsDataForm::W5, v);
         block += TakeNeededHydrographs(session.hydrographs);
     }
     if (outlet) block += GraphicsRecord();

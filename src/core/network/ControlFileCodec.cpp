@@ -841,103 +841,73 @@ std::string_view WithoutEndBlanks(std::string_view line) {
     return e == std::string_view::npos ? std::string_view() : line.substr(0, e + 1);
 }
 
-// Records of a block by keyword (rows of a table, which have none, count under ""), in the
-// order each keyword is first met. A block holds a few dozen keywords, and a table's rows follow
-// one another, so the list is looked through from the keyword found last.
-struct KeywordCount {
-    std::string_view keyword;
-    int count = 0;
-};
-
-class KeywordCounts {
-  public:
-    // One more record of the keyword.
-    void Add(std::string_view keyword) {
-        last_ = Find(keyword, last_);
-        if (last_ == list_.size()) list_.push_back({keyword, 0});
-        ++list_[last_].count;
-    }
-
-    // The index of the keyword in List(), looked for from `from` on; List().size() when it has
-    // none.
-    std::size_t Find(std::string_view keyword, std::size_t from = 0) const {
-        for (std::size_t n = 0; n < list_.size(); ++n) {
-            const std::size_t i = (from + n) % list_.size();
-            if (list_[i].keyword == keyword) return i;
-        }
-        return list_.size();
-    }
-
-    std::vector<KeywordCount>& List() { return list_; }
-    const std::vector<KeywordCount>& List() const { return list_; }
-
-  private:
-    std::vector<KeywordCount> list_;
-    std::size_t last_ = 0;
-};
-
-KeywordCounts RecordCounts(std::string_view text) {
-    KeywordCounts counts;
+// The records of a block, each with what it is counted under: its keyword, or for a row of a
+// table (which has none) the keyword of the record that heads its table, so that a row a table
+// loses is told from a row another table changes.
+std::vector<std::pair<std::string_view, std::string>> CountedRecords(std::string_view text) {
+    std::vector<std::pair<std::string_view, std::string>> records;
+    std::string_view head;
     LineCursor cursor(text);
     while (!cursor.AtEnd()) {
-        std::string_view line = cursor.Pop();
-        if (CountsAsRecord(line)) counts.Add(KeywordView(line));
+        const std::string_view line = cursor.Pop();
+        if (!CountsAsRecord(line)) continue;
+        const std::string_view keyword = KeywordView(line);
+        if (!keyword.empty()) head = keyword;
+        std::string key = keyword.empty() ? "\x01" + std::string(head) : std::string(keyword);
+        records.emplace_back(line, std::move(key));
     }
-    return counts;
+    return records;
 }
 
-// The records of `before` that `after` no longer holds, counted by keyword, as their lines in
-// `before`, in its order.
+// The records of `before` that `after` no longer holds, counted by keyword (a table's rows by
+// their table), as their lines in `before`, in its order.
 std::vector<std::string_view> LostLinesByKeyword(std::string_view before, std::string_view after) {
-    const KeywordCounts kept = RecordCounts(after);
-    KeywordCounts held = RecordCounts(before);
+    const auto held = CountedRecords(before);
+    const auto kept = CountedRecords(after);
+    std::map<std::string, int> lostOf;
+    for (const auto& [line, key] : held) ++lostOf[key];
+    for (const auto& [line, key] : kept) {
+        auto k = lostOf.find(key);
+        if (k != lostOf.end()) --k->second;
+    }
     bool anyLost = false;
-    for (KeywordCount& h : held.List()) {
-        const std::size_t k = kept.Find(h.keyword);
-        h.count = std::max(0, h.count - (k == kept.List().size() ? 0 : kept.List()[k].count));
-        anyLost = anyLost || h.count > 0;
+    for (auto& [key, count] : lostOf) {
+        count = std::max(0, count);
+        anyLost = anyLost || count > 0;
     }
     if (!anyLost) return {};
-    std::map<std::string, int> lostOf;
-    for (const KeywordCount& h : held.List())
-        lostOf.emplace(std::string(h.keyword), h.count);
     // The count tells how many records of a keyword are lost; those named are the first that
-    // the block no longer holds as they stood, then the last of the keyword: the rows of a
-    // table share the empty keyword, and the last of them is seldom the lost one.
+    // the block no longer holds as they stood, then the last of the keyword: the last rows of a
+    // table are most often the ones it lost.
     std::multiset<std::string> after_;
-    LineCursor a(after);
-    while (!a.AtEnd()) {
-        std::string_view line = a.Pop();
-        if (CountsAsRecord(line) && lostOf[Keyword(line)] > 0) after_.insert(TrimRight(line));
-    }
-    std::vector<std::string_view> lines;
+    for (const auto& [line, key] : kept)
+        if (lostOf[key] > 0) after_.insert(TrimRight(line));
+    std::vector<std::pair<std::string_view, const std::string*>> lines;
     std::vector<bool> named;
-    LineCursor b(before);
-    while (!b.AtEnd()) {
-        std::string_view line = b.Pop();
-        if (!CountsAsRecord(line) || lostOf[Keyword(line)] == 0) continue;
+    for (const auto& [line, key] : held) {
+        if (lostOf[key] == 0) continue;
         auto match = after_.find(TrimRight(line));
         const bool gone = match == after_.end();
         if (!gone) after_.erase(match);
-        lines.push_back(line);
+        lines.emplace_back(line, &key);
         named.push_back(gone);
     }
     // A keyword with fewer records gone as they stood than its count names its last ones too.
     std::map<std::string, int> left;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (named[i]) ++left[Keyword(lines[i])];
+        if (named[i]) ++left[*lines[i].second];
     for (std::size_t i = lines.size(); i-- > 0;) {
-        const std::string keyword = Keyword(lines[i]);
-        if (!named[i] && left[keyword] < lostOf[keyword]) {
+        const std::string& key = *lines[i].second;
+        if (!named[i] && left[key] < lostOf[key]) {
             named[i] = true;
-            ++left[keyword];
+            ++left[key];
         }
     }
     std::map<std::string, int> taken;
     std::vector<std::string_view> lost;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string keyword = Keyword(lines[i]);
-        if (named[i] && taken[keyword]++ < lostOf[keyword]) lost.push_back(lines[i]);
+        const std::string& key = *lines[i].second;
+        if (named[i] && taken[key]++ < lostOf[key]) lost.push_back(lines[i].first);
     }
     return lost;
 }

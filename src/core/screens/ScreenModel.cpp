@@ -669,19 +669,37 @@ KeyOutcome ScreenModel::KeyPress(const std::string& name, char key) {
 std::string ScreenModel::TextEdited(const std::string& name, const std::string& text) {
     Control& c = At(name);
     if (c.text == text) return {};
+    BeginAction();
     c.text = text;
     MarkChanged();
-    for (const CommentBlock& block : commentBlocks_)
-        if (IsCommentLine(name, block.name, block.count)) return CommentLineChanged(name);
-    std::string focus = OnTextChanged(name);
-    OnTyped(name);
+    std::string focus;
+    bool comment = false;
+    for (const CommentBlock& block : commentBlocks_) {
+        if (IsCommentLine(name, block.name, block.count)) {
+            focus = CommentLineChanged(name);
+            comment = true;
+            break;
+        }
+    }
+    if (!comment) {
+        focus = OnTextChanged(name);
+        OnTyped(name);
+    }
+    EndAction(&c);
     return focus;
 }
 
 LeaveOutcome ScreenModel::Leave(const std::string& name) {
+    Control& c = At(name);
+    BeginAction();
+    LeaveOutcome out = LeaveBox(name, c);
+    EndAction(&c);
+    return out;
+}
+
+LeaveOutcome ScreenModel::LeaveBox(const std::string& name, Control& c) {
     LeaveOutcome out;
     const FieldRule* rule = RuleOf(name);
-    Control& c = At(name);
     if (rule && rule->check && (!c.text.empty() || rule->checkEmpty)) {
         failFocus.clear();
         if (auto message = rule->check(LeadingNumber(c.text), c.text)) {
@@ -708,6 +726,10 @@ LeaveOutcome ScreenModel::Leave(const std::string& name) {
 std::string ScreenModel::Click(const std::string& name) {
     Control& c = At(name);
     clickFocus.clear();
+    // A tab of a tab strip only brings its page forward: it chooses nothing and empties nothing.
+    const bool page = c.kind == ControlKind::Option && c.name.starts_with("tab");
+    const bool choice = !page && (c.kind == ControlKind::CheckBox || (c.kind == ControlKind::Option && !c.value));
+    if (!page) BeginAction();
     if (c.kind == ControlKind::CheckBox) {
         c.value = !c.value;
         MarkChanged();
@@ -716,6 +738,8 @@ std::string ScreenModel::Click(const std::string& name) {
         MarkChanged();
         Select(name);
     }
+    if (choice && InElementVisit()) NoteChoice(c, ChoiceOnScreen(*this, c.name, c.value));
+    if (!page) EndAction(nullptr);
     std::string focus = std::move(clickFocus);
     clickFocus.clear();
     return focus;
@@ -724,8 +748,142 @@ std::string ScreenModel::Click(const std::string& name) {
 std::string ScreenModel::EnterOn(const std::string& name) { return EnterSuccessor(name); }
 
 void ScreenModel::UserSelectItem(const std::string& name, int index) {
+    const Control& c = At(name);
+    const int was = c.listIndex;
+    BeginAction();
     MarkChanged();
     SetListIndex(name, index);
+    if (c.listIndex != was && InElementVisit())
+        NoteChoice(c, "\"" + c.SelectedItem() + "\" is chosen on the \"" + std::string(Caption()) + "\" screen");
+    EndAction(nullptr);
+}
+
+bool ScreenModel::Shown(std::string_view name) const {
+    const Control* c = Find(name);
+    int guard = 0;
+    while (c && guard++ < 16) {
+        if (!c->visible) return false;
+        if (c->container.empty()) return true;
+        c = Find(c->container);
+    }
+    return c != nullptr;
+}
+
+bool ScreenModel::InElementVisit() const {
+    return session_.elements.OpenSlot != 0 && HomeTarget().kind == NavTarget::Kind::Store;
+}
+
+void ScreenModel::BeginAction() {
+    if (actionDepth_++ > 0 || !InElementVisit()) return;
+    boxesBefore_.clear();
+    for (const Control& c : controls_)
+        if (c.kind == ControlKind::TextBox || c.kind == ControlKind::Grid)
+            boxesBefore_.push_back({&c, Shown(c.name), c.enabled, c.text});
+}
+
+void ScreenModel::EndAction(const Control* own) {
+    if (--actionDepth_ > 0 || !InElementVisit()) return;
+    ElementVisit& visit = session_.elements.visit;
+    const int action = ++visit.actions;
+    for (const BoxBefore& before : boxesBefore_) {
+        const Control& c = *before.control;
+        ScreenBox box{FormName(), c.name};
+        if (&c == own) {
+            // The user's own box: what it holds is what the user left in it.
+            visit.typed[box] = action;
+            visit.changedInSight.erase(box);
+            continue;
+        }
+        const bool shown = Shown(c.name);
+        // Hidden, greyed or changed before the user's eyes.
+        if (before.shown && (!shown || (before.enabled && !c.enabled) || c.text != before.text))
+            visit.changedInSight.insert(std::move(box));
+        else if (!before.shown && shown)
+            visit.changedInSight.erase(box);
+    }
+    boxesBefore_.clear();
+}
+
+void ScreenModel::NoteChoice(const Control& c, std::string phrase) {
+    ElementVisit& visit = session_.elements.visit;
+    ChoiceMade choice;
+    choice.form = FormName();
+    choice.control = c.name;
+    choice.value = c.value;
+    choice.listIndex = c.listIndex;
+    choice.phrase = std::move(phrase);
+    choice.screen = std::string(Caption());
+    choice.label = c.kind == ControlKind::ComboBox ? c.SelectedItem() : TrimRight(c.caption);
+    if (c.kind == ControlKind::CheckBox) choice.label += c.value ? " (checked)" : " (not checked)";
+    // The action in progress, which EndAction counts.
+    choice.action = visit.actions + 1;
+    visit.choices.push_back(std::move(choice));
+}
+
+void ScreenModel::TableEdited(const std::string& grid) {
+    MarkChanged();
+    if (InElementVisit()) {
+        ElementVisit& visit = session_.elements.visit;
+        visit.editedTables[{FormName(), grid}] = ++visit.actions;
+    }
+}
+
+std::string ScreenModel::BoxCaption(std::string_view box) const {
+    const Control* target = Find(box);
+    if (!target) return std::string(box);
+    // The label, option or check box last before it in its frame: the screens are laid out
+    // row by row, each caption before its box.
+    const Control* caption = nullptr;
+    for (const Control& c : controls_) {
+        if (&c == target) break;
+        if (c.container != target->container || TrimView(c.caption).empty()) continue;
+        if (c.kind == ControlKind::Label || c.kind == ControlKind::Option || c.kind == ControlKind::CheckBox)
+            caption = &c;
+        else if (c.kind == ControlKind::TextBox)
+            caption = nullptr;
+    }
+    return caption ? TrimRight(caption->caption) : std::string(box);
+}
+
+std::string ScreenModel::CellCaption(std::string_view grid, int row, int col) const {
+    // By the row's label and the column's heading where the table has words there, else by
+    // their numbers.
+    const GridModel* g = FindGrid(grid);
+    auto named = [](const std::string& label) {
+        double number = 0;
+        return !label.empty() && !TryParseDouble(label, number);
+    };
+    // A heading laid out on two lines is named on one.
+    auto oneLine = [](std::string_view text) {
+        std::string line;
+        for (char c : text) {
+            if (c == '\r' || c == '\n') c = ' ';
+            if (c == ' ' && (line.empty() || line.back() == ' ')) continue;
+            line += c;
+        }
+        return TrimRight(line);
+    };
+    const std::string rowLabel = g && g->FixedCols() > 0 ? oneLine(g->Text(row, 0)) : std::string();
+    const std::string heading = g && g->FixedRows() > 0 ? oneLine(g->Text(0, col)) : std::string();
+    const std::string rowPart =
+        named(rowLabel) ? rowLabel : "row " + std::to_string(g ? row - g->FixedRows() + 1 : row);
+    const std::string colPart =
+        named(heading) ? heading : "column " + std::to_string(g ? col - g->FixedCols() + 1 : col);
+    return rowPart + ", " + colPart + ":";
+}
+
+void ScreenModel::TakeValuesOf(const ScreenModel& other) {
+    for (const Control& from : other.controls_) {
+        Control* to = Find(from.name);
+        if (!to || to->kind != from.kind) continue;
+        to->text = from.text;
+        to->value = from.value;
+        to->listIndex = from.listIndex;
+        to->visible = from.visible;
+        to->enabled = from.enabled;
+    }
+    for (const auto& [name, grid] : other.grids_)
+        if (GridModel* g = FindGrid(name)) *g = grid;
 }
 
 bool ScreenModel::CanFocus(std::string_view name) const {

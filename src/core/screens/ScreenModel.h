@@ -284,6 +284,7 @@ class ScreenModel {
     const GridModel* FindGrid(std::string_view name) const;
     GridModel& Grid(std::string_view name);
     const GridModel& Grid(std::string_view name) const;
+    const std::map<std::string, GridModel, std::less<>>& Grids() const { return grids_; }
 
     // Programmatic changes, as a record reader or another screen makes them: the change
     // handlers run (layout, comment lines), the data are not marked changed. The handlers are
@@ -314,6 +315,39 @@ class ScreenModel {
     std::string EnterSuccessor(const std::string& name) const;
     // Visible and enabled, with every frame around it.
     bool CanFocus(std::string_view name) const;
+    // Visible with every frame (and tab page) around it: in the user's sight while the screen is
+    // shown, enabled or not.
+    bool Shown(std::string_view name) const;
+
+    // The user edited a table of the screen through its view (keys, paste, the row and cell
+    // commands): the data are marked changed, and the table's values are the user's own.
+    void TableEdited(const std::string& grid);
+
+    // How the store question names a text box: the caption the screen shows beside it (the
+    // label, option or check box before it in its frame). A screen whose boxes stand otherwise
+    // says so.
+    virtual std::string BoxCaption(std::string_view box) const;
+    // How it names a cell of a table (row and column as the table counts them, its fixed ones
+    // included): by the table's headings where it has them.
+    virtual std::string CellCaption(std::string_view grid, int row, int col) const;
+
+    // Why the element's store would leave out what some of the screen's boxes (or options) hold,
+    // where the screen knows, as the store question says it (`"<option>" is chosen on the
+    // "<screen>" screen`): by box name into `reasons`. Only a value the store does leave out is
+    // named with it.
+    virtual void ExplainLeftOut(std::map<std::string, std::string>& /*reasons*/) const {}
+    // Whether a box shows a value of the whole job (one every element's records share), which no
+    // element's store leaves out of its own.
+    virtual bool ShowsJobValue(std::string_view /*box*/) const { return false; }
+    // Whether the screen shows one item of a list the element keeps elsewhere (one material,
+    // one hydrograph) in boxes that show the next item once the user moves on: its boxes tell
+    // nothing of what the element holds, which the store looks for in the list itself.
+    virtual bool ShowsOneOfMany() const { return false; }
+
+    // Gives the controls and tables of this screen the values those of the same names hold on
+    // `other`, a screen of the same form, without running any rule: a screen of another session
+    // made to read as this one.
+    void TakeValuesOf(const ScreenModel& other);
 
     // Makes a control reachable before the focus is sent to it from outside the screen's own
     // rules (the error table's walk to a field at fault): a tabbed screen brings forward the
@@ -512,6 +546,25 @@ class ScreenModel {
     // The comment-line rule for a change of line k of `block`.
     std::string CommentLineChanged(const CommentBlock& block, int k);
     int changeDepth_ = 0;
+    // A user's action (a box typed into or left, an option or check box clicked, an item of a
+    // list chosen) on a screen of the element that is open: what it changes of the screen's other
+    // boxes is noted for the store question (ElementVisit). The boxes as they stood before it, the
+    // outermost action only.
+    struct BoxBefore {
+        const Control* control = nullptr;
+        bool shown = false;
+        bool enabled = false;
+        std::string text;
+    };
+    std::vector<BoxBefore> boxesBefore_;
+    int actionDepth_ = 0;
+    bool InElementVisit() const;
+    void BeginAction();
+    // `own`: the box the user typed into or left (nullptr for a choice).
+    void EndAction(const Control* own);
+    // Notes the choice the action in progress makes with control `c`.
+    void NoteChoice(const Control& c, std::string phrase);
+    LeaveOutcome LeaveBox(const std::string& name, Control& c);
     // What the constructor left, for Reset. A control's first value is kept only when the
     // control is first handed out for change, and the rules only when one is first set again, so
     // that keeping a screen costs little more than what its loads change. The screens of a type

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "elements/StoreCheck.h"
+
 namespace korva {
 
 ScreenModel* ScreenStore::Get(std::string_view formName) {
@@ -66,6 +68,8 @@ void ScreenStore::Unload(std::string_view formName) {
     const std::string& name = it->first;
     Entry& entry = it->second;
     std::shared_ptr<ScreenModel> keep = entry.loaded;
+    // What the user typed on the open element's screen is kept for the store question.
+    NoteScreenGoing(session_, *keep);
     for (ScreenStoreObserver* o : std::vector<ScreenStoreObserver*>(observers_))
         o->OnScreenUnloading(name);
     entry.loaded = nullptr;

@@ -370,7 +370,7 @@ void GridCellEditor::keyPressEvent(QKeyEvent* event) {
     Session& session = screen_.session();
     GridKeyResult out = editing_.KeyPress(grid_, ch, screen_.enterPressed);
     if (out.beep) session.messages().Beep();
-    if (out.changed) screen_.MarkChanged();
+    if (out.changed) screen_.TableEdited(gridName_);
     Refresh();
     if (out.changed) emit edited();
     if (!out.message.empty())
@@ -427,7 +427,7 @@ void GridCellEditor::Run(GridCommand command) {
             break;
     }
     editing_.SelectionChanged();
-    if (changed) screen_.MarkChanged();
+    if (changed) screen_.TableEdited(gridName_);
     Refresh();
     if (command == GridCommand::SelectAll) verticalScrollBar()->setValue(0);
     if (changed) emit edited();

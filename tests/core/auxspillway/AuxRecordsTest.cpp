@@ -147,6 +147,7 @@ TEST_F(AuxTemplateRecords, AnExitChannelLengthIsStoredWithItsExitRecordOrNamed) 
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_NE(fakes.messages.shown[0].text.find("a value that is not stored while the \"Auxiliary Spillway Exit "
                                                 "Template\" screen has not been opened:\n"
+                                                "On the \"Auxiliary Spillway Length\" screen:\n"
                                                 "Exit Channel Length, Feet: 300\n"),
               std::string::npos)
         << fakes.messages.shown[0].text;

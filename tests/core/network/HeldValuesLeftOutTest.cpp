@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/network/BlockFields.h"
 #include "core/network/NetworkTestSupport.h"
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
@@ -19,8 +20,6 @@
 namespace korva::test {
 namespace {
 
-std::string ExamplePath() { return std::string(KORVA_TEST_DATA_DIR) + "/../../data/Example/Example.KCF"; }
-
 // The control file with the run type `runType` in its header's columns 71-72.
 std::string WithRunType(std::string text, const std::string& runType) {
     std::size_t end = text.find('\n');
@@ -28,30 +27,6 @@ std::string WithRunType(std::string text, const std::string& runType) {
     std::string header = text.substr(0, end);
     header.resize(70, ' ');
     return header + runType + text.substr(end);
-}
-
-// The records of a block with the keyword, in order.
-std::vector<std::string_view> Records(std::string_view block, std::string_view keyword) {
-    std::vector<std::string_view> out;
-    LineCursor lines(block);
-    for (std::string_view line = lines.Pop(); !line.empty(); line = lines.Pop())
-        if (KeywordView(line) == keyword) out.push_back(line);
-    return out;
-}
-
-// The fields of a record that belong to the element: ten columns from column 11 (the PMP rainfall
-// of PDIRECT in 71-78), but for WSDATA's zone, design class and position, POOLDATA's code, and
-// GO records other than a reach's.
-std::vector<std::pair<int, int>> OwnFields(std::string_view keyword) {
-    if (keyword.starts_with("GO,") && keyword != "GO,REACH") return {};
-    std::vector<std::pair<int, int>> fields;
-    if (keyword == "WSDATA")
-        fields.emplace_back(14, 15);
-    else
-        fields.emplace_back(11, 20);
-    for (int from = 21; from <= 61; from += 10) fields.emplace_back(from, from + 9);
-    if (keyword == "PDIRECT") fields.emplace_back(71, 78);
-    return fields;
 }
 
 // Opens `text`, stores every element without an edit, the store question answered Yes, and lists
@@ -71,8 +46,11 @@ std::vector<std::string> ValuesLeftOutUnnamed(const std::string& text) {
         if (!StoreElementUnchanged(session, slot)) continue;
         const std::string& stored = session.elements.ElementText[static_cast<std::size_t>(slot)];
         std::vector<std::string> named;
-        for (std::size_t m = before; m < fakes.messages.shown.size(); ++m)
+        std::string asked;
+        for (std::size_t m = before; m < fakes.messages.shown.size(); ++m) {
             for (const std::string& record : fakes.messages.shown[m].records) named.push_back(TrimRight(record));
+            asked += fakes.messages.shown[m].text;
+        }
         std::vector<std::string> keywords;
         LineCursor lines(held);
         for (std::string_view line = lines.Pop(); !line.empty(); line = lines.Pop()) {
@@ -87,7 +65,8 @@ std::vector<std::string> ValuesLeftOutUnnamed(const std::string& text) {
                 const std::string_view h = heldRecords[i];
                 if (std::find(named.begin(), named.end(), TrimRight(h)) != named.end()) continue;
                 for (const auto& [from, to] : OwnFields(keyword))
-                    if (!FieldView(h, from, to).empty() && FieldView(storedRecords[i], from, to).empty())
+                    if (!FieldView(h, from, to).empty() && FieldView(storedRecords[i], from, to).empty() &&
+                        asked.find(std::string(FieldView(h, from, to))) == std::string::npos)
                         unnamed.push_back(session.elements.ElementID[static_cast<std::size_t>(slot)] + ": " +
                                           std::string(h) + " [" + std::to_string(from) + "-" + std::to_string(to) +
                                           "] -> " + std::string(storedRecords[i]));
@@ -159,16 +138,20 @@ TEST_F(HeldValuesQuestion, TheExampleUnderB2NamesTheRainfallsAndTheQuickReturnFl
     ASSERT_TRUE(Open(WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B2")));
     struct Case {
         const char* id;
-        std::vector<std::string> named;
+        const char* named;
         std::vector<std::string> stored;
     };
     const Case cases[] = {
         {"W1",
-         {"PDIRECT   1.0       3.2       5.6                           9.8"},
+         "The screens of the Subwatershed \"W1\" hold values that are not stored:\n"
+         "On the \"Rainfall Data\" screen:\nOne Day Rainfall: 3.2\nTen Day Rainfall: 5.6\n"
+         "The PDIRECT record is stored without them.\n",
          {"PDIRECT   1.0                           0.00      0.00      9.8"}},
         {"S1",
-         {"WSDATA    1A101     75        0.5       1.2                 0.0",
-          "PDIRECT   1.0       3.2       5.6                           9.8"},
+         "The screens of the Structure \"S1\" hold values that are not stored:\n"
+         "On the \"Rainfall Data\" screen:\nOne Day Rainfall: 3.2\nTen Day Rainfall: 5.6\n"
+         "On the \"Watershed Data\" screen:\nQuick Ret. Flow, CSM: 0.0\nClimatic Index: 1.0\n"
+         "The PDIRECT and WSDATA records are stored without them.\n",
          {"WSDATA    1A101     75        0.5       1.2", "PDIRECT                                 0.00      0.00      9.8"}},
     };
     for (const Case& c : cases) {
@@ -178,9 +161,7 @@ TEST_F(HeldValuesQuestion, TheExampleUnderB2NamesTheRainfallsAndTheQuickReturnFl
         Edit(slot);
         ShownMessage asked = Leave(slot, MessageAnswer::No);
         EXPECT_EQ(asked.title, kLostRecordTitle);
-        std::vector<std::string> named;
-        for (const std::string& record : asked.records) named.push_back(TrimRight(record));
-        EXPECT_EQ(named, c.named) << asked.text;
+        EXPECT_NE(asked.text.find(c.named), std::string::npos) << asked.text;
         EXPECT_EQ(Text(slot), held);
         Edit(slot);
         Leave(slot, MessageAnswer::Yes);
@@ -199,9 +180,10 @@ TEST_F(HeldValuesQuestion, TheExampleUnderB2NamesTheRainfallsAndTheQuickReturnFl
     }
 }
 
-// A choice made on another screen of the element: runoff carries no climatic index, entered
-// hydrographs no curve number or timing, the direct entry of coordinates none of the template's
-// values.
+// A choice made on a screen of the element, shown as the user sees it: runoff carries no
+// climatic index, entered hydrographs no curve number or timing, the direct entry of coordinates
+// none of the template's values. The question names each value that goes by its box, with the
+// choice, and No keeps the element as it was.
 struct ChoiceCase {
     const char* name;
     const char* file;  // "" for the example project
@@ -215,7 +197,7 @@ void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class HeldValuesChoice : public HeldValuesQuestion, public testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(HeldValuesChoice, NamesTheRecordBeforeItsValuesGo) {
+TEST_P(HeldValuesChoice, NamesTheValuesBeforeTheyGo) {
     const ChoiceCase& c = GetParam();
     const std::string text = *c.file ? ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + c.file).value_or("")
                                      : ReadFileBytes(ExamplePath()).value_or("");
@@ -225,22 +207,41 @@ TEST_P(HeldValuesChoice, NamesTheRecordBeforeItsValuesGo) {
     Edit(slot);
     c.choose(session);
     const ShownMessage asked = Leave(slot, MessageAnswer::No);
-    std::vector<std::string> named;
-    for (const std::string& record : asked.records) named.push_back(TrimRight(record));
-    EXPECT_NE(std::find(named.begin(), named.end(), c.named), named.end()) << asked.text;
+    EXPECT_NE(asked.text.find(c.named), std::string::npos) << asked.text;
     EXPECT_EQ(Text(slot), held);
 }
 
 const ChoiceCase kChoiceCases[] = {
+    // Runoff empties the 100-year rainfall before the user's eyes, and keeps the one-day and
+    // ten-day values as runoff: only the climatic index, on another screen, is named.
     {"RunoffClimaticIndex", "", "B3", "W1",
-     [](Session& s) { s.screens.Get<RainfallScreen>().Click("optRunoff"); },
-     "PDIRECT   1.0       3.2       5.6                           9.8"},
+     [](Session& s) {
+         RainfallScreen& rain = s.screens.Get<RainfallScreen>();
+         rain.Activate();
+         rain.Click("tabPrincipal");
+         rain.Click("optRunoff");
+     },
+     "The screens of the Subwatershed \"W1\" hold a value that is not stored while \"Runoff\" is chosen on the "
+     "\"Rainfall Data\" screen:\nOn the \"Watershed Data\" screen:\nClimatic Index: 1.0\n"
+     "The PDIRECT record is stored without it.\n"},
     {"HydrographsCurveAndTiming", "", "B3", "W2",
-     [](Session& s) { s.screens.Get<WatershedInfoScreen>().Click("optEnterHydrograph"); },
-     "WSDATA    1A1W21    78        0.75      0.75                0.0"},
+     [](Session& s) {
+         WatershedInfoScreen& info = s.screens.Get<WatershedInfoScreen>();
+         info.Activate();
+         info.Click("optEnterHydrograph");
+     },
+     "hold values that are not stored while \"Enter Hydrograph(s)\" is chosen on the \"Watershed Information\" "
+     "screen:\nOn the \"Watershed Data\" screen:\nTime of Concentration, Hours: 0.75\nCurve Number: 78\n"
+     "Quick Ret. Flow, CSM: 0.0\nThe WSDATA record is stored without them.\n"},
     {"CoordinatesTieIn", "auxspillway/template_B.KCF", "B3", "DT",
-     [](Session& s) { s.screens.Get<AuxCrestScreen>().Click("optDirect"); },
-     "ASDATA    41 100                        3                             1"},
+     [](Session& s) {
+         AuxCrestScreen& crest = s.screens.Get<AuxCrestScreen>();
+         crest.Activate();
+         crest.Click("optDirect");
+     },
+     "hold a value that is not stored while \"Direct Entry of Auxiliary Spillway Coordinates\" is chosen on the "
+     "\"Auxiliary Spillway (AS) Crest\" screen:\nOn the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+     "Tie-in Station, Downstream Crest: 100\nThe ASDATA record is stored without it.\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Choices, HeldValuesChoice, testing::ValuesIn(kChoiceCases), CaseNames());

@@ -528,6 +528,7 @@ TEST_F(StructureReader, ValleyValuesNoAnalysisStoresAreNamedBeforeTheyGo) {
         EXPECT_EQ(Store(), block);
         ExpectAskedOnce("not stored while \"No Auxiliary Spillway Analysis\" is chosen on the "
                         "\"Auxiliary Spillway (AS) Crest\" screen:\n"
+                        "On the \"Valley Elevations\" screen:\n"
                         "Elevation of Valley Floor, Feet: 995\n"
                         "Low Point on Embankment Centerline: 998\n");
     }
@@ -545,8 +546,8 @@ TEST_F(StructureReader, ValleyValuesNoAnalysisStoresAreNamedBeforeTheyGo) {
     EXPECT_TRUE(shown.empty()) << shown.front().text;
     ASSERT_EQ(Lines("POOLDATA").size(), 1u);
     EXPECT_EQ(Lines("POOLDATA")[0].substr(50, 20), "998       995       ");
-    // A floor the block held goes only after the store question names its record: No keeps the
-    // block, Yes stores it without the floor. Emptied by the user, it goes without a word.
+    // A floor the block held goes only after the store question names it: No keeps the block,
+    // Yes stores it without the floor. Emptied by the user, it goes without a word.
     Text() = block;
     Text().replace(Text().find("1                             SC"), 32, "1                   1000      SC");
     const std::string held = Text();
@@ -557,8 +558,9 @@ TEST_F(StructureReader, ValleyValuesNoAnalysisStoresAreNamedBeforeTheyGo) {
         EXPECT_EQ(Valley().Text("txtElevation"), "1000");
         fakes.messages.answers = {answer};
         EXPECT_EQ(Store(), answer == MessageAnswer::No ? held : block);
-        ExpectAskedOnce("do not hold the record\nPOOLDATA  ELEV      1002      1003      1                   1000      "
-                        "SC\nof its stored records");
+        ExpectAskedOnce("a value that is not stored while \"No Auxiliary Spillway Analysis\" is chosen on the "
+                        "\"Auxiliary Spillway (AS) Crest\" screen:\nOn the \"Valley Elevations\" screen:\n"
+                        "Elevation of Valley Floor, Feet: 1000\nThe POOLDATA record is stored without it.\n");
     }
     Text() = held;
     Open();
@@ -592,6 +594,7 @@ TEST_F(StructureReader, AValleyFloorTypedUnderRunTypeIIsNamedWhenItsAnalysisIsNo
         }
         ExpectAskedOnce("a value that is not stored while \"Stability and Integrity\" is not chosen on "
                         "the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+                        "On the \"Valley Elevations\" screen:\n"
                         "Elevation of Valley Floor, Feet: 995\n");
     }
 }
@@ -617,6 +620,7 @@ TEST_F(StructureReader, PoolValuesTypedWithoutASpillwayTypeAreNamedBeforeTheyGo)
             EXPECT_EQ(Store(), answer == MessageAnswer::No ? block : noPool);
             ExpectAskedOnce("hold values that are not stored while no spillway type is chosen on the "
                             "\"Principal Spillway Type\" screen:\n"
+                            "On the \"Pool Data\" screen:\n"
                             "Flood Pool Sediment: 1003\n"
                             "Permanent Pool: 1002\n"
                             "Store the element without them?");
@@ -643,8 +647,11 @@ TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
     EXPECT_EQ(Store(), "");
     ExpectAskedOnce("values that are not stored while the \"Principal Spillway: Conduit\" screen has "
                     "not been opened:\n"
+                    "On the \"Pool Data\" screen:\n"
                     "Flood Pool Sediment: 1003\n"
+                    "On the \"Principal Spillway Type\" screen:\n"
                     "Principal Spillway Type: Single Stage Inlet, Circular Conduit\n"
+                    "On the \"Valley Elevations\" screen:\n"
                     "Elevation of Valley Floor, Feet: 995\n"
                     "Low Point on Embankment Centerline: 998\n");
     // No type: the conduit screen is laid out for a hood.
@@ -658,8 +665,10 @@ TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
     EXPECT_EQ(Store(), "");
     ExpectAskedOnce("values that are not stored while no spillway type is chosen on the \"Principal "
                     "Spillway Type\" screen:\n"
+                    "On the \"Principal Spillway: Hood Inlet\" screen:\n"
                     "Elevation of Crest, Elev.: 1000\n"
                     "Manning's \"n\" Value: 0.013\n"
+                    "On the \"Valley Elevations\" screen:\n"
                     "Elevation of Valley Floor, Feet: 995\n");
     // With a type and its conduit, every value is stored and nothing is asked.
     Text().clear();
@@ -673,9 +682,8 @@ TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
     EXPECT_TRUE(shown.empty()) << shown.front().text;
     ASSERT_EQ(Lines("POOLDATA").size(), 1u);
     EXPECT_EQ(Lines("POOLDATA")[0], "POOLDATA  ELEV                1000      1003                995       SC");
-    // A table whose principal-spillway discharges are taken out: the pool data read from the
-    // block goes with its record, which the store names as such; only the value typed in its
-    // place is named among the values.
+    // A table whose principal-spillway discharges the user takes out: the pool data goes with the
+    // principal spillway's records, and the value typed in its place is named.
     const std::string block = "STRUCTURE DAM1      MAIN DAM\r\n" + Rec({{21, "1000"}, {31, "0"}, {41, "0"}, {61, "0"}}, 70) +
                               Rec({{21, "1010"}, {31, "12.5"}, {41, "45"}, {61, "40"}}, 70) + "ENDTABLE\r\n" +
                               "POOLDATA  ELEV      1005      1003      1002                1000      \r\n";
@@ -683,12 +691,14 @@ TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
     Open();
     ASSERT_TRUE(session.tableFacts.PSDischargeInTable);
     for (int r = 1; r <= 2; ++r) Table().Table().SetText(r, 3, "");
+    Table().TableEdited("grdTable");
     Table().ComputePublicVars();
     Pool().TextEdited("txtPermanent", "1010");
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_EQ(Store(), block);
     ExpectAskedOnce("a value that is not stored while no spillway type is chosen on the \"Principal "
                     "Spillway Type\" screen:\n"
+                    "On the \"Pool Data\" screen:\n"
                     "Permanent Pool: 1010\n"
                     "Store the element without it?");
 }
@@ -696,7 +706,7 @@ TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
 // Without a type the conduit screen is laid out for a hood. What is typed there then and is not
 // in the layout of the type chosen afterwards is in none of its records: it is named before it
 // goes. A value the chosen type lays out too is stored; so is all of it when the type chosen is the
-// hood, and a hood chosen on purpose and changed later is the user's own choice.
+// hood. Typed for a hood chosen on purpose and another type chosen later, it is named the same way.
 TEST_F(StructureReader, ConduitValuesTypedBeforeATypeIsChosenAreNamedOnceItIs) {
     const std::vector<ShownMessage>& shown = fakes.messages.shown;
     auto typeWithoutType = [this](const char* chosen) {
@@ -715,7 +725,8 @@ TEST_F(StructureReader, ConduitValuesTypedBeforeATypeIsChosenAreNamedOnceItIs) {
         fakes.messages.answers = {answer};
         const std::string stored = Store();
         ExpectAskedOnce("hold values that are not stored while \"Single Stage Inlet, Circular Conduit\" is chosen on "
-                        "the \"Principal Spillway Type\" screen, typed while no type was chosen:\n"
+                        "the \"Principal Spillway Type\" screen:\n"
+                        "On the \"Principal Spillway: Hood Inlet\" screen:\n"
                         "Elevation of Crest, Elev.: 1005\n"
                         "Dia. of Conduit, In. : 30\n"
                         "Store the element without them?");
@@ -738,8 +749,12 @@ TEST_F(StructureReader, ConduitValuesTypedBeforeATypeIsChosenAreNamedOnceItIs) {
     Conduit().Activate();
     Conduit().TextEdited("txtElevationOfCrest", "1005");
     Type().Click("optSingleCir");
-    Store();
-    EXPECT_TRUE(shown.empty()) << shown.front().text;
+    fakes.messages.answers = {MessageAnswer::No};
+    EXPECT_EQ(Store(), "");
+    ExpectAskedOnce("a value that is not stored while \"Single Stage Inlet, Circular Conduit\" is chosen on the "
+                    "\"Principal Spillway Type\" screen:\n"
+                    "On the \"Principal Spillway: Hood Inlet\" screen:\n"
+                    "Elevation of Crest, Elev.: 1005\n");
 }
 
 // A new structure holds, from its first opening, the analysis its crest screen would select:
@@ -791,16 +806,21 @@ TEST_F(StructureReader, TheOutletOfRunTypeAHasNoValleyValuesAndNoAuxiliarySpillw
     Open();
     EXPECT_FALSE(session.flags.ValleyElevLoaded);
     EXPECT_EQ(Valley().Text("txtElevation"), "");
-    fakes.messages.answers = {MessageAnswer::No};
+    // The valley values POOLDATA held in its columns 51-70 are named first, then the records
+    // that go; No keeps the block.
+    fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
     EXPECT_EQ(Store(), block);
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
     EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
-    // POOLDATA too: it is written again without the valley values its columns 51-70 held.
-    for (const char* record : {"ASDATA", "ASCREST", "MINDISCH", "POOLDATA"})
-        EXPECT_NE(fakes.messages.shown[0].text.find(record), std::string::npos) << record;
+    EXPECT_NE(fakes.messages.shown[0].text.find("POOLDATA, columns 51-60: 1001.0\nPOOLDATA, columns 61-70: 1000.0\n"
+                                                "The POOLDATA record is stored without them.\n"),
+              std::string::npos)
+        << fakes.messages.shown[0].text;
+    for (const char* record : {"ASDATA", "ASCREST", "MINDISCH"})
+        EXPECT_NE(fakes.messages.shown[1].text.find(record), std::string::npos) << record;
 
     Open();
-    fakes.messages.answers = {MessageAnswer::Yes};
+    fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
     Store();
     EXPECT_EQ(Lines("POOLDATA").at(0), "POOLDATA  ELEV      1005.0    1010.0    1008.0                        N");
     for (const char* record : {"ASDATA", "ASCREST", "MINDISCH", "BTMWIDTH"}) EXPECT_TRUE(Lines(record).empty()) << record;
@@ -1191,7 +1211,8 @@ TEST_F(StructureReader, ARunoffRecordComesBackAsRunoff) {
 // "Runoff" gives the design values as runoff, whose records carry no climatic index: an index
 // typed on the watershed data screen is named before it goes. No keeps the element as it was,
 // Yes stores the runoff without it; the index the block held goes only after the question names
-// its record.
+// it. So does the 100-year rainfall, which "Runoff" empties while its row is hidden (the ten-day
+// rainfall is above 6 inches).
 TEST_F(StructureReader, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) {
     for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
         SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
@@ -1201,8 +1222,10 @@ TEST_F(StructureReader, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) {
         Rain().Click("optRunoff");
         fakes.messages.answers = {answer};
         Store();
-        ExpectAskedOnce("a value that is not stored while \"Runoff\" is chosen on the \"Rainfall Data\" "
-                        "screen:\nClimatic Index: 1.2\n");
+        ExpectAskedOnce("values that are not stored while \"Runoff\" is chosen on the \"Rainfall Data\" "
+                        "screen:\nOn the \"Rainfall Data\" screen:\n100 Year-10 Day Rainfall: 10.2\n"
+                        "On the \"Watershed Data\" screen:\nClimatic Index: 1.2\nThe PDIRECT record is stored "
+                        "without them.\n");
         if (answer == MessageAnswer::No)
             EXPECT_EQ(Text(), kOutletB);
         else
@@ -1214,8 +1237,10 @@ TEST_F(StructureReader, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) {
     Rain().Click("optRunoff");
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_EQ(Store(), kOutletB);
-    ExpectAskedOnce("do not hold the record\nPDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      "
-                    "26.00\nof its stored records");
+    ExpectAskedOnce("values that are not stored while \"Runoff\" is chosen on the \"Rainfall Data\" "
+                    "screen:\nOn the \"Rainfall Data\" screen:\n100 Year-10 Day Rainfall: 10.2\n"
+                    "On the \"Watershed Data\" screen:\nClimatic Index: 1.0\nThe PDIRECT record is stored "
+                    "without them.\n");
 }
 
 TEST_F(StructureReader, ASingleStormRunsClimaticIndexComesBack) {

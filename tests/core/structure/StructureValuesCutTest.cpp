@@ -34,20 +34,27 @@ TEST_P(StructureValuesCut, TheStoreAsksNoKeepsTheBlockAndYesStoresWhatTheWriterW
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_EQ(Store(), block);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
-    EXPECT_NE(fakes.messages.shown[0].text.find(std::string("\n") + c.record + "\n"), std::string::npos)
-        << fakes.messages.shown[0].text;
+    const ShownMessage& asked = fakes.messages.shown[0];
+    EXPECT_EQ(asked.title, kLostRecordTitle);
+    // Every value that goes is named, and the record stored without it.
+    const std::string keyword = Keyword(c.record);
+    for (int from = 11; from <= 61; from += 10) {
+        const std::string value = Field(c.record, from, from + 9);
+        if (value.empty() || !FieldView(c.written, from, from + 9).empty()) continue;
+        EXPECT_NE(asked.text.find(": " + value + "\n"), std::string::npos) << value << "\n" << asked.text;
+    }
+    EXPECT_NE(asked.text.find("The " + keyword + " record is stored without"), std::string::npos) << asked.text;
 
     Open();
-    fakes.messages.answers = {MessageAnswer::Yes};
+    fakes.messages.unscripted = MessageAnswer::Yes;
     Store();
-    const std::string keyword = Keyword(c.record);
     ASSERT_EQ(Lines(keyword).size(), 1u) << Text();
     EXPECT_EQ(TrimRight(Lines(keyword)[0]), c.written);
     // What is stored then comes back as it is, without a question.
     const std::string stored = Text();
+    fakes.messages.shown.clear();
     EXPECT_EQ(Reopen(), stored);
-    EXPECT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
 }
 
 const CutCase kCutCases[] = {
@@ -81,19 +88,24 @@ const CutCase kCutCases[] = {
 INSTANTIATE_TEST_SUITE_P(Records, StructureValuesCut, testing::ValuesIn(kCutCases),
                          [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 
-// A record cut and a record that goes are named in the order the block holds them.
-TEST_F(StructureValuesCut, TheQuestionNamesCutAndLostRecordsInTheBlocksOrder) {
+// Values cut from a record are named by their boxes first, and a record that goes after them.
+TEST_F(StructureValuesCut, TheValuesCutAreNamedBeforeTheRecordsThatGo) {
     RunType("B", "3");
     Upstream();
     const std::string cut = "BTMWIDTH  VELOCITY  2         3         4         5         6";
     Text() = cut + "\r\nBOGUS     1\r\n" + kTail;
     Open();
-    fakes.messages.answers = {MessageAnswer::No};
+    fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
     Store();
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0].records, (std::vector<std::string>{cut, "BOGUS     1"}));
-    EXPECT_NE(fakes.messages.shown[0].text.find("these 2 records\n" + cut + "\nBOGUS     1\nof its"), std::string::npos)
+    ASSERT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("On the \"Auxiliary Spillway Cross Section\" screen:\n"
+                                                "Alternate 1 Value: 2\nAlternate 2 Value: 3\nAlternate 3 Value: 4\n"
+                                                "Alternate 4 Value: 5\nAlternate 5 Value: 6\n"
+                                                "The BTMWIDTH record is stored without them.\n"),
+              std::string::npos)
         << fakes.messages.shown[0].text;
+    EXPECT_EQ(fakes.messages.shown[1].records, (std::vector<std::string>{"BOGUS     1"}));
+    EXPECT_EQ(Text(), cut + "\r\nBOGUS     1\r\n" + kTail);
 }
 
 // Where the user changed the values, or the record kept them, nothing is cut without a word.
@@ -125,7 +137,9 @@ TEST_F(StructureValuesCut, NothingIsAskedForValuesTheUserChangedOrTheRecordKeeps
              "PSHOOD    10        40        995       990       3.1       0.5       B\r\n" +
              kTail;
     Open();
-    Screen<PSConduitScreen>().Select("optStraightPipe");
+    Screen<PSConduitScreen>().Activate();
+    Screen<PSConduitScreen>().Click("tabConduit");
+    Screen<PSConduitScreen>().Click("optStraightPipe");
     Store();
     EXPECT_EQ(TrimRight(Lines("PSHOOD").at(0)), "PSHOOD    10                            990       3.1       0.5       S");
     EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;

@@ -371,7 +371,7 @@ TEST_F(SubwatershedRecords, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) 
             const std::string& stored = Store();
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_NE(shown[0].text.find("a value that is not stored while \"Runoff\" is chosen on the \"Rainfall "
-                                         "Data\" screen:\nClimatic Index: 1.2\n"),
+                                         "Data\" screen:\nOn the \"Watershed Data\" screen:\nClimatic Index: 1.2\n"),
                       std::string::npos)
                 << shown[0].text;
             if (answer == MessageAnswer::No) {

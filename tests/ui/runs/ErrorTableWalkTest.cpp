@@ -126,15 +126,28 @@ class ErrorTableWalkTest : public ProjectWindowTest {
         }
         EXPECT_TRUE(fakes.keys.sent.empty());
         // Leaving an element whose block holds values the run type keeps off its screens asks
-        // before they go (the fakes answer Yes): the records named are kept for the test to check.
+        // before they go (the fakes answer Yes): the values and records named are kept for the
+        // test to check.
         for (const ShownMessage& m : fakes.messages.shown) {
-            if (m.title == kLostRecordTitle)
-                storeNamed.insert(storeNamed.end(), m.records.begin(), m.records.end());
-            else
+            if (m.title != kLostRecordTitle) {
                 ADD_FAILURE() << m.title << ": " << m.text;
+                continue;
+            }
+            LineCursor lines(m.text);
+            while (!lines.AtEnd()) {
+                const std::string line(lines.Pop());
+                const bool frame = line.empty() || line.starts_with("The screens of") || line.starts_with("On the \"") ||
+                                   line.starts_with("and ") || line.starts_with("Store the element") ||
+                                   line.starts_with("Yes stores") || line.starts_with("of its stored") ||
+                                   (line.starts_with("The ") && line.find(" stored without") != std::string::npos);
+                if (!frame && std::find(m.records.begin(), m.records.end(), line) == m.records.end())
+                    storeNamed.push_back(line);
+            }
+            storeNamed.insert(storeNamed.end(), m.records.begin(), m.records.end());
         }
     }
-    // The records the stores on the walk named, in order; a walk that names none checks nothing.
+    // The values and records the stores on the walk named, in order; a walk that names none
+    // checks nothing.
     std::vector<std::string> storeNamed;
     bool storeNamedChecked = false;
     void ExpectStoreNamed(const std::vector<std::string>& records) {
@@ -186,8 +199,9 @@ TEST_F(ErrorTableWalkTest, DesignRunWithTabPagesAndTables) {
                 {3028, "RCHfrmReachData", "txtReachLength"},
                 {3181, "RCHfrmReachData", "optCrossSection"},
             });
-    // The outlet structure has no auxiliary-spillway analysis: the valley floor its block held goes.
-    ExpectStoreNamed({"POOLDATA  ELEV      1000      1105      1200                0"});
+    // The outlet structure has no auxiliary-spillway analysis: the valley floor its block held goes;
+    // so does a value of its TEMPLATE record that no box holds.
+    ExpectStoreNamed({"Elevation of Valley Floor, Feet: 0", "TEMPLATE, columns 51-60: 20"});
 }
 
 TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {
@@ -210,8 +224,8 @@ TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {
                                         {3106, "WSDfrmHydrographTable", "txtConst"},
                                         {3108, "WSDfrmHydrographTable", "grdTable", 1, 1},
                                     });
-    // W8, given by hydrographs, carries no quick return flow.
-    ExpectStoreNamed({"WSDATA    1A1W81              0.75                          0.0"});
+    // W8, given by hydrographs, carries no quick return flow; the convex reach no m value.
+    ExpectStoreNamed({"GO,REACH, columns 51-60: 0.3", "WSDATA, columns 61-70: 0.0"});
 }
 
 TEST_F(ErrorTableWalkTest, StormRun) {
@@ -328,8 +342,7 @@ TEST_F(ErrorTableWalkTest, EveryFieldOfTheStructureAndTemplateScreens) {
                });
     // Run type B2 has no principal spillway: the outlet's quick return flow, climatic index and
     // one-day and ten-day rainfalls go.
-    ExpectStoreNamed({"WSDATA    1A101     75        2.5       1.2                 0.5",
-                      "PDIRECT   1.0       4.5       8.0       10.40     13.00     10.2      26.00"});
+    ExpectStoreNamed({"One Day Rainfall: 4.5", "Ten Day Rainfall: 8.0", "Quick Ret. Flow, CSM: 0.5", "Climatic Index: 1.0"});
 }
 
 TEST_F(ErrorTableWalkTest, EveryFieldOfTheChannelLengthsOfARating) {
@@ -339,7 +352,7 @@ TEST_F(ErrorTableWalkTest, EveryFieldOfTheChannelLengthsOfARating) {
                    {23, 2, 1, 3129, "STRfrmAuxLength", "txtExit"},
                });
     // Run type B2: the outlet's quick return flow goes.
-    ExpectStoreNamed({"WSDATA    2A101     80        4.0       2.2                 1"});
+    ExpectStoreNamed({"Quick Ret. Flow, CSM: 1"});
 }
 
 TEST_F(ErrorTableWalkTest, EveryFieldOfTheHoodInlet) {

@@ -265,13 +265,16 @@ TEST_F(StructureWalk, OpenedAndLeftWithoutAnEditTheStructureGainsNoRecord) {
     ASSERT_TRUE(SchematicShown());
     EXPECT_EQ(FirstLostRecord(Stored(), before), "") << Stored();
     EXPECT_EQ(FirstLostRecord(before, Stored()), "") << Stored();
-    // Only the first store asks, naming the one record whose values run type B2 keeps off the
-    // screens (the one-day and ten-day rainfalls of the principal spillway, which it does not
-    // design); answered Yes, the record is written again without them.
+    // Only the first store asks, naming the values run type B2 keeps off the screens (the
+    // one-day and ten-day rainfalls of the principal spillway, which it does not design) and the
+    // record stored without them; answered Yes, the record is written again without them.
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
-    EXPECT_EQ(fakes.messages.shown[0].records,
-              (std::vector<std::string>{"PDIRECT             4.0       7.0       6.2       14.5      9.0"}));
+    EXPECT_NE(fakes.messages.shown[0].text.find("On the \"Rainfall Data\" screen:\nOne Day Rainfall: 4.0\n"
+                                                "Ten Day Rainfall: 7.0\nThe PDIRECT record is stored without them.\n"),
+              std::string::npos)
+        << fakes.messages.shown[0].text;
+    EXPECT_TRUE(fakes.messages.shown[0].records.empty());
     EXPECT_NE(Stored().find("\r\nPDIRECT                                 6.20      14.50     9.0"),
               std::string::npos)
         << Stored();

@@ -83,11 +83,9 @@ void AuxTemplateDataRecord(Session& session, StructureSave& save, const std::str
 void AuxCoordinateDataRecord(Session& session, StructureSave& save, const std::string& code) {
     // Written with every coordinate road, so that the analysis reads back as it was chosen.
     const std::string side = session.screens.Get<AuxCrossScreen>().Text("txtSide");
-    const std::string record = End("ASDATA    41        " + std::string(20, ' ') + LJ(side) + std::string(20, ' ') + code);
-    // The template's values that the block's record held (the precomputed class and crest length
-    // or the tie-in station, the inlet and exit lengths, the exit slope) have no place here.
-    NoteHeldValuesCut(session, LastRecordOf(save.held, "ASDATA"), record, {{13, 20}, {21, 30}, {31, 40}, {61, 70}});
-    save.block += record;
+    // The template's values (the precomputed class and crest length or the tie-in station, the
+    // inlet and exit lengths, the exit slope) have no place here.
+    save.block += End("ASDATA    41        " + std::string(20, ' ') + LJ(side) + std::string(20, ' ') + code);
 }
 
 void AuxCrestRecord(Session& session, StructureSave& save) {

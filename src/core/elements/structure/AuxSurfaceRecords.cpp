@@ -85,7 +85,6 @@ void ReadSurface(Session& session, std::string_view head, LineCursor& lines, Aux
 
 void ReadBottomWidth(Session& session, std::string_view line) {
     session.structure.bottomWidthRead = true;
-    session.structure.bottomWidthRecord = std::string(line);
     ScreenModel& cross = *session.screens.Get(AuxCrossScreen::kFormName);
     const std::string kind = Field(line, 11, 20);
     if (kind == "FEET") {
@@ -186,17 +185,8 @@ void BottomWidthRecord(Session& session, StructureSave& save) {
     };
     if (((InSet(letter, "FGHIJL") || !save.outlet) && cross.At("txtBottom").enabled) || table) {
         const std::string record = "BTMWIDTH  FEET      " + cross.Text("txtBottom");
+        // The alternate values that the reading took go with the alternates form.
         add(record);
-        // The alternate values that the reading took go with the alternates form: those the
-        // boxes still hold are cut from the record, which the store asks about. The single
-        // width of a FEET record is the box written.
-        const std::string& read = session.structure.bottomWidthRecord;
-        const bool feet = FieldView(read, 11, 20) == "FEET";
-        for (int i = feet ? 2 : 1; i <= AuxCrossScreen::kAlternates; ++i) {
-            const int column = 11 + 10 * i;
-            if (cross.Text(AuxCrossScreen::AlternateName(i)) == FieldView(read, column, column + 9))
-                NoteRecordCut(session.elements, read, record, column, column + 9);
-        }
         return;
     }
     const char* head = cross.Value("Option1")   ? "BTMWIDTH  FEET      "

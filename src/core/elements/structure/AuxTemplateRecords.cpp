@@ -260,14 +260,10 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
     }
     // The exit channel length of a rating goes into ASEXIT (into ASDATA as well beside a fixed
     // exit point): a length typed on the lengths screen makes the record, also where the exit
-    // template was only walked past. Without the exit template no exit record is written, and
-    // the store names the length before it goes.
+    // template was only walked past. Without the exit template no exit record is written.
     const ScreenModel* lengths =
         crest.Value("optStability") && flags.AuxLengthLoaded ? session.screens.Find(AuxLengthScreen::kFormName) : nullptr;
     const bool exitLength = lengths && !Blank(lengths->Text("txtExit"));
-    if (exitLength && !flags.AuxExitTmpLoaded)
-        NoteValueLeftOut(session.elements, ScreenNotOpened(AuxExitTmpScreen::kCaption), lengths->At("Label2").caption,
-                         lengths->Text("txtExit"), "");
     bool surface = false;
     bool exitRecord = false;
     if (flags.AuxExitTmpLoaded) {

@@ -480,8 +480,6 @@ void StructureReader::Structure(std::string_view head) {
 void StructureReader::PoolData(std::string_view line) {
     StructureEditState& edit = session_.structure;
     edit.poolDataRead = true;
-    edit.poolDataRecord = std::string(line);
-    edit.poolUnreadFrom = edit.poolUnreadTo = 0;
     PoolDataScreen& pool = Screen<PoolDataScreen>();
     StructureTableFacts& facts = session_.tableFacts;
     const std::string unit = Field(line, 11, 20);
@@ -506,12 +504,8 @@ void StructureReader::PoolData(std::string_view line) {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>();
         if (Reaches(line, 61)) valley.SetText("txtElevation", floor);
         // Nor the low point: no screen holds it.
-        edit.poolUnreadFrom = 51;
-        edit.poolUnreadTo = 60;
     } else if (outlet_ && !InSet(letter, "BCDFHIJ")) {
         // The outlet of run type "A" has no valley elevations: the columns are not read.
-        edit.poolUnreadFrom = 51;
-        edit.poolUnreadTo = 70;
     } else if (Reaches(line, 51)) {
         if (outlet_) Screen<ValleyElevScreen>();
         if (!floor.empty()) {
@@ -576,7 +570,6 @@ void StructureReader::PsInlet(std::string_view line) {
 }
 
 void StructureReader::PsHood(std::string_view line) {
-    session_.structure.psHoodRecord = std::string(line);
     PSConduitScreen& c = Screen<PSConduitScreen>();
     const std::string pipe = Field(line, 71, 71);
     if (pipe == "B") c.Select("optBendInPipe");
@@ -595,11 +588,6 @@ void StructureReader::PsData(std::string_view line) {
     const bool rectangular = code == "SR" || code == "TR";
     const bool hood = code == "HD";
     if (!circular && !rectangular && !hood) return;
-    StructureEditState& edit = session_.structure;
-    edit.psDataRecord = std::string(line);
-    edit.psDataCode = code;
-    edit.psDataUnreadFrom = circular ? 41 : hood ? 21 : 0;
-    edit.psDataUnreadTo = edit.psDataUnreadFrom + 9;
     PSConduitScreen& c = Screen<PSConduitScreen>();
     if (Reaches(line, 11)) c.SetText("txtNumOfConduit", Field(line, 11, 20));
     if (!hood && Reaches(line, 21)) c.SetText("txtLengthOfConduit", Field(line, 21, 30));
@@ -688,20 +676,6 @@ void StructureReader::RecordsRead() {
     if ((embankmentRead_ || templateRead_) && !session_.structure.crownRead)
         Screen<EmbankTemplateScreen>().SetText("txtCrown", std::string());
     session_.structure.poolDischargeInTableRead = session_.tableFacts.PSDischargeInTable;
-    StructureEditState& edit = session_.structure;
-    if (session_.flags.ValleyElevLoaded) {
-        const ValleyElevScreen& valley = Screen<ValleyElevScreen>();
-        edit.valleyFloorRead = valley.Text("txtElevation");
-        edit.lowPointRead = valley.Text("txtLowPoint");
-    }
-    const PoolDataScreen& pool = Screen<PoolDataScreen>();
-    edit.sedimentRead = pool.Text("txtSediment");
-    edit.permanentRead = pool.Text("txtPermanent");
-    if (const ScreenModel* conduit = session_.screens.Find(PSConduitScreen::kFormName)) {
-        edit.conduitRead.assign(PSConduitScreen::kLabels + 1, std::string());
-        for (int i = 1; i <= PSConduitScreen::kLabels; ++i)
-            edit.conduitRead[static_cast<std::size_t>(i)] = conduit->Text(PSConduitScreen::BoxBeside(i));
-    }
     // The analysis and the data format that the records read give; a reading stopped short
     // chooses them too, or the crest screen's first choices would be stored as records that
     // nobody entered.

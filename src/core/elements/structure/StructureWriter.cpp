@@ -227,21 +227,10 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     const std::string& curve = data ? data->Text("txtCurve") : kNone;
     const std::string& tc = data ? data->Text("txtTimeOfCon") : kNone;
     const std::string& quickReturn = data ? data->Text("txtQuickRet") : kNone;
-    const std::string_view held = LastRecordOf(save.held, "WSDATA");
-    // The forms leave out what the run type, the structure's place or the data option keep off
-    // the screens: the slope of the length-and-slope form (only run type H offers it, and reads
-    // it), the quick return flow of a structure that is not the outlet or of a run without the
-    // principal spillway, and at the outlet without it, the timing and curve number of entered
-    // hydrographs.
-    auto cut = [&](std::string record, std::initializer_list<HeldColumns> columns) {
-        record = End(std::move(record));
-        NoteHeldValuesCut(session, held, record, columns);
-        return record;
-    };
+    auto cut = [](std::string record) { return End(std::move(record)); };
     if (data && !data->Value("optTime"))
-        return cut(r + LJ(curve) + LJ(area) + LJ(data->Text("txtWSLength")) + data->Text("txtWSSlope"),
-                   {{61, 70, &quickReturn}});
-    if (!save.outlet) return cut(r + LJ(curve) + LJ(area) + tc, {{51, 60}, {61, 70, &quickReturn}});
+        return cut(r + LJ(curve) + LJ(area) + LJ(data->Text("txtWSLength")) + data->Text("txtWSSlope"));
+    if (!save.outlet) return cut(r + LJ(curve) + LJ(area) + tc);
     GlobalDataScreen& global = Screen<GlobalDataScreen>(session);
     if (global.Value("boxPSGX14") || global.Value("boxPS")) {
         // Both options write this form, and under a design run type so is the GO record the
@@ -251,12 +240,11 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
         const bool storm = InSet(job.RunTypeLetter, "FGIJ") && !job.RunTypeLetter.empty();
         if (info.Value("optEnterHydrograph") && !hydrographsWritten && !storm && TrimView(curve).empty() &&
             TrimView(tc).empty() && TrimView(quickReturn).empty())
-            return cut(r + kBlank10 + LJ(area), {{51, 60}});
-        return cut(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(quickReturn), {{51, 60}});
+            return cut(r + kBlank10 + LJ(area));
+        return cut(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(quickReturn));
     }
-    if (info.Value("optEnterRainfall"))
-        return cut(r + LJ(curve) + LJ(area) + LJ(tc), {{51, 60}, {61, 70, &quickReturn}});
-    return cut(r + kBlank10 + LJ(area), {{21, 30, &curve}, {41, 50, &tc}, {51, 60}, {61, 70, &quickReturn}});
+    if (info.Value("optEnterRainfall")) return cut(r + LJ(curve) + LJ(area) + LJ(tc));
+    return cut(r + kBlank10 + LJ(area));
 }
 
 void DirectRecords(Session& session, StructureSave& save) {
@@ -295,8 +283,6 @@ void DirectRecords(Session& session, StructureSave& save) {
     PDirectValues typed;
     const std::string sBox = rain.Text("txtSDH");
     const std::string fBox = rain.Text(h ? "txtFBHQ47" : "txtFBH");
-    // The record written, for what it leaves out of the block's record.
-    std::string written;
     auto direct = [&](PDirectForm form) {
         typed.climatic = p.climatic;
         typed.oneDay = p.oneDay;
@@ -304,24 +290,14 @@ void DirectRecords(Session& session, StructureSave& save) {
         typed.hundred = p.hundred;
         typed.pmp = rain.Text("txtPMP");
         if (!rain.WritesDirect(form, typed)) return;
-        written = PDirectRecord(form, p);
-        save.block += written;
+        save.block += PDirectRecord(form, p);
     };
-    // What the run type keeps out of the record written, of what the block's record held: the
-    // columns, and the boxes it empties as they stood before.
-    const std::string_view held = LastRecordOf(save.held, "PDIRECT");
-    std::string oneDayLeftOut;
-    std::string tenDayLeftOut;
-    bool rainfallsLeftOut = false;
+    // The principal-spillway tab the run type does not offer carries no one-day and ten-day
+    // rainfalls: the boxes are emptied.
     auto emptyOneAndTenDay = [&] {
-        rainfallsLeftOut = true;
-        oneDayLeftOut = rain.Text("txtOneDay");
-        tenDayLeftOut = rain.Text("txtTenDay");
         rain.SetText("txtOneDay", "");
         rain.SetText("txtTenDay", "");
     };
-    const std::string climaticLeftOut = climatic;
-    bool climaticCut = false;
     if (rain.Value("optRainfall")) {
         if (letter == "I") return;
         PDirectForm form = PDirectForm::P3;
@@ -343,7 +319,6 @@ void DirectRecords(Session& session, StructureSave& save) {
         } else {
             if (digit == "2") {
                 emptyOneAndTenDay();
-                climaticCut = true;
                 if (data) data->SetText("txtClimatic", "");
             }
             p.first = DesignRainfallText(s);
@@ -357,27 +332,13 @@ void DirectRecords(Session& session, StructureSave& save) {
         p.tenDay = rain.Text("txtTenDay");
         p.hundred = rain.Text("txtHundred");
         direct(form);
-        if (written.empty()) return;
-        // What the run type does not offer: the design rainfalls under A; under H the PMP
-        // rainfall, the one-day and ten-day rainfalls without the principal spillway, and the
-        // secondary design rainfall and 100-year rainfall without the secondary design; and the
-        // climatic index, one-day and ten-day rainfalls under digit 2.
-        if (letter == "A") NoteHeldValuesCut(session, held, written, {{41, 50}, {51, 60}});
-        if (h) NoteHeldValuesCut(session, held, written, {{71, 78}});
-        if (rainfallsLeftOut)
-            NoteHeldValuesCut(session, held, written, {{21, 30, &oneDayLeftOut}, {31, 40, &tenDayLeftOut}});
-        if (form == PDirectForm::P8) NoteHeldValuesCut(session, held, written, {{41, 50}, {61, 70}});
-        if (climaticCut) NoteHeldValuesCut(session, held, written, {{11, 20, &climaticLeftOut}});
     } else if (rain.Value("optRunoff")) {
-        NoteClimaticIndexLeftOut(session, rain, data);
         if (letter != "A") {
             p.first = DesignRainfallText(h ? f : s);
             p.second = DesignRainfallText(h ? s : f);
             typed.first = h ? fBox : sBox;
             typed.second = h ? sBox : fBox;
             direct(rain.Value("optPercentages") ? PDirectForm::P5 : PDirectForm::P6);
-            // Runoff carries no climatic index.
-            if (!written.empty()) NoteHeldValuesCut(session, held, written, {{11, 20, &climaticLeftOut}});
         }
         const std::string& oneDay = rain.Text("txtOneDay");
         const std::string& tenDay = rain.Text("txtTenDay");
@@ -475,13 +436,8 @@ std::string PrincipalSpillwayRecords(Session& session, PSConduitScreen& c, const
         if (!AddsRecord(session.elements, read) || !FieldView(text, from, to).empty()) out += End(text);
     };
     const StructureEditState& edit = session.structure;
-    // The column of PSDATA that its conduit does not read is not written again: a value the
-    // block held there goes, while the code is the one it was read under.
-    auto addData = [&](const std::string& text) {
-        if (edit.psDataUnreadFrom > 0 && code == edit.psDataCode)
-            NoteRecordCut(session.elements, edit.psDataRecord, text, edit.psDataUnreadFrom, edit.psDataUnreadTo);
-        add(edit.psDataRead, text, 11, 70);
-    };
+    // The column of PSDATA that its conduit does not read is not written again.
+    auto addData = [&](const std::string& text) { add(edit.psDataRead, text, 11, 70); };
     if (code == "HD") {
         if (c.Value("optBendInPipe"))
             add(edit.psInletRead,
@@ -492,18 +448,6 @@ std::string PrincipalSpillwayRecords(Session& session, PSConduitScreen& c, const
             const std::string record = "PSHOOD    " + t("txtHorizInToBen") + std::string(20, ' ') +
                                        t("txtElevationOfOutlet") + t("txtWeirCoef") + t("txtEntranceCoefficient") + "S";
             add(edit.psInletRead, record, 11, 70);
-            // The bend's values of a record read with a straight pipe go with it: those the boxes
-            // still hold are cut from the record, which the store asks about. A pipe changed to
-            // a straight one on the screen drops them by the user's choice.
-            const std::string& read = edit.psHoodRecord;
-            if (FieldView(read, 71, 71) == "S") {
-                const char* bend[] = {"txtHorizBenToOut", "txtElevationOfBend"};
-                for (int i = 0; i < 2; ++i) {
-                    const int column = 21 + 10 * i;
-                    if (c.Text(bend[i]) == FieldView(read, column, column + 9))
-                        NoteRecordCut(session.elements, read, record, column, column + 9);
-                }
-            }
         }
         addData("PSDATA    " + t("txtNumOfConduit") + kBlank10 + LJ(c.Text("txtDiameterOfConduitHood"), 20) +
                 t("txtManning") + t("txtHGL"));
@@ -580,70 +524,6 @@ void ZeroStorageFollowsRecords(Session& session, StructureSave& save) {
     zero.allowance = allowance;
 }
 
-namespace {
-
-// A value of the valley elevations screen that the user typed and the store leaves out for
-// `choice`.
-void NoteValleyValue(Session& session, const std::string& choice, const char* label, const std::string& typed,
-                     const std::string& read) {
-    const ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
-    NoteValueLeftOut(session.elements, choice, valley.At(label).caption, typed, read);
-}
-
-// What the reading left in the box beside conduit label `i`.
-const std::string& ConduitRead(const StructureEditState& edit, int i) {
-    const std::size_t n = static_cast<std::size_t>(i);
-    return n < edit.conduitRead.size() ? edit.conduitRead[n] : kNone;
-}
-
-// The conduit screen is laid out as a hood while no spillway type is chosen: what the user typed
-// there then, in boxes the type chosen since does not lay out, is in none of its records, and goes
-// only after the store question names it.
-void NoteConduitValuesTypedWithoutType(Session& session, const PSConduitScreen& conduit, const SpillwayCodeOf& chosen) {
-    const int type = static_cast<int>(&chosen - kCodes) + 1;
-    const std::string choice = ChoiceOnScreen(Screen<SpillwayTypeScreen>(session), chosen.option, true) +
-                               ", typed while no type was chosen";
-    for (int i = 1; i <= PSConduitScreen::kLabels; ++i) {
-        if (!conduit.TypedWithoutType(i) || PSConduitScreen::LaidOutFor(type, i)) continue;
-        NoteValueLeftOut(session.elements, choice, conduit.LabelText(i), conduit.Text(PSConduitScreen::BoxBeside(i)),
-                         ConduitRead(session.structure, i));
-    }
-}
-
-// While the principal spillway's records apply, the pool data step writes nothing until a
-// spillway type is chosen and its conduit screen has been opened: the flood-pool sediment and
-// the permanent pool, the valley floor and the low point, and what was typed on the conduit
-// screen (laid out for a hood while no type is chosen) go only after the store question names
-// them, with the choice that leaves them out.
-void NotePoolValuesLeftOut(Session& session, const StructureSave& save, bool valleyLoaded) {
-    ElementStore& elements = session.elements;
-    const StructureEditState& edit = session.structure;
-    const SpillwayTypeScreen& type = Screen<SpillwayTypeScreen>(session);
-    const SpillwayCodeOf* spillway = ChosenSpillway(type);
-    const char* chosen = spillway ? spillway->option : nullptr;
-    const std::string choice =
-        chosen ? ScreenNotOpened(PSConduitScreen::kCaption)
-               : "no spillway type is chosen on the \"" + std::string(type.Caption()) + "\" screen";
-    const PoolDataScreen& pool = Screen<PoolDataScreen>(session);
-    NoteValueLeftOut(elements, choice, pool.At("Label17").caption, pool.Text("txtSediment"), edit.sedimentRead);
-    NoteValueLeftOut(elements, choice, pool.At("Label1").caption, pool.Text("txtPermanent"), edit.permanentRead);
-    // A type chosen on this opening: a type the block gave loads the conduit screen with it.
-    if (chosen) NoteValueLeftOut(elements, choice, std::string(type.Caption()) + ":", type.At(chosen).caption, "");
-    const auto* conduit =
-        chosen ? nullptr : static_cast<const PSConduitScreen*>(session.screens.Find(PSConduitScreen::kFormName));
-    for (int i = 1; conduit && i <= PSConduitScreen::kLabels; ++i) {
-        const char* box = PSConduitScreen::BoxBeside(i);
-        if (!conduit->Visible(box)) continue;
-        NoteValueLeftOut(elements, choice, conduit->LabelText(i), conduit->Text(box), ConduitRead(edit, i));
-    }
-    if (!valleyLoaded) return;
-    NoteValleyValue(session, choice, "Label1", Screen<ValleyElevScreen>(session).Text("txtElevation"),
-                    edit.valleyFloorRead);
-    NoteValleyValue(session, choice, "optLowPoint", save.LowPointText, edit.lowPointRead);
-}
-
-}  // namespace
-
 void PoolDataGroup(Session& session, StructureSave& save) {
     JobValues& job = session.job;
     LoadedFlags& flags = session.flags;
@@ -652,31 +532,15 @@ void PoolDataGroup(Session& session, StructureSave& save) {
 
     // The valley step. Without an auxiliary-spillway analysis the valley floor and the low
     // point of the centre line do not apply: the floor is emptied on its screen (for the
-    // records after this one too) and the low point is not written. The store question names
-    // what the user typed there (here and under "I" below), so that it does not go without a
-    // word.
+    // records after this one too) and the low point is not written.
     save.LowPointText.clear();
     const StructureEditState& edit = session.structure;
-    const bool valleyLoaded = flags.ValleyElevLoaded;
-    // The valley boxes as they stood where the step leaves them out: the values the block's
-    // POOLDATA held there go only after the store question names the record.
-    std::string floorLeftOut;
-    std::string lowPointLeftOut;
-    bool valleyLeftOut = false;
-    if (valleyLoaded) {
+    if (flags.ValleyElevLoaded) {
         ValleyElevScreen& valley = Screen<ValleyElevScreen>(session);
-        const bool lowPoint = valley.Value("optLowPoint");
-        if (ValleyFloorEmptied(session)) {
-            const std::string choice = ChoiceOnScreen(Screen<AuxCrestScreen>(session), "optNoAnalysis", true);
-            NoteValleyValue(session, choice, "Label1", valley.Text("txtElevation"), edit.valleyFloorRead);
-            if (lowPoint) NoteValleyValue(session, choice, "optLowPoint", valley.Text("txtLowPoint"), edit.lowPointRead);
-            valleyLeftOut = true;
-            floorLeftOut = valley.Text("txtElevation");
-            lowPointLeftOut = valley.Text("txtLowPoint");
+        if (ValleyFloorEmptied(session))
             valley.SetText("txtElevation", "");
-        } else if (lowPoint) {
+        else if (valley.Value("optLowPoint"))
             save.LowPointText = valley.Text("txtLowPoint");
-        }
     }
     if (!flags.PoolDataLoaded) return;
 
@@ -694,11 +558,6 @@ void PoolDataGroup(Session& session, StructureSave& save) {
                                  LJ(pool.Text("txtSediment")) + LJ(save.LowPointText) + LJ(floor) + code;
         // A block read without POOLDATA gains none that carries nothing but its unit.
         if (AddsRecord(session.elements, edit.poolDataRead) && FieldView(text, 21, static_cast<int>(text.size())).empty()) return;
-        // Values of columns the reading took into no screen are not written again.
-        if (edit.poolUnreadFrom > 0)
-            NoteRecordCut(session.elements, edit.poolDataRecord, text, edit.poolUnreadFrom, edit.poolUnreadTo);
-        if (valleyLeftOut)
-            NoteHeldValuesCut(session, edit.poolDataRecord, text, {{51, 60, &lowPointLeftOut}, {61, 70, &floorLeftOut}});
         save.block += End(text);
         save.FloorWritten = floor;
     };
@@ -710,21 +569,11 @@ void PoolDataGroup(Session& session, StructureSave& save) {
         const SpillwayCodeOf* spillway = flags.PSConduitLoaded ? ChosenSpillway(type) : nullptr;
         if (spillway) {
             PSConduitScreen& conduit = Screen<PSConduitScreen>(session);
-            if (floorWithIntegrityOnly) {
-                NoteValleyValue(session, ChoiceOnScreen(crest, "optStabIntegrity", false), "Label1", valleyFloor(),
-                                edit.valleyFloorRead);
-                valleyLeftOut = true;
-                floorLeftOut = valleyFloor();
-                lowPointLeftOut.clear();
-            }
             const std::string floor = flags.ValleyElevLoaded ? valleyFloor() : std::string();
             record(conduit.Text(spillway->crestBox), floor, spillway->code);
             save.block += PrincipalSpillwayRecords(session, conduit, spillway->code);
-            NoteConduitValuesTypedWithoutType(session, conduit, *spillway);
         }
-        const bool noSpillway = letter == "H" && type.Value("optNone");
-        if (noSpillway) record(crest.Text("txtAux1"), valleyFloor(), "NH");
-        if (!spillway && !noSpillway) NotePoolValuesLeftOut(session, save, valleyLoaded);
+        if (letter == "H" && type.Value("optNone")) record(crest.Text("txtAux1"), valleyFloor(), "NH");
         return;
     }
     // The table gives the principal-spillway discharges (or the run has no principal

@@ -1,6 +1,7 @@
 #include "screens/auxspillway/AuxLengthScreen.h"
 
 #include "Session.h"
+#include "screens/auxspillway/AuxExitTmpScreen.h"
 
 namespace korva {
 
@@ -18,6 +19,11 @@ void AuxLengthScreen::DefineRules() {
     auto notPositive = [](double v) { return v <= 0; };
     SetRule("txtInlet", NumberRule(notPositive, "Value must greater than 0.", {"txtExit"}));
     SetRule("txtExit", NumberRule(notPositive, "Value must greater than 0.", {"cmdNext"}));
+}
+
+void AuxLengthScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
+    // The exit channel length goes into the exit template's records.
+    if (!session().screens.Find(AuxExitTmpScreen::kFormName)) reasons["txtExit"] = ScreenNotOpened(AuxExitTmpScreen::kCaption);
 }
 
 bool* AuxLengthScreen::LoadedFlag() { return &session().flags.AuxLengthLoaded; }

@@ -21,6 +21,8 @@ class AuxLengthScreen : public AuxChainScreen {
     int GoToNumber() const override { return 6; }
     std::string HelpTopic() const override { return "html/shel7xwo.htm"; }
     bool* LoadedFlag() override;
+    // Names the choice that leaves out what its boxes hold.
+    void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;

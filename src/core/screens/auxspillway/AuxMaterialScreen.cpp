@@ -22,6 +22,22 @@ std::string* Fields(MaterialRecord& m, int i) {
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> AuxMaterialScreen::ValuesOf(const MaterialRecord& m) const {
+    std::vector<std::pair<std::string, std::string>> values;
+    MaterialRecord& record = const_cast<MaterialRecord&>(m);
+    for (int i = 0; i < 7; ++i) {
+        if ((i == 4 && !m.PercentClaySelected) || (i == 5 && !m.DetachmentRateSelected)) continue;
+        const std::string& text = *Fields(record, i);
+        if (!text.empty()) values.emplace_back(BoxCaption(kBoxes[i]), text);
+    }
+    for (int p = 1; p <= kPoints; ++p) {
+        const auto at = static_cast<std::size_t>(p);
+        if (!m.Station[at].empty()) values.emplace_back(CellCaption("grdTable", 1, p), m.Station[at]);
+        if (!m.Elevation[at].empty()) values.emplace_back(CellCaption("grdTable", 2, p), m.Elevation[at]);
+    }
+    return values;
+}
+
 // A point fills two 10-column fields of the coordinate rows.
 GridEditRules AuxMaterialScreen::EditRules() {
     GridEditRules r = GridEditRules::PointColumns(kPoints);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "screens/GridCellEditing.h"
 #include "screens/auxspillway/AuxChainScreen.h"
@@ -30,6 +32,12 @@ class AuxMaterialScreen : public AuxChainScreen {
     std::string HelpTopic() const override { return "html/shel1nou.htm"; }
     bool* LoadedFlag() override;
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }
+    // The boxes show one material of the store.
+    bool ShowsOneOfMany() const override { return true; }
+    // The values of a material as the store question names them (each box's caption, the points
+    // by the table's row and number) beside its text, those that are not empty; the erodibility
+    // value that its option does not choose is not written, and is left out.
+    std::vector<std::pair<std::string, std::string>> ValuesOf(const MaterialRecord& m) const;
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmTopAndGen"); }
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }

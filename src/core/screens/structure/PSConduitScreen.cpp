@@ -126,17 +126,23 @@ std::string PSConduitScreen::LabelText(int label) const {
     return text;
 }
 
-bool PSConduitScreen::TypedWithoutType(int label) const {
-    return label >= 1 && label <= kLabels && typedWithoutType_[static_cast<std::size_t>(label)];
+void PSConduitScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
+    const ScreenModel* type = session().screens.Find(SpillwayTypeScreen::kFormName);
+    const char* chosen = nullptr;
+    for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"})
+        if (type && type->Value(o)) chosen = o;
+    for (int i = 1; i <= kLabels; ++i) {
+        if (!chosen)
+            reasons[BoxBeside(i)] = "no spillway type is chosen on the \"" + std::string(SpillwayTypeScreen::kCaption) +
+                                    "\" screen";
+        else if (!LaidOutFor(SpillwayTypeScreen::TypeOf(*type), i))
+            reasons[BoxBeside(i)] = ChoiceOnScreen(*type, chosen, true);
+    }
 }
 
-void PSConduitScreen::OnTyped(const std::string& name) {
-    // Laid out as a hood for want of a type: what is typed then belongs to no type yet.
-    const ScreenModel* type = session().screens.Find(SpillwayTypeScreen::kFormName);
-    const bool chosen =
-        type && (SpillwayTypeScreen::TypeOf(*type) != 5 || type->Value("optHood"));
-    const int label = LabelOf(name);
-    if (!chosen && label >= 1) typedWithoutType_[static_cast<std::size_t>(label)] = true;
+std::string PSConduitScreen::BoxCaption(std::string_view box) const {
+    const int label = LabelOf(box);
+    return label ? LabelText(label) : ScreenModel::BoxCaption(box);
 }
 
 PSConduitScreen::PSConduitScreen(Session& session) : StructureScreen(session) {
@@ -206,7 +212,6 @@ void PSConduitScreen::ResetMembers() {
     caption_ = kCaption;
     type_ = 0;
     tab_ = kInletTab;
-    typedWithoutType_.fill(false);
 }
 
 bool* PSConduitScreen::LoadedFlag() { return &session().flags.PSConduitLoaded; }

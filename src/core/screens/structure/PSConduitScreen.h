@@ -31,6 +31,8 @@ class PSConduitScreen : public StructureScreen {
     int GoToNumber() const override { return 17; }
     std::string HelpTopic() const override;
     bool* LoadedFlag() override;
+    // Names the choice that leaves out what its boxes hold.
+    void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmSpillwayType"); }
@@ -60,9 +62,8 @@ class PSConduitScreen : public StructureScreen {
     static bool LaidOutFor(int type, int label);
     // The label's caption as the screen shows it, a crest's with its unit.
     std::string LabelText(int label) const;
-    // Whether the user typed into the box beside the label while no spillway type was chosen
-    // (the screen laid out as a hood for want of one), since the screen was loaded.
-    bool TypedWithoutType(int label) const;
+    // A box is named by the label beside it.
+    std::string BoxCaption(std::string_view box) const override;
 
   protected:
     void ResetMembers() override;
@@ -71,7 +72,6 @@ class PSConduitScreen : public StructureScreen {
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
     void OnLeft(const std::string& name) override;
-    void OnTyped(const std::string& name) override;
 
   private:
     void UnitCaption();
@@ -81,7 +81,6 @@ class PSConduitScreen : public StructureScreen {
     std::string caption_ = kCaption;
     int type_ = 0;
     int tab_ = kInletTab;
-    std::array<bool, kLabels + 1> typedWithoutType_{};
 };
 
 }  // namespace korva

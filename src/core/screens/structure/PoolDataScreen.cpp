@@ -1,6 +1,8 @@
 #include "screens/structure/PoolDataScreen.h"
 
 #include "Session.h"
+#include "screens/structure/PSConduitScreen.h"
+#include "screens/structure/SpillwayTypeScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "text/NumberText.h"
 #include "text/RecordText.h"
@@ -59,6 +61,25 @@ void PoolDataScreen::DefineRules() {
     FieldRule unit;
     unit.enterChain = {"txtElevation", "cmdNext"};
     for (const char* o : {"optElevation", "optInches", "optAcre"}) SetRule(o, unit);
+}
+
+std::string PoolDataScreen::HeldBackBecause(const Session& session) {
+    const std::string& letter = session.job.RunTypeLetter;
+    if (letter == "L" || session.tableFacts.PSDischargeInTable) return {};
+    const ScreenModel* type = session.screens.Find(SpillwayTypeScreen::kFormName);
+    bool chosen = false;
+    for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"})
+        chosen = chosen || (type && type->Value(o));
+    if (letter == "H" && type && type->Value("optNone")) return {};
+    if (!chosen) return "no spillway type is chosen on the \"" + std::string(SpillwayTypeScreen::kCaption) + "\" screen";
+    if (!session.screens.Find(PSConduitScreen::kFormName)) return ScreenNotOpened(PSConduitScreen::kCaption);
+    return {};
+}
+
+void PoolDataScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
+    const std::string reason = HeldBackBecause(session());
+    if (reason.empty()) return;
+    for (const char* box : {"txtSediment", "txtPermanent"}) reasons[box] = reason;
 }
 
 bool* PoolDataScreen::LoadedFlag() { return &session().flags.PoolDataLoaded; }

@@ -23,6 +23,12 @@ class PoolDataScreen : public StructureScreen {
     std::string HelpTopic() const override { return "html/shel6uht.htm"; }
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }
     bool* LoadedFlag() override;
+    // Names the choice that leaves out what its boxes hold.
+    void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
+    // While the principal spillway's records apply, the pool data (and the valley elevations in
+    // its record) are written with them, once a type is chosen and its conduit screen opened:
+    // what holds them back, as the store question says it; "" when nothing does.
+    static std::string HeldBackBecause(const Session& session);
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;

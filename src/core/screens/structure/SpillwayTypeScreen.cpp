@@ -1,6 +1,7 @@
 #include "screens/structure/SpillwayTypeScreen.h"
 
 #include "Session.h"
+#include "screens/structure/PSConduitScreen.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -21,6 +22,14 @@ void SpillwayTypeScreen::DefineRules() {
     FieldRule toNext;
     toNext.enterChain = {"cmdNext"};
     for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"}) SetRule(o, toNext);
+}
+
+void SpillwayTypeScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
+    // The records of a type are written from its conduit screen: a type chosen while that screen
+    // was never opened writes none.
+    if (session().screens.Find(PSConduitScreen::kFormName)) return;
+    for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"})
+        reasons[o] = ScreenNotOpened(PSConduitScreen::kCaption);
 }
 
 int SpillwayTypeScreen::TypeOf(const ScreenModel& screen) {

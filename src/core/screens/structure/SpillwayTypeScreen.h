@@ -11,14 +11,17 @@ namespace korva {
 class SpillwayTypeScreen : public StructureScreen {
   public:
     static constexpr const char* kFormName = "STRfrmSpillwayType";
+    static constexpr const char* kCaption = "Principal Spillway Type";
 
     explicit SpillwayTypeScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    std::string_view Caption() const override { return "Principal Spillway Type"; }
+    std::string_view Caption() const override { return kCaption; }
     int GoToNumber() const override { return 21; }
     std::string HelpTopic() const override { return "html/shel0d0l.htm"; }
     std::string CancelButton() const override { return "cmdPrevious"; }
+    // Names the choice that leaves out the type chosen: its conduit screen not yet opened.
+    void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmPoolData"); }

@@ -2,6 +2,9 @@
 
 #include "Session.h"
 #include "app/ScreenTables.h"
+#include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/structure/PoolDataScreen.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -28,6 +31,26 @@ void ValleyElevScreen::DefineRules() {
                                 "Low Point on Embankment Centerline must be greater than 0.");
     lowPoint.enterChain = {"cmdNext"};
     SetRule("txtLowPoint", lowPoint);
+}
+
+void ValleyElevScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
+    // Both elevations go into POOLDATA, which the principal spillway's records may hold back.
+    const std::string pool = PoolDataScreen::HeldBackBecause(session());
+    if (!pool.empty()) reasons["txtElevation"] = reasons["txtLowPoint"] = pool;
+    const ScreenModel* crest = session().screens.Find(AuxCrestScreen::kFormName);
+    if (!crest) return;
+    // Without an auxiliary-spillway analysis neither elevation applies; under "I" the floor goes
+    // with "Stability and Integrity" only.
+    if (crest->Value("optNoAnalysis")) {
+        reasons["txtElevation"] = reasons["txtLowPoint"] = ChoiceOnScreen(*crest, "optNoAnalysis", true);
+    } else if (Letter() == "I" && !crest->Value("optStabIntegrity")) {
+        reasons["txtElevation"] = ChoiceOnScreen(*crest, "optStabIntegrity", false);
+    }
+}
+
+std::string ValleyElevScreen::BoxCaption(std::string_view box) const {
+    if (box == "txtLowPoint") return TrimRight(At("optLowPoint").caption);
+    return ScreenModel::BoxCaption(box);
 }
 
 bool* ValleyElevScreen::LoadedFlag() { return &session().flags.ValleyElevLoaded; }

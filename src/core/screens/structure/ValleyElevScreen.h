@@ -22,6 +22,10 @@ class ValleyElevScreen : public StructureScreen {
     int GoToNumber() const override { return 29; }
     std::string HelpTopic() const override { return "html/shel1wz2.htm"; }
     bool* LoadedFlag() override;
+    // Names the choice that leaves out what its boxes hold.
+    void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
+    // The low point is named by its option, the profile's beside it.
+    std::string BoxCaption(std::string_view box) const override;
     std::string CancelButton() const override { return "cmdPrevious"; }
 
     NavTarget NextTarget() const override;

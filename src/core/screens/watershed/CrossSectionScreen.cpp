@@ -213,7 +213,7 @@ std::string CrossSectionScreen::OpenTableText(const std::string& text) {
     }
     LoadRows(g, rows);
     editing.SelectionChanged();
-    MarkChanged();
+    TableEdited("grdTable");
     return {};
 }
 

@@ -27,6 +27,8 @@ class HydrographTableScreen : public WatershedScreen {
 
     const char* FormName() const override { return kFormName; }
     std::string_view Caption() const override { return caption_; }
+    // The table shows one hydrograph of the element's slots.
+    bool ShowsOneOfMany() const override { return true; }
     int GoToNumber() const override { return 12; }
     std::string HelpTopic() const override { return "html/shel5ied.htm"; }
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }

@@ -289,7 +289,7 @@ void RainfallTableScreen::OpenFile() {
     if (content.hasId) SetText("txtID", content.table.id);
     if (content.hasDuration) SetText("txtDuration", content.table.duration);
     if (content.hasTitle) SetText("txtTitle", content.table.title);
-    MarkChanged();
+    TableEdited("grdTable");
     if (content.rowsDropped)
         messages.Warn("Open File",
                       "The file holds more than 60 rows; the rows after row 60 were not loaded.");
@@ -340,7 +340,7 @@ void RainfallTableScreen::ImportText() {
                 return;
             }
     LoadRows(Table(), content.rows);
-    MarkChanged();
+    TableEdited("grdTable");
     if (content.rowsDropped)
         messages.Warn("Open File",
                       "The file holds more than 60 rows; the rows after row 60 were not loaded.");

@@ -3,6 +3,7 @@
 #include "Session.h"
 #include "elements/HydrologyRecords.h"
 #include "screens/watershed/WatershedControls.h"
+#include "screens/watershed/RainfallScreen.h"
 #include "screens/watershed/WatershedInfoScreen.h"
 #include "text/RecordText.h"
 
@@ -67,6 +68,12 @@ void WatershedDataScreen::DefineRules() {
     SetRule("txtQuickRet", quickReturn);
     SetEnterChain("txtClimatic", {"cmdNext"});
 
+}
+
+void WatershedDataScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
+    // Runoff carries no climatic index.
+    const ScreenModel* rain = session().screens.Find(RainfallScreen::kFormName);
+    if (rain && rain->Value("optRunoff")) reasons["txtClimatic"] = ChoiceOnScreen(*rain, "optRunoff", true);
 }
 
 bool* WatershedDataScreen::LoadedFlag() {
@@ -155,12 +162,6 @@ void WatershedDataScreen::OnLeft(const std::string& name) {
 
 void WatershedDataScreen::ReadClimaticIndex(const std::string& index) {
     SetText("txtClimatic", index);
-    climaticRead = Text("txtClimatic");
-}
-
-void WatershedDataScreen::ResetMembers() {
-    WatershedScreen::ResetMembers();
-    climaticRead.clear();
 }
 
 void WatershedDataScreen::ApplyLookup(const std::string& index) {

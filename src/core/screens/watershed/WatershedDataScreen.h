@@ -22,6 +22,8 @@ class WatershedDataScreen : public WatershedScreen {
     std::string HelpTopic() const override { return "html/shel0vn2.htm"; }
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }
     bool* LoadedFlag() override;
+    // Names the choice that leaves out what its boxes hold.
+    void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;
@@ -29,13 +31,10 @@ class WatershedDataScreen : public WatershedScreen {
     // The lookup's OK: its result becomes the climatic index.
     void ApplyLookup(const std::string& index);
 
-    // The climatic index a PDIRECT record of the element gives, put in its box as read; the
-    // store names only a climatic index typed in its place when it leaves the index out.
+    // The climatic index a PDIRECT record of the element gives, put in its box as read.
     void ReadClimaticIndex(const std::string& index);
-    std::string climaticRead;
 
   protected:
-    void ResetMembers() override;
     void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;

@@ -1,0 +1,89 @@
+// What the user did on the screens of the element that is open, for the store question: the
+// boxes and tables typed into, what they held when their screen went, the choices made, and the
+// boxes whose value a choice emptied, changed or hid on the screen where it was made, before the
+// user's eyes.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace korva {
+
+// A text box of a screen (row and column 0), or a cell of one of its tables (the table's name,
+// and the cell's row and column as the table counts them, its fixed ones included).
+struct ScreenBox {
+    std::string form;
+    std::string name;
+    int row = 0;
+    int col = 0;
+    bool IsCell() const { return row > 0 || col > 0; }
+    auto operator<=>(const ScreenBox&) const = default;
+};
+
+// A value the user typed, as its screen held it when the screen went (the store unloads every
+// screen of the element; a choice may unload some before), with the caption the screen shows
+// beside it and the screen's own caption.
+struct TypedValue {
+    std::string text;
+    std::string caption;
+    std::string screen;
+    // The user's action that last changed it (ElementVisit::actions when it did).
+    int action = 0;
+};
+
+// A choice the user made: an option chosen, a check box ticked or cleared, an item of a list
+// chosen, as the store question names it.
+struct ChoiceMade {
+    std::string form;
+    std::string control;
+    bool value = false;   // the option's or check box's value the choice left
+    int listIndex = -1;   // the list's item the choice left
+    std::string phrase;   // `"<caption>" is chosen on the "<screen>" screen`
+    std::string screen;   // the screen's caption
+    std::string label;    // the option's or check box's caption, or the list's item
+    int action = 0;
+    // Whether the control still held what the choice left when its screen went.
+    bool stands = true;
+};
+
+struct ElementVisit {
+    // The user's actions on the element's screens, counted.
+    int actions = 0;
+    // The boxes the user typed into, each with the action that last did.
+    std::map<ScreenBox, int> typed;
+    // The tables the user edited ("form", "table"), with the action that last did.
+    std::map<std::pair<std::string, std::string>, int> editedTables;
+    // What each box typed into (and each cell of a table edited) held when its screen went.
+    std::map<ScreenBox, TypedValue> typedValues;
+    // The boxes whose value an action on their own screen emptied, changed or took out of sight
+    // while the user saw them there; a later action that shows one again takes it off.
+    std::set<ScreenBox> changedInSight;
+    // The choices made, in order.
+    std::vector<ChoiceMade> choices;
+    // Why the store leaves out what a box holds, where its screen tells (ExplainLeftOut), as the
+    // screens stood when the store took them.
+    std::map<ScreenBox, std::string> reasons;
+    // The hydrographs the element holds for its records when the store takes the screens: each
+    // slot's name and HYD block.
+    std::vector<std::pair<std::string, std::string>> hydrographs;
+    // The store took what the screens hold: what the writer does to them, and their unloading,
+    // is not the user's.
+    bool closed = false;
+
+    void Clear() {
+        closed = false;
+        actions = 0;
+        typed.clear();
+        editedTables.clear();
+        typedValues.clear();
+        changedInSight.clear();
+        choices.clear();
+        reasons.clear();
+        hydrographs.clear();
+    }
+    bool Empty() const { return typed.empty() && editedTables.empty() && typedValues.empty(); }
+};
+
+}  // namespace korva

@@ -1,0 +1,52 @@
+// What a store of the open element leaves out: the values its block held, or the user typed on its
+// screens, that the block the writer stored no longer gives. It is found by reading the blocks as
+// opening the element would, in a session of its own: a value is stored when the element opened
+// again shows it. No writer takes part in it, so none can pass it by.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "elements/ElementStore.h"
+
+namespace korva {
+
+class Session;
+class ScreenModel;
+
+// Notes, as a screen of the open element goes (unloaded by the store, or by a choice before it),
+// what its boxes typed into and its tables edited hold, and whether the choices made on it still
+// stand.
+void NoteScreenGoing(Session& session, const ScreenModel& screen);
+
+// Notes, as the store takes the screens of the open element, the hydrographs it holds for its
+// records (the one on the hydrograph table first stored into its slot, as the writers do).
+void NoteHydrographsHeld(Session& session);
+
+// A value that the store leaves out.
+struct ValueLeftOut {
+    // The screen's caption ("" for a value no screen shows) and the value as the question names it:
+    // the caption beside its box and its text, or the record's keyword and columns and its text.
+    std::string screen;
+    std::string value;
+    // The keyword of the record of the block that held it and is stored without it ("" for a
+    // value typed, or one whose record the question names whole).
+    std::string record;
+    // The one choice made on another screen since the value was typed (for a value the block held,
+    // since the element was opened), where there is exactly one that still stands: the choice as
+    // the question says it; "" otherwise.
+    std::string choice;
+};
+
+// The values that storing the element in `slot` of kind `kind` leaves out: `held` is its block
+// before the store (read under the run type letter the element was opened under), `stored` the
+// block the writer stored. A value goes unnamed only where an action of the user on the value's
+// own screen emptied, changed or hid it before the user's eyes (ElementVisit::changedInSight), or
+// where the user emptied it. `wholeRecords` are the records of `held` that the question names
+// whole: a value they held is named with them.
+std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int kind, std::string_view held,
+                                               std::string_view stored,
+                                               const std::vector<std::string>& wholeRecords);
+
+}  // namespace korva

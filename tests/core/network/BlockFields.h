@@ -1,0 +1,53 @@
+// What the tests of an element's store read of its record blocks: the records of a keyword, and
+// the fields of a record that belong to the element itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "text/RecordText.h"
+
+namespace korva::test {
+
+inline std::string ExamplePath() {
+    return std::string(KORVA_TEST_DATA_DIR) + "/../../data/Example/Example.KCF";
+}
+
+// The records of a block with the keyword, in order.
+inline std::vector<std::string_view> Records(std::string_view block, std::string_view keyword) {
+    std::vector<std::string_view> out;
+    LineCursor lines(block);
+    while (!lines.AtEnd()) {
+        const std::string_view line = lines.Pop();
+        if (!line.empty() && KeywordView(line) == keyword) out.push_back(line);
+    }
+    return out;
+}
+
+// The fields of a record (a table's row by the keyword "") that belong to the element: ten
+// columns each from column 11 (the PMP rainfall of PDIRECT in 71-78), but for WSDATA's climate
+// zone, design class and position (columns 11-13 and 16), POOLDATA's code (71-72), and GO
+// records other than a reach's: the option letters and the design storm are the whole job's.
+inline std::vector<std::pair<int, int>> OwnFields(std::string_view keyword) {
+    if (keyword.starts_with("GO,") && keyword != "GO,REACH") return {};
+    std::vector<std::pair<int, int>> fields;
+    if (keyword == "WSDATA") {
+        fields.emplace_back(14, 15);
+        fields.emplace_back(17, 20);
+    } else {
+        fields.emplace_back(11, 20);
+    }
+    for (int from = 21; from <= 61; from += 10)
+        fields.emplace_back(from, from + 9);
+    if (keyword == "PDIRECT")
+        fields.emplace_back(71, 78);
+    else if (keyword == "POOLDATA")
+        fields.emplace_back(73, 80);
+    else
+        fields.emplace_back(71, 80);
+    return fields;
+}
+
+}  // namespace korva::test
