@@ -142,8 +142,7 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     session.elements.RecordsCut.clear();
     // What the user left on the screens, before the writer takes them.
     if (session.elements.OpenSlot == slot) {
-        for (const std::string& form : session.screens.LoadedNames())
-            if (const ScreenModel* screen = session.screens.Find(form)) NoteScreenGoing(session, *screen);
+        session.screens.ForEachLoaded([&session](const ScreenModel& screen) { NoteScreenGoing(session, screen); });
         NoteHydrographsHeld(session);
         session.elements.visit.closed = true;
     } else {

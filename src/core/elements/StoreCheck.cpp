@@ -237,8 +237,7 @@ bool InRecords(const std::vector<std::string>& records, const std::string& text)
 void NoteScreenGoing(Session& session, const ScreenModel& screen) {
     ElementVisit& visit = session.elements.visit;
     if (session.elements.OpenSlot == 0 || visit.closed || !IsElementScreen(screen)) return;
-    const std::string form = screen.FormName();
-    const std::string caption(screen.Caption());
+    const std::string_view form = screen.FormName();
     // A screen of one item of a list keeps its items elsewhere: they are looked for there.
     if (screen.ShowsOneOfMany()) {
         std::erase_if(visit.typed, [&](const auto& entry) { return entry.first.form == form; });
@@ -248,7 +247,7 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
         if (box.form != form || screen.ShowsJobValue(box.name)) continue;
         const Control* c = screen.Find(box.name);
         if (!c) continue;
-        visit.typedValues[box] = {c->text, screen.BoxCaption(box.name), caption, action};
+        visit.typedValues[box] = {c->text, screen.BoxCaption(box.name), std::string(screen.Caption()), action};
     }
     for (const auto& [table, action] : visit.editedTables) {
         if (table.first != form) continue;
@@ -260,13 +259,13 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
         });
         grid->ForEachFilled([&](int row, int col, const std::string& text) {
             if (!IsDataCell(*grid, row, col)) return;
-            visit.typedValues[{form, table.second, row, col}] = {text, screen.CellCaption(table.second, row, col),
-                                                                 caption, action};
+            visit.typedValues[{std::string(form), table.second, row, col}] = {
+                text, screen.CellCaption(table.second, row, col), std::string(screen.Caption()), action};
         });
     }
     std::map<std::string, std::string> reasons;
     screen.ExplainLeftOut(reasons);
-    for (auto& [box, reason] : reasons) visit.reasons[{form, box}] = std::move(reason);
+    for (auto& [box, reason] : reasons) visit.reasons[{std::string(form), box}] = std::move(reason);
     for (ChoiceMade& choice : visit.choices) {
         if (choice.form != form) continue;
         const Control* c = screen.Find(choice.control);

@@ -57,6 +57,12 @@ public:
     void Unload(std::string_view formName);
     void UnloadAll();
     std::vector<std::string> LoadedNames() const;
+    // Calls f(screen) for every loaded screen, in no set order.
+    template <class F>
+    void ForEachLoaded(F&& f) const {
+        for (const auto& [name, entry] : entries_)
+            if (entry.loaded) f(static_cast<const ScreenModel&>(*entry.loaded));
+    }
 
     void AddObserver(ScreenStoreObserver* observer);
     void RemoveObserver(ScreenStoreObserver* observer);

@@ -37,7 +37,8 @@ QString WithRecordLines(const std::string& text, const std::vector<std::string>&
         if (next < records.size() && lines[i] == ToQ(records[next])) {
             ++next;
             line.replace(' ', QChar::Nbsp);
-            line = "<span style=\"font-family:'" + family + "'\">" + line + "</span>";
+            // A record stays on one line, however narrow the box.
+            line = "<span style=\"font-family:'" + family + "'; white-space:pre\">" + line + "</span>";
         }
         html += line;
     }

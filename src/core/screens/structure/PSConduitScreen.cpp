@@ -131,13 +131,11 @@ void PSConduitScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons
     const char* chosen = nullptr;
     for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"})
         if (type && type->Value(o)) chosen = o;
-    for (int i = 1; i <= kLabels; ++i) {
-        if (!chosen)
-            reasons[BoxBeside(i)] = "no spillway type is chosen on the \"" + std::string(SpillwayTypeScreen::kCaption) +
-                                    "\" screen";
-        else if (!LaidOutFor(SpillwayTypeScreen::TypeOf(*type), i))
-            reasons[BoxBeside(i)] = ChoiceOnScreen(*type, chosen, true);
-    }
+    const std::string reason = chosen ? ChoiceOnScreen(*type, chosen, true)
+                                      : "no spillway type is chosen on the \"" +
+                                            std::string(SpillwayTypeScreen::kCaption) + "\" screen";
+    for (int i = 1; i <= kLabels; ++i)
+        if (!chosen || !LaidOutFor(SpillwayTypeScreen::TypeOf(*type), i)) reasons[BoxBeside(i)] = reason;
 }
 
 std::string PSConduitScreen::BoxCaption(std::string_view box) const {
