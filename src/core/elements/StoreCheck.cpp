@@ -79,10 +79,13 @@ class Reading {
             if (!screen || !IsElementScreen(*screen) || screen->ShowsOneOfMany()) continue;
             for (const Control& c : screen->Controls())
                 if (c.kind == ControlKind::TextBox && !c.text.empty()) values.push_back({{form, c.name}, c.text});
-            for (const auto& [name, grid] : screen->Grids())
+            for (const auto& entry : screen->Grids()) {
+                const std::string& name = entry.first;
+                const GridModel& grid = entry.second;
                 grid.ForEachFilled([&](int row, int col, const std::string& text) {
                     if (IsDataCell(grid, row, col)) values.push_back({{form, name, row, col}, text});
                 });
+            }
         }
         return values;
     }
@@ -249,7 +252,9 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
         if (!c) continue;
         visit.typedValues[box] = {c->text, screen.BoxCaption(box.name), std::string(screen.Caption()), action};
     }
-    for (const auto& [table, action] : visit.editedTables) {
+    for (const auto& edited : visit.editedTables) {
+        const std::pair<std::string, std::string>& table = edited.first;
+        const int action = edited.second;
         if (table.first != form) continue;
         const GridModel* grid = screen.FindGrid(table.second);
         if (!grid) continue;
@@ -365,7 +370,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         else
             lost.push_back({box, text});
     }
-    for (const auto& [box, text] : lost) {
+    for (const auto& item : lost) {
+        const ScreenBox& box = item.first;
+        const std::string& text = item.second;
         ValueLeftOut value;
         value.screen = heldReading.ScreenCaption(box.form);
         value.value = heldReading.Caption(box) + " " + text;
