@@ -145,12 +145,8 @@ TEST_F(AuxTemplateRecords, AnExitChannelLengthIsStoredWithItsExitRecordOrNamed) 
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_EQ(Store(), "");
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_NE(fakes.messages.shown[0].text.find("a value that is not stored while the \"Auxiliary Spillway Exit "
-                                                "Template\" screen has not been opened:\n"
-                                                "On the \"Auxiliary Spillway Length\" screen:\n"
-                                                "Exit Channel Length, Feet: 300\n"),
-              std::string::npos)
-        << fakes.messages.shown[0].text;
+    ExpectShownHolds(0, "a value that is not stored while the \"Auxiliary Spillway Exit Template\" screen has not "
+                        "been opened:\nOn the \"Auxiliary Spillway Length\" screen:\nExit Channel Length, Feet: 300\n");
 }
 
 // A slope in percent is written in ft/ft as a computed number: its number text, with the blank

@@ -812,10 +812,8 @@ TEST_F(StructureReader, TheOutletOfRunTypeAHasNoValleyValuesAndNoAuxiliarySpillw
     EXPECT_EQ(Store(), block);
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
     EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
-    EXPECT_NE(fakes.messages.shown[0].text.find("POOLDATA, columns 51-60: 1001.0\nPOOLDATA, columns 61-70: 1000.0\n"
-                                                "The POOLDATA record is stored without them.\n"),
-              std::string::npos)
-        << fakes.messages.shown[0].text;
+    ExpectShownHolds(0, "POOLDATA, columns 51-60: 1001.0\nPOOLDATA, columns 61-70: 1000.0\n"
+                        "The POOLDATA record is stored without them.\n");
     for (const char* record : {"ASDATA", "ASCREST", "MINDISCH"})
         EXPECT_NE(fakes.messages.shown[1].text.find(record), std::string::npos) << record;
 

@@ -82,6 +82,11 @@ class StructureTest : public testing::Test {
         Open();
         return Store();
     }
+    // The text of the `i`-th message shown holds `part`.
+    void ExpectShownHolds(std::size_t i, const std::string& part) {
+        ASSERT_LT(i, fakes.messages.shown.size());
+        EXPECT_NE(fakes.messages.shown[i].text.find(part), std::string::npos) << fakes.messages.shown[i].text;
+    }
     // The lines of the stored text that begin with a keyword.
     std::vector<std::string> Lines(const std::string& keyword) {
         std::vector<std::string> out;

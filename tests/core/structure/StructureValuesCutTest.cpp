@@ -98,12 +98,10 @@ TEST_F(StructureValuesCut, TheValuesCutAreNamedBeforeTheRecordsThatGo) {
     fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
     Store();
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
-    EXPECT_NE(fakes.messages.shown[0].text.find("On the \"Auxiliary Spillway Cross Section\" screen:\n"
-                                                "Alternate 1 Value: 2\nAlternate 2 Value: 3\nAlternate 3 Value: 4\n"
-                                                "Alternate 4 Value: 5\nAlternate 5 Value: 6\n"
-                                                "The BTMWIDTH record is stored without them.\n"),
-              std::string::npos)
-        << fakes.messages.shown[0].text;
+    ExpectShownHolds(0, "On the \"Auxiliary Spillway Cross Section\" screen:\n"
+                        "Alternate 1 Value: 2\nAlternate 2 Value: 3\nAlternate 3 Value: 4\n"
+                        "Alternate 4 Value: 5\nAlternate 5 Value: 6\n"
+                        "The BTMWIDTH record is stored without them.\n");
     EXPECT_EQ(fakes.messages.shown[1].records, (std::vector<std::string>{"BOGUS     1"}));
     EXPECT_EQ(Text(), cut + "\r\nBOGUS     1\r\n" + kTail);
 }
