@@ -68,6 +68,9 @@ struct ElementVisit {
     // The hydrographs the element holds for its records when the store takes the screens: each
     // slot's name and HYD block.
     std::vector<std::pair<std::string, std::string>> hydrographs;
+    // Each screen's caption as the user last saw it (a screen lays itself out anew, the conduit
+    // screen for the spillway type), by form.
+    std::map<std::string, std::string> screenCaptions;
     // The store took what the screens hold: what the writer does to them, and their unloading,
     // is not the user's.
     bool closed = false;
@@ -82,6 +85,7 @@ struct ElementVisit {
         choices.clear();
         reasons.clear();
         hydrographs.clear();
+        screenCaptions.clear();
     }
     bool Empty() const { return typed.empty() && editedTables.empty() && typedValues.empty(); }
 };

@@ -184,8 +184,10 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
         if (!named(row.record)) rows.push_back(row.name);
     }
     session.elements.RowsLeftOut.clear();
-    const std::string question = !rows.empty()   ? LeftOutRowQuestion(kind, heldId, lost, rows)
-                                 : !lost.empty() ? LostRecordQuestion(kind, heldId, lost)
+    // The element is named by the ID its screens hold: a new one by the ID just typed.
+    const std::string& id = session.elements.ElementID[s];
+    const std::string question = !rows.empty()   ? LeftOutRowQuestion(kind, id, lost, rows)
+                                 : !lost.empty() ? LostRecordQuestion(kind, id, lost)
                                                  : std::string();
     // Values the block held or the user typed that the store leaves out are asked about first,
     // even where the block comes back as it was (a value typed on a screen whose records the
@@ -196,7 +198,7 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     session.elements.visit.Clear();
     const bool store =
         (values.empty() ||
-         session.messages().Show(kLostRecordTitle, LeftOutValuesQuestion(kind, heldId, values), MessageIcon::Question,
+         session.messages().Show(kLostRecordTitle, LeftOutValuesQuestion(kind, id, values), MessageIcon::Question,
                                  MessageButtons::YesNo) == MessageAnswer::Yes) &&
         (question.empty() || session.messages().ShowWithRecords(kLostRecordTitle, question, lost, MessageIcon::Question,
                                                                 MessageButtons::YesNo) == MessageAnswer::Yes);

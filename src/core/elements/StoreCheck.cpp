@@ -268,6 +268,7 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
                 text, screen.CellCaption(table.second, row, col), std::string(screen.Caption()), action};
         });
     }
+    visit.screenCaptions[std::string(form)] = screen.Caption();
     std::map<std::string, std::string> reasons;
     screen.ExplainLeftOut(reasons);
     for (auto& [box, reason] : reasons) visit.reasons[{std::string(form), box}] = std::move(reason);
@@ -374,7 +375,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         const ScreenBox& box = item.first;
         const std::string& text = item.second;
         ValueLeftOut value;
-        value.screen = heldReading.ScreenCaption(box.form);
+        // Under the caption the user saw the screen with.
+        const auto seen = visit.screenCaptions.find(box.form);
+        value.screen = seen != visit.screenCaptions.end() ? seen->second : heldReading.ScreenCaption(box.form);
         value.value = heldReading.Caption(box) + " " + text;
         // The record that held it and is stored without it. A value of a record named whole is
         // named with it; one read from the field of a box the user typed over or saw go (the

@@ -789,9 +789,12 @@ void ScreenModel::EndAction(const Control* own) {
         const Control& c = *before.control;
         ScreenBox box{FormName(), c.name};
         if (&c == own) {
-            // The user's own box: what it holds is what the user left in it.
-            visit.typed[box] = action;
-            visit.changedInSight.erase(box);
+            // The user's own box: what it holds is what the user left in it (a box only passed
+            // through keeps what it held).
+            if (c.text != before.text) {
+                visit.typed[box] = action;
+                visit.changedInSight.erase(box);
+            }
             continue;
         }
         const bool shown = Shown(c.name);

@@ -128,6 +128,12 @@ std::string PSConduitScreen::LabelText(int label) const {
 
 void PSConduitScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
     const ScreenModel* type = session().screens.Find(SpillwayTypeScreen::kFormName);
+    // Without a principal spillway no box of the screen is written.
+    if (type && type->Value("optNone")) {
+        const std::string none = ChoiceOnScreen(*type, "optNone", true);
+        for (int i = 1; i <= kLabels; ++i) reasons[BoxBeside(i)] = none;
+        return;
+    }
     const char* chosen = nullptr;
     for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"})
         if (type && type->Value(o)) chosen = o;
