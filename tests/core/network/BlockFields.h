@@ -1,5 +1,6 @@
-// What the tests of an element's store read of its record blocks: the records of a keyword, and
-// the fields of a record that belong to the element itself.
+// What the tests of an element's store read of its record blocks: the example project, a control
+// file under another run type, the records of a keyword, and the fields of a record that belong to
+// the element itself.
 #pragma once
 
 #include <string>
@@ -13,6 +14,15 @@ namespace korva::test {
 
 inline std::string ExamplePath() {
     return std::string(KORVA_TEST_DATA_DIR) + "/../../data/Example/Example.KCF";
+}
+
+// The control file with the run type `runType` in its header's columns 71-72.
+inline std::string WithRunType(std::string text, const std::string& runType) {
+    std::size_t end = text.find('\n');
+    if (end != std::string::npos && end > 0 && text[end - 1] == '\r') --end;
+    std::string header = text.substr(0, end);
+    header.resize(70, ' ');
+    return header + runType + text.substr(end);
 }
 
 // The records of a block with the keyword, in order.

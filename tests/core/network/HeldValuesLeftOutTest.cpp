@@ -20,15 +20,6 @@
 namespace korva::test {
 namespace {
 
-// The control file with the run type `runType` in its header's columns 71-72.
-std::string WithRunType(std::string text, const std::string& runType) {
-    std::size_t end = text.find('\n');
-    if (end != std::string::npos && end > 0 && text[end - 1] == '\r') --end;
-    std::string header = text.substr(0, end);
-    header.resize(70, ' ');
-    return header + runType + text.substr(end);
-}
-
 // Opens `text`, stores every element without an edit, the store question answered Yes, and lists
 // each field of a record its block held that the record stored leaves blank while no question of
 // that store named the record.

@@ -1,0 +1,462 @@
+// What the user typed, or the element's block held, that a choice on another screen leaves out of
+// the stored block is named by the "Store Element" question: by the caption beside its box, under
+// its screen, with the choice that leaves it out and the records stored without it. Each case does
+// what a user does: opens the element, shows each screen before acting on it, and acts only through
+// the model's user-input entry points. No keeps the element's block as it was, byte for byte; Yes
+// stores a block that, opened and stored again without an edit, comes back as it is and asks
+// nothing.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <tuple>
+
+#include "core/network/BlockFields.h"
+#include "core/network/NetworkTestSupport.h"
+#include "elements/ElementKinds.h"
+#include "elements/SaveDispatcher.h"
+#include "support/CaseNames.h"
+#include "text/RecordText.h"
+
+namespace korva::test {
+namespace {
+
+// The file opened as the file commands open it, in a session of its own, with one element open on
+// its screens. Each step is the user's: a screen shown as the screen host shows it (by the GoTo
+// menu, or by Next), a box typed into and left, an option or check box clicked, a table's cells
+// typed through its view.
+class Visit {
+  public:
+    explicit Visit(const std::string& text) : session(fakes.Get()) {
+        opened = ReadControlFileText(session, text) &&
+                 GenerateTopoGraph(session, session.project.ControlFileText, false);
+    }
+
+    int SlotOf(const std::string& id) const {
+        for (int s = 1; s <= kMaxElements; ++s)
+            if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == id) return s;
+        return 0;
+    }
+    // Adds an element of `kind` upstream or downstream of the element `id`, as the schematic does.
+    int AddBeside(const std::string& id, int kind, bool upstream) {
+        ElementTree& tree = session.network;
+        tree.Select(SlotOf(id));
+        tree.AddUpstream = upstream;
+        const int before = tree.NumImages;
+        AddElement(session, kind);
+        if (tree.NumImages == before) return 0;
+        int added = 0;
+        unsigned newest = 0;
+        for (int s = 1; s <= kMaxElements; ++s)
+            if (tree.IsLive(s) && tree.Node(s).serial > newest) {
+                newest = tree.Node(s).serial;
+                added = s;
+            }
+        return added;
+    }
+    // Opens the element on its screens, as the schematic's Edit Element does.
+    void Edit(int at) {
+        slot = at;
+        front = nullptr;
+        session.network.Select(slot);
+        session.elements.CurrentElementType = BaseKind(session.network.Node(slot).kind);
+        LoadElementRecords(session, slot, session.elements.CurrentElementType);
+    }
+    const std::string& Block() const { return session.elements.ElementText[static_cast<std::size_t>(slot)]; }
+    const std::string& Id() const { return session.elements.ElementID[static_cast<std::size_t>(slot)]; }
+
+    // Leaves the screen in front by the GoTo menu and shows `form`.
+    void Show(const std::string& form) {
+        if (front) front->BeforeLeave(LeaveBy::GoTo);
+        Bring(form);
+    }
+    // Leaves the screen in front by its Next button, which shows the screen after it.
+    void Next() {
+        const NavTarget target = front->NextTarget();
+        ASSERT_EQ(target.kind, NavTarget::Kind::Screen);
+        ASSERT_TRUE(front->BeforeLeave(LeaveBy::Next));
+        Bring(target.screen);
+    }
+    // Types `text` into a box of the screen in front and leaves it; a box on a page behind a tab is
+    // brought forward first, as the user brings it.
+    void Type(const std::string& box, const std::string& text) {
+        Reach(box);
+        front->TextEdited(box, text);
+        front->Leave(box);
+    }
+    void Click(const std::string& name) {
+        Reach(name);
+        front->Click(name);
+    }
+    // A click on a control the screen does not offer: a forced path through the model.
+    void ClickUnoffered(const std::string& name) {
+        EXPECT_FALSE(front->CanFocus(name)) << name << " is offered: click it as the user does";
+        front->Click(name);
+    }
+    // Types into cells of a table of the screen in front through the table's view.
+    void TypeCells(const std::string& grid, const std::vector<std::tuple<int, int, std::string>>& cells) {
+        for (const auto& [row, col, text] : cells) front->Grid(grid).SetText(row, col, text);
+        front->TableEdited(grid);
+    }
+
+    // Leaves the element by the Schematic button, the questions answered in turn from `answers`;
+    // the messages shown.
+    std::vector<ShownMessage> Store(const std::vector<MessageAnswer>& answers) {
+        if (front) {
+            EXPECT_TRUE(front->BeforeLeave(LeaveBy::Home));
+        }
+        front = nullptr;
+        fakes.messages.shown.clear();
+        fakes.messages.answers.assign(answers.begin(), answers.end());
+        UpdateElementRecords(session, slot, session.elements.CurrentElementType);
+        return fakes.messages.shown;
+    }
+
+    FakeServices fakes;
+    Session session;
+    bool opened = false;
+    int slot = 0;
+
+  private:
+    void Bring(const std::string& form) {
+        front = session.screens.Get(form);
+        ASSERT_NE(front, nullptr) << form;
+        session.goTo.SetCurrentScreen(front->GoToNumber());
+        front->Activate();
+    }
+    void Reach(const std::string& name) {
+        if (!front->CanFocus(name)) front->RevealControl(name);
+        EXPECT_TRUE(front->CanFocus(name)) << name << " is out of the user's reach";
+    }
+    ScreenModel* front = nullptr;
+};
+
+struct LeftOutCase {
+    const char* name;
+    const char* file;     // under tests/data, "" for the example project
+    const char* runType;  // put in the header's columns 71-72; "" keeps the file's own
+    // The element: found by its ID, or added; its slot.
+    std::function<int(Visit&)> element;
+    std::function<void(Visit&)> act;
+    // The question's words up to its "Store the element without" line; "" where it is not asked.
+    const char* named;
+    // The records the records question after it names, none where that is not asked.
+    std::vector<std::string> records;
+    // Records the block stored on Yes holds, as they stand (blanks at their end aside).
+    std::vector<std::string> stores;
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* os) { *os << c.name; }
+
+std::function<int(Visit&)> Element(const char* id) {
+    return [id](Visit& v) { return v.SlotOf(id); };
+}
+std::function<int(Visit&)> NewElement(const char* beside, int kind, bool upstream) {
+    return [=](Visit& v) { return v.AddBeside(beside, kind, upstream); };
+}
+
+class ValuesLeftOut : public testing::TestWithParam<LeftOutCase> {
+  protected:
+    // The file opened, the element opened and the user's actions done.
+    std::unique_ptr<Visit> Act() {
+        const LeftOutCase& c = GetParam();
+        std::string text = ReadFileBytes(*c.file ? std::string(KORVA_TEST_DATA_DIR) + "/" + c.file : ExamplePath())
+                               .value_or("");
+        if (*c.runType) text = WithRunType(std::move(text), c.runType);
+        auto v = std::make_unique<Visit>(text);
+        const int slot = v->opened ? c.element(*v) : 0;
+        if (slot == 0) {
+            ADD_FAILURE() << c.file << ": the file does not open, or has no such element";
+            return nullptr;
+        }
+        v->slot = slot;
+        held_ = v->Block();
+        heldId_ = v->Id();
+        heldRunType_ = v->session.job.RunTypeLetter + v->session.job.RunTypeDigit;
+        v->Edit(slot);
+        c.act(*v);
+        return v;
+    }
+    // The question's words up to "Store the element without".
+    static std::string Named(const ShownMessage& m) {
+        return m.text.substr(0, m.text.find("Store the element without"));
+    }
+
+    std::string held_;
+    std::string heldId_;
+    std::string heldRunType_;
+};
+
+TEST_P(ValuesLeftOut, AreNamedNoKeepsTheBlockAndYesStoresABlockThatComesBackAsItIs) {
+    const LeftOutCase& c = GetParam();
+    const bool asks = *c.named != '\0';
+    std::string question;
+    if (asks) {
+        const std::unique_ptr<Visit> v = Act();
+        ASSERT_NE(v, nullptr);
+        const std::vector<ShownMessage> asked = v->Store({MessageAnswer::No});
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, kLostRecordTitle);
+        EXPECT_EQ(asked[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(Named(asked[0]), c.named) << asked[0].text;
+        question = asked[0].text;
+        // The element as it was before it was opened, and the run type the file was read under.
+        EXPECT_EQ(v->Block(), held_);
+        EXPECT_EQ(v->Id(), heldId_);
+        EXPECT_EQ(v->session.job.RunTypeLetter + v->session.job.RunTypeDigit, heldRunType_);
+    }
+    const std::unique_ptr<Visit> v = Act();
+    ASSERT_NE(v, nullptr);
+    const std::vector<ShownMessage> asked = v->Store({MessageAnswer::Yes, MessageAnswer::Yes});
+    ASSERT_EQ(asked.size(), (asks ? 1u : 0u) + (c.records.empty() ? 0u : 1u)) << (asked.empty() ? "" : asked[0].text);
+    if (asks) {
+        EXPECT_EQ(asked[0].text, question);
+    }
+    if (!c.records.empty()) {
+        std::vector<std::string> records;
+        for (const std::string& r : asked.back().records) records.push_back(TrimRight(r));
+        EXPECT_EQ(records, c.records) << asked.back().text;
+    }
+    const std::string stored = v->Block();
+    for (const std::string& record : c.stores) {
+        const auto found = Records(stored, KeywordView(record));
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](std::string_view r) { return TrimRight(r) == record; }))
+            << record << "\nis not in\n" << stored;
+    }
+    // Stored so, the element opened and stored again without an edit comes back as it is.
+    v->Edit(v->slot);
+    const std::vector<ShownMessage> again = v->Store({});
+    EXPECT_TRUE(again.empty()) << again[0].text;
+    EXPECT_EQ(v->Block(), stored);
+}
+
+const char* const kTemplateB = "network/roundtrip/template_B.KCF";
+
+const LeftOutCase kCases[] = {
+    // A stored single-stage inlet with a circular conduit, its type changed.
+    {"StoredTypeToTwoStageLeavesOutTheCrest", kTemplateB, "", Element("DT"),
+     [](Visit& v) {
+         v.Show("STRfrmSpillwayType");
+         v.Click("optTwoCir");
+     },
+     "The screens of the Structure \"DT\" hold a value that is not stored while \"Two Stage Inlet, Circular "
+     "Conduit\" is chosen on the \"Principal Spillway Type\" screen:\n"
+     "On the \"Principal Spillway: Conduit\" screen:\n"
+     "Principal Spillway Crest, Elev.: 1003\n"
+     "The POOLDATA record is stored without it.\n",
+     {},
+     {}},
+    {"StoredTypeToRectangularLeavesOutTheDiameter", kTemplateB, "", Element("DT"),
+     [](Visit& v) {
+         v.Show("STRfrmSpillwayType");
+         v.Click("optSingleRec");
+     },
+     "The screens of the Structure \"DT\" hold a value that is not stored while \"Single Stage Inlet, Rectangular "
+     "Conduit\" is chosen on the \"Principal Spillway Type\" screen:\n"
+     "On the \"Principal Spillway: Conduit\" screen:\n"
+     "Diameter of Conduits, Inches: 36\n"
+     "The PSDATA record is stored without it.\n",
+     {},
+     {}},
+    {"StoredTypeToHoodLeavesOutCrestLengthDiameterAndTheInlet", kTemplateB, "", Element("DT"),
+     [](Visit& v) {
+         v.Show("STRfrmSpillwayType");
+         v.Click("optHood");
+     },
+     "The screens of the Structure \"DT\" hold values that are not stored while \"Hood Inlet, Circular Conduit\" "
+     "is chosen on the \"Principal Spillway Type\" screen:\n"
+     "On the \"Principal Spillway: Conduit\" screen:\n"
+     "Principal Spillway Crest, Elev.: 1003\n"
+     "Length of Conduits, Feet: 200\n"
+     "Diameter of Conduits, Inches: 36\n"
+     "The POOLDATA and PSDATA records are stored without them.\n",
+     {"PSINLET             0.5       12"},
+     {}},
+    // A new structure: the hood's crest and conduit typed, then a single-stage inlet chosen.
+    {"HoodValuesTypedThenSingleStage", "", "B3", NewElement("S1", kStructure, false),
+     [](Visit& v) {
+         v.Show("STRfrmSpillwayType");
+         v.Click("optHood");
+         v.Show("STRfrmPSConduit");
+         v.Type("txtElevationOfCrest", "1005");
+         v.Type("txtDiameterOfConduitHood", "30");
+         v.Show("STRfrmSpillwayType");
+         v.Click("optSingleCir");
+     },
+     "The screens of the Structure \"\" hold values that are not stored while \"Single Stage Inlet, Circular "
+     "Conduit\" is chosen on the \"Principal Spillway Type\" screen:\n"
+     "On the \"Principal Spillway: Hood Inlet\" screen:\n"
+     "Elevation of Crest, Elev.: 1005\n"
+     "Dia. of Conduit, In. : 30\n",
+     {},
+     {}},
+    // Run type H4 offers "No Principal Spillway". The hood's weir coefficient and roughness typed,
+    // then no principal spillway chosen: they go with the crest the block held, and the hood's
+    // records. The quick return flow, which H4 does not show, goes whatever the user does.
+    {"ConduitTypedThenNoPrincipalSpillwayUnderH4", "structure/walk_H.KCF", "H4", Element("DH"),
+     [](Visit& v) {
+         v.Show("STRfrmPSConduit");
+         v.Type("txtWeirCoef", "3.3");
+         v.Type("txtManning", "0.012");
+         v.Show("STRfrmSpillwayType");
+         v.Click("optNone");
+     },
+     "The screens of the Structure \"DH\" hold values that are not stored while \"No Principal Spillway\" is "
+     "chosen on the \"Principal Spillway Type\" screen:\n"
+     "On the \"Principal Spillway: Hood Inlet\" screen:\n"
+     "Elevation of Crest, Elev.: 1003\n"
+     "Weir Coefficient: 3.3\n"
+     "Manning's \"n\" Value: 0.012\n"
+     "and a value that is not stored:\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Quick Ret. Flow, CSM: 0.5\n"
+     "The POOLDATA and WSDATA records are stored without them.\n",
+     {"PSHOOD    50        30        990       985       3.1       0.6       B",
+      "PSDATA    1                   36                  0.013     990"},
+     {}},
+    // The example's dam holds no auxiliary-spillway records. At the outlet under B3 the crest
+    // screen offers neither the direct entry of coordinates nor no analysis once it is shown:
+    // they are chosen on the model.
+    {"TemplatesTypedThenDirectCoordinates", "", "B3", Element("S1"),
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStability");
+         v.Show("STRfrmAuxInTemplate");
+         v.Type("txtInlet", "0.045");
+         v.Show("STRfrmAuxExitTmp");
+         v.Type("txtExitSlope", "2.5");
+         v.Show("STRfrmAScrest");
+         v.ClickUnoffered("optDirect");
+     },
+     "The screens of the Structure \"S1\" hold values that are not stored while \"Direct Entry of Auxiliary "
+     "Spillway Coordinates\" is chosen on the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+     "On the \"Auxiliary Spillway Inlet Template\" screen:\n"
+     "Manning's \"n\" or Veg. Retardance, Constructed Inlet Channel: 0.045\n"
+     "On the \"Auxiliary Spillway Exit Template\" screen:\n"
+     "Exit Channel Slope: 2.5\n",
+     {},
+     {}},
+    {"TemplatesTypedThenNoAnalysis", "", "B3", Element("S1"),
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStability");
+         v.Show("STRfrmAuxInTemplate");
+         v.Type("txtInlet", "0.045");
+         v.Show("STRfrmAuxExitTmp");
+         v.Type("txtExitSlope", "2.5");
+         v.Show("STRfrmAScrest");
+         v.ClickUnoffered("optNoAnalysis");
+     },
+     "The screens of the Structure \"S1\" hold values that are not stored while \"No Auxiliary Spillway "
+     "Analysis\" is chosen on the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+     "On the \"Auxiliary Spillway Inlet Template\" screen:\n"
+     "Manning's \"n\" or Veg. Retardance, Constructed Inlet Channel: 0.045\n"
+     "On the \"Auxiliary Spillway Exit Template\" screen:\n"
+     "Exit Channel Slope: 2.5\n",
+     {},
+     {}},
+    // B2 does not offer the principal-spillway page, where "Runoff" lies: clicked on the model. The
+    // one-day and ten-day rainfalls go under B2 whatever is chosen; the 100-year rainfall and the
+    // climatic index go with runoff.
+    {"RunoffForcedUnderB2", "", "B2", Element("W1"),
+     [](Visit& v) {
+         v.Show("WSDfrmRainfall");
+         v.ClickUnoffered("optRunoff");
+     },
+     "The screens of the Subwatershed \"W1\" hold values that are not stored:\n"
+     "On the \"Rainfall Data\" screen:\n"
+     "One Day Rainfall: 3.2\n"
+     "Ten Day Rainfall: 5.6\n"
+     "and values that are not stored while \"Runoff\" is chosen on the \"Rainfall Data\" screen:\n"
+     "On the \"Rainfall Data\" screen:\n"
+     "100 Year-10 Day Rainfall: 9.8\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Climatic Index: 1.0\n"
+     "The PDIRECT record is stored without them.\n",
+     {},
+     {}},
+    // The design rainfalls typed are stored; only what B2 hides is named, not the record as it was.
+    {"DesignRainfallsTypedUnderB2", "", "B2", Element("W2"),
+     [](Visit& v) {
+         v.Show("WSDfrmRainfall");
+         v.Type("txtSDH", "11");
+         v.Type("txtFBH", "25");
+     },
+     "The screens of the Subwatershed \"W2\" hold values that are not stored:\n"
+     "On the \"Rainfall Data\" screen:\n"
+     "One Day Rainfall: 3.2\n"
+     "Ten Day Rainfall: 5.6\n"
+     "The PDIRECT record is stored without them.\n",
+     {},
+     {"PDIRECT   1.0                           11.00     25.00     9.8"}},
+    // A subwatershed given by entered hydrographs whose WSDATA, written by hand, holds a quick return
+    // flow: the hydrograph form carries none, so no box shows it and it goes whatever is chosen.
+    {"HydrographsQuickReturnFlowThenRainfall", "runs/walk_A1.KCF", "", Element("W8"),
+     [](Visit& v) {
+         v.Show("WSDfrmWatershedInfo");
+         v.Click("optEnterRainfall");
+     },
+     "The screens of the Subwatershed \"W8\" hold a value that is not stored:\n"
+     "WSDATA, columns 61-70: 0.0\n"
+     "The WSDATA record is stored without it.\n",
+     {"HYD       1                   NO VALUES", "                    0", "ENDTABLE"},
+     {}},
+    {"HydrographsQuickReturnFlowUnderH4", "runs/walk_A1.KCF", "H4", Element("W8"), [](Visit&) {},
+     "The screens of the Subwatershed \"W8\" hold a value that is not stored:\n"
+     "WSDATA, columns 61-70: 0.0\n"
+     "The WSDATA record is stored without it.\n",
+     {"HYD       1                   NO VALUES", "                    0", "ENDTABLE"},
+     {}},
+    // A new subwatershed: a hydrograph typed on the table, then the rainfall chosen.
+    {"HydrographTypedThenRainfall", "", "B3", NewElement("S1", kSubwatershed, true),
+     [](Visit& v) {
+         v.Show("WSDfrmWatershedInfo");
+         v.Click("optEnterHydrograph");
+         v.Next();
+         v.Type("txtConst", "0.5");
+         v.TypeCells("grdTable", {{1, 1, "0"}, {2, 1, "40"}, {3, 1, "120"}, {4, 1, "35"}});
+         v.Show("WSDfrmWatershedInfo");
+         v.Click("optEnterRainfall");
+     },
+     "The screens of the Subwatershed \"\" hold a value that is not stored while \"Enter Rainfall\" is chosen on "
+     "the \"Watershed Information\" screen:\n"
+     "On the \"Hydrograph Data Table\" screen:\n"
+     "Principal Spillway hydrograph\n",
+     {},
+     {}},
+    // A new outlet structure: a material typed, then no analysis chosen (on the model: B3 does not
+    // offer it at the outlet).
+    {"MaterialTypedThenNoAnalysis", "", "B3", NewElement("S1", kStructure, false),
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStabIntegrity");
+         v.Show("STRfrmMaterial");
+         v.Type("txtDescript", "CLAY");
+         v.TypeCells("grdTable", {{1, 1, "0"}, {2, 1, "1005"}});
+         v.Show("STRfrmAScrest");
+         v.ClickUnoffered("optNoAnalysis");
+     },
+     "The screens of the Structure \"\" hold values that are not stored while \"No Auxiliary Spillway "
+     "Analysis\" is chosen on the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+     "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "Material 1, Description: CLAY\n"
+     "Material 1, Station, Ft., column 1: 0\n"
+     "Material 1, Elev., Ft., column 1: 1005\n",
+     {},
+     {}},
+    // "Straight Pipe" hides the bend's boxes before the user's eyes: their values go unnamed.
+    {"StraightPipeHidesTheBendInSight", "structure/walk_H.KCF", "", Element("DH"),
+     [](Visit& v) {
+         v.Show("STRfrmPSConduit");
+         v.Click("tabConduit");
+         v.Click("optStraightPipe");
+     },
+     "",
+     {},
+     {"PSHOOD    50                            985       3.1       0.6       S"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());
+
+}  // namespace
+}  // namespace korva::test
