@@ -872,7 +872,16 @@ std::string ScreenModel::CellCaption(std::string_view grid, int row, int col) co
         named(rowLabel) ? rowLabel : "row " + std::to_string(g ? row - g->FixedRows() + 1 : row);
     const std::string colPart =
         named(heading) ? heading : "column " + std::to_string(g ? col - g->FixedCols() + 1 : col);
-    return rowPart + ", " + colPart + ":";
+    return RowAndHeading(rowPart, colPart);
+}
+
+std::string ScreenModel::RowAndHeading(std::string_view row, std::string_view heading) {
+    auto bare = [](std::string_view text) {
+        text = TrimView(text);
+        while (!text.empty() && text.back() == ':') text = TrimView(text.substr(0, text.size() - 1));
+        return std::string(text);
+    };
+    return bare(row) + ", " + bare(heading) + ":";
 }
 
 void ScreenModel::TakeValuesOf(const ScreenModel& other) {

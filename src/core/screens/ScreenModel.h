@@ -330,6 +330,9 @@ class ScreenModel {
     // How it names a cell of a table (row and column as the table counts them, its fixed ones
     // included): by the table's headings where it has them.
     virtual std::string CellCaption(std::string_view grid, int row, int col) const;
+    // A value named by its row's caption and the heading it stands under, as a cell of a table
+    // is: "Manning's n, Natural Ground:" (a colon that ends either part goes to the end).
+    static std::string RowAndHeading(std::string_view row, std::string_view heading);
 
     // Why the element's store would leave out what some of the screen's boxes (or options) hold,
     // where the screen knows, as the store question says it (`"<option>" is chosen on the

@@ -11,6 +11,7 @@
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
+#include "screens/auxspillway/TopAndGenScreen.h"
 #include "screens/watershed/RainfallScreen.h"
 #include "screens/watershed/WatershedInfoScreen.h"
 #include "support/CaseNames.h"
@@ -173,8 +174,8 @@ TEST_F(HeldValuesQuestion, TheExampleUnderB2NamesTheRainfallsAndTheQuickReturnFl
 
 // A choice made on a screen of the element, shown as the user sees it: runoff carries no
 // climatic index, entered hydrographs no curve number or timing, the direct entry of coordinates
-// none of the template's values. The question names each value that goes by its box, with the
-// choice, and No keeps the element as it was.
+// none of the template's values, no general fill none of its properties. The question names each
+// value that goes by its box, with the choice, and No keeps the element as it was.
 struct ChoiceCase {
     const char* name;
     const char* file;  // "" for the example project
@@ -233,6 +234,20 @@ const ChoiceCase kChoiceCases[] = {
      "hold a value that is not stored while \"Direct Entry of Auxiliary Spillway Coordinates\" is chosen on the "
      "\"Auxiliary Spillway (AS) Crest\" screen:\nOn the \"Auxiliary Spillway (AS) Crest\" screen:\n"
      "Tie-in Station, Downstream Crest: 100\nThe ASDATA record is stored without it.\n"},
+    // The two fills' properties bear the same captions: each is named with its fill's page.
+    {"GeneralFillNone", "auxspillway/template_B.KCF", "B3", "DT",
+     [](Session& s) {
+         TopAndGenScreen& fills = s.screens.Get<TopAndGenScreen>();
+         fills.Activate();
+         fills.Click(TopAndGenScreen::TabName(2));
+         fills.TextEdited(TopAndGenScreen::Name("txtPlastic", 1), "15");
+         fills.Leave(TopAndGenScreen::Name("txtPlastic", 1));
+         fills.Click(TopAndGenScreen::TabName(0));
+         fills.Click(TopAndGenScreen::Name("optNone", 1));
+     },
+     "hold a value that is not stored while \"None\" is chosen on the \"Topsoil Fill and General Fill\" "
+     "screen:\nOn the \"Topsoil Fill and General Fill\" screen:\n"
+     "Plasticity Index, Fill Material Properties: 15\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Choices, HeldValuesChoice, testing::ValuesIn(kChoiceCases), CaseNames());

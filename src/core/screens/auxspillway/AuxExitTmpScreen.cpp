@@ -15,6 +15,20 @@ const char* kNatural[] = {"lblNatural", "txtManGround", "txtVegGround", "txtMain
 const char* kSlopeGroup[] = {"lblSlope", "txtExitSlope", "optPercent", "optFt"};
 const char* kPointGroup[] = {"lblStation", "txtStation", "lblElev", "txtElev"};
 
+// The rows of the surface table: each row's label and the stem of its boxes, txt<stem>Exit
+// under "Const. Exit Channel" and txt<stem>Ground under "Natural Ground" (the topsoil diameter
+// has no box of the natural ground).
+struct TableRow {
+    const char* label;
+    const char* caption;
+    const char* stem;
+};
+constexpr TableRow kTableRows[] = {{"Label4", "Manning's \"n\" or Veg, Ret.", "Man"},
+                                   {"Label5", "Vegetal Cover Fact", "Veg"},
+                                   {"Label6", "Maintenance Code", "Maint"},
+                                   {"Label7", "Pot. Root Depth(Ft)", "Pot"},
+                                   {"Label8", "Topsoil Rep Dia(In)", "Top"}};
+
 // A maintenance code is 1, 2 or 3.
 bool MaintenanceCode(double v) { return v == 1 || v == 2 || v == 3; }
 // The exit channel's code counts by its nearest whole number, a half going to the even one:
@@ -45,19 +59,24 @@ AuxExitTmpScreen::AuxExitTmpScreen(Session& session) : AuxChainScreen(session) {
     Add(LabelControl("Label2", "Description", "Frame5"));
     Add(LabelControl("Label3", "Const. Exit Channel", "Frame5"));
     Add(LabelControl("lblNatural", "Natural Ground", "Frame5"));
-    const char* rows[][3] = {{"Label4", "Manning's \"n\" or Veg, Ret.", "Man"},
-                             {"Label5", "Vegetal Cover Fact", "Veg"},
-                             {"Label6", "Maintenance Code", "Maint"},
-                             {"Label7", "Pot. Root Depth(Ft)", "Pot"},
-                             {"Label8", "Topsoil Rep Dia(In)", "Top"}};
-    for (const auto& row : rows) {
-        Add(LabelControl(row[0], row[1], "Frame5"));
-        Add(TextBoxControl(std::string("txt") + row[2] + "Exit", 10, "Frame5"));
-        if (std::string(row[2]) != "Top") Add(TextBoxControl(std::string("txt") + row[2] + "Ground", 10, "Frame5"));
+    for (const TableRow& row : kTableRows) {
+        Add(LabelControl(row.label, row.caption, "Frame5"));
+        Add(TextBoxControl(std::string("txt") + row.stem + "Exit", 10, "Frame5"));
+        if (std::string(row.stem) != "Top")
+            Add(TextBoxControl(std::string("txt") + row.stem + "Ground", 10, "Frame5"));
     }
     Add(CheckBoxControl("MaintenanceCheck", "Use Maintenance Code for Integrity", false, "Frame5"));
     AddButtonRow();
 
+}
+
+std::string AuxExitTmpScreen::BoxCaption(std::string_view box) const {
+    for (const TableRow& row : kTableRows) {
+        const std::string stem = std::string("txt") + row.stem;
+        if (box == stem + "Exit") return RowAndHeading(At(row.label).caption, At("Label3").caption);
+        if (box == stem + "Ground") return RowAndHeading(At(row.label).caption, At("lblNatural").caption);
+    }
+    return AuxChainScreen::BoxCaption(box);
 }
 
 void AuxExitTmpScreen::DefineRules() {

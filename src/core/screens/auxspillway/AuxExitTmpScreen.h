@@ -25,6 +25,9 @@ class AuxExitTmpScreen : public AuxChainScreen {
     int GoToNumber() const override { return 4; }
     std::string HelpTopic() const override { return "html/shel5bz9.htm"; }
     bool* LoadedFlag() override;
+    // A box of the surface table by its row and the column it stands under: "Maintenance Code,
+    // Natural Ground:".
+    std::string BoxCaption(std::string_view box) const override;
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
     NavTarget PreviousTarget() const override;

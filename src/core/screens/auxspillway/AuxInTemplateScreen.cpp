@@ -26,6 +26,15 @@ AuxInTemplateScreen::AuxInTemplateScreen(Session& session) : AuxChainScreen(sess
 
 }
 
+std::string AuxInTemplateScreen::BoxCaption(std::string_view box) const {
+    // txtDisN and txtDepN, N from 2 to 5, beside the captions the screen gives each point.
+    if (box.size() == 7 && box[6] >= '2' && box[6] <= '5') {
+        if (box.starts_with("txtDis")) return std::string("Distance #") + box[6] + ":";
+        if (box.starts_with("txtDep")) return std::string("Depth #") + box[6] + ":";
+    }
+    return AuxChainScreen::BoxCaption(box);
+}
+
 void AuxInTemplateScreen::DefineRules() {
     AuxChainScreen::DefineRules();
     SetRule("txtInlet", RetardanceRule(*this, {"Entry limited to one character.",

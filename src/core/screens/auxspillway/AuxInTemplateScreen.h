@@ -22,6 +22,8 @@ class AuxInTemplateScreen : public AuxChainScreen {
     int GoToNumber() const override { return 5; }
     std::string HelpTopic() const override { return "html/shel559h.htm"; }
     bool* LoadedFlag() override;
+    // The template's boxes by their point: "Distance #2:", "Depth #3:".
+    std::string BoxCaption(std::string_view box) const override;
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxExitTmp"); }
     NavTarget PreviousTarget() const override;

@@ -53,6 +53,17 @@ TopAndGenScreen::TopAndGenScreen(Session& session) : AuxChainScreen(session) {
     AddButtonRow();
 }
 
+std::string TopAndGenScreen::BoxCaption(std::string_view box) const {
+    const std::string caption = AuxChainScreen::BoxCaption(box);
+    const Control* c = Find(box);
+    if (!c) return caption;
+    for (int i = 0; i < 2; ++i) {
+        if (c->container == Name("Frame", i)) return RowAndHeading(caption, At(c->container).caption);
+        if (c->container == PageName(i + 1)) return RowAndHeading(caption, At(TabName(i + 1)).caption);
+    }
+    return caption;
+}
+
 void TopAndGenScreen::DefineRules() {
     AuxChainScreen::DefineRules();
     auto box = [this](const std::string& name, FieldCheck check, std::vector<std::string> next) {

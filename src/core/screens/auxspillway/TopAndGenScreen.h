@@ -27,6 +27,10 @@ class TopAndGenScreen : public AuxChainScreen {
     int GoToNumber() const override { return 28; }
     std::string HelpTopic() const override { return "html/shel29kc.htm"; }
     bool* LoadedFlag() override;
+    // The two fills' boxes bear the same captions: each is named with the fill it stands under,
+    // its frame on the first page ("Material No., Topsoil Fill:") and the tab of its properties'
+    // page ("Plasticity Index, Fill Material Properties:").
+    std::string BoxCaption(std::string_view box) const override;
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmMaterial"); }
