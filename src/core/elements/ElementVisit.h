@@ -74,9 +74,12 @@ struct ElementVisit {
     // The store took what the screens hold: what the writer does to them, and their unloading,
     // is not the user's.
     bool closed = false;
+    // A screen of the element was shown: its activation may have laid it out anew.
+    bool shown = false;
 
     void Clear() {
         closed = false;
+        shown = false;
         actions = 0;
         typed.clear();
         editedTables.clear();
@@ -88,6 +91,9 @@ struct ElementVisit {
         screenCaptions.clear();
     }
     bool Empty() const { return typed.empty() && editedTables.empty() && typedValues.empty(); }
+    // No screen of the element was shown and the user did nothing on one: the screens stand as
+    // the element's reading left them.
+    bool Untouched() const { return actions == 0 && !shown; }
 };
 
 }  // namespace korva

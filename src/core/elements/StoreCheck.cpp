@@ -106,6 +106,18 @@ class Reading {
         return screen && !box.IsCell() && screen->ShowsJobValue(box.name);
     }
     const Session& Of() const { return *session_; }
+    // Why the store leaves out what each box of the reading's screens holds, where a screen tells.
+    std::map<ScreenBox, std::string> Reasons() const {
+        std::map<ScreenBox, std::string> out;
+        for (const std::string& form : session_->screens.LoadedNames()) {
+            const ScreenModel* screen = session_->screens.Find(form);
+            if (!screen || !IsElementScreen(*screen)) continue;
+            std::map<std::string, std::string> told;
+            screen->ExplainLeftOut(told);
+            for (auto& [box, reason] : told) out[{form, box}] = std::move(reason);
+        }
+        return out;
+    }
     std::string ScreenCaption(const std::string& form) const {
         const ScreenModel* screen = Screen(form);
         return screen ? std::string(screen->Caption()) : std::string();
@@ -240,6 +252,9 @@ bool InRecords(const std::vector<std::string>& records, const std::string& text)
 void NoteScreenGoing(Session& session, const ScreenModel& screen) {
     ElementVisit& visit = session.elements.visit;
     if (session.elements.OpenSlot == 0 || visit.closed || !IsElementScreen(screen)) return;
+    // Screens no one saw or touched stand as the reading left them: the store check reads them
+    // again from the held block if it needs them.
+    if (visit.Untouched()) return;
     const std::string_view form = screen.FormName();
     // A screen of one item of a list keeps its items elsewhere: they are looked for there.
     if (screen.ShowsOneOfMany()) {
@@ -342,10 +357,22 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         }
         return plainStored;
     };
-    // Why a value goes: what its screen tells, else the one choice since it was typed.
+    // Why a value goes: what its screen tells, else the one choice since it was typed. Screens
+    // no one saw or touched stand as the held block's reading leaves them, and tell it so.
+    std::map<ScreenBox, std::string> heldReasons;
+    bool heldReasonsDone = false;
+    auto reasons = [&]() -> const std::map<ScreenBox, std::string>& {
+        if (!visit.Untouched()) return visit.reasons;
+        if (!heldReasonsDone) {
+            heldReasonsDone = true;
+            heldReasons = heldReading.Reasons();
+        }
+        return heldReasons;
+    };
     auto reasonFor = [&](const ScreenBox& box, int action) {
-        auto reason = visit.reasons.find(ScreenBox{box.form, box.name});
-        return reason != visit.reasons.end() ? reason->second : choiceSince(action);
+        const auto& told = reasons();
+        auto reason = told.find(ScreenBox{box.form, box.name});
+        return reason != told.end() ? reason->second : choiceSince(action);
     };
     std::vector<FieldLeftOut> fields = FieldsLeftOut(held, stored);
     std::vector<ValueLeftOut> out;

@@ -185,6 +185,7 @@ void ScreenModel::Reset() {
 std::string ScreenModel::Activate() {
     // A screen may unload itself on activation: it lives until its activation is over.
     std::shared_ptr<ScreenModel> keep = session_.screens.Shared(FormName());
+    if (InElementVisit()) session_.elements.visit.shown = true;
     std::string focus = OnActivate();
     if (!session_.screens.IsLoaded(FormName())) return focus;
     if (GoToNumber() > 0) session_.goTo.SetCurrentScreen(GoToNumber());
