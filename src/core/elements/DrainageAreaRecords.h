@@ -5,16 +5,13 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace korva {
 
-class RainfallScreen;
 class Session;
-class WatershedDataScreen;
 struct HydrographSlots;
 
 // The comment records of the watershed information screen, in order, empty lines left out,

@@ -224,15 +224,22 @@ std::vector<FieldLeftOut> FieldsLeftOut(std::string_view held, std::string_view 
     return out;
 }
 
-// How many times the element's own fields of the block's records hold `text` as a word.
-int FieldsHolding(std::string_view block, const std::string& text) {
-    int count = 0;
-    for (const auto& [place, line] : RecordsByPlace(block))
-        for (const auto& [from, to] : OwnFields(KeywordView(line)))
-            for (std::string_view word : Words(FieldView(line, from, to)))
-                if (word == text) ++count;
-    return count;
-}
+// How many times the element's own fields of a block's records hold each word.
+class OwnWords {
+  public:
+    explicit OwnWords(std::string_view block) {
+        for (const auto& [place, line] : RecordsByPlace(block))
+            for (const auto& [from, to] : OwnFields(KeywordView(line)))
+                for (std::string_view word : Words(FieldView(line, from, to))) ++counts_[std::string(word)];
+    }
+    int Count(const std::string& text) const {
+        const auto found = counts_.find(text);
+        return found == counts_.end() ? 0 : found->second;
+    }
+
+  private:
+    std::map<std::string, int, std::less<>> counts_;
+};
 
 // Whether `text` stands in one of the records from column 11 on, as words of its own (a title
 // of several words in its forty columns).
@@ -346,16 +353,15 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         return found ? found->phrase : std::string();
     };
 
-    // The block the element's store writes without any of the user's actions: the held block
-    // read and stored in a session of its own.
-    std::string plainStored;
-    bool plainDone = false;
-    auto plainStore = [&]() -> const std::string& {
-        if (!plainDone) {
-            plainDone = true;
-            plainStored = Reading(session, slot, kind, held, heldLetter).WriteBack(slot, kind);
-        }
-        return plainStored;
+    const OwnWords heldWords(held);
+    const OwnWords storedWords(stored);
+    // The words of the block the element's store writes without any of the user's actions: the
+    // held block read and stored in a session of its own.
+    std::unique_ptr<OwnWords> plainWords;
+    auto plainStore = [&]() -> const OwnWords& {
+        if (!plainWords)
+            plainWords = std::make_unique<OwnWords>(Reading(session, slot, kind, held, heldLetter).WriteBack(slot, kind));
+        return *plainWords;
     };
     // Why a value goes: what its screen tells, else the one choice since it was typed. Screens
     // no one saw or touched stand as the held block's reading leaves them, and tell it so.
@@ -411,16 +417,16 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         // reading fills some boxes from one field) went with that box.
         // One whose field the block stored still holds (the reading fills some boxes from one
         // field, and shows the same value in a box of another form) is stored.
-        const int heldCount = FieldsHolding(held, text);
+        const int heldCount = heldWords.Count(text);
         if (const FieldLeftOut* field = claim(text))
             value.record = field->keyword;
         else if (InRecords(wholeRecords, text) ||
                  std::any_of(fields.begin(), fields.end(), [&](const FieldLeftOut& f) { return f.text == text; }) ||
-                 (heldCount > 0 && FieldsHolding(stored, text) >= heldCount))
+                 (heldCount > 0 && storedWords.Count(text) >= heldCount))
             continue;
         // A value the element stored without any of the user's choices would lose too goes by
         // the run type or the block's own form, not by a choice made now.
-        const bool plainLoss = heldCount > 0 && FieldsHolding(plainStore(), text) < heldCount;
+        const bool plainLoss = heldCount > 0 && plainStore().Count(text) < heldCount;
         value.choice = plainLoss ? reasonFor(box, std::numeric_limits<int>::max()) : reasonFor(box, 0);
         out.push_back(std::move(value));
     }
@@ -476,12 +482,12 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                     continue;
                 }
                 const std::string& text = entry.second;
-                const int heldCount = FieldsHolding(held, text);
+                const int heldCount = heldWords.Count(text);
                 if (InRecords(wholeRecords, text)) continue;
                 ValueLeftOut value;
                 value.screen = std::string(screen->Caption());
                 value.value = "Material " + std::to_string(k) + ", " + entry.first + " " + text;
-                const bool plainLoss = heldCount > 0 && FieldsHolding(plainStore(), text) < heldCount;
+                const bool plainLoss = heldCount > 0 && plainStore().Count(text) < heldCount;
                 value.choice = plainLoss ? std::string() : choiceSince(0);
                 done.emplace_back(0, std::move(value));
             }
@@ -493,7 +499,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     for (const auto& [name, text] : visit.hydrographs) {
         if (stored.find(text) != std::string_view::npos || held.find(text) != std::string_view::npos) continue;
         ValueLeftOut value;
-        value.screen = "Hydrograph Data Table";
+        value.screen = HydrographTableScreen::kCaption;
         value.value = name + " hydrograph";
         value.choice = choiceSince(0);
         done.emplace_back(0, std::move(value));
@@ -504,7 +510,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // one-day and ten-day values to QDIRECT).
     for (const FieldLeftOut& field : fields) {
         if (field.claimed || std::find(accounted.begin(), accounted.end(), field.text) != accounted.end()) continue;
-        if (FieldsHolding(stored, field.text) >= FieldsHolding(held, field.text)) continue;
+        if (storedWords.Count(field.text) >= heldWords.Count(field.text)) continue;
         ValueLeftOut value;
         value.value = field.keyword + ", columns " + std::to_string(field.from) + "-" + std::to_string(field.to) +
                       ": " + field.text;

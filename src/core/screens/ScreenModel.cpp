@@ -504,6 +504,7 @@ void ScreenModel::AddIdAndComments(const std::string& idName, const std::string&
     // The ID box's Enter goes to the first comment line.
     AddCommentBlock("txtComments", commentLines, {"cmdNext"}, /*enterSetsChanged=*/false);
     commentBlocks_.back().idBox = idName;
+    commentBlocks_.back().idLabel = idLabel;
     AddButtonRow();
 }
 
@@ -759,11 +760,13 @@ void ScreenModel::UserSelectItem(const std::string& name, int index) {
     EndAction(nullptr);
 }
 
-bool ScreenModel::Shown(std::string_view name) const {
+bool ScreenModel::Shown(std::string_view name) const { return Reachable(name, false); }
+
+bool ScreenModel::Reachable(std::string_view name, bool enabled) const {
     const Control* c = Find(name);
     int guard = 0;
     while (c && guard++ < 16) {
-        if (!c->visible) return false;
+        if (!c->visible || (enabled && !c->enabled)) return false;
         if (c->container.empty()) return true;
         c = Find(c->container);
     }
@@ -835,6 +838,9 @@ void ScreenModel::TableEdited(const std::string& grid) {
 std::string ScreenModel::BoxCaption(std::string_view box) const {
     const Control* target = Find(box);
     if (!target) return std::string(box);
+    // An ID box by the label beside it, not by the comment lines' label added between them.
+    for (const CommentBlock& block : commentBlocks_)
+        if (!block.idLabel.empty() && block.idBox == box) return TrimRight(At(block.idLabel).caption);
     // The label, option or check box last before it in its frame: the screens are laid out
     // row by row, each caption before its box.
     const Control* caption = nullptr;
@@ -846,7 +852,10 @@ std::string ScreenModel::BoxCaption(std::string_view box) const {
         else if (c.kind == ControlKind::TextBox)
             caption = nullptr;
     }
-    return caption ? TrimRight(caption->caption) : std::string(box);
+    if (caption) return TrimRight(caption->caption);
+    // No caption of its own in its frame: the frame's title stands over it.
+    const Control* frame = target->container.empty() ? nullptr : Find(target->container);
+    return frame && !TrimView(frame->caption).empty() ? TrimRight(frame->caption) : std::string(box);
 }
 
 std::string ScreenModel::CellCaption(std::string_view grid, int row, int col) const {
@@ -899,16 +908,7 @@ void ScreenModel::TakeValuesOf(const ScreenModel& other) {
         if (GridModel* g = FindGrid(name)) *g = grid;
 }
 
-bool ScreenModel::CanFocus(std::string_view name) const {
-    const Control* c = Find(name);
-    int guard = 0;
-    while (c && guard++ < 16) {
-        if (!c->visible || !c->enabled) return false;
-        if (c->container.empty()) return true;
-        c = Find(c->container);
-    }
-    return c != nullptr;
-}
+bool ScreenModel::CanFocus(std::string_view name) const { return Reachable(name, true); }
 
 std::string ScreenModel::EnterSuccessor(const std::string& name) const {
     const FieldRule* rule = RuleOf(name);

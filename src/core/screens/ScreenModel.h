@@ -324,8 +324,8 @@ class ScreenModel {
     void TableEdited(const std::string& grid);
 
     // How the store question names a text box: the caption the screen shows beside it (the
-    // label, option or check box before it in its frame). A screen whose boxes stand otherwise
-    // says so.
+    // label, option or check box before it in its frame), else the title of its frame. A screen
+    // whose boxes stand otherwise says so.
     virtual std::string BoxCaption(std::string_view box) const;
     // How it names a cell of a table (row and column as the table counts them, its fixed ones
     // included): by the table's headings where it has them.
@@ -542,6 +542,9 @@ class ScreenModel {
         std::vector<std::string> afterLast;
         bool enterSetsChanged = false;
         std::string idBox;
+        // The label beside the ID box, which the comment lines' label stands between in the
+        // screen's order.
+        std::string idLabel;
         // The positions of its lines among the controls, line by line.
         std::vector<std::uint32_t> lines;
     };
@@ -568,6 +571,8 @@ class ScreenModel {
     // Notes the choice the action in progress makes with control `c`.
     void NoteChoice(const Control& c, std::string phrase);
     LeaveOutcome LeaveBox(const std::string& name, Control& c);
+    // Visible (and with `enabled`, enabled) with every frame around it.
+    bool Reachable(std::string_view name, bool enabled) const;
     // What the constructor left, for Reset. A control's first value is kept only when the
     // control is first handed out for change, and the rules only when one is first set again, so
     // that keeping a screen costs little more than what its loads change. The screens of a type

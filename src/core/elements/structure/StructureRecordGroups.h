@@ -14,9 +14,8 @@ class Session;
 // The working values of one save of a structure.
 struct StructureSave {
     std::string block;
-    // The block the structure was read from ("" for a new one): what the run type or a choice made
-    // on another screen keeps out of the records written, of what its records held, is named by
-    // the store question.
+    // The block the structure was read from ("" for a new one): the records of a table that the
+    // run type replaces are named by the store question.
     std::string_view held;
     bool outlet = false;
     // The structure has an auxiliary spillway: every one but the outlet under run type "A",

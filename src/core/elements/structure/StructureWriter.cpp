@@ -227,10 +227,9 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     const std::string& curve = data ? data->Text("txtCurve") : kNone;
     const std::string& tc = data ? data->Text("txtTimeOfCon") : kNone;
     const std::string& quickReturn = data ? data->Text("txtQuickRet") : kNone;
-    auto cut = [](std::string record) { return End(std::move(record)); };
     if (data && !data->Value("optTime"))
-        return cut(r + LJ(curve) + LJ(area) + LJ(data->Text("txtWSLength")) + data->Text("txtWSSlope"));
-    if (!save.outlet) return cut(r + LJ(curve) + LJ(area) + tc);
+        return End(r + LJ(curve) + LJ(area) + LJ(data->Text("txtWSLength")) + data->Text("txtWSSlope"));
+    if (!save.outlet) return End(r + LJ(curve) + LJ(area) + tc);
     GlobalDataScreen& global = Screen<GlobalDataScreen>(session);
     if (global.Value("boxPSGX14") || global.Value("boxPS")) {
         // Both options write this form, and under a design run type so is the GO record the
@@ -240,11 +239,11 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
         const bool storm = InSet(job.RunTypeLetter, "FGIJ") && !job.RunTypeLetter.empty();
         if (info.Value("optEnterHydrograph") && !hydrographsWritten && !storm && TrimView(curve).empty() &&
             TrimView(tc).empty() && TrimView(quickReturn).empty())
-            return cut(r + kBlank10 + LJ(area));
-        return cut(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(quickReturn));
+            return End(r + kBlank10 + LJ(area));
+        return End(r + LJ(curve) + LJ(area) + LJ(tc) + kBlank10 + LJ(quickReturn));
     }
-    if (info.Value("optEnterRainfall")) return cut(r + LJ(curve) + LJ(area) + LJ(tc));
-    return cut(r + kBlank10 + LJ(area));
+    if (info.Value("optEnterRainfall")) return End(r + LJ(curve) + LJ(area) + LJ(tc));
+    return End(r + kBlank10 + LJ(area));
 }
 
 void DirectRecords(Session& session, StructureSave& save) {

@@ -70,12 +70,6 @@ AuxCrestScreen::AuxCrestScreen(Session& session) : AuxChainScreen(session) {
 
 }
 
-std::string AuxCrestScreen::BoxCaption(std::string_view box) const {
-    const Control* c = Find(box);
-    if (c && c->container == "Frame3") return TrimRight(At("Frame3").caption);
-    return AuxChainScreen::BoxCaption(box);
-}
-
 void AuxCrestScreen::DefineRules() {
     AuxChainScreen::DefineRules();
     FieldRule tieIn;

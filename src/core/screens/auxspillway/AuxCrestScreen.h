@@ -57,9 +57,6 @@ class AuxCrestScreen : public AuxChainScreen {
     // The layout procedure the option clicks and both passes end with.
     void RefreshLayout();
 
-    // The crests by the title of their frame, which stands over the four boxes.
-    std::string BoxCaption(std::string_view box) const override;
-
   protected:
     void ResetMembers() override;
     void DefineRules() override;

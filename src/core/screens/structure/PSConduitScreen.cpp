@@ -134,12 +134,8 @@ void PSConduitScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons
         for (int i = 1; i <= kLabels; ++i) reasons[BoxBeside(i)] = none;
         return;
     }
-    const char* chosen = nullptr;
-    for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"})
-        if (type && type->Value(o)) chosen = o;
-    const std::string reason = chosen ? ChoiceOnScreen(*type, chosen, true)
-                                      : "no spillway type is chosen on the \"" +
-                                            std::string(SpillwayTypeScreen::kCaption) + "\" screen";
+    const char* chosen = SpillwayTypeScreen::ChosenType(type);
+    const std::string reason = chosen ? ChoiceOnScreen(*type, chosen, true) : SpillwayTypeScreen::NoTypeChosen();
     for (int i = 1; i <= kLabels; ++i)
         if (!chosen || !LaidOutFor(SpillwayTypeScreen::TypeOf(*type), i)) reasons[BoxBeside(i)] = reason;
 }

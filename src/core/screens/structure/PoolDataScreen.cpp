@@ -67,11 +67,8 @@ std::string PoolDataScreen::HeldBackBecause(const Session& session) {
     const std::string& letter = session.job.RunTypeLetter;
     if (letter == "L" || session.tableFacts.PSDischargeInTable) return {};
     const ScreenModel* type = session.screens.Find(SpillwayTypeScreen::kFormName);
-    bool chosen = false;
-    for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"})
-        chosen = chosen || (type && type->Value(o));
     if (letter == "H" && type && type->Value("optNone")) return {};
-    if (!chosen) return "no spillway type is chosen on the \"" + std::string(SpillwayTypeScreen::kCaption) + "\" screen";
+    if (!SpillwayTypeScreen::ChosenType(type)) return SpillwayTypeScreen::NoTypeChosen();
     if (!session.screens.Find(PSConduitScreen::kFormName)) return ScreenNotOpened(PSConduitScreen::kCaption);
     return {};
 }

@@ -21,15 +21,25 @@ void SpillwayTypeScreen::DefineRules() {
     StructureScreen::DefineRules();
     FieldRule toNext;
     toNext.enterChain = {"cmdNext"};
-    for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"}) SetRule(o, toNext);
+    for (const char* o : kTypeOptions) SetRule(o, toNext);
 }
 
 void SpillwayTypeScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
     // The records of a type are written from its conduit screen: a type chosen while that screen
     // was never opened writes none.
     if (session().screens.Find(PSConduitScreen::kFormName)) return;
-    for (const char* o : {"optSingleCir", "optSingleRec", "optTwoCir", "optTwoRec", "optHood"})
-        reasons[o] = ScreenNotOpened(PSConduitScreen::kCaption);
+    for (const char* o : kTypeOptions) reasons[o] = ScreenNotOpened(PSConduitScreen::kCaption);
+}
+
+const char* SpillwayTypeScreen::ChosenType(const ScreenModel* type) {
+    if (!type) return nullptr;
+    for (const char* o : kTypeOptions)
+        if (type->Value(o)) return o;
+    return nullptr;
+}
+
+std::string SpillwayTypeScreen::NoTypeChosen() {
+    return "no spillway type is chosen on the \"" + std::string(kCaption) + "\" screen";
 }
 
 int SpillwayTypeScreen::TypeOf(const ScreenModel& screen) {

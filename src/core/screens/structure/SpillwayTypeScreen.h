@@ -2,6 +2,7 @@
 // options; the conduit screen lays itself out by it and the records code it.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "screens/structure/StructureScreen.h"
@@ -30,6 +31,15 @@ class SpillwayTypeScreen : public StructureScreen {
     // rectangular, two stage circular, two stage rectangular, hood (also for no option and for
     // "No Principal Spillway").
     static int TypeOf(const ScreenModel& screen);
+    // The options of the five types, in the order of their numbers.
+    static constexpr std::array<const char*, 5> kTypeOptions = {"optSingleCir", "optSingleRec", "optTwoCir",
+                                                                "optTwoRec", "optHood"};
+    // The option of the type chosen on the screen `type`; nullptr where none is chosen ("No
+    // Principal Spillway" included) or the screen is not loaded.
+    static const char* ChosenType(const ScreenModel* type);
+    // Why the store leaves out what a type would write while none is chosen, as the store
+    // question says it.
+    static std::string NoTypeChosen();
 
   protected:
     void DefineRules() override;

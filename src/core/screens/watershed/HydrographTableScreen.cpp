@@ -152,7 +152,7 @@ void HydrographTableScreen::ResetMembers() {
     selectResponse.clear();
     constEditing = GridCellEditing(SharedConstantRules());
     varEditing = GridCellEditing(SharedVariableRules());
-    caption_ = "Hydrograph Data Table";
+    caption_ = kCaption;
     dialogTitle_.clear();
 }
 

@@ -20,6 +20,8 @@ namespace korva {
 class HydrographTableScreen : public WatershedScreen {
   public:
     static constexpr const char* kFormName = "WSDfrmHydrographTable";
+    // The caption before a hydrograph is shown.
+    static constexpr const char* kCaption = "Hydrograph Data Table";
     static constexpr int kRows = 5000;
     static constexpr std::size_t kCellLength = 10;
 
@@ -107,7 +109,7 @@ class HydrographTableScreen : public WatershedScreen {
     std::string DialogPath(bool save, const std::string& title, const char* description,
                            const char* pattern, int filterIndex);
 
-    std::string caption_ = "Hydrograph Data Table";
+    std::string caption_ = kCaption;
     std::string dialogTitle_;
 };
 

@@ -22,8 +22,6 @@ class ReachInfoScreen : public ScreenModel {
     NavTarget PreviousTarget() const override { return NavTarget::StoreElement(); }
 
     static const std::string& CommentName(int i) { return CommentLineName(i); }
-    // The ID by its label beside it, not by "Comments:" above the comment lines.
-    std::string BoxCaption(std::string_view box) const override;
 };
 
 }  // namespace korva

@@ -54,12 +54,6 @@ WatershedInfoScreen::WatershedInfoScreen(Session& session) : WatershedScreen(ses
     AddButtonRow();
 }
 
-std::string WatershedInfoScreen::BoxCaption(std::string_view box) const {
-    const Control* c = Find(box);
-    if (c && c->container == "fraComments") return TrimRight(At("fraComments").caption);
-    return WatershedScreen::BoxCaption(box);
-}
-
 void WatershedInfoScreen::DefineRules() {
     WatershedScreen::DefineRules();
     FieldRule id;

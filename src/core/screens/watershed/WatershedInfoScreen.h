@@ -58,8 +58,6 @@ class WatershedInfoScreen : public WatershedScreen {
     void OptionLeft(const std::string& name);
 
     static const std::string& CommentName(int i) { return CommentLineName(i); }
-    // The comment lines by the title of their frame.
-    std::string BoxCaption(std::string_view box) const override;
 
     // The drainage area in square miles (public member of the form).
     std::string drainageArea;
