@@ -16,13 +16,25 @@ inline std::string ExamplePath() {
     return std::string(KORVA_TEST_DATA_DIR) + "/../../data/Example/Example.KCF";
 }
 
-// The control file with the run type `runType` in its header's columns 71-72.
-inline std::string WithRunType(std::string text, const std::string& runType) {
-    std::size_t end = text.find('\n');
-    if (end != std::string::npos && end > 0 && text[end - 1] == '\r') --end;
-    std::string header = text.substr(0, end);
-    header.resize(70, ' ');
-    return header + runType + text.substr(end);
+// The control file with the run type `runType` in the columns 71-72 of its header record, the
+// first, and of each later KORVA header (a file may hold more than one job).
+inline std::string WithRunType(const std::string& text, const std::string& runType) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string line = text.substr(at, end - at);
+        if (at == 0 || line.starts_with("KORVA ")) {
+            std::size_t body = line.find_first_of("\r\n");
+            if (body == std::string::npos) body = line.size();
+            std::string header = line.substr(0, body);
+            header.resize(70, ' ');
+            line = header + runType + line.substr(body);
+        }
+        out += line;
+        at = end;
+    }
+    return out;
 }
 
 // The records of a block with the keyword, in order.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/network/BlockFields.h"
 #include "core/network/NetworkTestSupport.h"
 #include "elements/SaveDispatcher.h"
 #include "support/CaseNames.h"
@@ -13,27 +14,6 @@
 
 namespace korva::test {
 namespace {
-
-// The control file with the run type `runType` in the columns 71-72 of its header record, the
-// first, and of each later KORVA header (a file may hold more than one job).
-std::string WithRunType(const std::string& text, const std::string& runType) {
-    std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string::npos ? text.size() : end + 1;
-        std::string line = text.substr(at, end - at);
-        if (at == 0 || line.starts_with("KORVA ")) {
-            std::size_t body = line.find_first_of("\r\n");
-            if (body == std::string::npos) body = line.size();
-            std::string header = line.substr(0, body);
-            header.resize(70, ' ');
-            line = header + runType + line.substr(body);
-        }
-        out += line;
-        at = end;
-    }
-    return out;
-}
 
 // The records of `block` that the reading took: those before the record it stopped at, the first
 // of `unread`, which the store question lets go.

@@ -52,6 +52,26 @@ inline std::string Shape(const Session& s) {
     return out;
 }
 
+// Adds an element of `kind` next to `at` (made current first, unless 0), upstream or downstream,
+// as the schematic does; its slot, 0 when none was added.
+inline int AddElementNextTo(Session& session, int kind, int at, bool upstream) {
+    ElementTree& t = session.network;
+    if (at != 0) t.Select(at);
+    t.AddUpstream = upstream;
+    const int before = t.NumImages;
+    AddElement(session, kind);
+    if (t.NumImages == before) return 0;
+    // The new slot is the one whose serial is highest.
+    int slot = 0;
+    unsigned best = 0;
+    for (int s = 1; s <= kMaxElements; ++s)
+        if (t.IsLive(s) && t.Node(s).serial > best) {
+            best = t.Node(s).serial;
+            slot = s;
+        }
+    return slot;
+}
+
 // A session over recording fakes.
 class NetworkTest : public testing::Test {
   protected:
@@ -77,23 +97,7 @@ class NetworkTest : public testing::Test {
     }
 
     // Adds an element next to `at` (made current first), upstream or downstream.
-    int Add(int kind, int at = 0, bool upstream = true) {
-        ElementTree& t = session.network;
-        if (at != 0) t.Select(at);
-        t.AddUpstream = upstream;
-        int before = t.NumImages;
-        AddElement(session, kind);
-        if (t.NumImages == before) return 0;
-        // The new slot is the one whose serial is highest.
-        int slot = 0;
-        unsigned best = 0;
-        for (int s = 1; s <= kMaxElements; ++s)
-            if (t.IsLive(s) && t.Node(s).serial > best) {
-                best = t.Node(s).serial;
-                slot = s;
-            }
-        return slot;
-    }
+    int Add(int kind, int at = 0, bool upstream = true) { return AddElementNextTo(session, kind, at, upstream); }
 
     // Gives an element a record text and an ID.
     void Fill(int slot, const std::string& id, const std::string& text) {

@@ -39,20 +39,7 @@ class Visit {
     }
     // Adds an element of `kind` upstream or downstream of the element `id`, as the schematic does.
     int AddBeside(const std::string& id, int kind, bool upstream) {
-        ElementTree& tree = session.network;
-        tree.Select(SlotOf(id));
-        tree.AddUpstream = upstream;
-        const int before = tree.NumImages;
-        AddElement(session, kind);
-        if (tree.NumImages == before) return 0;
-        int added = 0;
-        unsigned newest = 0;
-        for (int s = 1; s <= kMaxElements; ++s)
-            if (tree.IsLive(s) && tree.Node(s).serial > newest) {
-                newest = tree.Node(s).serial;
-                added = s;
-            }
-        return added;
+        return AddElementNextTo(session, kind, SlotOf(id), upstream);
     }
     // Opens the element on its screens, as the schematic's Edit Element does.
     void Edit(int at) {
