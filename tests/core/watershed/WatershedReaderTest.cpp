@@ -348,7 +348,7 @@ TEST_F(SubwatershedReader, AnAreaReadInSquareMilesIsStoredAsTheSameAreaWhateverT
         EXPECT_EQ(Info().Text("txtDrainage"), c.shown);
         EXPECT_EQ(Info().Value("optAcre"), c.acres);
         const std::string stored = Store();
-        const std::string_view wsdata = stored.substr(0, stored.find("\r\n"));
+        const std::string wsdata = stored.substr(0, stored.find("\r\n"));
         EXPECT_EQ(Field(wsdata, 18, 19), c.unit) << wsdata;
         EXPECT_EQ(Field(wsdata, 31, 40), c.area) << wsdata;
         EXPECT_EQ(Reopen(), stored);
