@@ -24,8 +24,8 @@
 //
 // KORVA_SWEEP_LIST=<path> appends one line per value changed or left out, and per choice that the
 // element opened again does not show, to the file, tab-separated: file (with the run type put in
-// its header), element, screen, choice, how the screen was reached (Next, GoTo, GoTo+Next; "-" for
-// the walk to the end of the chain), what became of it (named, named without its record, in sight,
+// its header), element, screen, choice, how the screen was reached (Next, GoTo, GoTo <screen>+Next;
+// "-" for the walk to the end of the chain), what became of it (named, named without its record, in sight,
 // choice code, unnamed; choice not shown again, named / in table / unnamed), keyword, columns (a
 // table's row as "row N"), the value held and the value stored (for a choice: the choice as the
 // question would name it, and what the screen shows instead), and the record the block held.
@@ -464,12 +464,11 @@ void PrintTo(const SweepFile& f, std::ostream* os) {
 }
 
 // How a screen was brought forward: with Next from the first screen, by the GoTo menu, by the
-// menu to another screen and Next from there; or shown as it stands where none of these leads to
-// it (only to look at a choice again).
+// menu to another screen and Next from there; None where none of these leads to it.
 enum class Route { None, Next, GoTo, GoToNext };
 
 const char* RouteName(Route r) {
-    return r == Route::Next ? "Next" : r == Route::GoTo ? "GoTo" : r == Route::GoToNext ? "GoTo+Next" : "Shown";
+    return r == Route::Next ? "Next" : r == Route::GoTo ? "GoTo" : r == Route::GoToNext ? "GoTo+Next" : "-";
 }
 
 // One file opened as the file commands open it, in a session of its own, and one element of it
@@ -627,6 +626,10 @@ struct Step {
     std::string choice;  // the choice described, or the walk
     std::string control; // "" for the walk
     Route route = Route::None;
+    int via = 0;         // the GoTo item Next went on from
+    std::string Reached() const {
+        return route == Route::GoToNext ? std::string("GoTo ") + ScreenForm(via) + "+Next" : RouteName(route);
+    }
 };
 
 class ChoiceSweep : public testing::TestWithParam<SweepFile> {
@@ -654,6 +657,7 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
         step.choice = Describe(choice);
         step.control = choice.control;
         step.route = f.Walk(form, via);
+        step.via = via;
         ScreenModel* screen = step.route != Route::None ? f.Front() : nullptr;
         if (!screen) {
             ADD_FAILURE() << FileName() << " / \"" << f.Id() << "\" / " << form << ": the walk does not lead to it again";
@@ -690,7 +694,8 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
         const std::vector<ShownMessage> questions = Questions(f);
         CheckStored(f, step, held, questions);
         if (!took) return;
-        // Opened again, the element shows the choice where it was made.
+        // Opened again, the element shows the choice where it was made: on its screen brought
+        // forward the same way, or shown as it stands where that way no longer leads to it.
         f.Edit();
         const Route again = f.Walk(form, via);
         ScreenModel* shown = again != Route::None ? f.Front() : nullptr;
@@ -707,7 +712,7 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
                            : table ? "choice not shown again, in table"
                                    : "choice not shown again, unnamed";
         list_ << FileName() << '\t' << f.Id() << '\t' << form << '\t' << step.choice << '\t'
-              << RouteName(step.route) << '\t' << fate << "\t\t\t" << label << "\t"
+              << step.Reached() << '\t' << fate << "\t\t\t" << label << "\t"
               << (c ? (choice.item >= 0 ? (c->listIndex >= 0 ? c->SelectedItem() : std::string("(none)"))
                                         : std::string(c->value ? "chosen" : "not chosen"))
                     : std::string("(no screen)"))
@@ -757,7 +762,7 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
     std::string Where(const OpenFile& f, const Step& step) const {
         return FileName() + " / \"" + f.Id() +
                "\" / " + (step.form.empty() ? std::string() : step.form + " \"" + step.caption + "\" (" +
-                                                                  RouteName(step.route) + ") / ") +
+                                                                  step.Reached() + ") / ") +
                step.choice;
     }
 
@@ -801,7 +806,7 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
                                    : word    ? "named without its record"
                                              : "unnamed";
                 list_ << FileName() << '\t' << f.Id() << '\t' << step.form << '\t' << step.choice << '\t'
-                      << (step.form.empty() ? "-" : RouteName(step.route)) << '\t' << fate << '\t' << r.keyword << '\t'
+                      << (step.form.empty() ? "-" : step.Reached()) << '\t' << fate << '\t' << r.keyword << '\t'
                       << columns << '\t' << value << '\t' << kept << '\t' << record << '\n';
                 if (named || inSight || code) continue;
                 ADD_FAILURE() << Where(f, step) << ": " << r.keyword << " " << columns << " \"" << value << "\" "
