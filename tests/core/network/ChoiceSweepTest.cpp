@@ -1,23 +1,49 @@
-// Every choice a user can make on a screen of a structure or subwatershed, made on the file opened
-// afresh and stored with nothing typed, the store question answered Yes: a value the element's
-// block held that the stored block leaves out goes only once a question of that store names it,
-// or where the value stood in the user's sight at the choice (the table of values in sight). The
-// sweep reads only what the user meets: the questions shown and the records stored.
+// Every choice a user can make on a screen of a structure or subwatershed, made as the user makes it:
+// the file opened afresh, the element opened on its first screen, the screen brought forward with
+// Next through the screens before it (where the Next chain does not lead to it: through the GoTo
+// menu where the menu offers it, else through the menu to the first screen it offers from which
+// Next leads to it; a screen none of these reaches is not swept), the choice made with nothing
+// typed, and the element left by the Schematic button, each store question answered Yes. Each
+// element is also walked with Next to the end of its chain, no choice made. Besides the structures
+// and subwatersheds of each file under its own run type, the example under run types B3 and H4
+// gains a structure downstream of its dam and a subwatershed upstream of it, each opened, left once
+// with nothing typed and opened again before the choice.
 //
-// KORVA_SWEEP_LIST=<path> appends one line per value left out (named, in sight or not) to the
-// file, tab-separated: file, element, screen, choice, what became of it, keyword, columns,
-// value, and the record the block held.
+// Every field of a record the element's block held (in the narrower columns the writers give some
+// values) whose text the stored block no longer holds at its place goes only where
+// - a question of the store names it: its text stands as a word of its own in the question (the
+//   lines that list whole records aside) and the question's "The X record is stored without it."
+//   names the field's record, or a records question lists the record whole;
+// - the choice emptied, hid or turned it before the user's eyes on its own screen (the table of
+//   values in sight);
+// - it is the code of the choice itself (the table of choice codes).
+// The element opened again shows the choice on its screen, or the question names the choice (the
+// screen's caption and the choice's label), or the choice is one whose records give it back in
+// another form (the table of choices not shown again). The sweep reads only what the user meets:
+// the screens, the questions shown and the records stored.
+//
+// KORVA_SWEEP_LIST=<path> appends one line per value changed or left out, and per choice that the
+// element opened again does not show, to the file, tab-separated: file (with the run type put in
+// its header), element, screen, choice, how the screen was reached (Next, GoTo, GoTo <screen>+Next;
+// "-" for the walk to the end of the chain), what became of it (named, named without its record, in sight,
+// choice code, unnamed; choice not shown again, named / in table / unnamed), keyword, columns (a
+// table's row as "row N"), the value held and the value stored (for a choice: the choice as the
+// question would name it, and what the screen shows instead), and the record the block held.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <tuple>
 #include <utility>
 
+#include "app/GoToNavigation.h"
+#include "app/GoToState.h"
+#include "app/ScreenTables.h"
 #include "core/network/BlockFields.h"
 #include "core/network/NetworkTestSupport.h"
 #include "elements/ElementKinds.h"
@@ -43,7 +69,78 @@ const std::vector<std::string> kSubwatershedScreens = {
     "WSDfrmHydrographTable", "WSDfrmRainfall",      "WSDfrmRainfallTable", "WSDfrmStormRainfall",
     "WSDfrmWatershed",       "WSDfrmWatershedInfo", "STRfrmPoolData"};
 
-struct InSight {
+// The last field of a record runs to the end of its line.
+constexpr int kToEnd = 1000;
+
+// The fields of a record of the element's block, each as wide as the writers write its value: ten
+// columns from column 11 (a table's row always), but for the records whose writers give narrower
+// fields, wider titles, or a field running to the end of the line. Of the GO records only the
+// element's own values: the starting elevation of the routing (from column 61; to the end of the
+// line where the reading takes it as typed), the storm rainfall amount and the maintenance code;
+// the option letters and the design storm's distribution and duration are the whole job's.
+std::vector<std::pair<int, int>> SweepFields(std::string_view keyword, bool row) {
+    std::vector<std::pair<int, int>> f;
+    auto tens = [&f](int from, int last) {
+        for (int c = from; c <= last; c += 10) f.emplace_back(c, c + 9);
+    };
+    auto rest = [&f](int from) { f.emplace_back(from, kToEnd); };
+    if (row) {
+        tens(11, 61);
+        rest(71);
+        return f;
+    }
+    if (keyword == "GO,DESIGN") return {{61, kToEnd}};
+    if (keyword == "GO,HYD") return {{41, 50}, {61, kToEnd}};
+    if (keyword == "GO,STORM") return {{31, 40}, {41, 50}, {61, 70}, {71, kToEnd}};
+    if (keyword == "WSDATA") {
+        // Climate zone, design class, watershed ID, position, area unit.
+        f = {{11, 11}, {12, 13}, {14, 15}, {16, 16}, {17, 20}};
+        tens(21, 61);
+        rest(71);
+    } else if (keyword == "ASDATA") {
+        // Form code, retardance class letter, crest length or tie-in station; the analysis code.
+        f = {{11, 12}, {13, 13}, {14, 20}};
+        tens(21, 61);
+        f.emplace_back(71, 71);
+        rest(72);
+    } else if (keyword == "ASCOORD" || keyword == "ESCOORD") {
+        // Material, description, the existing-surface flag, the barrier station and its flag.
+        f = {{11, 20}, {21, 30}, {31, 31}, {32, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 71}};
+        rest(72);
+    } else if (keyword == "ASINSURF" || keyword == "ESINSURF") {
+        // The inlet's and the natural ground's unit letters.
+        tens(11, 61);
+        f.emplace_back(71, 71);
+        f.emplace_back(72, 72);
+        rest(73);
+    } else if (keyword == "STRUCTURE") {
+        f = {{11, 20}, {21, 70}};
+        rest(71);
+    } else if (keyword == "RAINTABLE" || keyword == "HYD" || keyword == "CLPROFILE") {
+        f = {{11, 20}, {21, 30}, {31, 70}};
+        rest(71);
+    } else if (keyword == "ASSPRFL" || keyword == "ESSPRFL") {
+        f = {{11, 20}, {21, 30}, {31, 40}, {41, 80}};
+        rest(81);
+    } else {
+        tens(11, 61);
+        if (keyword == "POOLDATA") {
+            f.emplace_back(71, 72);  // the principal spillway's code
+            rest(73);
+        } else if (keyword == "PDIRECT") {
+            f.emplace_back(71, 78);  // the PMP rainfall
+            rest(79);
+        } else if (keyword == "PSHOOD") {
+            f.emplace_back(71, 71);  // bend or straight pipe
+            rest(72);
+        } else {
+            rest(71);
+        }
+    }
+    return f;
+}
+
+struct FieldRow {
     const char* form;     // the screen of the choice
     const char* control;  // the option, check box or list chosen
     const char* keyword;  // of the record; a table's rows by their table's keyword
@@ -52,11 +149,18 @@ struct InSight {
     const char* reason;
 };
 
+bool InTable(const std::vector<FieldRow>& table, const std::string& form, const std::string& control,
+             const std::string& keyword, int from, int to) {
+    return std::any_of(table.begin(), table.end(), [&](const FieldRow& s) {
+        return form == s.form && control == s.control && keyword == s.keyword && from == s.from && to == s.to;
+    });
+}
+
 // The values a choice leaves out before the user's eyes, on the screen where it is made: the
-// store names none of them. Every other value left out is named.
-const std::vector<InSight> kInSight = {
+// store names none of them.
+const std::vector<FieldRow> kInSight = {
     {"STRfrmAScrest", "chkBarrier", "ASCOORD", 41, 50, "the barrier station box beside the check box is emptied"},
-    {"STRfrmAScrest", "chkBarrier", "ASCOORD", 71, 80, "the barrier's letter goes with its station"},
+    {"STRfrmAScrest", "chkBarrier", "ASCOORD", 71, 71, "the barrier's letter goes with its station"},
     {"STRfrmAuxExitTmp", "chkExit", "ASEXSURF", 41, 50, "the natural ground column is hidden"},
     {"STRfrmAuxExitTmp", "optSlope", "ASEXIT", 41, 50, "the station box of the exit point is hidden"},
     {"STRfrmAuxExitTmp", "optSlope", "ASEXIT", 51, 60, "the elevation box of the exit point is hidden"},
@@ -74,12 +178,86 @@ const std::vector<InSight> kInSight = {
     {"WSDfrmWatershedInfo", "optSquareMile", "WSDATA", 17, 20, "a unit option beside the area box"},
     {"WSDfrmWatershedInfo", "optEnterHydrograph", "WSDATA", 17, 20,
      "the hydrograph form carries the area in square miles, converted"},
+    {"WSDfrmWatershedInfo", "optEnterHydrograph", "WSDATA", 31, 40,
+     "the hydrograph form carries the area in square miles, converted"},
+    {"WSDfrmWatershedInfo", "optAcre", "WSDATA", 31, 40,
+     "the area box beside the unit option reads in acres now; the record carries it in square miles"},
+    {"WSDfrmRainfall", "optInches", "PDIRECT", 41, 50, "the design rainfall box beside the unit option reads in inches now"},
+    {"WSDfrmRainfall", "optInches", "PDIRECT", 51, 60, "the design rainfall box beside the unit option reads in inches now"},
+    {"WSDfrmRainfall", "optInches", "PDIRECT", 79, kToEnd, "the rest of a PMP rainfall wider than its field goes with it"},
+    {"STRfrmAuxExitTmp", "optPercent", "ASDATA", 61, 70,
+     "the exit slope box beside the unit option reads in percent now; the record carries it in ft/ft"},
+    {"STRfrmMaterial", "optDetach", "ASMATERIAL", 41, 50, "the percent clay box gives way to the detachment rate's"},
+    {"STRfrmTopAndGen", "optDetach(0)", "ASMATERIAL", 41, 50, "the percent clay box gives way to the detachment rate's"},
+    {"STRfrmTopAndGen", "optDetach(1)", "ASMATERIAL", 41, 50, "the percent clay box gives way to the detachment rate's"},
 };
 
-bool IsInSight(const std::string& form, const std::string& control, const std::string& keyword, int from, int to) {
-    return std::any_of(kInSight.begin(), kInSight.end(), [&](const InSight& s) {
-        return form == s.form && control == s.control && keyword == s.keyword && from == s.from && to == s.to;
-    });
+// The fields that hold the code of the choice itself: the choice writes its own code there in
+// place of the one the block held.
+const std::vector<FieldRow> kChoiceCodes = {
+    {"STRfrmSpillwayType", "optSingleCir", "POOLDATA", 71, 72, "the spillway type's code, SC"},
+    {"STRfrmSpillwayType", "optSingleRec", "POOLDATA", 71, 72, "the spillway type's code, SR"},
+    {"STRfrmSpillwayType", "optTwoCir", "POOLDATA", 71, 72, "the spillway type's code, TC"},
+    {"STRfrmSpillwayType", "optTwoRec", "POOLDATA", 71, 72, "the spillway type's code, TR"},
+    {"STRfrmSpillwayType", "optHood", "POOLDATA", 71, 72, "the spillway type's code, HD"},
+    {"STRfrmSpillwayType", "optNone", "POOLDATA", 71, 72, "no principal spillway's code, NH"},
+    {"STRfrmPSConduit", "optBendInPipe", "PSHOOD", 71, 71, "the pipe's letter, B"},
+    {"STRfrmPSConduit", "optStraightPipe", "PSHOOD", 71, 71, "the pipe's letter, S"},
+    {"STRfrmPSConduit", "optElevation", "PSINLET", 11, 20, "the stage unit's word, ELEV"},
+    {"STRfrmPSConduit", "optInches", "PSINLET", 11, 20, "the stage unit's word, INCHES"},
+    {"STRfrmPSConduit", "optAcreFeet", "PSINLET", 11, 20, "the stage unit's word, AC-FT"},
+    {"STRfrmPoolData", "optElevation", "POOLDATA", 11, 20, "the pool unit's word, ELEV"},
+    {"STRfrmPoolData", "optInches", "POOLDATA", 11, 20, "the pool unit's word, INCHES"},
+    {"STRfrmPoolData", "optAcre", "POOLDATA", 11, 20, "the pool unit's word, AC-FT"},
+    {"STRfrmAScrest", "optStabIntegrity", "ASDATA", 11, 12, "the template form's code, 41"},
+    {"STRfrmAScrest", "optStability", "ASDATA", 11, 12, "the template form's code, 41"},
+    {"STRfrmAScrest", "optPrecomput", "ASDATA", 11, 12, "the precomputed rating's code, 30"},
+    {"STRfrmAScrest", "optDirect", "ASDATA", 11, 12, "the coordinate form's code, 41"},
+    {"STRfrmAScrest", "optStabIntegrity", "ASDATA", 71, 71, "the analysis code, 1"},
+    {"STRfrmAScrest", "optStability", "ASDATA", 71, 71, "the analysis code, 2"},
+    {"STRfrmAScrest", "optPrecomput", "ASDATA", 71, 71, "the analysis code, 3"},
+    {"STRfrmAScrest", "optNoAnalysis", "ASDATA", 71, 71, "the analysis code, 4"},
+    {"STRfrmAScrest", "comRetardance", "ASDATA", 13, 13, "the retardance class letter chosen"},
+    {"STRfrmAScrest", "comCrest", "ASDATA", 14, 20, "the crest length chosen"},
+    {"STRfrmAuxSurfProfile", "optExist", "ASCOORD", 31, 31, "the existing-surface flag, Y"},
+    {"STRfrmAuxSurfProfile", "optEnter", "ASCOORD", 31, 31, "the existing-surface flag, N"},
+    {"STRfrmAuxExitTmp", "chkExit", "ASEXIT", 21, 30, "the exit fill's letter, Y or N"},
+    {"STRfrmAScrest", "Option2", "ASCREST", 11, 20, "the crest's unit word, ELEV"},
+    {"STRfrmAScrest", "Option4", "ASCREST", 11, 20, "the crest's unit word, AC-FT"},
+    {"STRfrmAuxCross", "Option1", "BTMWIDTH", 11, 20, "the bottom width's word, FEET"},
+    {"STRfrmAuxCross", "Option2", "BTMWIDTH", 11, 20, "the bottom width's word, VELOCITY"},
+    {"STRfrmAuxCross", "Option3", "BTMWIDTH", 11, 20, "the bottom width's word, STRESS"},
+    {"STRfrmValleyElev", "optProfile", "GRAPHICS", 11, 20, "the embankment profile's letters, IE"},
+    {"STRfrmValleyElev", "optLowPoint", "GRAPHICS", 11, 20, "the letter without the embankment profile, I"},
+    {"STRfrmTopAndGen", "optIn(0)", "ASMATERIAL", 11, 20, "the topsoil fill's entry: the in-place material's number"},
+    {"STRfrmTopAndGen", "optExternal(0)", "ASMATERIAL", 11, 20, "the topsoil fill's entry: 11, external material"},
+    {"STRfrmTopAndGen", "optIn(1)", "ASMATERIAL", 21, 30, "the general fill's entry: the in-place material's number"},
+    {"STRfrmTopAndGen", "optExternal(1)", "ASMATERIAL", 21, 30, "the general fill's entry: 12, external material"},
+    {"WSDfrmWatershed", "cmbClimateZone", "WSDATA", 11, 11, "the climate zone chosen"},
+    {"WSDfrmWatershedInfo", "cmbDesignClass", "WSDATA", 12, 13, "the design class chosen"},
+    {"WSDfrmWatershedInfo", "optEnterAC", "WSDATA", 11, 11, "the areally corrected rainfall's zone, 5"},
+    {"WSDfrmWatershedInfo", "optEnterHydrograph", "WSDATA", 11, 11,
+     "the hydrograph form, which carries no zone: the zone is the job's"},
+    {"WSDfrmWatershedInfo", "optEnterHydrograph", "WSDATA", 12, 13,
+     "the hydrograph form, which carries no design class: the class is the job's"},
+};
+
+// Choices that the element opened again does not show, and why that loses nothing: the records
+// carry what the choice gave in another form, which is read back as it.
+struct NotShownAgain {
+    const char* form;
+    const char* control;
+    const char* reason;
+};
+const std::vector<NotShownAgain> kNotShownAgain = {
+    {"STRfrmAuxExitTmp", "optPercent", "the record carries the exit slope in ft/ft, converted, and is read back in ft/ft"},
+    {"WSDfrmWatershedInfo", "optAcre",
+     "beside entered hydrographs the record carries the area in square miles, converted, and is read back so"},
+};
+
+bool ComesBackAsSomethingElse(const std::string& form, const std::string& control) {
+    return std::any_of(kNotShownAgain.begin(), kNotShownAgain.end(),
+                       [&](const NotShownAgain& n) { return form == n.form && control == n.control; });
 }
 
 // A record of a block, found by its keyword and occurrence; a row of a table by its table's
@@ -181,6 +359,34 @@ std::string TextApartFromRecords(const ShownMessage& question, std::string_view 
     return text;
 }
 
+// The keywords of the records a question says are stored without its values: "The X record is
+// stored without it." or "The X, Y and Z records are stored without them." (or "them" after one
+// record, "it" after several; a keyword may hold a comma of its own, as GO,DESIGN does, but no
+// blank after it).
+std::vector<std::string> RecordsStoredWithout(const std::string& text) {
+    std::vector<std::string> keywords;
+    LineCursor lines(text);
+    while (!lines.AtEnd()) {
+        const std::string line = TrimRight(lines.Pop());
+        if (!line.starts_with("The ") || !(line.ends_with(" without it.") || line.ends_with(" without them.")))
+            continue;
+        std::string names;
+        for (const char* verb : {" record is stored without ", " records are stored without "}) {
+            const std::size_t at = line.find(verb);
+            if (at != std::string::npos && line.find_first_of(".\"", at) == line.size() - 1) names = line.substr(4, at - 4);
+        }
+        for (std::size_t at = 0; !names.empty() && at < names.size();) {
+            std::size_t comma = names.find(", ", at);
+            std::size_t andWord = names.find(" and ", at);
+            const std::size_t end = std::min(comma, andWord);
+            keywords.push_back(names.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            if (end == std::string::npos) break;
+            at = end + (end == comma ? 2 : 5);
+        }
+    }
+    return keywords;
+}
+
 // Whether `text` names `value`: the value stands in it as a word of its own, not as a part of a
 // longer word or number (a one-letter value such as "N" is in the text of every question).
 bool Names(std::string_view text, std::string_view value) {
@@ -209,32 +415,6 @@ struct Choice {
 std::string Describe(const Choice& c) {
     return c.control + " \"" + c.caption + "\"";
 }
-
-// One file opened as the file commands open it, in a session of its own.
-struct OpenFile {
-    explicit OpenFile(const std::string& bytes) : session(fakes.Get()) {
-        fakes.messages.unscripted = MessageAnswer::Yes;
-        opened = ReadControlFileText(session, bytes) &&
-                 GenerateTopoGraph(session, session.project.ControlFileText, false);
-    }
-    // Opens the element on its screens, as the schematic's Edit Element does.
-    void Edit(int slot) {
-        session.network.Select(slot);
-        session.elements.CurrentElementType = BaseKind(session.network.Node(slot).kind);
-        LoadElementRecords(session, slot, session.elements.CurrentElementType);
-    }
-    // Shows the screen as the screen host does; nullptr when it cannot be shown (it unloads
-    // itself on activation).
-    ScreenModel* Show(const std::string& form) {
-        ScreenModel* screen = session.screens.Get(form);
-        if (!screen) return nullptr;
-        screen->Activate();
-        return session.screens.IsLoaded(form) ? screen : nullptr;
-    }
-    FakeServices fakes;
-    Session session;
-    bool opened = false;
-};
 
 // Brings the control within the user's reach where its page lies behind a tab that is offered,
 // as the user brings that page forward; false when the user cannot reach it.
@@ -272,11 +452,147 @@ std::vector<Choice> ChoicesOn(ScreenModel& screen) {
 struct SweepFile {
     std::string name;  // the path under tests/data, or "Example.KCF" for the example project
     std::string path;
+    std::string runType;  // put in the header; "" keeps the file's own
+    int added = 0;        // the kind of the element added beside the example's dam; 0 for none
 };
 
 void PrintTo(const SweepFile& f, std::ostream* os) {
     *os << f.name;
+    if (!f.runType.empty()) *os << " " << f.runType;
+    if (f.added == kStructure) *os << " structure added downstream of S1";
+    if (f.added == kSubwatershed) *os << " subwatershed added upstream of S1";
 }
+
+// How a screen was brought forward: with Next from the first screen, by the GoTo menu, by the
+// menu to another screen and Next from there; None where none of these leads to it.
+enum class Route { None, Next, GoTo, GoToNext };
+
+const char* RouteName(Route r) {
+    return r == Route::Next ? "Next" : r == Route::GoTo ? "GoTo" : r == Route::GoToNext ? "GoTo+Next" : "-";
+}
+
+// One file opened as the file commands open it, in a session of its own, and one element of it
+// open on its screens. Each step is the user's: a screen shown as the screen host shows it, Next,
+// the GoTo menu, a choice, the Schematic button.
+struct OpenFile {
+    explicit OpenFile(const std::string& bytes) : session(fakes.Get()) {
+        fakes.messages.unscripted = MessageAnswer::Yes;
+        opened = ReadControlFileText(session, bytes) &&
+                 GenerateTopoGraph(session, session.project.ControlFileText, false);
+    }
+    int SlotOf(const std::string& id) const {
+        for (int s = 1; s <= kMaxElements; ++s)
+            if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == id) return s;
+        return 0;
+    }
+    const std::string& Block() const { return session.elements.ElementText[static_cast<std::size_t>(slot)]; }
+    const std::string& Id() const { return session.elements.ElementID[static_cast<std::size_t>(slot)]; }
+
+    // The element of the sweep: the one in `at`, or the one the file adds beside the example's dam,
+    // which is opened and left once with nothing typed. False when there is none.
+    bool Prepare(const SweepFile& f, int at) {
+        if (!opened) return false;
+        slot = at;
+        if (f.added == 0) return slot != 0;
+        slot = AddElementNextTo(session, f.added, SlotOf("S1"), f.added == kSubwatershed);
+        if (slot == 0) return false;
+        Edit();
+        Bring(FirstScreenOf(kind));
+        return Store();
+    }
+    // Opens the element on its screens, as the schematic's Edit Element does.
+    void Edit() {
+        session.network.Select(slot);
+        kind = BaseKind(session.network.Node(slot).kind);
+        session.elements.CurrentElementType = kind;
+        LoadElementRecords(session, slot, kind);
+        front.clear();
+    }
+    // The screen in front, nullptr when none is.
+    ScreenModel* Front() { return front.empty() ? nullptr : session.screens.Find(front); }
+    // Shows the screen as the screen host does; false when it cannot be shown (it unloads itself
+    // on activation).
+    bool Bring(const std::string& form) {
+        front.clear();
+        ScreenModel* screen = session.screens.Get(form);
+        if (!screen) return false;
+        session.goTo.SetCurrentScreen(screen->GoToNumber());
+        screen->Activate();
+        if (session.screens.IsLoaded(form)) front = form;
+        return !front.empty();
+    }
+    // The element opened on its first screen, and `form` brought forward with Next as far as the
+    // chain leads; where it stops before, through the GoTo menu where the menu offers the screen,
+    // or (`via`, a GoTo item) through the menu to the screen `via` and on with Next from there.
+    Route Walk(const std::string& form, int via = 0) {
+        Bring(FirstScreenOf(kind));
+        if (NextTo(form)) return Route::Next;
+        const int item = via != 0 ? via : ScreenItemOf(form);
+        if (!Offered(item) || !GoTo(item)) return Route::None;
+        if (via == 0) return Route::GoTo;
+        return NextTo(form) ? Route::GoToNext : Route::None;
+    }
+    // Next from the screen in front until `form` is in front; false where the chain ends, or a
+    // screen keeps the user, before.
+    bool NextTo(const std::string& form) {
+        for (int step = 0; step < 48 && Front(); ++step) {
+            if (front == form) return true;
+            ScreenModel* screen = Front();
+            const NavTarget target = screen->NextTarget();
+            if (target.kind != NavTarget::Kind::Screen || !screen->BeforeLeave(LeaveBy::Next)) return false;
+            if (!Bring(target.screen)) return false;
+        }
+        return false;
+    }
+    // Whether the GoTo menu offers the item.
+    bool Offered(int item) const {
+        return item > 0 && session.goTo.Item(item).visible && session.goTo.Item(item).enabled;
+    }
+    // The GoTo menu's item clicked, and its screen shown.
+    bool GoTo(int item) {
+        const std::string form = ScreenForm(item);
+        return GoToClick(session, item).show == form && Bring(form);
+    }
+    // Next from the first screen to the end of the chain, which stores the element; where the
+    // chain stops before, the Schematic button there. False when the element was not stored.
+    bool WalkToTheEnd() {
+        Bring(FirstScreenOf(kind));
+        for (int step = 0; step < 48 && Front(); ++step) {
+            ScreenModel* screen = Front();
+            const NavTarget target = screen->NextTarget();
+            if (target.kind == NavTarget::Kind::None || !screen->BeforeLeave(LeaveBy::Next)) break;
+            if (target.kind == NavTarget::Kind::Store) {
+                front.clear();
+                fakes.messages.shown.clear();
+                UpdateElementRecords(session, slot, kind);
+                return true;
+            }
+            if (!Bring(target.screen)) break;
+        }
+        return Store();
+    }
+    // Leaves the element by the Schematic button of the screen in front, or by the GoTo menu's
+    // schematic where the screen keeps the user; the messages of the store are those shown from
+    // there on. False when the element was not stored.
+    bool Store() {
+        ScreenModel* screen = Front();
+        front.clear();
+        if (!screen || screen->BeforeLeave(LeaveBy::Home)) {
+            fakes.messages.shown.clear();
+            UpdateElementRecords(session, slot, kind);
+            return true;
+        }
+        fakes.messages.shown.clear();
+        return GoToClick(session, kSchematicItem).show == "frmTopoModel";
+    }
+
+    FakeServices fakes;
+    Session session;
+    bool opened = false;
+    int slot = 0;
+    int kind = 0;
+    std::string front;
+};
 
 std::vector<SweepFile> SweepFiles() {
     namespace fs = std::filesystem;
@@ -291,82 +607,213 @@ std::vector<SweepFile> SweepFiles() {
         }
         std::sort(found.begin(), found.end());
         for (const fs::path& p : found)
-            files.push_back({folder + "/" + p.filename().string(), p.string()});
+            files.push_back({folder + "/" + p.filename().string(), p.string(), "", 0});
     };
     add("network/roundtrip", "");
     add("runs", "walk_");
     add("structure", "walk_");
-    files.push_back({"Example.KCF", ExamplePath()});
+    files.push_back({"Example.KCF", ExamplePath(), "", 0});
+    for (const char* runType : {"B3", "H4"})
+        for (int kind : {kStructure, kSubwatershed})
+            files.push_back({"Example.KCF", ExamplePath(), runType, kind});
     return files;
 }
 
+// What the user made the element do, for the list and the failures.
+struct Step {
+    std::string form;    // the screen of the choice, "" for the walk to the end
+    std::string caption; // its caption at the choice
+    std::string choice;  // the choice described, or the walk
+    std::string control; // "" for the walk
+    Route route = Route::None;
+    int via = 0;         // the GoTo item Next went on from
+    std::string Reached() const {
+        return route == Route::GoToNext ? std::string("GoTo ") + ScreenForm(via) + "+Next" : RouteName(route);
+    }
+};
+
 class ChoiceSweep : public testing::TestWithParam<SweepFile> {
   protected:
-    // Makes the choice on the file opened afresh and stores the element, and checks every value
-    // its block held that the stored block leaves out.
-    void Sweep(const std::string& bytes, int slot, const std::string& form, const Choice& choice) {
-        const std::string& file = GetParam().name;
+    // The file as the sweep opens it.
+    std::string Bytes() {
+        const std::optional<std::string> bytes = ReadFileBytes(GetParam().path);
+        EXPECT_TRUE(bytes.has_value()) << GetParam().path;
+        const std::string text = bytes.value_or("");
+        return GetParam().runType.empty() ? text : WithRunType(text, GetParam().runType);
+    }
+
+    // Makes the choice on the file opened afresh, stores the element and checks what it stored;
+    // then opens it again and checks that the screen shows the choice.
+    void Sweep(const std::string& bytes, int at, const std::string& form, int via, const Choice& choice) {
         OpenFile f(bytes);
-        Session& session = f.session;
-        const auto s = static_cast<std::size_t>(slot);
-        const std::string id = session.elements.ElementID[s];
-        const std::string held = session.elements.ElementText[s];
-        f.Edit(slot);
-        ScreenModel* screen = f.Show(form);
-        ASSERT_NE(screen, nullptr) << form;
-        const std::string where = file + " / \"" + id + "\" / " + form + " \"" +
-                                  std::string(screen->Caption()) + "\" / " + Describe(choice);
-        try {
-            Reach(*screen, choice.control);
-            if (choice.item < 0)
-                screen->Click(choice.control);
-            else
-                screen->UserSelectItem(choice.control, choice.item);
-            f.fakes.messages.shown.clear();
-            UpdateElementRecords(session, slot, session.elements.CurrentElementType);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << where << ": " << e.what();
+        if (!f.Prepare(GetParam(), at)) {
+            ADD_FAILURE() << FileName() << ": the element cannot be added";
             return;
         }
-        std::vector<const ShownMessage*> questions;
-        std::vector<std::string> texts;
-        for (const ShownMessage& m : f.fakes.messages.shown) {
-            if (m.buttons == MessageButtons::Ok) continue;
-            questions.push_back(&m);
-            texts.push_back(TextApartFromRecords(m, held));
+        const std::string held = f.Block();
+        f.Edit();
+        Step step;
+        step.form = form;
+        step.choice = Describe(choice);
+        step.control = choice.control;
+        step.route = f.Walk(form, via);
+        step.via = via;
+        ScreenModel* screen = step.route != Route::None ? f.Front() : nullptr;
+        if (!screen) {
+            ADD_FAILURE() << FileName() << " / \"" << f.Id() << "\" / " << form << ": the walk does not lead to it again";
+            return;
         }
-        const std::string& stored = session.elements.ElementText[s];
+        step.caption = std::string(screen->Caption());
+        bool wanted = true;
+        bool took = false;
+        try {
+            Reach(*screen, choice.control);
+            // A list is left as the user goes on (to the Schematic button): its leave takes the
+            // item chosen where the screen does so.
+            if (choice.item < 0) {
+                screen->Click(choice.control);
+            } else {
+                screen->UserSelectItem(choice.control, choice.item);
+                if (ScreenModel* still = f.session.screens.Find(form)) still->Leave(choice.control);
+            }
+            // The choice as it stands on its screen; a choice the screen refuses is no choice.
+            if (const ScreenModel* after = f.session.screens.Find(form)) {
+                const Control& c = after->At(choice.control);
+                wanted = c.value;
+                took = choice.item >= 0 ? c.listIndex == choice.item
+                                        : c.kind == ControlKind::CheckBox || c.value;
+            }
+            if (!f.Store()) {
+                ++notStored_;
+                return;
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << Where(f, step) << ": " << e.what();
+            return;
+        }
+        const std::vector<ShownMessage> questions = Questions(f);
+        CheckStored(f, step, held, questions);
+        if (!took) return;
+        // Opened again, the element shows the choice where it was made: on its screen brought
+        // forward the same way, or shown as it stands where that way no longer leads to it.
+        f.Edit();
+        const Route again = f.Walk(form, via);
+        ScreenModel* shown = again != Route::None ? f.Front() : nullptr;
+        if (!shown && f.Bring(form)) shown = f.Front();
+        const Control* c = shown ? shown->Find(choice.control) : nullptr;
+        if (c && (choice.item >= 0 ? c->listIndex == choice.item : c->value == wanted)) return;
+        const std::string label = step.caption + ": " +
+                                  (choice.item >= 0 ? choice.caption : TrimRight(choice.caption));
+        const bool named = std::any_of(questions.begin(), questions.end(), [&](const ShownMessage& m) {
+            return m.text.find(label) != std::string::npos;
+        });
+        const bool table = ComesBackAsSomethingElse(form, choice.control);
+        const char* fate = named ? "choice not shown again, named"
+                           : table ? "choice not shown again, in table"
+                                   : "choice not shown again, unnamed";
+        list_ << FileName() << '\t' << f.Id() << '\t' << form << '\t' << step.choice << '\t'
+              << step.Reached() << '\t' << fate << "\t\t\t" << label << "\t"
+              << (c ? (choice.item >= 0 ? (c->listIndex >= 0 ? c->SelectedItem() : std::string("(none)"))
+                                        : std::string(c->value ? "chosen" : "not chosen"))
+                    : std::string("(no screen)"))
+              << "\t\n";
+        if (named || table) return;
+        ADD_FAILURE() << Where(f, step) << ": opened again, the element does not show the choice (\"" << label
+                      << "\"), and no question named it" << Asked(questions);
+    }
+
+    // Walks the element with Next to the end of its chain, no choice made, and checks what it
+    // stored.
+    void SweepWalk(const std::string& bytes, int at) {
+        OpenFile f(bytes);
+        if (!f.Prepare(GetParam(), at)) return;
+        const std::string held = f.Block();
+        f.Edit();
+        Step step;
+        step.choice = "(Next to the end)";
+        if (!f.WalkToTheEnd()) {
+            ++notStored_;
+            return;
+        }
+        CheckStored(f, step, held, Questions(f));
+    }
+
+    // The questions for a failure, each up to the words that ask.
+    static std::string Asked(const std::vector<ShownMessage>& questions) {
+        if (questions.empty()) return "\n  nothing was asked";
+        std::string out;
+        for (const ShownMessage& m : questions)
+            out += "\n  asked:  " + m.text.substr(0, m.text.find("Store the element without"));
+        return out;
+    }
+
+    static std::vector<ShownMessage> Questions(const OpenFile& f) {
+        std::vector<ShownMessage> questions;
+        for (const ShownMessage& m : f.fakes.messages.shown)
+            if (m.buttons != MessageButtons::Ok) questions.push_back(m);
+        return questions;
+    }
+
+    // The file as the list names it: its path, and the run type put in its header.
+    static std::string FileName() {
+        return GetParam().name + (GetParam().runType.empty() ? "" : " " + GetParam().runType);
+    }
+
+    std::string Where(const OpenFile& f, const Step& step) const {
+        return FileName() + " / \"" + f.Id() +
+               "\" / " + (step.form.empty() ? std::string() : step.form + " \"" + step.caption + "\" (" +
+                                                                  step.Reached() + ") / ") +
+               step.choice;
+    }
+
+    // Every field of the held block whose text the stored block does not hold at its place goes
+    // named, in sight, or as the choice's own code.
+    void CheckStored(const OpenFile& f, const Step& step, const std::string& held,
+                     const std::vector<ShownMessage>& questions) {
+        std::vector<std::string> texts;
+        std::vector<std::vector<std::string>> without;
+        for (const ShownMessage& m : questions) {
+            texts.push_back(TextApartFromRecords(m, held));
+            without.push_back(RecordsStoredWithout(m.text));
+        }
+        const std::string& stored = f.Block();
         for (const auto& [r, counterpart] : PairRecords(held, stored)) {
             const std::string record = TrimRight(r.line);
             const bool recordNamed =
-                std::any_of(questions.begin(), questions.end(), [&](const ShownMessage* m) {
-                    return std::any_of(
-                        m->records.begin(), m->records.end(),
-                        [&](const std::string& named) { return TrimRight(named) == record; });
+                std::any_of(questions.begin(), questions.end(), [&](const ShownMessage& m) {
+                    return std::any_of(m.records.begin(), m.records.end(),
+                                       [&](const std::string& named) { return TrimRight(named) == record; });
                 });
-            for (const auto& [from, to] :
-                 OwnFields(r.row == 0 ? std::string_view(r.keyword) : std::string_view())) {
+            for (const auto& [from, to] : SweepFields(r.keyword, r.row > 0)) {
                 const std::string_view value = FieldView(r.line, from, to);
-                if (value.empty() || !FieldView(counterpart, from, to).empty()) continue;
-                const bool named = recordNamed || std::any_of(texts.begin(), texts.end(),
-                                                              [&](const std::string& text) {
-                                                                  return Names(text, value);
-                                                              });
-                const bool inSight = IsInSight(form, choice.control, r.keyword, from, to);
-                const std::string columns = std::to_string(from) + "-" + std::to_string(to);
-                list_ << file << '\t' << id << '\t' << form << '\t' << Describe(choice) << '\t'
-                      << (named     ? "named"
-                          : inSight ? "in sight"
-                                    : "unnamed")
-                      << '\t' << r.keyword << '\t' << columns << '\t' << value << '\t' << record
-                      << '\n';
-                if (named || inSight) continue;
-                ADD_FAILURE() << where << ": " << r.keyword
-                              << (r.row ? " row " + std::to_string(r.row) : "") << " " << columns
-                              << " \"" << value
-                              << "\" left out without a word\n  held:   " << record
-                              << "\n  stored: "
-                              << (counterpart.data() ? TrimRight(counterpart) : "(gone)");
+                const std::string_view kept = counterpart.data() ? FieldView(counterpart, from, to) : std::string_view();
+                if (value.empty() || value == kept) continue;
+                bool named = recordNamed;
+                const ShownMessage* word = nullptr;
+                for (std::size_t q = 0; q < texts.size() && !named; ++q) {
+                    if (!Names(texts[q], value)) continue;
+                    word = &questions[q];
+                    named = std::find(without[q].begin(), without[q].end(), r.keyword) != without[q].end();
+                }
+                const bool inSight = !step.control.empty() && InTable(kInSight, step.form, step.control, r.keyword, from, to);
+                const bool code = !step.control.empty() && InTable(kChoiceCodes, step.form, step.control, r.keyword, from, to);
+                const std::string columns =
+                    (r.row ? "row " + std::to_string(r.row) + " " : std::string()) + std::to_string(from) + "-" +
+                    (to == kToEnd ? std::string("end") : std::to_string(to));
+                const char* fate = named     ? "named"
+                                   : inSight ? "in sight"
+                                   : code    ? "choice code"
+                                   : word    ? "named without its record"
+                                             : "unnamed";
+                list_ << FileName() << '\t' << f.Id() << '\t' << step.form << '\t' << step.choice << '\t'
+                      << (step.form.empty() ? "-" : step.Reached()) << '\t' << fate << '\t' << r.keyword << '\t'
+                      << columns << '\t' << value << '\t' << kept << '\t' << record << '\n';
+                if (named || inSight || code) continue;
+                ADD_FAILURE() << Where(f, step) << ": " << r.keyword << " " << columns << " \"" << value << "\" "
+                              << (kept.empty() ? "left out" : "stored as \"" + std::string(kept) + "\"")
+                              << (word ? " named, but not its record" : " without a word") << "\n  held:   " << record
+                              << "\n  stored: " << (counterpart.data() ? TrimRight(counterpart) : "(gone)")
+                              << Asked(word ? std::vector<ShownMessage>{*word} : questions);
             }
         }
     }
@@ -379,35 +826,68 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
     }
 
     std::ostringstream list_;
+    int notStored_ = 0;
 };
 
-// Every choice on every screen of every structure and subwatershed of the file, under the run
-// type of its own header.
+// Every choice on every screen the user reaches of every structure and subwatershed of the file,
+// under the run type of its own header (or of the element added), and the walk of each to the end
+// of its chain.
 TEST_P(ChoiceSweep, LeavesOutNoHeldValueWithoutAWord) {
-    const std::optional<std::string> bytes = ReadFileBytes(GetParam().path);
-    ASSERT_TRUE(bytes.has_value()) << GetParam().path;
-    OpenFile probe(*bytes);
+    const std::string bytes = Bytes();
+    OpenFile probe(bytes);
     ASSERT_TRUE(probe.opened) << GetParam().name << " does not open";
+    std::vector<int> slots;
+    if (GetParam().added != 0) {
+        slots.push_back(0);
+    } else {
+        for (int slot = 1; slot <= kMaxElements; ++slot) {
+            if (!probe.session.network.IsLive(slot)) continue;
+            const int kind = BaseKind(probe.session.network.Node(slot).kind);
+            if (kind == kStructure || kind == kSubwatershed) slots.push_back(slot);
+        }
+    }
     int choices = 0;
-    for (int slot = 1; slot <= kMaxElements; ++slot) {
-        if (!probe.session.network.IsLive(slot)) continue;
-        const int kind = BaseKind(probe.session.network.Node(slot).kind);
-        if (kind != kStructure && kind != kSubwatershed) continue;
-        for (const std::string& form :
-             kind == kStructure ? kStructureScreens : kSubwatershedScreens) {
-            // The choices as the screen shows them, found on a copy of the file of their own.
-            OpenFile look(*bytes);
-            look.Edit(slot);
-            ScreenModel* screen = look.Show(form);
+    for (int slot : slots) {
+        OpenFile element(bytes);
+        ASSERT_TRUE(element.Prepare(GetParam(), slot)) << GetParam().name << ": the element cannot be added";
+        const int kind = BaseKind(element.session.network.Node(element.slot).kind);
+        SweepWalk(bytes, slot);
+        const std::vector<std::string>& forms = kind == kStructure ? kStructureScreens : kSubwatershedScreens;
+        for (const std::string& form : forms) {
+            // The way the user brings the screen forward, and the choices as it shows them then,
+            // found on copies of the file of their own: Next, else the GoTo menu, else the menu to
+            // the first screen it offers from which Next leads to this one.
+            auto screens = std::make_unique<OpenFile>(bytes);
+            screens->Prepare(GetParam(), slot);
+            screens->Edit();
+            int via = 0;
+            if (screens->Walk(form) == Route::None) {
+                std::vector<int> offered;
+                for (const std::string& other : forms)
+                    if (other != form && screens->Offered(ScreenItemOf(other))) offered.push_back(ScreenItemOf(other));
+                std::sort(offered.begin(), offered.end());
+                screens.reset();
+                for (int item : offered) {
+                    auto tried = std::make_unique<OpenFile>(bytes);
+                    tried->Prepare(GetParam(), slot);
+                    tried->Edit();
+                    if (tried->Walk(form, item) == Route::None) continue;
+                    via = item;
+                    screens = std::move(tried);
+                    break;
+                }
+            }
+            ScreenModel* screen = screens ? screens->Front() : nullptr;
             if (!screen) continue;
             for (const Choice& choice : ChoicesOn(*screen)) {
-                Sweep(*bytes, slot, form, choice);
+                Sweep(bytes, slot, form, via, choice);
                 ++choices;
             }
         }
     }
     EXPECT_GT(choices, 0) << "no choice was made";
     RecordProperty("choices", choices);
+    RecordProperty("not stored", notStored_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ChoiceSweep, testing::ValuesIn(SweepFiles()), CaseNames());
