@@ -1,6 +1,6 @@
 #include "screens/DataEntryView.h"
 
-
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -393,8 +394,8 @@ std::string DataEntryView::PrepareFieldAtFault(const FieldPlace& place, int row)
 
 void DataEntryView::Beep() { session().messages().Beep(); }
 
-void DataEntryView::RunLeave(const std::string& name) {
-    if (inLeave_ || detached_) return;
+bool DataEntryView::RunLeave(const std::string& name) {
+    if (inLeave_ || detached_) return true;
     inLeave_ = true;
     LeaveOutcome out = model_->Leave(name);
     Render();
@@ -405,6 +406,38 @@ void DataEntryView::RunLeave(const std::string& name) {
         FocusControl(out.focus);
     }
     inLeave_ = false;
+    return !out.failed();
+}
+
+void DataEntryView::FocusLeft(const std::string& name, const QFocusEvent& event) {
+    const Qt::FocusReason reason = event.reason();
+    // A message box or another window taking the focus is not the user leaving the box.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    // The focus is already where it went.
+    QWidget* taker = QApplication::focusWidget();
+    const bool pressed = (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
+                         qobject_cast<QAbstractButton*>(taker) && !NameOf(taker).empty();
+    if (RunLeave(name) || !pressed) return;
+    // A press that took the focus from a refused value ends there, by the mouse or by the
+    // access key: the button is not clicked (the message box would take the mouse's release and
+    // leave the button drawn down). The mark lasts while the press is being delivered.
+    refusedPress_ = taker;
+    QTimer::singleShot(0, this, [this] { refusedPress_ = nullptr; });
+}
+
+bool DataEntryView::PressRefused(const QObject* button) {
+    if (!refusedPress_ || refusedPress_ != button) return false;
+    refusedPress_ = nullptr;
+    return true;
+}
+
+bool DataEntryView::PressByAccessKey(QAbstractButton& button) {
+    // Qt clicks a button by its access key without moving the focus; a mouse press gives the
+    // button the focus first, which runs the leave rule of the box it comes from. So does the
+    // key, before the button's own action.
+    if (!button.isEnabled() || !(button.focusPolicy() & Qt::ClickFocus)) return false;
+    button.setFocus(Qt::ShortcutFocusReason);
+    return PressRefused(&button) || detached_;
 }
 
 void DataEntryView::Clicked(const std::string& name) {
@@ -420,6 +453,16 @@ bool DataEntryView::eventFilter(QObject* watched, QEvent* event) {
     if (name.empty()) return QWidget::eventFilter(watched, event);
     const Control* control = model_->Find(name);
     if (!control) return QWidget::eventFilter(watched, event);
+
+    if (event->type() == QEvent::Shortcut) {
+        // A button's access key (an ambiguous one only moves the focus, which runs the leave
+        // rules on its own).
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous() && PressByAccessKey(*button))
+            return true;
+    } else if (event->type() == QEvent::MouseButtonPress && PressRefused(watched)) {
+        return true;
+    }
 
     if (event->type() == QEvent::KeyPress && control->kind != ControlKind::Button) {
         // A screen's default button takes Enter and its cancel button Esc, wherever the focus is.
@@ -446,9 +489,7 @@ bool DataEntryView::eventFilter(QObject* watched, QEvent* event) {
                 edit->setSelection(0, select < 0 ? length : std::min(select, length));
             });
         } else if (event->type() == QEvent::FocusOut) {
-            auto reason = static_cast<QFocusEvent*>(event)->reason();
-            // A message box or another window taking the focus is not the user leaving the box.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) RunLeave(name);
+            FocusLeft(name, *static_cast<QFocusEvent*>(event));
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             char ch = 0;
@@ -488,8 +529,7 @@ bool DataEntryView::eventFilter(QObject* watched, QEvent* event) {
                control->kind == ControlKind::ComboBox) {
         if (event->type() == QEvent::FocusOut && control->kind == ControlKind::ComboBox) {
             // A list applies its choice to the layout when it is left.
-            auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) RunLeave(name);
+            FocusLeft(name, *static_cast<QFocusEvent*>(event));
         }
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);

@@ -6,6 +6,7 @@
 // pushes user input into the model and re-renders the widgets from the model after each event.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -15,8 +16,10 @@
 
 #include "screens/ScreenModel.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QFocusEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -119,7 +122,15 @@ protected:
 
 private:
     void Bind(const std::string& name, QWidget* widget);
-    void RunLeave(const std::string& name);
+    // Runs a box's leave rule; false when it refused the value.
+    bool RunLeave(const std::string& name);
+    // The focus left a box or list.
+    void FocusLeft(const std::string& name, const QFocusEvent& event);
+    // An access key presses its button as a mouse click does; true when the press ends there.
+    bool PressByAccessKey(QAbstractButton& button);
+    // Whether the press of `button` took the focus from a box whose leave rule refused its value
+    // (the press then goes no further); answers once.
+    bool PressRefused(const QObject* button);
     void Clicked(const std::string& name);
     void Leave(LeaveBy by);
     void Beep();
@@ -130,6 +141,9 @@ private:
     std::map<const QObject*, std::string> names_;
     // The tabs of tab strips: only the one in front is a Tab stop, as a tab control is one.
     std::vector<std::string> tabs_;
+    // The button whose press took the focus from a box that refused its value, until the press
+    // reaches it or the events of the moment are over.
+    QPointer<QWidget> refusedPress_;
     bool detached_ = false;
     bool inLeave_ = false;
     bool rendering_ = false;

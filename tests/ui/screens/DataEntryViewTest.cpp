@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,9 +32,16 @@ public:
         width.enterChain = {"cmdNext"};
         SetRule("txtWidth", width);
         AddButtonRow();
+        Add(CheckBoxControl("chkWide", "&Wide"));
     }
     const char* FormName() const override { return kFormName; }
     std::string_view Caption() const override { return "Sample"; }
+    int depthLeft = 0;  // the depth box's leave rule ran and passed
+
+protected:
+    void OnLeft(const std::string& name) override {
+        if (name == "txtDepth") ++depthLeft;
+    }
 };
 
 class SampleView : public DataEntryView {
@@ -42,6 +50,7 @@ public:
         AddTextBox("txtDepth", 240, 240, 1335);
         AddTextBox("txtWidth", 240, 720, 1335);
         AddButtonRow();
+        AddCheckBox("chkWide", 240, 1200, 1335);
         Finish();
     }
 };
@@ -119,6 +128,55 @@ TEST_F(DataEntryPattern, LeavingABadValueByTabShowsTheMessageAndGoesWhereTheUser
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(depth->text(), "");
     EXPECT_EQ(Focused(), width);
+}
+
+// A press of a check box by the mouse or by its access key takes the focus first: the box it
+// comes from runs its leave rule once, before the click, and a value refused there ends the
+// press. Pressed from elsewhere, no leave rule runs.
+TEST_F(DataEntryPattern, APressTakesTheFocusFromTheBoxFirstByTheMouseOrTheAccessKey) {
+    auto* wide = view->findChild<QCheckBox*>("chkWide");
+    struct Case {
+        const char* depth;  // typed into the depth box before the press; nullptr: the focus is on Next
+        bool byKey;
+        bool refused;
+    };
+    for (const Case& c : {Case{"12", false, false}, Case{"12", true, false}, Case{"75", false, true},
+                          Case{"75", true, true}, Case{nullptr, true, false}}) {
+        SCOPED_TRACE(std::string(c.depth ? c.depth : "from Next") + (c.byKey ? " by Alt+W" : " by the mouse"));
+        model->SetCheck("chkWide", false);
+        view->Render();
+        view->FocusControl(c.depth ? "txtDepth" : "cmdNext");
+        Settle();
+        if (c.depth) {
+            depth->selectAll();
+            Type(depth, c.depth);
+        }
+        model->depthLeft = 0;
+        fakes.messages.shown.clear();
+        if (c.byKey) {
+            QTest::keyClick(view->window(), Qt::Key_W, Qt::AltModifier);
+        } else {
+            QTest::mouseClick(wide, Qt::LeftButton, {}, QPoint(6, wide->height() / 2));
+        }
+        // An access key holds its button down a moment before the click.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !wide->isDown(); }, 1000));
+        Settle();
+
+        EXPECT_EQ(model->depthLeft, c.depth && !c.refused ? 1 : 0);
+        ASSERT_EQ(fakes.messages.shown.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(fakes.messages.shown[0].text, "Depth must be between 1 and 50 feet.");
+        }
+        EXPECT_EQ(depth->text(), c.depth && !c.refused ? c.depth : "");
+        EXPECT_EQ(model->Value("chkWide"), !c.refused);
+        EXPECT_EQ(wide->isChecked(), !c.refused);
+        EXPECT_EQ(Focused(), wide);
+        // The focus moving on from the check box runs no leave rule again.
+        view->FocusControl("txtWidth");
+        Settle();
+        EXPECT_EQ(model->depthLeft, c.depth && !c.refused ? 1 : 0);
+        EXPECT_EQ(fakes.messages.shown.size(), c.refused ? 1u : 0u);
+    }
 }
 
 class JunctionScreenView : public UiFixture {

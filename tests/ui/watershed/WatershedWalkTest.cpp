@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -99,6 +100,16 @@ class WatershedScreens : public UiFixture {
         combo->setFocus();
         combo->setCurrentIndex(index);
         emit combo->activated(index);
+        Settle();
+    }
+    // Presses a button of the active screen by its access key, then waits for its click.
+    void AccessKey(Qt::Key key) {
+        QTest::keyClick(host().SubWindowOf(host().ActiveForm()), key, Qt::AltModifier);
+        // The button is held down a moment before its click, which may take its screen away.
+        QPointer<QAbstractButton> held;
+        for (QAbstractButton* b : Active()->findChildren<QAbstractButton*>())
+            if (b->isDown()) held = b;
+        if (held) (void)QTest::qWaitFor([held] { return !held || !held->isDown(); }, 1000);
         Settle();
     }
     void Shot(const QString& name) { Snap(Active(), name); }
@@ -261,6 +272,59 @@ TEST_F(WatershedScreens, WalkOfRunTypeHWithLengthAndSlopeAtTheOutlet) {
 
     EXPECT_TRUE(SchematicShown());
     EXPECT_EQ(Stored(), Golden("walk_H.txt"));
+}
+
+// A box left by a button's access key runs its leave rule before the button's action: both
+// design rainfalls typed are offered to the next element.
+TEST_F(WatershedScreens, TheAccessKeyOfAButtonRunsTheLeaveRuleOfTheBoxItLeaves) {
+    OpenNewSubwatershed("B", "1", false);
+    Click("cmdNext");
+    Click("cmdNext");
+    ASSERT_EQ(host().ActiveForm(), "WSDfrmRainfall");
+    ASSERT_EQ(Focused(), Active()->Widget("txtSDH"));
+    Type(Focused(), "4.5");
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    ASSERT_EQ(Focused(), Active()->Widget("txtFBH"));
+    Type(Focused(), "6.2");
+    AccessKey(Qt::Key_S);
+    EXPECT_TRUE(SchematicShown());
+    EXPECT_EQ(session.job.LastSdhRainfall.text, "4.5");
+    EXPECT_EQ(session.job.LastFbhRainfall.text, "6.2");
+}
+
+// A value refused in a box left by a button's access key ends the press as it ends a mouse
+// click's: the message, the box emptied, the user kept on the screen, the button not left held
+// down; the next press goes on.
+TEST_F(WatershedScreens, ARefusedValueEndsThePressOfTheAccessKeyAsOfTheMouse) {
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Alt+N" : "mouse");
+        OpenNewSubwatershed("B", "1", false);
+        Click("cmdNext");
+        ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershed");
+        TypeInto("txtCurve", "30", /*enter=*/false);
+        fakes.messages.shown.clear();
+        auto* next = qobject_cast<QPushButton*>(Active()->Widget("cmdNext"));
+        auto press = [&] {
+            if (byKey) {
+                AccessKey(Qt::Key_N);
+            } else {
+                QTest::mouseClick(next, Qt::LeftButton);
+                Settle();
+            }
+        };
+        press();
+        EXPECT_EQ(LastMessage(), "Curve Number must be between 40 and 98.");
+        ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershed");
+        EXPECT_EQ(session.screens.Find("WSDfrmWatershed")->Text("txtCurve"), "");
+        // The screen takes the focus back to a refused curve number.
+        EXPECT_EQ(Focused(), Active()->Widget("txtCurve"));
+        EXPECT_FALSE(next->isDown());
+        press();
+        EXPECT_EQ(host().ActiveForm(), "WSDfrmRainfall");
+        EXPECT_EQ(fakes.messages.shown.size(), 1u);
+        Click("cmdHome");
+        ASSERT_TRUE(SchematicShown());
+    }
 }
 
 TEST_F(WatershedScreens, TheStormScreensCloseBoxStoresLikeItsSchematicButton) {
