@@ -136,6 +136,12 @@ void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen)
             if (Reaches(line, 14)) crest.SetText("txtTieIn", Field(line, 14, 20));
             if (Reaches(line, 71)) seen.AnalysisCode = Field(line, 71, 71);
             crest.Select(AnalysisOption(seen.AnalysisCode));
+            // The template writes a precomputed rating in its own form, whichever way the exit
+            // ends: in the general form it is the direct entry of coordinates, also where no
+            // coordinate was entered yet. Read as a template, it would be written back with a
+            // retardance class and a crest length that no one chose. (Under run type B the
+            // direct entry would change the file's run type: there the record stays a template.)
+            if (seen.AnalysisCode == "3" && session.job.RunTypeLetter != "B") seen.DirectFormatSeen = true;
         } else if (!Field(line, 71, 71).empty()) {
             // Under "L" the record has the coordinate form, which ends with the analysis code as
             // well: the code written is the analysis chosen, where the block's records alone
