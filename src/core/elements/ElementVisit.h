@@ -48,10 +48,20 @@ struct ChoiceMade {
     bool stands = true;
 };
 
+// How a box, a list or a table stood before the user's eyes when the user last saw it holding a
+// value: the screen's caption, and the caption beside the box ("" for a table, whose cells are
+// named by their row and heading).
+struct SeenAs {
+    std::string screen;
+    std::string caption;
+};
+
 struct ElementVisit {
     // The user's actions on the element's screens, counted.
     int actions = 0;
-    // The boxes the user typed into, each with the action that last did.
+    // The boxes the user typed into, and the lists whose item the records hold as a value (the
+    // crest screen's retardance and crest length) the user chose an item of, each with the
+    // action that last did.
     std::map<ScreenBox, int> typed;
     // The tables the user edited ("form", "table"), with the action that last did.
     std::map<std::pair<std::string, std::string>, int> editedTables;
@@ -60,6 +70,10 @@ struct ElementVisit {
     // The boxes whose value an action on their own screen emptied, changed or took out of sight
     // while the user saw them there; a later action that shows one again takes it off.
     std::set<ScreenBox> changedInSight;
+    // The boxes that a screen, as it was shown, emptied or took out of sight (its layout), each
+    // with the count of the user's actions done by then: a choice made after it is not why a
+    // value they held goes.
+    std::map<ScreenBox, int> changedOnShow;
     // The choices made, in order.
     std::vector<ChoiceMade> choices;
     // Why the store leaves out what a box holds, where its screen tells (ExplainLeftOut), as the
@@ -68,9 +82,10 @@ struct ElementVisit {
     // The hydrographs the element holds for its records when the store takes the screens: each
     // slot's name and HYD block.
     std::vector<std::pair<std::string, std::string>> hydrographs;
-    // Each screen's caption as the user last saw it (a screen lays itself out anew, the conduit
-    // screen for the spillway type), by form.
-    std::map<std::string, std::string> screenCaptions;
+    // Each box and list as the user last saw it holding a value, and each table (by its name) as
+    // the user last saw it: a screen lays itself out anew (the conduit screen for the spillway
+    // type), and a value is named as it stood when the user saw it.
+    std::map<ScreenBox, SeenAs> seen;
     // The store took what the screens hold: what the writer does to them, and their unloading,
     // is not the user's.
     bool closed = false;
@@ -85,12 +100,14 @@ struct ElementVisit {
         editedTables.clear();
         typedValues.clear();
         changedInSight.clear();
+        changedOnShow.clear();
         choices.clear();
         reasons.clear();
         hydrographs.clear();
-        screenCaptions.clear();
+        seen.clear();
     }
-    bool Empty() const { return typed.empty() && editedTables.empty() && typedValues.empty(); }
+    // Nothing typed, edited or chosen.
+    bool Empty() const { return typed.empty() && editedTables.empty() && typedValues.empty() && choices.empty(); }
     // No screen of the element was shown and the user did nothing on one: the screens stand as
     // the element's reading left them.
     bool Untouched() const { return actions == 0 && !shown; }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "elements/ElementKinds.h"
 #include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/watershed/HydrographTableScreen.h"
+#include "text/NumberText.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -28,10 +30,31 @@ const std::string& NoText() {
     return none;
 }
 
+// What a control holds as a value: a text box's text, a list's item.
+const std::string& ValueOf(const Control& c) { return c.kind == ControlKind::ComboBox ? c.SelectedItem() : c.text; }
+
+// Whether two texts give the same value: the same text but for blanks at either end, or the
+// same number written otherwise ("3.2" and "3.20").
+bool SameValue(std::string_view a, std::string_view b) {
+    a = TrimView(a);
+    b = TrimView(b);
+    if (a == b) return true;
+    double x = 0;
+    double y = 0;
+    return !a.empty() && !b.empty() && TryParseDouble(a, x) && TryParseDouble(b, y) && x == y;
+}
+
+// The lists that screens show one item of at a time stand as controls of their own: a material
+// by its number and the caption of each of its values, a hydrograph by its slot's name. The
+// store compares them by list (ShowsOneOfMany).
+constexpr const char* kMaterialList = "(materials)";
+constexpr const char* kHydrographList = "(hydrographs)";
+bool IsListItem(const ScreenBox& box) { return box.form == kMaterialList || box.form == kHydrographList; }
+
 // A block read as opening the element reads it, in a session of its own made to stand as the
 // element's own does (the run type, the job values, the loaded flags, the network and the global
 // data screen), so that nothing of the open file changes. The empty block gives what the screens
-// show of themselves: a reading shows a value only where it differs from that.
+// show of themselves.
 class Reading {
   public:
     Reading(const Session& live, int slot, int kind, std::string_view block, const std::string& letter)
@@ -50,6 +73,7 @@ class Reading {
         std::string& text = s.elements.ElementText[static_cast<std::size_t>(slot)];
         text.assign(block);
         if (const ElementReader reader = HandlersOf(kind).reader) reader(s, text);
+        read_ = s.screens.LoadedNames();
     }
 
     // The screen when the reading loaded it; with `load`, a screen the reading did not load is
@@ -59,8 +83,14 @@ class Reading {
         return load ? session_->screens.Get(form) : nullptr;
     }
 
-    // What the reading leaves in a box or cell ("" where its screen is not loaded).
+    // What the reading leaves in a box, a list, a cell or an item of a list of the element ("" where
+    // its screen is not loaded).
     const std::string& Text(const ScreenBox& box, bool load = false) const {
+        if (IsListItem(box)) {
+            for (const auto& [item, text] : ListItems())
+                if (item == box) return text;
+            return NoText();
+        }
         const ScreenModel* screen = Screen(box.form, load);
         if (!screen) return NoText();
         if (box.IsCell()) {
@@ -68,42 +98,69 @@ class Reading {
             return grid && box.row < grid->Rows() && box.col < grid->Cols() ? grid->Text(box.row, box.col) : NoText();
         }
         const Control* control = screen->Find(box.name);
-        return control ? control->text : NoText();
+        return control ? ValueOf(*control) : NoText();
     }
 
-    // Every box and cell of the element's screens that holds a value after the reading.
-    std::vector<std::pair<ScreenBox, std::string>> Values() const {
-        std::vector<std::pair<ScreenBox, std::string>> values;
-        for (const std::string& form : session_->screens.LoadedNames()) {
+    // Every box, list, cell and item of a list of the element's screens that holds a value after
+    // the reading, but for the values of the whole job.
+    const std::vector<std::pair<ScreenBox, std::string>>& Values() const {
+        if (values_) return *values_;
+        values_.emplace();
+        for (const std::string& form : read_) {
             const ScreenModel* screen = session_->screens.Find(form);
             if (!screen || !IsElementScreen(*screen) || screen->ShowsOneOfMany()) continue;
-            for (const Control& c : screen->Controls())
-                if (c.kind == ControlKind::TextBox && !c.text.empty()) values.push_back({{form, c.name}, c.text});
-            for (const auto& entry : screen->Grids()) {
-                const std::string& name = entry.first;
-                const GridModel& grid = entry.second;
-                grid.ForEachFilled([&](int row, int col, const std::string& text) {
-                    if (IsDataCell(grid, row, col)) values.push_back({{form, name, row, col}, text});
-                });
+            for (const Control& c : screen->Controls()) {
+                if (c.kind != ControlKind::TextBox && c.kind != ControlKind::ComboBox) continue;
+                const std::string& text = ValueOf(c);
+                if (!text.empty() && !screen->ShowsJobValue(c.name)) values_->push_back({{form, c.name}, text});
             }
+            for (const auto& [name, grid] : screen->Grids())
+                grid.ForEachFilled([&, &name = name, &grid = grid](int row, int col, const std::string& text) {
+                    if (IsDataCell(grid, row, col)) values_->push_back({{form, name, row, col}, text});
+                });
         }
-        return values;
+        for (const auto& item : ListItems()) values_->push_back(item);
+        return *values_;
     }
 
+    // The options, check boxes and lists of the element's screens as the reading leaves them.
+    std::string Choices() const {
+        std::string out;
+        for (const std::string& form : read_) {
+            const ScreenModel* screen = session_->screens.Find(form);
+            if (!screen || !IsElementScreen(*screen)) continue;
+            out += form;
+            for (const Control& c : screen->Controls()) {
+                if (c.kind == ControlKind::Option || c.kind == ControlKind::CheckBox)
+                    out += c.value ? '1' : '0';
+                else if (c.kind == ControlKind::ComboBox)
+                    out += std::to_string(c.listIndex);
+            }
+        }
+        return out;
+    }
+
+    // How the screen names a box, a list or a cell.
     std::string Caption(const ScreenBox& box) const {
         const ScreenModel* screen = Screen(box.form);
         if (!screen) return box.name;
         return box.IsCell() ? screen->CellCaption(box.name, box.row, box.col) : screen->BoxCaption(box.name);
     }
+    std::string ScreenCaption(const std::string& form) const {
+        const ScreenModel* screen = Screen(form);
+        return screen ? std::string(screen->Caption()) : std::string();
+    }
+    // Shows the screen as the user would see it (laid out as its activation lays it out), once.
+    void Show(const std::string& form) {
+        if (!shown_.insert(form).second) return;
+        if (ScreenModel* screen = session_->screens.Find(form)) screen->Activate();
+    }
+
     // Stores the element as its writer does, with nothing changed on its screens; the block.
     std::string WriteBack(int slot, int kind) {
         if (slot < 1 || slot > kMaxElements) return {};
         if (const ElementWriter writer = HandlersOf(kind).writer) writer(*session_, slot);
         return session_->elements.ElementText[static_cast<std::size_t>(slot)];
-    }
-    bool ShowsJobValue(const ScreenBox& box) const {
-        const ScreenModel* screen = Screen(box.form);
-        return screen && !box.IsCell() && screen->ShowsJobValue(box.name);
     }
     const Session& Of() const { return *session_; }
     // Why the store leaves out what each box of the reading's screens holds, where a screen tells.
@@ -118,48 +175,96 @@ class Reading {
         }
         return out;
     }
-    std::string ScreenCaption(const std::string& form) const {
-        const ScreenModel* screen = Screen(form);
-        return screen ? std::string(screen->Caption()) : std::string();
-    }
 
   private:
+    // The materials and the hydrographs the reading holds, each value an item.
+    const std::vector<std::pair<ScreenBox, std::string>>& ListItems() const {
+        if (items_) return *items_;
+        items_.emplace();
+        const Session& s = *session_;
+        if (s.materials.MaterialCount > 0) {
+            const auto* screen = static_cast<const AuxMaterialScreen*>(Screen(AuxMaterialScreen::kFormName, true));
+            for (int k = 1; screen && k <= s.materials.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k)
+                for (const auto& [caption, text] : screen->ValuesOf(s.materials.Material(k)))
+                    items_->push_back({{kMaterialList, caption, k}, text});
+        }
+        const HydrographSlots& slots = s.hydrographs;
+        for (std::size_t k = 1; k < slots.HydrographSlotText.size(); ++k)
+            if (!slots.HydrographSlotText[k].empty())
+                items_->push_back({{kHydrographList, slots.HydrographSlotName[k], static_cast<int>(k)},
+                                   slots.HydrographSlotText[k]});
+        return *items_;
+    }
+
     std::unique_ptr<Session> session_;
+    // The screens the reading loaded (others are loaded only to be asked how they stand of
+    // themselves).
+    std::vector<std::string> read_;
+    std::set<std::string> shown_;
+    mutable std::optional<std::vector<std::pair<ScreenBox, std::string>>> values_;
+    mutable std::optional<std::vector<std::pair<ScreenBox, std::string>>> items_;
 };
 
-// A field of a record of the held block that holds text where the record stored in its place
-// holds none.
-struct FieldLeftOut {
-    std::string keyword;
+// The fields of a record that belong to the element, each from its first column to its last (0:
+// to the end of the line): ten columns each from column 11 as a rule, the last to the end of the
+// line. Some records hold narrower fields, or a title over several. What belongs to the whole job
+// (WSDATA's climate zone, design class and position; the GO records' option letters and design
+// storm) is none of the element's, nor what the writer derives from its choices and the run type:
+// POOLDATA's spillway code, ASDATA's analysis code, the hood's pipe letter, the inlet surface's
+// letter and the caption of its ground, the existing-surface and barrier flags of the material
+// coordinates, the GRAPHICS options (never read back).
+struct FieldSpan {
     int from = 0;
     int to = 0;
-    std::string text;
-    bool claimed = false;
 };
 
-// The fields of a record that belong to the element: ten columns from column 11 (the PMP rainfall
-// of PDIRECT in 71-78), but for WSDATA's zone, design class and position, and none of the GO
-// records but GO,REACH: their option letters and design storm belong to the whole job.
-std::vector<std::pair<int, int>> OwnFields(std::string_view keyword) {
-    if (keyword.starts_with("GO,") && keyword != "GO,REACH") return {};
-    std::vector<std::pair<int, int>> fields;
-    if (keyword == "WSDATA")
-        fields.emplace_back(14, 15);
-    else
-        fields.emplace_back(11, 20);
-    for (int from = 21; from <= 61; from += 10) fields.emplace_back(from, from + 9);
-    if (keyword == "PDIRECT") fields.emplace_back(71, 78);
-    return fields;
+std::vector<FieldSpan> OwnFields(std::string_view keyword) {
+    if (keyword == "GO,DESIGN") return {{61, 0}};
+    if (keyword == "GO,HYD") return {{41, 50}, {61, 0}};
+    if (keyword == "GO,STORM") return {{31, 40}, {41, 50}, {61, 0}};
+    // A reach's ID, lengths, coefficients and base flow; its method and output codes are its
+    // list's and check box's, and the table number is the element's place in the network.
+    if (keyword == "GO,REACH") return {{17, 20}, {31, 40}, {41, 50}, {51, 60}, {61, 70}};
+    if (keyword.starts_with("GO,") || keyword == "GRAPHICS" || keyword == "XSECTN") return {};
+    if (keyword == "WSDATA") return {{14, 15}, {17, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 0}};
+    if (keyword == "ASDATA") return {{11, 12}, {13, 13}, {14, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}};
+    if (keyword == "POOLDATA") return {{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}, {73, 0}};
+    if (keyword == "PSHOOD" || keyword == "ASINSURF")
+        return {{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}};
+    if (keyword == "RAINTABLE") return {{11, 20}, {21, 30}, {31, 70}, {71, 0}};
+    if (keyword == "STRUCTURE") return {{11, 20}, {21, 0}};
+    if (keyword == "HYD" || keyword == "CLPROFILE") return {{11, 20}, {21, 30}, {31, 0}};
+    if (keyword == "ASCOORD") return {{11, 20}, {21, 30}, {32, 40}, {41, 50}, {51, 60}, {61, 70}};
+    return {{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 0}};
 }
 
-// The records of a block by where they stand: a record with a keyword by its keyword and how
-// many of the keyword came before it, a row of a table by the record that heads its table and
-// its number in the table.
-std::map<std::string, std::string_view> RecordsByPlace(std::string_view block) {
-    std::map<std::string, std::string_view> places;
-    std::map<std::string, int> seen;
-    std::string head;
+// A field of a record of the held block whose text the record stored in its place does not give.
+struct FieldChanged {
+    std::string owner;  // the record's keyword; a table's row by its table's
+    std::string_view line;
+    int from = 0;
+    int to = 0;  // the field's last column as the held line has it
+    bool open = false;  // the field runs to the end of the line
+    std::string text;
+    std::string now;  // what the stored block holds in its place
+    std::size_t at = 0;  // where the field starts in the held block
+    int row = 0;  // a table's row, from 1; 0 for a record with a keyword
+};
+
+// Where a record stands in a block: its keyword and how many of the keyword came before it; a row
+// of a table by the keyword of the record that heads its table and its number in the table, from 1.
+struct Place {
+    std::string keyword;
+    int occurrence = 0;
     int row = 0;
+    auto operator<=>(const Place&) const = default;
+};
+
+// The records of a block by where they stand, in the block's order.
+std::vector<std::pair<Place, std::string_view>> RecordsByPlace(std::string_view block) {
+    std::vector<std::pair<Place, std::string_view>> places;
+    std::map<std::string, int, std::less<>> seen;
+    Place head;
     LineCursor lines(block);
     while (!lines.AtEnd()) {
         const std::string_view line = lines.Pop();
@@ -167,79 +272,157 @@ std::map<std::string, std::string_view> RecordsByPlace(std::string_view block) {
         if (keyword.empty() && TrimView(line).empty()) continue;
         if (IsCommentKeyword(keyword)) continue;
         if (keyword.empty()) {
-            if (!head.empty()) places.emplace(head + "/" + std::to_string(++row), line);
+            if (head.keyword.empty()) continue;
+            ++head.row;
+            places.emplace_back(head, line);
             continue;
         }
-        head = std::string(keyword) + "#" + std::to_string(seen[std::string(keyword)]++);
-        row = 0;
-        places.emplace(head, line);
+        head = {std::string(keyword), seen[std::string(keyword)]++, 0};
+        places.emplace_back(head, line);
     }
     return places;
 }
 
-// The words of a field, split at its blanks.
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t start = text.find_first_not_of(' ', at);
-        if (start == std::string_view::npos) break;
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(text.substr(start, end - start));
-        at = end;
-    }
-    return words;
+std::map<Place, std::string_view> PlacesOf(std::string_view block) {
+    std::map<Place, std::string_view> places;
+    for (auto& [place, line] : RecordsByPlace(block)) places.emplace(std::move(place), line);
+    return places;
 }
 
-// The fields of the held block's records that the stored block keeps the record of but not the
-// field's text.
-std::vector<FieldLeftOut> FieldsLeftOut(std::string_view held, std::string_view stored) {
-    const std::map<std::string, std::string_view> before = RecordsByPlace(held);
-    const std::map<std::string, std::string_view> after = RecordsByPlace(stored);
-    std::vector<FieldLeftOut> out;
-    for (const auto& [place, line] : before) {
-        const auto kept = after.find(place);
-        if (kept == after.end()) continue;
-        const std::string_view keyword = KeywordView(line);
-        const std::string_view owner = keyword.empty() ? std::string_view(place).substr(0, place.find('#')) : keyword;
-        for (const auto& [from, to] : OwnFields(keyword.empty() ? std::string_view{} : owner)) {
-            // Some fields are split in narrower ones (ASDATA's 11-12 and 14-20): where the stored
-            // field holds fewer words, the words it does not hold are left out (a word in place of
-            // another is a value changed, not one left out).
-            std::vector<std::string_view> after = Words(FieldView(kept->second, from, to));
-            const std::vector<std::string_view> before = Words(FieldView(line, from, to));
-            std::size_t fewer = before.size() > after.size() ? before.size() - after.size() : 0;
-            for (std::string_view word : before) {
-                auto same = std::find(after.begin(), after.end(), word);
-                if (same != after.end()) {
-                    after.erase(same);
-                    continue;
-                }
-                if (fewer == 0) break;
-                --fewer;
-                out.push_back({std::string(owner), from, to, std::string(word)});
-            }
+// The element's own fields of a block's records that hold a value, each with where its record
+// stands.
+std::vector<std::pair<Place, FieldChanged>> OwnValues(std::string_view block) {
+    std::vector<std::pair<Place, FieldChanged>> out;
+    for (const auto& [place, line] : RecordsByPlace(block)) {
+        const int length = static_cast<int>(line.size());
+        for (const FieldSpan& span : OwnFields(place.row > 0 ? std::string_view{} : std::string_view(place.keyword))) {
+            const int to = span.to == 0 ? std::max(length, span.from) : span.to;
+            const std::string_view text = FieldView(line, span.from, to);
+            if (text.empty()) continue;
+            out.push_back({place,
+                           {place.keyword, line, span.from, to, span.to == 0, std::string(text), {},
+                            static_cast<std::size_t>(line.data() - block.data()) + static_cast<std::size_t>(span.from - 1),
+                            place.row}});
         }
     }
     return out;
 }
 
-// How many times the element's own fields of a block's records hold each word.
-class OwnWords {
-  public:
-    explicit OwnWords(std::string_view block) {
-        for (const auto& [place, line] : RecordsByPlace(block))
-            for (const auto& [from, to] : OwnFields(KeywordView(line)))
-                for (std::string_view word : Words(FieldView(line, from, to))) ++counts_[std::string(word)];
-    }
-    int Count(const std::string& text) const {
-        const auto found = counts_.find(text);
-        return found == counts_.end() ? 0 : found->second;
-    }
+// The text of a field in a record of another block (the record held in the block's place).
+std::string_view TextOf(std::string_view line, const FieldChanged& field) {
+    const int to = field.open ? std::max(field.from, static_cast<int>(line.size())) : field.to;
+    return FieldView(line, field.from, to);
+}
 
-  private:
-    std::map<std::string, int, std::less<>> counts_;
+// The element's own fields of the held block's records whose text the record the stored block
+// holds in the same place does not give (emptied, or another value in its place). A record the
+// stored block holds no more is named whole by the records question.
+std::vector<FieldChanged> FieldsChanged(std::string_view held, std::string_view stored) {
+    const std::map<Place, std::string_view> after = PlacesOf(stored);
+    std::vector<FieldChanged> out;
+    for (auto& [place, field] : OwnValues(held)) {
+        const auto kept = after.find(place);
+        if (kept == after.end()) continue;
+        field.now = std::string(TextOf(kept->second, field));
+        if (!SameValue(field.text, field.now)) out.push_back(std::move(field));
+    }
+    return out;
+}
+
+// Writes `text` over the field's columns of the block, in its width.
+void PutInField(std::string& block, const FieldChanged& field, std::string_view text) {
+    const std::size_t end = std::min(block.size(), field.at + static_cast<std::size_t>(field.to - field.from + 1));
+    for (std::size_t i = field.at, k = 0; i < end && block[i] != '\r' && block[i] != '\n'; ++i, ++k)
+        block[i] = k < text.size() ? text[k] : ' ';
+}
+
+// The block with the columns of each field blank.
+std::string WithFieldsBlank(std::string_view block, const std::vector<FieldChanged>& fields) {
+    std::string out(block);
+    for (const FieldChanged& field : fields) PutInField(out, field, {});
+    return out;
+}
+
+// The block with the field holding what the stored block holds in its place.
+std::string WithFieldAsStored(std::string_view block, const FieldChanged& field) {
+    std::string out(block);
+    PutInField(out, field, field.now);
+    return out;
+}
+
+// The block with every field of the element's own that holds `text` (or its number) blank, but
+// for `kept`.
+std::string WithValueBlank(std::string_view block, const std::string& text, const FieldChanged* kept) {
+    std::vector<FieldChanged> fields;
+    for (auto& [place, field] : OwnValues(block))
+        if (SameValue(field.text, text) && !(kept && field.at == kept->at)) fields.push_back(std::move(field));
+    return WithFieldsBlank(block, fields);
+}
+
+// The field's text in the record of `block` that stands where the held record stood.
+std::string FieldInPlace(std::string_view block, std::string_view heldBlock, const FieldChanged& field) {
+    const std::map<Place, std::string_view> places = PlacesOf(block);
+    for (const auto& [place, line] : RecordsByPlace(heldBlock)) {
+        if (line.data() != field.line.data()) continue;
+        const auto there = places.find(place);
+        return there == places.end() ? std::string() : std::string(TextOf(there->second, field));
+    }
+    return {};
+}
+
+// The record alone as a block: a table's row with its table's head record and end.
+std::string RecordAlone(std::string_view held, const FieldChanged& field) {
+    std::string block;
+    if (KeywordView(field.line).empty()) {
+        std::string_view head;
+        LineCursor lines(held);
+        while (!lines.AtEnd()) {
+            const std::string_view line = lines.Pop();
+            if (line.data() == field.line.data()) break;
+            if (!KeywordView(line).empty() && !IsCommentKeyword(KeywordView(line))) head = line;
+        }
+        block.append(head).append(LineEnd);
+        block.append(field.line).append(LineEnd);
+        block.append("ENDTABLE").append(LineEnd);
+        return block;
+    }
+    return block.append(field.line).append(LineEnd);
+}
+
+// Where the element's records move a value on purpose, from one field into another record: the
+// one-day and ten-day values of the rainfall screen go into QDIRECT as runoff, and into PDIRECT as
+// rainfall. A value found in its other place is stored.
+struct Move {
+    const char* from;
+    const char* to;
+    int columns;
 };
+constexpr Move kMoves[] = {{"PDIRECT", "QDIRECT", 21}, {"PDIRECT", "QDIRECT", 31},
+                           {"QDIRECT", "PDIRECT", 21}, {"QDIRECT", "PDIRECT", 31}};
+
+bool MovedOnPurpose(const FieldChanged& field, std::string_view stored) {
+    for (const Move& move : kMoves) {
+        if (field.owner != move.from || field.from != move.columns) continue;
+        LineCursor lines(stored);
+        while (!lines.AtEnd()) {
+            const std::string_view line = lines.Pop();
+            if (KeywordView(line) == move.to && SameValue(FieldView(line, move.columns, move.columns + 9), field.text))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether `text` stands in the block as words of its own once only.
+bool StandsOnce(std::string_view block, std::string_view text) {
+    int count = 0;
+    for (std::size_t at = block.find(text); at != std::string_view::npos; at = block.find(text, at + 1)) {
+        const std::size_t end = at + text.size();
+        const auto apart = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
+        if ((at == 0 || apart(block[at - 1])) && (end == block.size() || apart(block[end]))) ++count;
+    }
+    return count == 1;
+}
 
 // Whether `text` stands in one of the records from column 11 on, as words of its own (a title
 // of several words in its forty columns).
@@ -253,6 +436,14 @@ bool InRecords(const std::vector<std::string>& records, const std::string& text)
     }
     return false;
 }
+
+bool Named(const std::vector<std::string>& records, std::string_view line) {
+    return std::any_of(records.begin(), records.end(),
+                       [&](const std::string& r) { return TrimView(r) == TrimView(line); });
+}
+
+// The run type letters a value hidden by the element's own run type may be shown under.
+constexpr const char* kLetters[] = {"A", "B", "C", "H", "L", "F", "G", "I", "J", "D", "E"};
 
 }  // namespace
 
@@ -268,11 +459,18 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
         std::erase_if(visit.typed, [&](const auto& entry) { return entry.first.form == form; });
         std::erase_if(visit.editedTables, [&](const auto& entry) { return entry.first.first == form; });
     }
+    // Named as it stood when the user last saw it.
+    auto seenAs = [&](const ScreenBox& box, std::string caption) {
+        const auto seen = visit.seen.find(box);
+        if (seen == visit.seen.end()) return SeenAs{std::string(screen.Caption()), std::move(caption)};
+        return SeenAs{seen->second.screen, seen->second.caption.empty() ? std::move(caption) : seen->second.caption};
+    };
     for (const auto& [box, action] : visit.typed) {
         if (box.form != form || screen.ShowsJobValue(box.name)) continue;
         const Control* c = screen.Find(box.name);
         if (!c) continue;
-        visit.typedValues[box] = {c->text, screen.BoxCaption(box.name), std::string(screen.Caption()), action};
+        SeenAs as = seenAs(box, screen.BoxCaption(box.name));
+        visit.typedValues[box] = {ValueOf(*c), std::move(as.caption), std::move(as.screen), action};
     }
     for (const auto& edited : visit.editedTables) {
         const std::pair<std::string, std::string>& table = edited.first;
@@ -284,13 +482,13 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
         std::erase_if(visit.typedValues, [&](const auto& entry) {
             return entry.first.IsCell() && entry.first.form == form && entry.first.name == table.second;
         });
+        const std::string tableScreen = seenAs({std::string(form), table.second}, {}).screen;
         grid->ForEachFilled([&](int row, int col, const std::string& text) {
             if (!IsDataCell(*grid, row, col)) return;
             visit.typedValues[{std::string(form), table.second, row, col}] = {
-                text, screen.CellCaption(table.second, row, col), std::string(screen.Caption()), action};
+                text, screen.CellCaption(table.second, row, col), tableScreen, action};
         });
     }
-    visit.screenCaptions[std::string(form)] = screen.Caption();
     std::map<std::string, std::string> reasons;
     screen.ExplainLeftOut(reasons);
     for (auto& [box, reason] : reasons) visit.reasons[{std::string(form), box}] = std::move(reason);
@@ -323,16 +521,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     const Reading heldReading(session, slot, kind, held, heldLetter);
     const Reading storedReading(session, slot, kind, stored, letter);
     const Reading nothing(session, slot, kind, {}, letter);
-    const std::unique_ptr<Reading> nothingHeld =
-        heldLetter == letter ? nullptr : std::make_unique<Reading>(session, slot, kind, std::string_view{}, heldLetter);
-    const Reading& nothingBefore = nothingHeld ? *nothingHeld : nothing;
 
-    // Whether the stored block gives the box a value of its own: opened again, the element shows
-    // something there other than what the screen shows of itself.
-    auto storedGives = [&](const ScreenBox& box) {
-        const std::string& text = storedReading.Text(box);
-        return !text.empty() && text != nothing.Text(box, true);
-    };
     auto inSight = [&](const ScreenBox& box) {
         return visit.changedInSight.count(box) > 0 ||
                (box.IsCell() && visit.changedInSight.count(ScreenBox{box.form, box.name}) > 0);
@@ -342,99 +531,175 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                (box.IsCell() && visit.editedTables.count({box.form, box.name}) > 0);
     };
     // The one choice that still stands made since `action` (the value's box was not in the
-    // user's sight at it, or it would not be named).
-    auto choiceSince = [&](int action) {
+    // user's sight at it, or it would not be named), and before `until`.
+    auto choiceSince = [&](int action, int until = std::numeric_limits<int>::max()) {
         const ChoiceMade* found = nullptr;
         for (const ChoiceMade& choice : visit.choices) {
-            if (!choice.stands || choice.action <= action) continue;
+            if (!choice.stands || choice.action <= action || choice.action > until) continue;
             if (found && found->phrase != choice.phrase) return std::string();
             found = &choice;
         }
         return found ? found->phrase : std::string();
     };
-
-    const OwnWords heldWords(held);
-    const OwnWords storedWords(stored);
-    // The words of the block the element's store writes without any of the user's actions: the
-    // held block read and stored in a session of its own.
-    std::unique_ptr<OwnWords> plainWords;
-    auto plainStore = [&]() -> const OwnWords& {
-        if (!plainWords)
-            plainWords = std::make_unique<OwnWords>(Reading(session, slot, kind, held, heldLetter).WriteBack(slot, kind));
-        return *plainWords;
+    // The block the element's store writes without any of the user's actions: the held block read
+    // and stored in a session of its own.
+    std::optional<std::string> plainBlock;
+    auto plainStore = [&]() -> const std::string& {
+        if (!plainBlock) plainBlock = Reading(session, slot, kind, held, heldLetter).WriteBack(slot, kind);
+        return *plainBlock;
     };
     // Why a value goes: what its screen tells, else the one choice since it was typed. Screens
     // no one saw or touched stand as the held block's reading leaves them, and tell it so.
-    std::map<ScreenBox, std::string> heldReasons;
-    bool heldReasonsDone = false;
+    std::optional<std::map<ScreenBox, std::string>> heldReasons;
     auto reasons = [&]() -> const std::map<ScreenBox, std::string>& {
         if (!visit.Untouched()) return visit.reasons;
-        if (!heldReasonsDone) {
-            heldReasonsDone = true;
-            heldReasons = heldReading.Reasons();
-        }
-        return heldReasons;
+        if (!heldReasons) heldReasons = heldReading.Reasons();
+        return *heldReasons;
     };
     auto reasonFor = [&](const ScreenBox& box, int action) {
         const auto& told = reasons();
         auto reason = told.find(ScreenBox{box.form, box.name});
-        return reason != told.end() ? reason->second : choiceSince(action);
+        if (reason != told.end()) return reason->second;
+        // A box its screen emptied or hid as it was shown went by a choice made before that.
+        const auto shown = visit.changedOnShow.find(ScreenBox{box.form, box.name});
+        return choiceSince(action, shown != visit.changedOnShow.end() ? shown->second : std::numeric_limits<int>::max());
     };
-    std::vector<FieldLeftOut> fields = FieldsLeftOut(held, stored);
+    // A value the user never saw is named as the held block lays its screen out.
+    std::unique_ptr<Reading> laidOut;
+    auto nameOf = [&](const ScreenBox& box, const std::string& text, ValueLeftOut& value) {
+        const auto seen = visit.seen.find(box.IsCell() ? ScreenBox{box.form, box.name} : box);
+        if (seen != visit.seen.end() && (box.IsCell() || !seen->second.caption.empty())) {
+            value.screen = seen->second.screen;
+            value.value = (box.IsCell() ? heldReading.Caption(box) : seen->second.caption) + " " + text;
+            return;
+        }
+        if (!laidOut) laidOut = std::make_unique<Reading>(session, slot, kind, held, heldLetter);
+        laidOut->Show(box.form);
+        value.screen = laidOut->ScreenCaption(box.form);
+        value.value = laidOut->Caption(box) + " " + text;
+    };
+
+    // Whether the element opened again shows in a box what the held block gave it, as a value of
+    // its own (not what the screen shows of itself, an offer from another element among it).
+    auto showsAgain = [&](const ScreenBox& box) {
+        const std::string& was = heldReading.Text(box);
+        return SameValue(storedReading.Text(box), was) && !SameValue(nothing.Text(box, true), was);
+    };
+
     std::vector<ValueLeftOut> out;
-    // The values the block held that a box shows, where what becomes of the box tells what became
-    // of a field of that text left out: the user typed over it, an action emptied or hid it in
-    // sight, it is named here, or the record stored holds it in another of its fields.
-    std::vector<std::string> accounted;
-    auto claim = [&fields](const std::string& text) -> FieldLeftOut* {
-        auto field = std::find_if(fields.begin(), fields.end(),
-                                  [&](const FieldLeftOut& f) { return !f.claimed && f.text == text; });
-        if (field == fields.end()) return nullptr;
-        field->claimed = true;
-        return &*field;
-    };
-    std::vector<std::pair<ScreenBox, std::string>> lost;
-    for (const auto& [box, text] : heldReading.Values()) {
-        if (text == nothingBefore.Text(box, true) || heldReading.ShowsJobValue(box)) continue;
-        if (storedGives(box)) continue;
-        accounted.push_back(text);
-        // A field the user typed over, or that an action emptied or hid in sight, is theirs.
-        if (typedOver(box) || inSight(box))
-            claim(text);
-        else
-            lost.push_back({box, text});
-    }
-    for (const auto& item : lost) {
-        const ScreenBox& box = item.first;
-        const std::string& text = item.second;
-        ValueLeftOut value;
-        // Under the caption the user saw the screen with.
-        const auto seen = visit.screenCaptions.find(box.form);
-        value.screen = seen != visit.screenCaptions.end() ? seen->second : heldReading.ScreenCaption(box.form);
-        value.value = heldReading.Caption(box) + " " + text;
-        // The record that held it and is stored without it. A value of a record named whole is
-        // named with it; one read from the field of a box the user typed over or saw go (the
-        // reading fills some boxes from one field) went with that box.
-        // One whose field the block stored still holds (the reading fills some boxes from one
-        // field, and shows the same value in a box of another form) is stored.
-        const int heldCount = heldWords.Count(text);
-        if (const FieldLeftOut* field = claim(text))
-            value.record = field->keyword;
-        else if (InRecords(wholeRecords, text) ||
-                 std::any_of(fields.begin(), fields.end(), [&](const FieldLeftOut& f) { return f.text == text; }) ||
-                 (heldCount > 0 && storedWords.Count(text) >= heldCount))
+    // The values the held block gave that the stored block does not give in their own places: a
+    // field of a record emptied or given another value. Each is looked for in the boxes, lists
+    // and cells it gives a value (a field read into no box of its own is a choice's code, or a
+    // value the run type or layout hides): one the user typed over, or an action hid or changed
+    // before the user's eyes, is the user's; one the element opened again shows as it was is
+    // stored (moved into another record).
+    const std::vector<FieldChanged> changed = FieldsChanged(held, stored);
+    for (const FieldChanged& field : changed) {
+        if (Named(wholeRecords, field.line) || MovedOnPurpose(field, stored)) continue;
+        std::vector<ScreenBox> same;
+        for (const auto& [box, text] : heldReading.Values())
+            if (SameValue(text, field.text)) same.push_back(box);
+        // The boxes the field gives a value: the one that shows its value where no other field or
+        // box can, else those that show another once the field holds what it is stored with.
+        std::vector<ScreenBox> gives;
+        bool choice = false;
+        if (same.size() == 1 && StandsOnce(held, field.text)) {
+            gives = same;
+        } else {
+            const Reading asStored(session, slot, kind, WithFieldAsStored(held, field), heldLetter);
+            for (const ScreenBox& box : same)
+                if (asStored.Text(box) != heldReading.Text(box)) gives.push_back(box);
+            // A box that shows the value of two fields (the exit channel length of ASDATA and of
+            // ASEXIT) goes with both: it shows the value while this field alone holds it, and no
+            // more once none does.
+            if (gives.empty() && !same.empty()) {
+                const Reading withoutAny(session, slot, kind, WithValueBlank(held, field.text, nullptr), heldLetter);
+                const Reading withoutOthers(session, slot, kind, WithValueBlank(held, field.text, &field), heldLetter);
+                for (const ScreenBox& box : same)
+                    if (withoutAny.Text(box) != heldReading.Text(box) &&
+                        withoutOthers.Text(box) == heldReading.Text(box))
+                        gives.push_back(box);
+            }
+            if (gives.empty()) {
+                // The code of a choice: what the field is stored with chooses otherwise.
+                choice = asStored.Choices() != heldReading.Choices();
+                if (choice && TrimView(field.now).empty()) {
+                    // A value that also tells a choice (the exit channel length of ASDATA tells a
+                    // fixed exit point) goes with the box that shows it, where that box shows it
+                    // no more.
+                    for (const ScreenBox& box : same)
+                        if (!showsAgain(box)) gives.push_back(box);
+                } else if (!choice) {
+                    // A value a box shows converted (an area in acres from square miles).
+                    for (const auto& [box, text] : heldReading.Values())
+                        if (asStored.Text(box) != text) gives.push_back(box);
+                }
+            }
+        }
+        if (std::any_of(gives.begin(), gives.end(), [&](const ScreenBox& box) {
+                return IsListItem(box) || typedOver(box) || inSight(box) || showsAgain(box);
+            }))
             continue;
-        // A value the element stored without any of the user's choices would lose too goes by
-        // the run type or the block's own form, not by a choice made now.
-        const bool plainLoss = heldCount > 0 && plainStore().Count(text) < heldCount;
-        value.choice = plainLoss ? reasonFor(box, std::numeric_limits<int>::max()) : reasonFor(box, 0);
+        ValueLeftOut value;
+        value.record = field.owner;
+        const bool plainLoss = !SameValue(FieldInPlace(plainStore(), held, field), field.text);
+        if (!gives.empty()) {
+            const ScreenBox& box = gives.front();
+            nameOf(box, heldReading.Text(box), value);
+            value.choice = reasonFor(box, plainLoss ? std::numeric_limits<int>::max() : 0);
+            out.push_back(std::move(value));
+            continue;
+        }
+        // A choice's code is no value gone; a value no box shows that the record stored no longer
+        // holds is (a crest the structure table gives otherwise, a column no reading takes).
+        if (choice) continue;
+        value.choice = plainLoss ? std::string() : choiceSince(0);
+        // Named by the box that shows it where its record stands alone, under the run type the
+        // element is in or another, else by its columns.
+        const std::string alone = RecordAlone(held, field);
+        FieldChanged inAlone = field;
+        inAlone.at = alone.rfind(field.line) + static_cast<std::size_t>(field.from - 1);
+        std::vector<std::string> letters{heldLetter};
+        for (const char* l : kLetters)
+            if (l != heldLetter) letters.emplace_back(l);
+        for (const std::string& l : letters) {
+            Reading shown(session, slot, kind, alone, l);
+            const Reading without(session, slot, kind, WithFieldsBlank(alone, {inAlone}), l);
+            const auto& values = shown.Values();
+            const auto found = std::find_if(values.begin(), values.end(), [&](const auto& v) {
+                return !IsListItem(v.first) && SameValue(v.second, field.text) && without.Text(v.first) != v.second;
+            });
+            if (found == values.end()) continue;
+            shown.Show(found->first.form);
+            value.screen = shown.ScreenCaption(found->first.form);
+            value.value = shown.Caption(found->first) + " " + found->second;
+            break;
+        }
+        if (value.value.empty()) {
+            // No box shows it: a word no reading takes is a code that reads back as the screens
+            // stand of themselves (a unit word that is the default), a number is a value.
+            double number = 0;
+            if (!TryParseDouble(field.text, number)) continue;
+            // A field that runs to the end of its line is named by the ten columns it starts, as
+            // far as its text does not go on; a table's row by its number.
+            const int to = field.open ? std::max(field.to, field.from + 9) : field.to;
+            value.value = field.owner + (field.row > 0 ? " row " + std::to_string(field.row) : std::string()) +
+                          ", columns " + std::to_string(field.from) + "-" + std::to_string(to) + ": " + field.text;
+        }
         out.push_back(std::move(value));
     }
-    // What the user typed and chose, in the order it was done.
+
+    // What the user typed and chose, in the order it was done. A box is stored when the element
+    // opened again gives it a value of its own (the writer may write a number otherwise); a list,
+    // when it shows the item chosen.
     std::vector<std::pair<int, ValueLeftOut>> done;
     for (const auto& [box, typed] : visit.typedValues) {
-        if (typed.text.empty() || storedGives(box) || inSight(box)) continue;
-        if (typed.text == nothing.Text(box, true)) continue;
+        if (typed.text.empty() || inSight(box) || typed.text == nothing.Text(box, true)) continue;
+        const std::string& again = storedReading.Text(box);
+        const ScreenModel* screen = nothing.Screen(box.form, true);
+        const Control* c = box.IsCell() || !screen ? nullptr : screen->Find(box.name);
+        const bool list = c && c->kind == ControlKind::ComboBox;
+        if (list ? again == typed.text : !again.empty() && again != nothing.Text(box, true)) continue;
         ValueLeftOut value;
         value.screen = typed.screen;
         value.value = typed.caption + " " + typed.text;
@@ -442,13 +707,14 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         done.emplace_back(typed.action, std::move(value));
     }
     // A choice the user made that the element opened again would not show (its records are not
-    // written): the last one made with each control that still stands, where its screen tells
-    // why it goes (a type chosen whose conduit screen was never opened); a choice whose own boxes
-    // were left empty goes with them.
+    // written, or write it only with values of its own that were left empty): the last one made
+    // with each control that still stands, with why it goes where its screen tells (a type chosen
+    // whose conduit screen was never opened). An item chosen in a list whose item the records
+    // hold is a value typed.
     for (std::size_t i = 0; i < visit.choices.size(); ++i) {
         const ChoiceMade& choice = visit.choices[i];
-        const auto reason = visit.reasons.find(ScreenBox{choice.form, choice.control});
-        if (!choice.stands || reason == visit.reasons.end()) continue;
+        if (!choice.stands) continue;
+        if (visit.typedValues.count(ScreenBox{choice.form, choice.control})) continue;
         const bool later =
             std::any_of(visit.choices.begin() + static_cast<std::ptrdiff_t>(i) + 1, visit.choices.end(),
                         [&](const ChoiceMade& c) { return c.form == choice.form && c.control == choice.control; });
@@ -462,7 +728,8 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         ValueLeftOut value;
         value.screen = choice.screen;
         value.value = choice.screen + ": " + choice.label;
-        value.choice = reason->second;
+        const auto reason = visit.reasons.find(ScreenBox{choice.form, choice.control});
+        value.choice = reason != visit.reasons.end() ? reason->second : choiceSince(choice.action);
         done.emplace_back(choice.action, std::move(value));
     }
     std::stable_sort(done.begin(), done.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -472,6 +739,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         const auto* screen = static_cast<const AuxMaterialScreen*>(nothing.Screen(AuxMaterialScreen::kFormName, true));
         const MaterialStore& now = session.materials;
         const MaterialStore& reopened = storedReading.Of().materials;
+        std::optional<Reading> plain;
         for (int k = 1; screen && k <= now.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k) {
             std::vector<std::pair<std::string, std::string>> kept;
             if (k <= reopened.MaterialCount) kept = screen->ValuesOf(reopened.Material(k));
@@ -481,13 +749,20 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                     kept.erase(same);
                     continue;
                 }
-                const std::string& text = entry.second;
-                const int heldCount = heldWords.Count(text);
-                if (InRecords(wholeRecords, text)) continue;
+                const ScreenBox item{kMaterialList, entry.first, k};
+                const std::string& was = heldReading.Text(item);
+                // A material's value the records question names with its records goes with them.
+                if (InRecords(wholeRecords, entry.second)) continue;
+                // One the held block stored without any of the user's actions loses too goes by the
+                // run type or the block's own form.
+                bool plainLoss = false;
+                if (was == entry.second) {
+                    if (!plain) plain.emplace(session, slot, kind, plainStore(), heldLetter);
+                    plainLoss = plain->Text(item) != was;
+                }
                 ValueLeftOut value;
                 value.screen = std::string(screen->Caption());
-                value.value = "Material " + std::to_string(k) + ", " + entry.first + " " + text;
-                const bool plainLoss = heldCount > 0 && plainStore().Count(text) < heldCount;
+                value.value = "Material " + std::to_string(k) + ", " + entry.first + " " + entry.second;
                 value.choice = plainLoss ? std::string() : choiceSince(0);
                 done.emplace_back(0, std::move(value));
             }
@@ -505,18 +780,6 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         done.emplace_back(0, std::move(value));
     }
     for (auto& [action, value] : done) out.push_back(std::move(value));
-    // A value of the block that no screen shows as it stands in its record, unless the block
-    // stored holds it as often elsewhere (moved to another field or record, as runoff moves the
-    // one-day and ten-day values to QDIRECT).
-    for (const FieldLeftOut& field : fields) {
-        if (field.claimed || std::find(accounted.begin(), accounted.end(), field.text) != accounted.end()) continue;
-        if (storedWords.Count(field.text) >= heldWords.Count(field.text)) continue;
-        ValueLeftOut value;
-        value.value = field.keyword + ", columns " + std::to_string(field.from) + "-" + std::to_string(field.to) +
-                      ": " + field.text;
-        value.record = field.keyword;
-        out.push_back(std::move(value));
-    }
     return out;
 }
 

@@ -185,10 +185,23 @@ void ScreenModel::Reset() {
 std::string ScreenModel::Activate() {
     // A screen may unload itself on activation: it lives until its activation is over.
     std::shared_ptr<ScreenModel> keep = session_.screens.Shared(FormName());
-    if (InElementVisit()) session_.elements.visit.shown = true;
+    const bool visit = InElementVisit();
+    std::vector<BoxBefore> before;
+    if (visit) {
+        session_.elements.visit.shown = true;
+        for (const Control& c : controls_)
+            if (c.kind == ControlKind::TextBox && !c.text.empty()) before.push_back({&c, Shown(c.name), c.enabled, c.text});
+    }
     std::string focus = OnActivate();
     if (!session_.screens.IsLoaded(FormName())) return focus;
     if (GoToNumber() > 0) session_.goTo.SetCurrentScreen(GoToNumber());
+    if (visit) {
+        for (const BoxBefore& b : before)
+            if (b.control->text != b.text || (b.shown && !Shown(b.control->name)))
+                session_.elements.visit.changedOnShow.try_emplace(ScreenBox{FormName(), b.control->name},
+                                                                  session_.elements.visit.actions);
+        NoteSeen();
+    }
     return focus;
 }
 
@@ -755,8 +768,11 @@ void ScreenModel::UserSelectItem(const std::string& name, int index) {
     BeginAction();
     MarkChanged();
     SetListIndex(name, index);
-    if (c.listIndex != was && InElementVisit())
+    if (c.listIndex != was && InElementVisit()) {
         NoteChoice(c, "\"" + c.SelectedItem() + "\" is chosen on the \"" + std::string(Caption()) + "\" screen");
+        // An item the records hold as a value is the user's own, as a box typed into is.
+        if (!ShowsJobValue(name)) session_.elements.visit.typed[ScreenBox{FormName(), name}] = session_.elements.visit.actions + 1;
+    }
     EndAction(nullptr);
 }
 
@@ -809,6 +825,22 @@ void ScreenModel::EndAction(const Control* own) {
             visit.changedInSight.erase(box);
     }
     boxesBefore_.clear();
+    NoteSeen();
+}
+
+void ScreenModel::NoteSeen() const {
+    ElementVisit& visit = session_.elements.visit;
+    const std::string screen(Caption());
+    for (const Control& c : controls_) {
+        const bool value = (c.kind == ControlKind::TextBox && !c.text.empty()) ||
+                           (c.kind == ControlKind::ComboBox && c.listIndex >= 0 && !ShowsJobValue(c.name));
+        if (!value || !Shown(c.name)) continue;
+        SeenAs& seen = visit.seen[ScreenBox{FormName(), c.name}];
+        seen.screen = screen;
+        seen.caption = BoxCaption(c.name);
+    }
+    for (const auto& [name, grid] : grids_)
+        if (!Find(name) || Shown(name)) visit.seen[ScreenBox{FormName(), name}] = {screen, {}};
 }
 
 void ScreenModel::NoteChoice(const Control& c, std::string phrase) {

@@ -570,6 +570,9 @@ class ScreenModel {
     void EndAction(const Control* own);
     // Notes the choice the action in progress makes with control `c`.
     void NoteChoice(const Control& c, std::string phrase);
+    // Notes how the boxes, lists and tables of the screen that hold a value stand before the
+    // user's eyes (ElementVisit::seen).
+    void NoteSeen() const;
     LeaveOutcome LeaveBox(const std::string& name, Control& c);
     // Visible (and with `enabled`, enabled) with every frame around it.
     bool Reachable(std::string_view name, bool enabled) const;

@@ -92,9 +92,12 @@ std::vector<std::pair<int, int>> SweepFields(std::string_view keyword, bool row)
     if (keyword == "GO,DESIGN") return {{61, kToEnd}};
     if (keyword == "GO,HYD") return {{41, 50}, {61, kToEnd}};
     if (keyword == "GO,STORM") return {{31, 40}, {41, 50}, {61, 70}, {71, kToEnd}};
+    // The embankment profile's letter is written from the valley screen's option, and never read.
+    if (keyword == "GRAPHICS") return {};
     if (keyword == "WSDATA") {
-        // Climate zone, design class, watershed ID, position, area unit.
-        f = {{11, 11}, {12, 13}, {14, 15}, {16, 16}, {17, 20}};
+        // The watershed ID and the area unit; the climate zone and design class (11-13) are the
+        // whole job's, the position (16) the network's.
+        f = {{14, 15}, {17, 20}};
         tens(21, 61);
         rest(71);
     } else if (keyword == "ASDATA") {
@@ -188,6 +191,7 @@ const std::vector<FieldRow> kInSight = {
     {"STRfrmAuxExitTmp", "optPercent", "ASDATA", 61, 70,
      "the exit slope box beside the unit option reads in percent now; the record carries it in ft/ft"},
     {"STRfrmMaterial", "optDetach", "ASMATERIAL", 41, 50, "the percent clay box gives way to the detachment rate's"},
+    {"STRfrmMaterial", "optPercent", "ASMATERIAL", 41, 50, "the detachment rate's box gives way to the percent clay's"},
     {"STRfrmTopAndGen", "optDetach(0)", "ASMATERIAL", 41, 50, "the percent clay box gives way to the detachment rate's"},
     {"STRfrmTopAndGen", "optDetach(1)", "ASMATERIAL", 41, 50, "the percent clay box gives way to the detachment rate's"},
 };
@@ -203,6 +207,10 @@ const std::vector<FieldRow> kChoiceCodes = {
     {"STRfrmSpillwayType", "optNone", "POOLDATA", 71, 72, "no principal spillway's code, NH"},
     {"STRfrmPSConduit", "optBendInPipe", "PSHOOD", 71, 71, "the pipe's letter, B"},
     {"STRfrmPSConduit", "optStraightPipe", "PSHOOD", 71, 71, "the pipe's letter, S"},
+    {"STRfrmSpillwayType", "optSingleCir", "PSINLET", 11, 20,
+     "the two-stage inlet's stage unit word: a single-stage inlet has no stage unit"},
+    {"STRfrmSpillwayType", "optSingleRec", "PSINLET", 11, 20,
+     "the two-stage inlet's stage unit word: a single-stage inlet has no stage unit"},
     {"STRfrmPSConduit", "optElevation", "PSINLET", 11, 20, "the stage unit's word, ELEV"},
     {"STRfrmPSConduit", "optInches", "PSINLET", 11, 20, "the stage unit's word, INCHES"},
     {"STRfrmPSConduit", "optAcreFeet", "PSINLET", 11, 20, "the stage unit's word, AC-FT"},
@@ -230,17 +238,37 @@ const std::vector<FieldRow> kChoiceCodes = {
     {"STRfrmValleyElev", "optProfile", "GRAPHICS", 11, 20, "the embankment profile's letters, IE"},
     {"STRfrmValleyElev", "optLowPoint", "GRAPHICS", 11, 20, "the letter without the embankment profile, I"},
     {"STRfrmTopAndGen", "optIn(0)", "ASMATERIAL", 11, 20, "the topsoil fill's entry: the in-place material's number"},
+    {"STRfrmTopAndGen", "optNone(0)", "ASMATERIAL", 11, 20, "the topsoil fill's entry: none"},
     {"STRfrmTopAndGen", "optExternal(0)", "ASMATERIAL", 11, 20, "the topsoil fill's entry: 11, external material"},
     {"STRfrmTopAndGen", "optIn(1)", "ASMATERIAL", 21, 30, "the general fill's entry: the in-place material's number"},
     {"STRfrmTopAndGen", "optExternal(1)", "ASMATERIAL", 21, 30, "the general fill's entry: 12, external material"},
-    {"WSDfrmWatershed", "cmbClimateZone", "WSDATA", 11, 11, "the climate zone chosen"},
-    {"WSDfrmWatershedInfo", "cmbDesignClass", "WSDATA", 12, 13, "the design class chosen"},
-    {"WSDfrmWatershedInfo", "optEnterAC", "WSDATA", 11, 11, "the areally corrected rainfall's zone, 5"},
-    {"WSDfrmWatershedInfo", "optEnterHydrograph", "WSDATA", 11, 11,
-     "the hydrograph form, which carries no zone: the zone is the job's"},
-    {"WSDfrmWatershedInfo", "optEnterHydrograph", "WSDATA", 12, 13,
-     "the hydrograph form, which carries no design class: the class is the job's"},
 };
+
+// Values a choice takes out of one record that another record of the block keeps, where the
+// element opened again shows them in the same box.
+const std::vector<FieldRow> kKeptElsewhere = {
+    {"STRfrmAuxExitTmp", "optSlope", "ASDATA", 31, 40,
+     "the exit channel length of a fixed exit point; ASEXIT keeps it, and the length screen shows it again"},
+};
+
+// Values a walk with Next (to the end, or to the screen of a choice) takes out before the user's
+// eyes, as a screen it shows lays itself out.
+struct WalkRow {
+    const char* keyword;
+    int from;
+    int to;
+    const char* reason;
+};
+const std::vector<WalkRow> kWalkInSight = {
+    {"ASMATERIAL", 11, 20,
+     "the fill screen, shown beside an existing surface defined by material coordinates, selects \"None\" for "
+     "both fills: the topsoil's \"In - Place Material\" without a number is a choice, not a value"},
+};
+
+bool InWalkTable(const std::string& keyword, int from, int to) {
+    return std::any_of(kWalkInSight.begin(), kWalkInSight.end(),
+                       [&](const WalkRow& w) { return keyword == w.keyword && from == w.from && to == w.to; });
+}
 
 // Choices that the element opened again does not show, and why that loses nothing: the records
 // carry what the choice gave in another form, which is read back as it.
@@ -795,7 +823,10 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
                     word = &questions[q];
                     named = std::find(without[q].begin(), without[q].end(), r.keyword) != without[q].end();
                 }
-                const bool inSight = !step.control.empty() && InTable(kInSight, step.form, step.control, r.keyword, from, to);
+                const bool inSight = InWalkTable(r.keyword, from, to) ||
+                                     (!step.control.empty() &&
+                                      (InTable(kInSight, step.form, step.control, r.keyword, from, to) ||
+                                       InTable(kKeptElsewhere, step.form, step.control, r.keyword, from, to)));
                 const bool code = !step.control.empty() && InTable(kChoiceCodes, step.form, step.control, r.keyword, from, to);
                 const std::string columns =
                     (r.row ? "row " + std::to_string(r.row) + " " : std::string()) + std::to_string(from) + "-" +

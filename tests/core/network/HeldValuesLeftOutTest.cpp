@@ -53,12 +53,20 @@ std::vector<std::string> ValuesLeftOutUnnamed(const std::string& text) {
             if (keyword.empty() || IsCommentKeyword(keyword)) continue;
             const auto heldRecords = Records(held, keyword);
             const auto storedRecords = Records(stored, keyword);
+            // The design rainfalls of a PDIRECT record that holds a PMP rainfall are shown as
+            // percentages of it, and named so, with their record.
+            const bool recordNamed = asked.find(" " + keyword + " record") != std::string::npos ||
+                                     asked.find(" " + keyword + " and") != std::string::npos ||
+                                     asked.find(", " + keyword) != std::string::npos ||
+                                     asked.find("and " + keyword + " records") != std::string::npos;
             for (std::size_t i = 0; i < heldRecords.size() && i < storedRecords.size(); ++i) {
                 const std::string_view h = heldRecords[i];
                 if (std::find(named.begin(), named.end(), TrimRight(h)) != named.end()) continue;
+                const bool percentages = keyword == "PDIRECT" && !FieldView(h, 71, 80).empty();
                 for (const auto& [from, to] : OwnFields(keyword))
                     if (!FieldView(h, from, to).empty() && FieldView(storedRecords[i], from, to).empty() &&
-                        asked.find(std::string(FieldView(h, from, to))) == std::string::npos)
+                        asked.find(std::string(FieldView(h, from, to))) == std::string::npos &&
+                        !(percentages && from >= 41 && to <= 60 && recordNamed))
                         unnamed.push_back(session.elements.ElementID[static_cast<std::size_t>(slot)] + ": " +
                                           std::string(h) + " [" + std::to_string(from) + "-" + std::to_string(to) +
                                           "] -> " + std::string(storedRecords[i]));
@@ -141,9 +149,9 @@ TEST_F(HeldValuesQuestion, TheExampleUnderB2NamesTheRainfallsAndTheQuickReturnFl
          {"PDIRECT   1.0                           0.00      0.00      9.8"}},
         {"S1",
          "The screens of the Structure \"S1\" hold values that are not stored:\n"
-         "On the \"Rainfall Data\" screen:\nOne Day Rainfall: 3.2\nTen Day Rainfall: 5.6\n"
          "On the \"Watershed Data\" screen:\nQuick Ret. Flow, CSM: 0.0\nClimatic Index: 1.0\n"
-         "The PDIRECT and WSDATA records are stored without them.\n",
+         "On the \"Rainfall Data\" screen:\nOne Day Rainfall: 3.2\nTen Day Rainfall: 5.6\n"
+         "The WSDATA and PDIRECT records are stored without them.\n",
          {"WSDATA    1A101     75        0.5       1.2", "PDIRECT                                 0.00      0.00      9.8"}},
     };
     for (const Case& c : cases) {
@@ -223,7 +231,7 @@ const ChoiceCase kChoiceCases[] = {
          info.Click("optEnterHydrograph");
      },
      "hold values that are not stored while \"Enter Hydrograph(s)\" is chosen on the \"Watershed Information\" "
-     "screen:\nOn the \"Watershed Data\" screen:\nTime of Concentration, Hours: 0.75\nCurve Number: 78\n"
+     "screen:\nOn the \"Watershed Data\" screen:\nCurve Number: 78\nTime of Concentration, Hours: 0.75\n"
      "Quick Ret. Flow, CSM: 0.0\nThe WSDATA record is stored without them.\n"},
     {"CoordinatesTieIn", "auxspillway/template_B.KCF", "B3", "DT",
      [](Session& s) {

@@ -64,6 +64,16 @@ class Visit {
         ASSERT_TRUE(front->BeforeLeave(LeaveBy::Next));
         Bring(target.screen);
     }
+    // Shows the element's first screen and leaves each screen by its Next button until the one in
+    // front is the last of the chain, typing nothing.
+    void Walk() {
+        Show(FirstScreenOf(session.elements.CurrentElementType));
+        for (int guard = 0; front && guard < 40; ++guard) {
+            const NavTarget target = front->NextTarget();
+            if (target.kind != NavTarget::Kind::Screen) return;
+            Next();
+        }
+    }
     // Types `text` into a box of the screen in front and leaves it; a box on a page behind a tab is
     // brought forward first, as the user brings it.
     void Type(const std::string& box, const std::string& text) {
@@ -140,6 +150,15 @@ std::function<int(Visit&)> Element(const char* id) {
 }
 std::function<int(Visit&)> NewElement(const char* beside, int kind, bool upstream) {
     return [=](Visit& v) { return v.AddBeside(beside, kind, upstream); };
+}
+// A new element, opened and left once with nothing typed.
+std::function<int(Visit&)> NewElementLeftOnce(const char* beside, int kind, bool upstream) {
+    return [=](Visit& v) {
+        const int slot = v.AddBeside(beside, kind, upstream);
+        v.Edit(slot);
+        EXPECT_TRUE(v.Store({}).empty()) << "a new element left with nothing typed asks nothing";
+        return slot;
+    };
 }
 
 class ValuesLeftOut : public testing::TestWithParam<LeftOutCase> {
@@ -228,7 +247,7 @@ const LeftOutCase kCases[] = {
      },
      "The screens of the Structure \"DT\" hold a value that is not stored while \"Two Stage Inlet, Circular "
      "Conduit\" is chosen on the \"Principal Spillway Type\" screen:\n"
-     "On the \"Principal Spillway: Conduit\" screen:\n"
+     "On the \"Principal Spillway: Single Stage Inlet, Circular Conduit\" screen:\n"
      "Principal Spillway Crest, Elev.: 1003\n"
      "The POOLDATA record is stored without it.\n",
      {},
@@ -240,7 +259,7 @@ const LeftOutCase kCases[] = {
      },
      "The screens of the Structure \"DT\" hold a value that is not stored while \"Single Stage Inlet, Rectangular "
      "Conduit\" is chosen on the \"Principal Spillway Type\" screen:\n"
-     "On the \"Principal Spillway: Conduit\" screen:\n"
+     "On the \"Principal Spillway: Single Stage Inlet, Circular Conduit\" screen:\n"
      "Diameter of Conduits, Inches: 36\n"
      "The PSDATA record is stored without it.\n",
      {},
@@ -252,7 +271,7 @@ const LeftOutCase kCases[] = {
      },
      "The screens of the Structure \"DT\" hold values that are not stored while \"Hood Inlet, Circular Conduit\" "
      "is chosen on the \"Principal Spillway Type\" screen:\n"
-     "On the \"Principal Spillway: Conduit\" screen:\n"
+     "On the \"Principal Spillway: Single Stage Inlet, Circular Conduit\" screen:\n"
      "Principal Spillway Crest, Elev.: 1003\n"
      "Length of Conduits, Feet: 200\n"
      "Diameter of Conduits, Inches: 36\n"
@@ -288,16 +307,16 @@ const LeftOutCase kCases[] = {
          v.Show("STRfrmSpillwayType");
          v.Click("optNone");
      },
-     "The screens of the Structure \"DH\" hold values that are not stored while \"No Principal Spillway\" is "
-     "chosen on the \"Principal Spillway Type\" screen:\n"
+     "The screens of the Structure \"DH\" hold a value that is not stored:\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Quick Ret. Flow, CSM: 0.5\n"
+     "and values that are not stored while \"No Principal Spillway\" is chosen on the \"Principal Spillway Type\" "
+     "screen:\n"
      "On the \"Principal Spillway: Hood Inlet\" screen:\n"
      "Elevation of Crest, Elev.: 1003\n"
      "Weir Coefficient: 3.3\n"
      "Manning's \"n\" Value: 0.012\n"
-     "and a value that is not stored:\n"
-     "On the \"Watershed Data\" screen:\n"
-     "Quick Ret. Flow, CSM: 0.5\n"
-     "The POOLDATA and WSDATA records are stored without them.\n",
+     "The WSDATA and POOLDATA records are stored without them.\n",
      {"PSHOOD    50        30        990       985       3.1       0.6       B",
       "PSDATA    1                   36                  0.013     990"},
      {}},
@@ -350,15 +369,16 @@ const LeftOutCase kCases[] = {
          v.Show("WSDfrmRainfall");
          v.ClickUnoffered("optRunoff");
      },
-     "The screens of the Subwatershed \"W1\" hold values that are not stored:\n"
+     "The screens of the Subwatershed \"W1\" hold values that are not stored while \"Runoff\" is chosen on the "
+     "\"Rainfall Data\" screen:\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Climatic Index: 1.0\n"
+     "On the \"Rainfall Data\" screen:\n"
+     "100 Year-10 Day Rainfall: 9.8\n"
+     "and values that are not stored:\n"
      "On the \"Rainfall Data\" screen:\n"
      "One Day Rainfall: 3.2\n"
      "Ten Day Rainfall: 5.6\n"
-     "and values that are not stored while \"Runoff\" is chosen on the \"Rainfall Data\" screen:\n"
-     "On the \"Rainfall Data\" screen:\n"
-     "100 Year-10 Day Rainfall: 9.8\n"
-     "On the \"Watershed Data\" screen:\n"
-     "Climatic Index: 1.0\n"
      "The PDIRECT record is stored without them.\n",
      {},
      {}},
@@ -384,13 +404,15 @@ const LeftOutCase kCases[] = {
          v.Click("optEnterRainfall");
      },
      "The screens of the Subwatershed \"W8\" hold a value that is not stored:\n"
-     "WSDATA, columns 61-70: 0.0\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Quick Ret. Flow, CSM: 0.0\n"
      "The WSDATA record is stored without it.\n",
      {"HYD       1                   NO VALUES", "                    0", "ENDTABLE"},
      {}},
     {"HydrographsQuickReturnFlowUnderH4", "runs/walk_A1.KCF", "H4", Element("W8"), [](Visit&) {},
      "The screens of the Subwatershed \"W8\" hold a value that is not stored:\n"
-     "WSDATA, columns 61-70: 0.0\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Quick Ret. Flow, CSM: 0.0\n"
      "The WSDATA record is stored without it.\n",
      {"HYD       1                   NO VALUES", "                    0", "ENDTABLE"},
      {}},
@@ -441,6 +463,63 @@ const LeftOutCase kCases[] = {
      "",
      {},
      {"PSHOOD    50                            985       3.1       0.6       S"}},
+    // A new structure left once with nothing typed, opened again: a spillway type chosen alone,
+    // with nothing typed, is named.
+    {"TypeChosenAloneOnANewStructure", "", "B3", NewElementLeftOnce("S1", kStructure, false),
+     [](Visit& v) {
+         v.Show("STRfrmSpillwayType");
+         v.Click("optSingleCir");
+     },
+     "The screens of the Structure \"\" hold a value that is not stored while the \"Principal Spillway: Single "
+     "Stage Inlet, Circular Conduit\" screen has not been opened:\n"
+     "On the \"Principal Spillway Type\" screen:\n"
+     "Principal Spillway Type: Single Stage Inlet, Circular Conduit\n",
+     {},
+     {}},
+    // The lists of a precomputed rating hold its retardance class and crest length, which the
+    // ASDATA record holds ("30C200"): another analysis, or the direct entry of coordinates, leaves
+    // them out.
+    {"PrecomputedToStabilityAndIntegrityLeavesOutTheLists", "network/roundtrip/aux-precomputed-H.KCF", "",
+     Element("DH"),
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStabIntegrity");
+     },
+     "The screens of the Structure \"DH\" hold values that are not stored while \"Stability and Integrity\" is "
+     "chosen on the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+     "On the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+     "Retardance Class: C\n"
+     "Crest Length, Ft.: 200\n"
+     "The ASDATA record is stored without them.\n",
+     {},
+     {}},
+    {"PrecomputedToDirectEntryLeavesOutTheLists", "network/roundtrip/aux-precomputed-H.KCF", "", Element("DH"),
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optDirect");
+     },
+     "The screens of the Structure \"DH\" hold values that are not stored while \"Direct Entry of Auxiliary "
+     "Spillway Coordinates\" is chosen on the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+     "On the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+     "Retardance Class: C\n"
+     "Crest Length, Ft.: 200\n"
+     "On the \"Auxiliary Spillway Exit Template\" screen:\n"
+     "Exit Channel Slope: .04\n"
+     "The ASDATA record is stored without them.\n",
+     {},
+     {"ASDATA    41                            3                             3"}},
+    // Walked with Next, typing nothing: the elevation to start routing, which is also the
+    // table's second elevation, goes with the values run type A hides at the outlet.
+    {"WalkedWithNextLeavesOutTheRoutingElevation", "runs/walk_A1.KCF", "", Element("S1"), [](Visit& v) { v.Walk(); },
+     "The screens of the Structure \"S1\" hold values that are not stored:\n"
+     "On the \"Pool Data\" screen:\n"
+     "Permanent Pool: 1005.0\n"
+     "Elevation to Start Routing, Feet: 1010.0\n"
+     "On the \"Valley Elevations\" screen:\n"
+     "Elevation of Valley Floor, Feet: 1000.0\n"
+     "The POOLDATA and GO,DESIGN records are stored without them.\n",
+     {},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());

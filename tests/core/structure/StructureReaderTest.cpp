@@ -645,8 +645,8 @@ TEST_F(StructureReader, EveryValueThePoolDataStepLeavesOutIsNamed) {
     ASSERT_FALSE(session.flags.PSConduitLoaded);
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_EQ(Store(), "");
-    ExpectAskedOnce("values that are not stored while the \"Principal Spillway: Conduit\" screen has "
-                    "not been opened:\n"
+    ExpectAskedOnce("values that are not stored while the \"Principal Spillway: Single Stage Inlet, Circular "
+                    "Conduit\" screen has not been opened:\n"
                     "On the \"Pool Data\" screen:\n"
                     "Flood Pool Sediment: 1003\n"
                     "On the \"Principal Spillway Type\" screen:\n"
@@ -806,14 +806,14 @@ TEST_F(StructureReader, TheOutletOfRunTypeAHasNoValleyValuesAndNoAuxiliarySpillw
     Open();
     EXPECT_FALSE(session.flags.ValleyElevLoaded);
     EXPECT_EQ(Valley().Text("txtElevation"), "");
-    // The valley values POOLDATA held in its columns 51-70 are named first, then the records
-    // that go; No keeps the block.
+    // The valley values POOLDATA held in its columns 51-70 are named first, by the boxes that show
+    // them under the run types that have them, then the records that go; No keeps the block.
     fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
     EXPECT_EQ(Store(), block);
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
     EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
-    ExpectShownHolds(0, "POOLDATA, columns 51-60: 1001.0\nPOOLDATA, columns 61-70: 1000.0\n"
-                        "The POOLDATA record is stored without them.\n");
+    ExpectShownHolds(0, "On the \"Valley Elevations\" screen:\nLow Point on Embankment Centerline: 1001.0\n"
+                        "Elevation of Valley Floor, Feet: 1000.0\nThe POOLDATA record is stored without them.\n");
     for (const char* record : {"ASDATA", "ASCREST", "MINDISCH"})
         EXPECT_NE(fakes.messages.shown[1].text.find(record), std::string::npos) << record;
 
@@ -1121,6 +1121,24 @@ TEST_F(StructureReader, ADirectFormatTurnsRunTypeBIntoCAndRunTypeCStaysWithoutOn
     }
 }
 
+// A precomputed rating stored by the direct entry of coordinates before any coordinate was
+// entered holds ASDATA in its general form: it reads back as that entry, and is written back as it
+// stands, not as a template's precomputed rating with a retardance class and a crest length no one
+// chose.
+TEST_F(StructureReader, APrecomputedRatingOfTheDirectEntryComesBackAsItWas) {
+    RunType("H", "5");
+    const std::string block = "ASDATA    41                            3                             3\r\n"
+                              "BTMWIDTH  FEET      40\r\n";
+    Text() = block;
+    Open();
+    EXPECT_TRUE(Crest().Value("optDirect"));
+    EXPECT_TRUE(Crest().Value("optPrecomput"));
+    const std::string first = Store();
+    EXPECT_EQ(Lines("ASDATA"), std::vector<std::string>{TrimRight(block.substr(0, block.find("\r\n")))});
+    EXPECT_EQ(Reopen(), first);
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
+}
+
 TEST_F(StructureReader, PercentagesOfThePmpRainfallComeBackAsTheyWereTyped) {
     Open();
     Rain().Select("optPercentages");
@@ -1236,8 +1254,8 @@ TEST_F(StructureReader, AClimaticIndexTypedBesideRunoffIsNamedBeforeItGoes) {
     fakes.messages.answers = {MessageAnswer::No};
     EXPECT_EQ(Store(), kOutletB);
     ExpectAskedOnce("values that are not stored while \"Runoff\" is chosen on the \"Rainfall Data\" "
-                    "screen:\nOn the \"Rainfall Data\" screen:\n100 Year-10 Day Rainfall: 10.2\n"
-                    "On the \"Watershed Data\" screen:\nClimatic Index: 1.0\nThe PDIRECT record is stored "
+                    "screen:\nOn the \"Watershed Data\" screen:\nClimatic Index: 1.0\n"
+                    "On the \"Rainfall Data\" screen:\n100 Year-10 Day Rainfall: 10.2\nThe PDIRECT record is stored "
                     "without them.\n");
 }
 

@@ -200,8 +200,9 @@ TEST_F(ErrorTableWalkTest, DesignRunWithTabPagesAndTables) {
                 {3181, "RCHfrmReachData", "optCrossSection"},
             });
     // The outlet structure has no auxiliary-spillway analysis: the valley floor its block held goes;
-    // so does a value of its TEMPLATE record that no box holds.
-    ExpectStoreNamed({"Elevation of Valley Floor, Feet: 0", "TEMPLATE, columns 51-60: 20"});
+    // so does a value of its TEMPLATE record that no box holds. The subwatershed's raintable is
+    // stored with the design storm's duration in place of the one its record held.
+    ExpectStoreNamed({"Elevation of Valley Floor, Feet: 0", "TEMPLATE, columns 51-60: 20", "Duration in Hours: 100"});
 }
 
 TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {
@@ -224,8 +225,9 @@ TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {
                                         {3106, "WSDfrmHydrographTable", "txtConst"},
                                         {3108, "WSDfrmHydrographTable", "grdTable", 1, 1},
                                     });
-    // W8, given by hydrographs, carries no quick return flow; the convex reach no m value.
-    ExpectStoreNamed({"GO,REACH, columns 51-60: 0.3", "WSDATA, columns 61-70: 0.0"});
+    // W8, given by hydrographs, carries no quick return flow (named by the box that shows one
+    // beside a rainfall); the convex reach no m value.
+    ExpectStoreNamed({"GO,REACH, columns 51-60: 0.3", "Quick Ret. Flow, CSM: 0.0"});
 }
 
 TEST_F(ErrorTableWalkTest, StormRun) {
@@ -342,7 +344,7 @@ TEST_F(ErrorTableWalkTest, EveryFieldOfTheStructureAndTemplateScreens) {
                });
     // Run type B2 has no principal spillway: the outlet's quick return flow, climatic index and
     // one-day and ten-day rainfalls go.
-    ExpectStoreNamed({"One Day Rainfall: 4.5", "Ten Day Rainfall: 8.0", "Quick Ret. Flow, CSM: 0.5", "Climatic Index: 1.0"});
+    ExpectStoreNamed({"Quick Ret. Flow, CSM: 0.5", "Climatic Index: 1.0", "One Day Rainfall: 4.5", "Ten Day Rainfall: 8.0"});
 }
 
 TEST_F(ErrorTableWalkTest, EveryFieldOfTheChannelLengthsOfARating) {

@@ -102,6 +102,8 @@ FieldCheck AtMost(double limit, const char* message) {
 
 }  // namespace
 
+const char* PSConduitScreen::CaptionFor(int type) { return type >= 1 && type <= 5 ? kCaptions[type] : kCaption; }
+
 const char* PSConduitScreen::BoxBeside(int label) { return label >= 1 && label <= kLabels ? kBoxes[label] : ""; }
 
 int PSConduitScreen::LabelOf(std::string_view box) {

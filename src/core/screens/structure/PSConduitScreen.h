@@ -37,6 +37,9 @@ class PSConduitScreen : public StructureScreen {
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmSpillwayType"); }
 
+    // The caption the screen takes laid out for spillway type 1-5 (its caption before that for
+    // another type).
+    static const char* CaptionFor(int type);
     // Lays the screen out for spillway type 1-5; any other type hides every field.
     void Initialize(int type);
     // The type the spillway type screen gives.

@@ -69,7 +69,8 @@ std::string PoolDataScreen::HeldBackBecause(const Session& session) {
     const ScreenModel* type = session.screens.Find(SpillwayTypeScreen::kFormName);
     if (letter == "H" && type && type->Value("optNone")) return {};
     if (!SpillwayTypeScreen::ChosenType(type)) return SpillwayTypeScreen::NoTypeChosen();
-    if (!session.screens.Find(PSConduitScreen::kFormName)) return ScreenNotOpened(PSConduitScreen::kCaption);
+    if (!session.screens.Find(PSConduitScreen::kFormName))
+        return ScreenNotOpened(PSConduitScreen::CaptionFor(SpillwayTypeScreen::TypeOf(*type)));
     return {};
 }
 

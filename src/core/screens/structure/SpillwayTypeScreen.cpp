@@ -26,9 +26,10 @@ void SpillwayTypeScreen::DefineRules() {
 
 void SpillwayTypeScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
     // The records of a type are written from its conduit screen: a type chosen while that screen
-    // was never opened writes none.
+    // was never opened writes none. The screen is named as the type chosen lays it out.
     if (session().screens.Find(PSConduitScreen::kFormName)) return;
-    for (const char* o : kTypeOptions) reasons[o] = ScreenNotOpened(PSConduitScreen::kCaption);
+    const std::string reason = ScreenNotOpened(PSConduitScreen::CaptionFor(TypeOf(*this)));
+    for (const char* o : kTypeOptions) reasons[o] = reason;
 }
 
 const char* SpillwayTypeScreen::ChosenType(const ScreenModel* type) {

@@ -31,8 +31,8 @@ class RainfallScreen : public WatershedScreen {
     std::string HelpTopic() const override { return "html/shel59b5.htm"; }
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }
     bool* LoadedFlag() override;
-    // The duration of the standard distribution is the design storm's, which the whole job shares.
-    bool ShowsJobValue(std::string_view box) const override { return box == "txtDuration"; }
+    // The standard distribution and its duration are the design storm's, which the whole job shares.
+    bool ShowsJobValue(std::string_view box) const override { return box == "txtDuration" || box == "cmbStandard"; }
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershed"); }

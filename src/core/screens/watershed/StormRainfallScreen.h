@@ -26,6 +26,8 @@ class StormRainfallScreen : public WatershedScreen {
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershed"); }
     bool BeforeLeave(LeaveBy by) override;
+    // The storm's distribution is the whole job's.
+    bool ShowsJobValue(std::string_view box) const override { return box == "cmbStandard"; }
 
     // With a standard distribution chosen: the hidden duration and StormTableId take its values.
     void StoreStandardDistribution();

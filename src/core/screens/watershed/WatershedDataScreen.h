@@ -24,6 +24,8 @@ class WatershedDataScreen : public WatershedScreen {
     bool* LoadedFlag() override;
     // Names the choice that leaves out what its boxes hold.
     void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
+    // The climate zone is the whole job's.
+    bool ShowsJobValue(std::string_view box) const override { return box == "cmbClimateZone"; }
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;

@@ -27,6 +27,8 @@ class WatershedInfoScreen : public WatershedScreen {
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::StoreElement(); }
     bool BeforeLeave(LeaveBy by) override;
+    // The design class is the whole job's.
+    bool ShowsJobValue(std::string_view box) const override { return box == "cmbDesignClass"; }
 
     // Stores the design class (structures) and the drainage area in square miles.
     void UpdateDesignClass();
