@@ -112,14 +112,15 @@ std::string StructureBlock(int n) {
     return b;
 }
 
-// A subwatershed given by its rainfall, with a 24-hour raintable at half-hour steps.
+// A subwatershed given by its rainfall, with a 24-hour raintable (its duration the design storm's,
+// as the reading takes it) at half-hour steps.
 std::string RaintableBlock(const std::string& id, int n) {
     std::string b = "*         Creek " + id + " above the county road\r\n";
     b += "WSDATA    1B " + id + "1    7" + std::to_string(n % 10) + "        " +
          LeftJustify(Number(0.5 + n * 0.05), 10) + "1.5\r\n";
     b += "PDIRECT   0.5       5.2       9.8       12.5      14.1      10.5\r\n";
     const std::string table = "R" + id;
-    b += "RAINTABLE " + LeftJustify(table, 10) + "0.5       DESIGN STORM " + id + "\r\n";
+    b += "RAINTABLE " + LeftJustify(table, 10) + "24        DESIGN STORM " + id + "\r\n";
     std::vector<std::string> row;
     for (int step = 0; step <= 48; ++step) {
         const double t = step / 48.0;

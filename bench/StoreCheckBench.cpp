@@ -72,8 +72,8 @@ struct Choice {
 // The user's one choice on the element opened, on a screen shown for it. A structure's
 // principal spillway becomes a rectangular conduit (the diameter of its circular one goes); a
 // subwatershed given by a raintable is given entered hydrographs (its time of concentration and
-// curve number go); a reach routed through its cross section takes routing coefficients (the
-// table number goes, and the cross section with it). A subwatershed given by entered
+// curve number go); a reach routed by ATT-KIN through its cross section is routed by CONVEX (its
+// base flow goes). A subwatershed given by entered
 // hydrographs is given a rainfall: its block changes, so the store check runs, but the
 // hydrographs go as whole records, which the records question names. A junction has no choice.
 Choice Choose(Session& session, int kind) {
@@ -91,8 +91,13 @@ Choice Choose(Session& session, int kind) {
             const bool byRainfall = info->Value("optEnterRainfall");
             return click(info, byRainfall ? "optEnterHydrograph" : "optEnterRainfall", byRainfall);
         }
-        case kReach:
-            return click(Show(session, "RCHfrmReachData"), "optCoefficients", true);
+        case kReach: {
+            // CONVEX routes through the cross section without a base flow.
+            ScreenModel* data = Show(session, "RCHfrmReachData");
+            if (!data || !data->CanFocus("cmbRoutingMethod")) return {};
+            data->UserSelectItem("cmbRoutingMethod", 2);
+            return {data, true};
+        }
         default:
             return {};
     }
