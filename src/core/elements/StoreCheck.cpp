@@ -1,6 +1,7 @@
 #include "elements/StoreCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
@@ -41,7 +42,9 @@ bool SameValue(std::string_view a, std::string_view b) {
     if (a == b) return true;
     double x = 0;
     double y = 0;
-    return !a.empty() && !b.empty() && TryParseDouble(a, x) && TryParseDouble(b, y) && x == y;
+    // A sign tells apart what the number is ("-0", a detachment rate, beside "0", a percent clay).
+    return !a.empty() && !b.empty() && TryParseDouble(a, x) && TryParseDouble(b, y) && x == y &&
+           std::signbit(x) == std::signbit(y);
 }
 
 // The lists that screens show one item of at a time stand as controls of their own: a material
@@ -413,13 +416,18 @@ bool MovedOnPurpose(const FieldChanged& field, std::string_view stored) {
     return false;
 }
 
-// Whether `text` stands in the block as words of its own once only.
+// Whether one word of the block alone gives the value `text` (the same text, or the same number
+// written otherwise).
 bool StandsOnce(std::string_view block, std::string_view text) {
     int count = 0;
-    for (std::size_t at = block.find(text); at != std::string_view::npos; at = block.find(text, at + 1)) {
-        const std::size_t end = at + text.size();
-        const auto apart = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
-        if ((at == 0 || apart(block[at - 1])) && (end == block.size() || apart(block[end]))) ++count;
+    std::size_t at = 0;
+    while (at < block.size() && count < 2) {
+        const std::size_t start = block.find_first_not_of(" \r\n", at);
+        if (start == std::string_view::npos) break;
+        std::size_t end = block.find_first_of(" \r\n", start);
+        if (end == std::string_view::npos) end = block.size();
+        if (SameValue(block.substr(start, end - start), text)) ++count;
+        at = end;
     }
     return count == 1;
 }
