@@ -143,6 +143,41 @@ class Reading {
         return out;
     }
 
+    // An option, check box or list of the element's screens as the reading leaves it.
+    struct Selection {
+        std::string form;
+        const Control* control = nullptr;
+    };
+    std::vector<Selection> Selections() const {
+        std::vector<Selection> out;
+        for (const std::string& form : read_) {
+            const ScreenModel* screen = session_->screens.Find(form);
+            if (!screen || !IsElementScreen(*screen)) continue;
+            for (const Control& c : screen->Controls())
+                if ((c.kind == ControlKind::Option && !c.name.starts_with("tab")) || c.kind == ControlKind::CheckBox ||
+                    (c.kind == ControlKind::ComboBox && !screen->ShowsJobValue(c.name)))
+                    out.push_back({form, &c});
+        }
+        return out;
+    }
+    // Whether the control stands as `c` does (the option or check box as set, the list's item).
+    bool Stands(const std::string& form, const Control& c) const {
+        const ScreenModel* screen = Screen(form);
+        const Control* own = screen ? screen->Find(c.name) : nullptr;
+        return own && own->value == c.value && own->listIndex == c.listIndex;
+    }
+    // How the store question names a choice: the option's caption (a check box's with whether it
+    // is checked, a list's item), after the title of the frame it stands in, else the screen's.
+    std::string ChoiceLabel(const std::string& form, const Control& c) const {
+        std::string label = c.kind == ControlKind::ComboBox ? c.SelectedItem() : TrimRight(c.caption);
+        if (c.kind == ControlKind::CheckBox) label += c.value ? " (checked)" : " (not checked)";
+        const ScreenModel* screen = Screen(form);
+        const Control* frame = screen && !c.container.empty() ? screen->Find(c.container) : nullptr;
+        if (frame && frame->kind == ControlKind::Frame && !TrimView(frame->caption).empty())
+            return TrimRight(frame->caption) + ": " + label;
+        return ScreenCaption(form) + ": " + label;
+    }
+
     // How the screen names a box, a list or a cell.
     std::string Caption(const ScreenBox& box) const {
         const ScreenModel* screen = Screen(box.form);
@@ -504,6 +539,7 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
         if (choice.form != form) continue;
         const Control* c = screen.Find(choice.control);
         choice.stands = c && c->value == choice.value && c->listIndex == choice.listIndex;
+        choice.converted = screen.StoresConverted(choice.control);
     }
 }
 
@@ -611,10 +647,11 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         // box can, else those that show another once the field holds what it is stored with.
         std::vector<ScreenBox> gives;
         bool choice = false;
+        std::optional<Reading> changedOnly;
         if (same.size() == 1 && StandsOnce(held, field.text)) {
             gives = same;
         } else {
-            const Reading asStored(session, slot, kind, WithFieldAsStored(held, field), heldLetter);
+            const Reading& asStored = changedOnly.emplace(session, slot, kind, WithFieldAsStored(held, field), heldLetter);
             for (const ScreenBox& box : same)
                 if (asStored.Text(box) != heldReading.Text(box)) gives.push_back(box);
             // A box that shows the value of two fields (the exit channel length of ASDATA and of
@@ -658,9 +695,37 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             out.push_back(std::move(value));
             continue;
         }
-        // A choice's code is no value gone; a value no box shows that the record stored no longer
-        // holds is (a crest the structure table gives otherwise, a column no reading takes).
-        if (choice) continue;
+        // A choice's code is no value gone. The choice it made is the user's where the user chose
+        // on its group; else, where the element opened again does not show it (the fills that a
+        // screen sets to "None" as it is shown), it is named as the held block made it.
+        if (choice) {
+            const Reading& asStored = *changedOnly;
+            std::vector<std::pair<std::string, const Control*>> lost;
+            bool users = false;
+            for (const auto& [form, control] : heldReading.Selections()) {
+                const Control& c = *control;
+                if (asStored.Stands(form, c)) continue;
+                if (std::any_of(visit.choices.begin(), visit.choices.end(), [&](const ChoiceMade& m) {
+                        if (m.form != form) return false;
+                        if (m.control == c.name) return true;
+                        const ScreenModel* screen = heldReading.Screen(form);
+                        const Control* chosen = screen ? screen->Find(m.control) : nullptr;
+                        return chosen && !c.group.empty() && chosen->group == c.group;
+                    }))
+                    users = true;
+                // An option not chosen that goes is the other side of one chosen that does.
+                const Reading& again = storedReading.Screen(form) ? storedReading : nothing;
+                if ((c.kind != ControlKind::Option || c.value) && !(again.Screen(form, true) && again.Stands(form, c)))
+                    lost.emplace_back(form, &c);
+            }
+            if (users || lost.empty()) continue;
+            const auto& [form, control] = lost.front();
+            value.screen = heldReading.ScreenCaption(form);
+            value.value = heldReading.ChoiceLabel(form, *control);
+            value.choice = plainLoss ? std::string() : choiceSince(0);
+            out.push_back(std::move(value));
+            continue;
+        }
         value.choice = plainLoss ? std::string() : choiceSince(0);
         // Named by the box that shows it where its record stands alone, under the run type the
         // element is in or another, else by its columns.
@@ -721,7 +786,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // hold is a value typed.
     for (std::size_t i = 0; i < visit.choices.size(); ++i) {
         const ChoiceMade& choice = visit.choices[i];
-        if (!choice.stands) continue;
+        if (!choice.stands || choice.converted) continue;
         if (visit.typedValues.count(ScreenBox{choice.form, choice.control})) continue;
         const bool later =
             std::any_of(visit.choices.begin() + static_cast<std::ptrdiff_t>(i) + 1, visit.choices.end(),

@@ -14,8 +14,11 @@
 // - a question of the store names it: its text stands as a word of its own in the question (the
 //   lines that list whole records aside) and the question's "The X record is stored without it."
 //   names the field's record, or a records question lists the record whole;
+// - it holds the code of a choice the block held that a screen shown on the way changes, and the
+//   question names that choice by its label (the table of held choices);
 // - the choice emptied, hid or turned it before the user's eyes on its own screen (the table of
-//   values in sight);
+//   values in sight), or another record keeps it where the element opened again shows it (the
+//   table of values kept elsewhere);
 // - it is the code of the choice itself (the table of choice codes).
 // The element opened again shows the choice on its screen, or the question names the choice (the
 // screen's caption and the choice's label), or the choice is one whose records give it back in
@@ -251,23 +254,29 @@ const std::vector<FieldRow> kKeptElsewhere = {
      "the exit channel length of a fixed exit point; ASEXIT keeps it, and the length screen shows it again"},
 };
 
-// Values a walk with Next (to the end, or to the screen of a choice) takes out before the user's
-// eyes, as a screen it shows lays itself out.
-struct WalkRow {
+// Codes of a choice the block held that a walk with Next (to the end, or to the screen of a
+// choice) changes as a screen it shows lays itself out: the question names the choice the block
+// held, by its label.
+struct HeldChoiceRow {
     const char* keyword;
     int from;
     int to;
+    const char* label;
     const char* reason;
 };
-const std::vector<WalkRow> kWalkInSight = {
-    {"ASMATERIAL", 11, 20,
+const std::vector<HeldChoiceRow> kHeldChoices = {
+    {"ASMATERIAL", 11, 20, "Topsoil Fill: In - Place Material",
      "the fill screen, shown beside an existing surface defined by material coordinates, selects \"None\" for "
      "both fills: the topsoil's \"In - Place Material\" without a number is a choice, not a value"},
 };
 
-bool InWalkTable(const std::string& keyword, int from, int to) {
-    return std::any_of(kWalkInSight.begin(), kWalkInSight.end(),
-                       [&](const WalkRow& w) { return keyword == w.keyword && from == w.from && to == w.to; });
+// Whether a question names the choice the block held whose code the field holds.
+bool HeldChoiceNamed(const std::vector<ShownMessage>& questions, const std::string& keyword, int from, int to) {
+    return std::any_of(kHeldChoices.begin(), kHeldChoices.end(), [&](const HeldChoiceRow& h) {
+        return keyword == h.keyword && from == h.from && to == h.to &&
+               std::any_of(questions.begin(), questions.end(),
+                           [&](const ShownMessage& m) { return m.text.find(h.label) != std::string::npos; });
+    });
 }
 
 // Choices that the element opened again does not show, and why that loses nothing: the records
@@ -823,10 +832,10 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
                     word = &questions[q];
                     named = std::find(without[q].begin(), without[q].end(), r.keyword) != without[q].end();
                 }
-                const bool inSight = InWalkTable(r.keyword, from, to) ||
-                                     (!step.control.empty() &&
-                                      (InTable(kInSight, step.form, step.control, r.keyword, from, to) ||
-                                       InTable(kKeptElsewhere, step.form, step.control, r.keyword, from, to)));
+                named = named || HeldChoiceNamed(questions, r.keyword, from, to);
+                const bool inSight = !step.control.empty() &&
+                                     (InTable(kInSight, step.form, step.control, r.keyword, from, to) ||
+                                      InTable(kKeptElsewhere, step.form, step.control, r.keyword, from, to));
                 const bool code = !step.control.empty() && InTable(kChoiceCodes, step.form, step.control, r.keyword, from, to);
                 const std::string columns =
                     (r.row ? "row " + std::to_string(r.row) + " " : std::string()) + std::to_string(from) + "-" +

@@ -296,6 +296,57 @@ const LeftOutCase kCases[] = {
      "Dia. of Conduit, In. : 30\n",
      {},
      {}},
+    // The same, the conduit screen shown again after the type is chosen: laid out for a single-stage
+    // inlet, it shows neither box. The values are named as they stood when the user typed them.
+    {"HoodValuesTypedThenSingleStageShown", "", "B3", NewElement("S1", kStructure, false),
+     [](Visit& v) {
+         v.Show("STRfrmSpillwayType");
+         v.Click("optHood");
+         v.Next();
+         v.Type("txtElevationOfCrest", "1005");
+         v.Type("txtDiameterOfConduitHood", "30");
+         v.Show("STRfrmSpillwayType");
+         v.Click("optSingleCir");
+         v.Next();
+     },
+     "The screens of the Structure \"\" hold values that are not stored while \"Single Stage Inlet, Circular "
+     "Conduit\" is chosen on the \"Principal Spillway Type\" screen:\n"
+     "On the \"Principal Spillway: Hood Inlet\" screen:\n"
+     "Elevation of Crest, Elev.: 1005\n"
+     "Dia. of Conduit, In. : 30\n",
+     {},
+     {}},
+    // A stored single-stage dam, its conduit screen seen, changed to a hood and the conduit screen
+    // shown again: the values are named as the user saw them.
+    {"StoredTypeSeenThenHoodShown", kTemplateB, "", Element("DT"),
+     [](Visit& v) {
+         v.Show("STRfrmPSConduit");
+         v.Click("tabConduit");
+         v.Show("STRfrmSpillwayType");
+         v.Click("optHood");
+         v.Next();
+     },
+     "The screens of the Structure \"DT\" hold values that are not stored while \"Hood Inlet, Circular Conduit\" "
+     "is chosen on the \"Principal Spillway Type\" screen:\n"
+     "On the \"Principal Spillway: Single Stage Inlet, Circular Conduit\" screen:\n"
+     "Principal Spillway Crest, Elev.: 1003\n"
+     "Length of Conduits, Feet: 200\n"
+     "Diameter of Conduits, Inches: 36\n"
+     "The POOLDATA and PSDATA records are stored without them.\n",
+     {"PSINLET             0.5       12"},
+     {}},
+    // Walked with Next beside an existing surface defined by material coordinates: the fill screen
+    // sets both fills to "None" as it is shown. The topsoil's choice the block held and the general
+    // fill's material go by that layout, with no choice of the user's.
+    {"WalkedPastTheFillsThatTheLayoutSetsToNone", "network/roundtrip/existing_C.KCF", "", Element("DT"),
+     [](Visit& v) { v.Walk(); },
+     "The screens of the Structure \"DT\" hold values that are not stored:\n"
+     "On the \"Topsoil Fill and General Fill\" screen:\n"
+     "Topsoil Fill: In - Place Material\n"
+     "Material No., General Fill: 3\n"
+     "The ASMATERIAL record is stored without them.\n",
+     {},
+     {}},
     // Run type H4 offers "No Principal Spillway". The hood's weir coefficient and roughness typed,
     // then no principal spillway chosen: they go with the crest the block held, and the hood's
     // records. The quick return flow, which H4 does not show, goes whatever the user does.
