@@ -511,19 +511,10 @@ const char* RouteName(Route r) {
 // One file opened as the file commands open it, in a session of its own, and one element of it
 // open on its screens. Each step is the user's: a screen shown as the screen host shows it, Next,
 // the GoTo menu, a choice, the Schematic button.
-struct OpenFile {
-    explicit OpenFile(const std::string& bytes) : session(fakes.Get()) {
+struct OpenFile : OpenedControlFile {
+    explicit OpenFile(const std::string& bytes) : OpenedControlFile(bytes) {
         fakes.messages.unscripted = MessageAnswer::Yes;
-        opened = ReadControlFileText(session, bytes) &&
-                 GenerateTopoGraph(session, session.project.ControlFileText, false);
     }
-    int SlotOf(const std::string& id) const {
-        for (int s = 1; s <= kMaxElements; ++s)
-            if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == id) return s;
-        return 0;
-    }
-    const std::string& Block() const { return session.elements.ElementText[static_cast<std::size_t>(slot)]; }
-    const std::string& Id() const { return session.elements.ElementID[static_cast<std::size_t>(slot)]; }
 
     // The element of the sweep: the one in `at`, or the one the file adds beside the example's dam,
     // which is opened and left once with nothing typed. False when there is none.
@@ -539,10 +530,8 @@ struct OpenFile {
     }
     // Opens the element on its screens, as the schematic's Edit Element does.
     void Edit() {
-        session.network.Select(slot);
-        kind = BaseKind(session.network.Node(slot).kind);
-        session.elements.CurrentElementType = kind;
-        LoadElementRecords(session, slot, kind);
+        OpenedControlFile::Edit();
+        kind = session.elements.CurrentElementType;
         front.clear();
     }
     // The screen in front, nullptr when none is.
@@ -623,10 +612,6 @@ struct OpenFile {
         return GoToClick(session, kSchematicItem).show == "frmTopoModel";
     }
 
-    FakeServices fakes;
-    Session session;
-    bool opened = false;
-    int slot = 0;
     int kind = 0;
     std::string front;
 };

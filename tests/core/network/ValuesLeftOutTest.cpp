@@ -25,18 +25,10 @@ namespace {
 // its screens. Each step is the user's: a screen shown as the screen host shows it (by the GoTo
 // menu, or by Next), a box typed into and left, an option or check box clicked, a table's cells
 // typed through its view.
-class Visit {
+class Visit : public OpenedControlFile {
   public:
-    explicit Visit(const std::string& text) : session(fakes.Get()) {
-        opened = ReadControlFileText(session, text) &&
-                 GenerateTopoGraph(session, session.project.ControlFileText, false);
-    }
+    explicit Visit(const std::string& text) : OpenedControlFile(text) {}
 
-    int SlotOf(const std::string& id) const {
-        for (int s = 1; s <= kMaxElements; ++s)
-            if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == id) return s;
-        return 0;
-    }
     // Adds an element of `kind` upstream or downstream of the element `id`, as the schematic does.
     int AddBeside(const std::string& id, int kind, bool upstream) {
         return AddElementNextTo(session, kind, SlotOf(id), upstream);
@@ -45,12 +37,8 @@ class Visit {
     void Edit(int at) {
         slot = at;
         front = nullptr;
-        session.network.Select(slot);
-        session.elements.CurrentElementType = BaseKind(session.network.Node(slot).kind);
-        LoadElementRecords(session, slot, session.elements.CurrentElementType);
+        OpenedControlFile::Edit();
     }
-    const std::string& Block() const { return session.elements.ElementText[static_cast<std::size_t>(slot)]; }
-    const std::string& Id() const { return session.elements.ElementID[static_cast<std::size_t>(slot)]; }
 
     // Leaves the screen in front by the GoTo menu and shows `form`.
     void Show(const std::string& form) {
@@ -108,11 +96,6 @@ class Visit {
         UpdateElementRecords(session, slot, session.elements.CurrentElementType);
         return fakes.messages.shown;
     }
-
-    FakeServices fakes;
-    Session session;
-    bool opened = false;
-    int slot = 0;
 
   private:
     void Bring(const std::string& form) {
