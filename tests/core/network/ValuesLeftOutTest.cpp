@@ -431,7 +431,8 @@ const LeftOutCase kCases[] = {
      {},
      {"PDIRECT   1.0                           11.00     25.00     9.8"}},
     // A subwatershed given by entered hydrographs whose WSDATA, written by hand, holds a quick return
-    // flow: the hydrograph form carries none, so no box shows it and it goes whatever is chosen.
+    // flow: the hydrograph form carries none, so no box of the element shows it and it goes whatever
+    // is chosen. It is named by the box that shows it beside a rainfall.
     {"HydrographsQuickReturnFlowThenRainfall", "runs/walk_A1.KCF", "", Element("W8"),
      [](Visit& v) {
          v.Show("WSDfrmWatershedInfo");
