@@ -276,6 +276,15 @@ std::vector<FieldSpan> OwnFields(std::string_view keyword) {
     return {{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 0}};
 }
 
+// Where a record stands in a block: its keyword and how many of the keyword came before it; a row
+// of a table by the keyword of the record that heads its table and its number in the table, from 1.
+struct Place {
+    std::string keyword;
+    int occurrence = 0;
+    int row = 0;
+    auto operator<=>(const Place&) const = default;
+};
+
 // A field of a record of the held block whose text the record stored in its place does not give.
 struct FieldChanged {
     std::string owner;  // the record's keyword; a table's row by its table's
@@ -287,15 +296,7 @@ struct FieldChanged {
     std::string now;  // what the stored block holds in its place
     std::size_t at = 0;  // where the field starts in the held block
     int row = 0;  // a table's row, from 1; 0 for a record with a keyword
-};
-
-// Where a record stands in a block: its keyword and how many of the keyword came before it; a row
-// of a table by the keyword of the record that heads its table and its number in the table, from 1.
-struct Place {
-    std::string keyword;
-    int occurrence = 0;
-    int row = 0;
-    auto operator<=>(const Place&) const = default;
+    Place place;  // where its record stands
 };
 
 // The records of a block by where they stand, in the block's order.
@@ -340,7 +341,7 @@ std::vector<std::pair<Place, FieldChanged>> OwnValues(std::string_view block) {
             out.push_back({place,
                            {place.keyword, line, span.from, to, span.to == 0, std::string(text), {},
                             static_cast<std::size_t>(line.data() - block.data()) + static_cast<std::size_t>(span.from - 1),
-                            place.row}});
+                            place.row, place}});
         }
     }
     return out;
@@ -398,14 +399,10 @@ std::string WithValueBlank(std::string_view block, const std::string& text, cons
 }
 
 // The field's text in the record of `block` that stands where the held record stood.
-std::string FieldInPlace(std::string_view block, std::string_view heldBlock, const FieldChanged& field) {
+std::string FieldInPlace(std::string_view block, const FieldChanged& field) {
     const std::map<Place, std::string_view> places = PlacesOf(block);
-    for (const auto& [place, line] : RecordsByPlace(heldBlock)) {
-        if (line.data() != field.line.data()) continue;
-        const auto there = places.find(place);
-        return there == places.end() ? std::string() : std::string(TextOf(there->second, field));
-    }
-    return {};
+    const auto there = places.find(field.place);
+    return there == places.end() ? std::string() : std::string(TextOf(there->second, field));
 }
 
 // The record alone as a block: a table's row with its table's head record and end.
@@ -687,7 +684,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             continue;
         ValueLeftOut value;
         value.record = field.owner;
-        const bool plainLoss = !SameValue(FieldInPlace(plainStore(), held, field), field.text);
+        const bool plainLoss = !SameValue(FieldInPlace(plainStore(), field), field.text);
         if (!gives.empty()) {
             const ScreenBox& box = gives.front();
             nameOf(box, heldReading.Text(box), value);
@@ -749,10 +746,13 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             break;
         }
         if (value.value.empty()) {
-            // No box shows it: a word no reading takes is a code that reads back as the screens
-            // stand of themselves (a unit word that is the default), a number is a value.
-            double number = 0;
-            if (!TryParseDouble(field.text, number)) continue;
+            // No box shows it. What the writer writes there again of itself, the field read
+            // blank, is a code it derives (a two-stage inlet's unit word that reads back as the
+            // default), no value.
+            const std::string blank = WithFieldsBlank(held, {field});
+            if (SameValue(FieldInPlace(Reading(session, slot, kind, blank, heldLetter).WriteBack(slot, kind), field),
+                          field.text))
+                continue;
             // A field that runs to the end of its line is named by the ten columns it starts, as
             // far as its text does not go on; a table's row by its number.
             const int to = field.open ? std::max(field.to, field.from + 9) : field.to;

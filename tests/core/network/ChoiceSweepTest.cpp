@@ -18,7 +18,7 @@
 //   question names that choice by its label (the table of held choices);
 // - the choice emptied, hid or turned it before the user's eyes on its own screen (the table of
 //   values in sight), or another record keeps it where the element opened again shows it (the
-//   table of values kept elsewhere);
+//   table of values kept elsewhere), or the writer computes it anew (the table of computed values);
 // - it is the code of the choice itself (the table of choice codes).
 // The element opened again shows the choice on its screen, or the question names the choice (the
 // screen's caption and the choice's label), or the choice is one whose records give it back in
@@ -245,6 +245,15 @@ const std::vector<FieldRow> kChoiceCodes = {
     {"STRfrmTopAndGen", "optExternal(0)", "ASMATERIAL", 11, 20, "the topsoil fill's entry: 11, external material"},
     {"STRfrmTopAndGen", "optIn(1)", "ASMATERIAL", 21, 30, "the general fill's entry: the in-place material's number"},
     {"STRfrmTopAndGen", "optExternal(1)", "ASMATERIAL", 21, 30, "the general fill's entry: 12, external material"},
+};
+
+// Values the writer computes, which a choice computes anew: the store writes what the writer
+// gives them, as it would with the field read blank.
+const std::vector<FieldRow> kComputed = {
+    {"STRfrmAuxSurfProfile", "optExist", "STRUCTURE", 21, 30,
+     "the elevations of the zero-storage table that run type L writes from the valley floor, which an existing "
+     "surface defined by material coordinates gives otherwise"},
+    {"STRfrmAuxSurfProfile", "optExist", "POOLDATA", 31, 40, "the crest that zero-storage table gives"},
 };
 
 // Values a choice takes out of one record that another record of the block keeps, where the
@@ -820,7 +829,8 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
                 named = named || HeldChoiceNamed(questions, r.keyword, from, to);
                 const bool inSight = !step.control.empty() &&
                                      (InTable(kInSight, step.form, step.control, r.keyword, from, to) ||
-                                      InTable(kKeptElsewhere, step.form, step.control, r.keyword, from, to));
+                                      InTable(kKeptElsewhere, step.form, step.control, r.keyword, from, to) ||
+                                      InTable(kComputed, step.form, step.control, r.keyword, from, to));
                 const bool code = !step.control.empty() && InTable(kChoiceCodes, step.form, step.control, r.keyword, from, to);
                 const std::string columns =
                     (r.row ? "row " + std::to_string(r.row) + " " : std::string()) + std::to_string(from) + "-" +

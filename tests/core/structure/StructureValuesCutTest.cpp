@@ -79,6 +79,8 @@ const CutCase kCutCases[] = {
     {"HoodLength", "B", "3", false, "PSDATA    1         50        36                  0.013     990",
      "PSDATA    1                   36                  0.013     990",
      "POOLDATA  ELEV      1005      1003      1002                          HD\r\n"},
+    // A word in a column no reading takes, written by hand: named by its record and columns.
+    {"CrownOddColumn", "B", "3", false, "CROWN     0.667     NOTE", "CROWN     0.667"},
     // A hood read with a straight pipe reads the bend's values and writes none.
     {"StraightPipeBend", "B", "3", false, "PSHOOD    10        40        995       990       3.1       0.5       S",
      "PSHOOD    10                            990       3.1       0.5       S",
