@@ -46,6 +46,9 @@ struct ChoiceMade {
     int action = 0;
     // Whether the control still held what the choice left when its screen went.
     bool stands = true;
+    // Whether the choice is a unit the records do not keep, the values beside it stored converted
+    // (ScreenModel::StoresConverted), as its screen went.
+    bool converted = false;
 };
 
 // How a box, a list or a table stood before the user's eyes when the user last saw it holding a

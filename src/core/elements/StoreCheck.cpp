@@ -1,6 +1,7 @@
 #include "elements/StoreCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
@@ -41,7 +42,9 @@ bool SameValue(std::string_view a, std::string_view b) {
     if (a == b) return true;
     double x = 0;
     double y = 0;
-    return !a.empty() && !b.empty() && TryParseDouble(a, x) && TryParseDouble(b, y) && x == y;
+    // A sign tells apart what the number is ("-0", a detachment rate, beside "0", a percent clay).
+    return !a.empty() && !b.empty() && TryParseDouble(a, x) && TryParseDouble(b, y) && x == y &&
+           std::signbit(x) == std::signbit(y);
 }
 
 // The lists that screens show one item of at a time stand as controls of their own: a material
@@ -138,6 +141,41 @@ class Reading {
             }
         }
         return out;
+    }
+
+    // An option, check box or list of the element's screens as the reading leaves it.
+    struct Selection {
+        std::string form;
+        const Control* control = nullptr;
+    };
+    std::vector<Selection> Selections() const {
+        std::vector<Selection> out;
+        for (const std::string& form : read_) {
+            const ScreenModel* screen = session_->screens.Find(form);
+            if (!screen || !IsElementScreen(*screen)) continue;
+            for (const Control& c : screen->Controls())
+                if ((c.kind == ControlKind::Option && !c.name.starts_with("tab")) || c.kind == ControlKind::CheckBox ||
+                    (c.kind == ControlKind::ComboBox && !screen->ShowsJobValue(c.name)))
+                    out.push_back({form, &c});
+        }
+        return out;
+    }
+    // Whether the control stands as `c` does (the option or check box as set, the list's item).
+    bool Stands(const std::string& form, const Control& c) const {
+        const ScreenModel* screen = Screen(form);
+        const Control* own = screen ? screen->Find(c.name) : nullptr;
+        return own && own->value == c.value && own->listIndex == c.listIndex;
+    }
+    // How the store question names a choice: the option's caption (a check box's with whether it
+    // is checked, a list's item), after the title of the frame it stands in, else the screen's.
+    std::string ChoiceLabel(const std::string& form, const Control& c) const {
+        std::string label = c.kind == ControlKind::ComboBox ? c.SelectedItem() : TrimRight(c.caption);
+        if (c.kind == ControlKind::CheckBox) label += c.value ? " (checked)" : " (not checked)";
+        const ScreenModel* screen = Screen(form);
+        const Control* frame = screen && !c.container.empty() ? screen->Find(c.container) : nullptr;
+        if (frame && frame->kind == ControlKind::Frame && !TrimView(frame->caption).empty())
+            return TrimRight(frame->caption) + ": " + label;
+        return ScreenCaption(form) + ": " + label;
     }
 
     // How the screen names a box, a list or a cell.
@@ -238,6 +276,15 @@ std::vector<FieldSpan> OwnFields(std::string_view keyword) {
     return {{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 0}};
 }
 
+// Where a record stands in a block: its keyword and how many of the keyword came before it; a row
+// of a table by the keyword of the record that heads its table and its number in the table, from 1.
+struct Place {
+    std::string keyword;
+    int occurrence = 0;
+    int row = 0;
+    auto operator<=>(const Place&) const = default;
+};
+
 // A field of a record of the held block whose text the record stored in its place does not give.
 struct FieldChanged {
     std::string owner;  // the record's keyword; a table's row by its table's
@@ -249,15 +296,7 @@ struct FieldChanged {
     std::string now;  // what the stored block holds in its place
     std::size_t at = 0;  // where the field starts in the held block
     int row = 0;  // a table's row, from 1; 0 for a record with a keyword
-};
-
-// Where a record stands in a block: its keyword and how many of the keyword came before it; a row
-// of a table by the keyword of the record that heads its table and its number in the table, from 1.
-struct Place {
-    std::string keyword;
-    int occurrence = 0;
-    int row = 0;
-    auto operator<=>(const Place&) const = default;
+    Place place;  // where its record stands
 };
 
 // The records of a block by where they stand, in the block's order.
@@ -302,7 +341,7 @@ std::vector<std::pair<Place, FieldChanged>> OwnValues(std::string_view block) {
             out.push_back({place,
                            {place.keyword, line, span.from, to, span.to == 0, std::string(text), {},
                             static_cast<std::size_t>(line.data() - block.data()) + static_cast<std::size_t>(span.from - 1),
-                            place.row}});
+                            place.row, place}});
         }
     }
     return out;
@@ -360,14 +399,10 @@ std::string WithValueBlank(std::string_view block, const std::string& text, cons
 }
 
 // The field's text in the record of `block` that stands where the held record stood.
-std::string FieldInPlace(std::string_view block, std::string_view heldBlock, const FieldChanged& field) {
+std::string FieldInPlace(std::string_view block, const FieldChanged& field) {
     const std::map<Place, std::string_view> places = PlacesOf(block);
-    for (const auto& [place, line] : RecordsByPlace(heldBlock)) {
-        if (line.data() != field.line.data()) continue;
-        const auto there = places.find(place);
-        return there == places.end() ? std::string() : std::string(TextOf(there->second, field));
-    }
-    return {};
+    const auto there = places.find(field.place);
+    return there == places.end() ? std::string() : std::string(TextOf(there->second, field));
 }
 
 // The record alone as a block: a table's row with its table's head record and end.
@@ -413,13 +448,18 @@ bool MovedOnPurpose(const FieldChanged& field, std::string_view stored) {
     return false;
 }
 
-// Whether `text` stands in the block as words of its own once only.
+// Whether one word of the block alone gives the value `text` (the same text, or the same number
+// written otherwise).
 bool StandsOnce(std::string_view block, std::string_view text) {
     int count = 0;
-    for (std::size_t at = block.find(text); at != std::string_view::npos; at = block.find(text, at + 1)) {
-        const std::size_t end = at + text.size();
-        const auto apart = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
-        if ((at == 0 || apart(block[at - 1])) && (end == block.size() || apart(block[end]))) ++count;
+    std::size_t at = 0;
+    while (at < block.size() && count < 2) {
+        const std::size_t start = block.find_first_not_of(" \r\n", at);
+        if (start == std::string_view::npos) break;
+        std::size_t end = block.find_first_of(" \r\n", start);
+        if (end == std::string_view::npos) end = block.size();
+        if (SameValue(block.substr(start, end - start), text)) ++count;
+        at = end;
     }
     return count == 1;
 }
@@ -496,6 +536,7 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
         if (choice.form != form) continue;
         const Control* c = screen.Find(choice.control);
         choice.stands = c && c->value == choice.value && c->listIndex == choice.listIndex;
+        choice.converted = screen.StoresConverted(choice.control);
     }
 }
 
@@ -603,10 +644,11 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         // box can, else those that show another once the field holds what it is stored with.
         std::vector<ScreenBox> gives;
         bool choice = false;
+        std::optional<Reading> changedOnly;
         if (same.size() == 1 && StandsOnce(held, field.text)) {
             gives = same;
         } else {
-            const Reading asStored(session, slot, kind, WithFieldAsStored(held, field), heldLetter);
+            const Reading& asStored = changedOnly.emplace(session, slot, kind, WithFieldAsStored(held, field), heldLetter);
             for (const ScreenBox& box : same)
                 if (asStored.Text(box) != heldReading.Text(box)) gives.push_back(box);
             // A box that shows the value of two fields (the exit channel length of ASDATA and of
@@ -642,7 +684,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             continue;
         ValueLeftOut value;
         value.record = field.owner;
-        const bool plainLoss = !SameValue(FieldInPlace(plainStore(), held, field), field.text);
+        const bool plainLoss = !SameValue(FieldInPlace(plainStore(), field), field.text);
         if (!gives.empty()) {
             const ScreenBox& box = gives.front();
             nameOf(box, heldReading.Text(box), value);
@@ -650,9 +692,37 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             out.push_back(std::move(value));
             continue;
         }
-        // A choice's code is no value gone; a value no box shows that the record stored no longer
-        // holds is (a crest the structure table gives otherwise, a column no reading takes).
-        if (choice) continue;
+        // A choice's code is no value gone. The choice it made is the user's where the user chose
+        // on its group; else, where the element opened again does not show it (the fills that a
+        // screen sets to "None" as it is shown), it is named as the held block made it.
+        if (choice) {
+            const Reading& asStored = *changedOnly;
+            std::vector<std::pair<std::string, const Control*>> lost;
+            bool users = false;
+            for (const auto& [form, control] : heldReading.Selections()) {
+                const Control& c = *control;
+                if (asStored.Stands(form, c)) continue;
+                if (std::any_of(visit.choices.begin(), visit.choices.end(), [&](const ChoiceMade& m) {
+                        if (m.form != form) return false;
+                        if (m.control == c.name) return true;
+                        const ScreenModel* screen = heldReading.Screen(form);
+                        const Control* chosen = screen ? screen->Find(m.control) : nullptr;
+                        return chosen && !c.group.empty() && chosen->group == c.group;
+                    }))
+                    users = true;
+                // An option not chosen that goes is the other side of one chosen that does.
+                const Reading& again = storedReading.Screen(form) ? storedReading : nothing;
+                if ((c.kind != ControlKind::Option || c.value) && !(again.Screen(form, true) && again.Stands(form, c)))
+                    lost.emplace_back(form, &c);
+            }
+            if (users || lost.empty()) continue;
+            const auto& [form, control] = lost.front();
+            value.screen = heldReading.ScreenCaption(form);
+            value.value = heldReading.ChoiceLabel(form, *control);
+            value.choice = plainLoss ? std::string() : choiceSince(0);
+            out.push_back(std::move(value));
+            continue;
+        }
         value.choice = plainLoss ? std::string() : choiceSince(0);
         // Named by the box that shows it where its record stands alone, under the run type the
         // element is in or another, else by its columns.
@@ -676,10 +746,13 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             break;
         }
         if (value.value.empty()) {
-            // No box shows it: a word no reading takes is a code that reads back as the screens
-            // stand of themselves (a unit word that is the default), a number is a value.
-            double number = 0;
-            if (!TryParseDouble(field.text, number)) continue;
+            // No box shows it. What the writer writes there again of itself, the field read
+            // blank, is a code it derives (a two-stage inlet's unit word that reads back as the
+            // default), no value.
+            const std::string blank = WithFieldsBlank(held, {field});
+            if (SameValue(FieldInPlace(Reading(session, slot, kind, blank, heldLetter).WriteBack(slot, kind), field),
+                          field.text))
+                continue;
             // A field that runs to the end of its line is named by the ten columns it starts, as
             // far as its text does not go on; a table's row by its number.
             const int to = field.open ? std::max(field.to, field.from + 9) : field.to;
@@ -713,7 +786,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // hold is a value typed.
     for (std::size_t i = 0; i < visit.choices.size(); ++i) {
         const ChoiceMade& choice = visit.choices[i];
-        if (!choice.stands) continue;
+        if (!choice.stands || choice.converted) continue;
         if (visit.typedValues.count(ScreenBox{choice.form, choice.control})) continue;
         const bool later =
             std::any_of(visit.choices.begin() + static_cast<std::ptrdiff_t>(i) + 1, visit.choices.end(),

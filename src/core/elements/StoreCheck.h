@@ -1,7 +1,9 @@
-// What a store of the open element leaves out: the values its block held, or the user typed on its
-// screens, that the block the writer stored no longer gives. It is found by reading the blocks as
-// opening the element would, in a session of its own: a value is stored when the element opened
-// again shows it. No writer takes part in it, so none can pass it by.
+// What a store of the open element leaves out: the values its block held, or the user typed or
+// chose on its screens, that the block the writer stored no longer gives in their own places. It
+// is found by comparing the held and stored blocks field by field and by reading them as opening
+// the element would, in sessions of their own: a value is stored where the element opened again
+// shows it in the same box, or the same field of the same record holds it. No writer takes part in
+// it, so none can pass it by.
 #pragma once
 
 #include <string>
@@ -42,9 +44,9 @@ struct ValueLeftOut {
 // The values that storing the element in `slot` of kind `kind` leaves out: `held` is its block
 // before the store (read under the run type letter the element was opened under), `stored` the
 // block the writer stored. A value goes unnamed only where an action of the user on the value's
-// own screen emptied, changed or hid it before the user's eyes (ElementVisit::changedInSight), or
-// where the user emptied it. `wholeRecords` are the records of `held` that the question names
-// whole: a value they held is named with them.
+// own screen emptied, changed or hid it before the user's eyes (ElementVisit::changedInSight),
+// where the user typed over it, or where it is the code of a choice. `wholeRecords` are the
+// records of `held` that the question names whole: a value they held is named with them.
 std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int kind, std::string_view held,
                                                std::string_view stored,
                                                const std::vector<std::string>& wholeRecords);

@@ -342,6 +342,9 @@ class ScreenModel {
     // Whether a box shows a value of the whole job (one every element's records share), which no
     // element's store leaves out of its own.
     virtual bool ShowsJobValue(std::string_view /*box*/) const { return false; }
+    // Whether an option is a unit the records do not keep: what its boxes hold is stored converted
+    // into another unit, and reads back in that one (the choice is not left out with a value).
+    virtual bool StoresConverted(std::string_view /*option*/) const { return false; }
     // Whether the screen shows one item of a list the element keeps elsewhere (one material,
     // one hydrograph) in boxes that show the next item once the user moves on: its boxes tell
     // nothing of what the element holds, which the store looks for in the list itself.

@@ -14,8 +14,11 @@
 // - a question of the store names it: its text stands as a word of its own in the question (the
 //   lines that list whole records aside) and the question's "The X record is stored without it."
 //   names the field's record, or a records question lists the record whole;
+// - it holds the code of a choice the block held that a screen shown on the way changes, and the
+//   question names that choice by its label (the table of held choices);
 // - the choice emptied, hid or turned it before the user's eyes on its own screen (the table of
-//   values in sight);
+//   values in sight), or another record keeps it where the element opened again shows it (the
+//   table of values kept elsewhere), or the writer computes it anew (the table of computed values);
 // - it is the code of the choice itself (the table of choice codes).
 // The element opened again shows the choice on its screen, or the question names the choice (the
 // screen's caption and the choice's label), or the choice is one whose records give it back in
@@ -244,6 +247,15 @@ const std::vector<FieldRow> kChoiceCodes = {
     {"STRfrmTopAndGen", "optExternal(1)", "ASMATERIAL", 21, 30, "the general fill's entry: 12, external material"},
 };
 
+// Values the writer computes, which a choice computes anew: the store writes what the writer
+// gives them, as it would with the field read blank.
+const std::vector<FieldRow> kComputed = {
+    {"STRfrmAuxSurfProfile", "optExist", "STRUCTURE", 21, 30,
+     "the elevations of the zero-storage table that run type L writes from the valley floor, which an existing "
+     "surface defined by material coordinates gives otherwise"},
+    {"STRfrmAuxSurfProfile", "optExist", "POOLDATA", 31, 40, "the crest that zero-storage table gives"},
+};
+
 // Values a choice takes out of one record that another record of the block keeps, where the
 // element opened again shows them in the same box.
 const std::vector<FieldRow> kKeptElsewhere = {
@@ -251,23 +263,29 @@ const std::vector<FieldRow> kKeptElsewhere = {
      "the exit channel length of a fixed exit point; ASEXIT keeps it, and the length screen shows it again"},
 };
 
-// Values a walk with Next (to the end, or to the screen of a choice) takes out before the user's
-// eyes, as a screen it shows lays itself out.
-struct WalkRow {
+// Codes of a choice the block held that a walk with Next (to the end, or to the screen of a
+// choice) changes as a screen it shows lays itself out: the question names the choice the block
+// held, by its label.
+struct HeldChoiceRow {
     const char* keyword;
     int from;
     int to;
+    const char* label;
     const char* reason;
 };
-const std::vector<WalkRow> kWalkInSight = {
-    {"ASMATERIAL", 11, 20,
+const std::vector<HeldChoiceRow> kHeldChoices = {
+    {"ASMATERIAL", 11, 20, "Topsoil Fill: In - Place Material",
      "the fill screen, shown beside an existing surface defined by material coordinates, selects \"None\" for "
      "both fills: the topsoil's \"In - Place Material\" without a number is a choice, not a value"},
 };
 
-bool InWalkTable(const std::string& keyword, int from, int to) {
-    return std::any_of(kWalkInSight.begin(), kWalkInSight.end(),
-                       [&](const WalkRow& w) { return keyword == w.keyword && from == w.from && to == w.to; });
+// Whether a question names the choice the block held whose code the field holds.
+bool HeldChoiceNamed(const std::vector<ShownMessage>& questions, const std::string& keyword, int from, int to) {
+    return std::any_of(kHeldChoices.begin(), kHeldChoices.end(), [&](const HeldChoiceRow& h) {
+        return keyword == h.keyword && from == h.from && to == h.to &&
+               std::any_of(questions.begin(), questions.end(),
+                           [&](const ShownMessage& m) { return m.text.find(h.label) != std::string::npos; });
+    });
 }
 
 // Choices that the element opened again does not show, and why that loses nothing: the records
@@ -502,19 +520,10 @@ const char* RouteName(Route r) {
 // One file opened as the file commands open it, in a session of its own, and one element of it
 // open on its screens. Each step is the user's: a screen shown as the screen host shows it, Next,
 // the GoTo menu, a choice, the Schematic button.
-struct OpenFile {
-    explicit OpenFile(const std::string& bytes) : session(fakes.Get()) {
+struct OpenFile : OpenedControlFile {
+    explicit OpenFile(const std::string& bytes) : OpenedControlFile(bytes) {
         fakes.messages.unscripted = MessageAnswer::Yes;
-        opened = ReadControlFileText(session, bytes) &&
-                 GenerateTopoGraph(session, session.project.ControlFileText, false);
     }
-    int SlotOf(const std::string& id) const {
-        for (int s = 1; s <= kMaxElements; ++s)
-            if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == id) return s;
-        return 0;
-    }
-    const std::string& Block() const { return session.elements.ElementText[static_cast<std::size_t>(slot)]; }
-    const std::string& Id() const { return session.elements.ElementID[static_cast<std::size_t>(slot)]; }
 
     // The element of the sweep: the one in `at`, or the one the file adds beside the example's dam,
     // which is opened and left once with nothing typed. False when there is none.
@@ -530,10 +539,8 @@ struct OpenFile {
     }
     // Opens the element on its screens, as the schematic's Edit Element does.
     void Edit() {
-        session.network.Select(slot);
-        kind = BaseKind(session.network.Node(slot).kind);
-        session.elements.CurrentElementType = kind;
-        LoadElementRecords(session, slot, kind);
+        OpenedControlFile::Edit();
+        kind = session.elements.CurrentElementType;
         front.clear();
     }
     // The screen in front, nullptr when none is.
@@ -614,10 +621,6 @@ struct OpenFile {
         return GoToClick(session, kSchematicItem).show == "frmTopoModel";
     }
 
-    FakeServices fakes;
-    Session session;
-    bool opened = false;
-    int slot = 0;
     int kind = 0;
     std::string front;
 };
@@ -823,10 +826,11 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
                     word = &questions[q];
                     named = std::find(without[q].begin(), without[q].end(), r.keyword) != without[q].end();
                 }
-                const bool inSight = InWalkTable(r.keyword, from, to) ||
-                                     (!step.control.empty() &&
-                                      (InTable(kInSight, step.form, step.control, r.keyword, from, to) ||
-                                       InTable(kKeptElsewhere, step.form, step.control, r.keyword, from, to)));
+                named = named || HeldChoiceNamed(questions, r.keyword, from, to);
+                const bool inSight = !step.control.empty() &&
+                                     (InTable(kInSight, step.form, step.control, r.keyword, from, to) ||
+                                      InTable(kKeptElsewhere, step.form, step.control, r.keyword, from, to) ||
+                                      InTable(kComputed, step.form, step.control, r.keyword, from, to));
                 const bool code = !step.control.empty() && InTable(kChoiceCodes, step.form, step.control, r.keyword, from, to);
                 const std::string columns =
                     (r.row ? "row " + std::to_string(r.row) + " " : std::string()) + std::to_string(from) + "-" +

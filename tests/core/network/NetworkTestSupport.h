@@ -8,6 +8,8 @@
 #include <string>
 
 #include "Session.h"
+#include "elements/ElementKinds.h"
+#include "elements/SaveDispatcher.h"
 #include "files/FileIo.h"
 #include "network/ControlFileCodec.h"
 #include "network/NetworkCommands.h"
@@ -71,6 +73,34 @@ inline int AddElementNextTo(Session& session, int kind, int at, bool upstream) {
         }
     return slot;
 }
+
+// A control-file text opened as the file commands open it, in a session of its own over recording
+// fakes, and one of its elements opened on its screens as the schematic's Edit Element opens it.
+struct OpenedControlFile {
+    explicit OpenedControlFile(const std::string& text) : session(fakes.Get()) {
+        opened = ReadControlFileText(session, text) &&
+                 GenerateTopoGraph(session, session.project.ControlFileText, false);
+    }
+    // The slot of the element with the ID, 0 when there is none.
+    int SlotOf(const std::string& id) const {
+        for (int s = 1; s <= kMaxElements; ++s)
+            if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == id) return s;
+        return 0;
+    }
+    // Opens the element in `slot` on its screens.
+    void Edit() {
+        session.network.Select(slot);
+        session.elements.CurrentElementType = BaseKind(session.network.Node(slot).kind);
+        LoadElementRecords(session, slot, session.elements.CurrentElementType);
+    }
+    const std::string& Block() const { return session.elements.ElementText[static_cast<std::size_t>(slot)]; }
+    const std::string& Id() const { return session.elements.ElementID[static_cast<std::size_t>(slot)]; }
+
+    FakeServices fakes;
+    Session session;
+    bool opened = false;
+    int slot = 0;
+};
 
 // A session over recording fakes.
 class NetworkTest : public testing::Test {

@@ -25,18 +25,10 @@ namespace {
 // its screens. Each step is the user's: a screen shown as the screen host shows it (by the GoTo
 // menu, or by Next), a box typed into and left, an option or check box clicked, a table's cells
 // typed through its view.
-class Visit {
+class Visit : public OpenedControlFile {
   public:
-    explicit Visit(const std::string& text) : session(fakes.Get()) {
-        opened = ReadControlFileText(session, text) &&
-                 GenerateTopoGraph(session, session.project.ControlFileText, false);
-    }
+    explicit Visit(const std::string& text) : OpenedControlFile(text) {}
 
-    int SlotOf(const std::string& id) const {
-        for (int s = 1; s <= kMaxElements; ++s)
-            if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == id) return s;
-        return 0;
-    }
     // Adds an element of `kind` upstream or downstream of the element `id`, as the schematic does.
     int AddBeside(const std::string& id, int kind, bool upstream) {
         return AddElementNextTo(session, kind, SlotOf(id), upstream);
@@ -45,12 +37,8 @@ class Visit {
     void Edit(int at) {
         slot = at;
         front = nullptr;
-        session.network.Select(slot);
-        session.elements.CurrentElementType = BaseKind(session.network.Node(slot).kind);
-        LoadElementRecords(session, slot, session.elements.CurrentElementType);
+        OpenedControlFile::Edit();
     }
-    const std::string& Block() const { return session.elements.ElementText[static_cast<std::size_t>(slot)]; }
-    const std::string& Id() const { return session.elements.ElementID[static_cast<std::size_t>(slot)]; }
 
     // Leaves the screen in front by the GoTo menu and shows `form`.
     void Show(const std::string& form) {
@@ -108,11 +96,6 @@ class Visit {
         UpdateElementRecords(session, slot, session.elements.CurrentElementType);
         return fakes.messages.shown;
     }
-
-    FakeServices fakes;
-    Session session;
-    bool opened = false;
-    int slot = 0;
 
   private:
     void Bring(const std::string& form) {
@@ -296,6 +279,57 @@ const LeftOutCase kCases[] = {
      "Dia. of Conduit, In. : 30\n",
      {},
      {}},
+    // The same, the conduit screen shown again after the type is chosen: laid out for a single-stage
+    // inlet, it shows neither box. The values are named as they stood when the user typed them.
+    {"HoodValuesTypedThenSingleStageShown", "", "B3", NewElement("S1", kStructure, false),
+     [](Visit& v) {
+         v.Show("STRfrmSpillwayType");
+         v.Click("optHood");
+         v.Next();
+         v.Type("txtElevationOfCrest", "1005");
+         v.Type("txtDiameterOfConduitHood", "30");
+         v.Show("STRfrmSpillwayType");
+         v.Click("optSingleCir");
+         v.Next();
+     },
+     "The screens of the Structure \"\" hold values that are not stored while \"Single Stage Inlet, Circular "
+     "Conduit\" is chosen on the \"Principal Spillway Type\" screen:\n"
+     "On the \"Principal Spillway: Hood Inlet\" screen:\n"
+     "Elevation of Crest, Elev.: 1005\n"
+     "Dia. of Conduit, In. : 30\n",
+     {},
+     {}},
+    // A stored single-stage dam, its conduit screen seen, changed to a hood and the conduit screen
+    // shown again: the values are named as the user saw them.
+    {"StoredTypeSeenThenHoodShown", kTemplateB, "", Element("DT"),
+     [](Visit& v) {
+         v.Show("STRfrmPSConduit");
+         v.Click("tabConduit");
+         v.Show("STRfrmSpillwayType");
+         v.Click("optHood");
+         v.Next();
+     },
+     "The screens of the Structure \"DT\" hold values that are not stored while \"Hood Inlet, Circular Conduit\" "
+     "is chosen on the \"Principal Spillway Type\" screen:\n"
+     "On the \"Principal Spillway: Single Stage Inlet, Circular Conduit\" screen:\n"
+     "Principal Spillway Crest, Elev.: 1003\n"
+     "Length of Conduits, Feet: 200\n"
+     "Diameter of Conduits, Inches: 36\n"
+     "The POOLDATA and PSDATA records are stored without them.\n",
+     {"PSINLET             0.5       12"},
+     {}},
+    // Walked with Next beside an existing surface defined by material coordinates: the fill screen
+    // sets both fills to "None" as it is shown. The topsoil's choice the block held and the general
+    // fill's material go by that layout, with no choice of the user's.
+    {"WalkedPastTheFillsThatTheLayoutSetsToNone", "network/roundtrip/existing_C.KCF", "", Element("DT"),
+     [](Visit& v) { v.Walk(); },
+     "The screens of the Structure \"DT\" hold values that are not stored:\n"
+     "On the \"Topsoil Fill and General Fill\" screen:\n"
+     "Topsoil Fill: In - Place Material\n"
+     "Material No., General Fill: 3\n"
+     "The ASMATERIAL record is stored without them.\n",
+     {},
+     {}},
     // Run type H4 offers "No Principal Spillway". The hood's weir coefficient and roughness typed,
     // then no principal spillway chosen: they go with the crest the block held, and the hood's
     // records. The quick return flow, which H4 does not show, goes whatever the user does.
@@ -397,7 +431,8 @@ const LeftOutCase kCases[] = {
      {},
      {"PDIRECT   1.0                           11.00     25.00     9.8"}},
     // A subwatershed given by entered hydrographs whose WSDATA, written by hand, holds a quick return
-    // flow: the hydrograph form carries none, so no box shows it and it goes whatever is chosen.
+    // flow: the hydrograph form carries none, so no box of the element shows it and it goes whatever
+    // is chosen. It is named by the box that shows it beside a rainfall.
     {"HydrographsQuickReturnFlowThenRainfall", "runs/walk_A1.KCF", "", Element("W8"),
      [](Visit& v) {
          v.Show("WSDfrmWatershedInfo");

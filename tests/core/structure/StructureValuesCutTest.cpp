@@ -79,6 +79,8 @@ const CutCase kCutCases[] = {
     {"HoodLength", "B", "3", false, "PSDATA    1         50        36                  0.013     990",
      "PSDATA    1                   36                  0.013     990",
      "POOLDATA  ELEV      1005      1003      1002                          HD\r\n"},
+    // A word in a column no reading takes, written by hand: named by its record and columns.
+    {"CrownOddColumn", "B", "3", false, "CROWN     0.667     NOTE", "CROWN     0.667"},
     // A hood read with a straight pipe reads the bend's values and writes none.
     {"StraightPipeBend", "B", "3", false, "PSHOOD    10        40        995       990       3.1       0.5       S",
      "PSHOOD    10                            990       3.1       0.5       S",
@@ -88,7 +90,8 @@ const CutCase kCutCases[] = {
 INSTANTIATE_TEST_SUITE_P(Records, StructureValuesCut, testing::ValuesIn(kCutCases),
                          [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 
-// Values cut from a record are named by their boxes first, and a record that goes after them.
+// Values cut from a record are named by their boxes first (the form the record held, which the
+// structure upstream does not write, by its option), and a record that goes after them.
 TEST_F(StructureValuesCut, TheValuesCutAreNamedBeforeTheRecordsThatGo) {
     RunType("B", "3");
     Upstream();
@@ -99,6 +102,7 @@ TEST_F(StructureValuesCut, TheValuesCutAreNamedBeforeTheRecordsThatGo) {
     Store();
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
     ExpectShownHolds(0, "On the \"Auxiliary Spillway Cross Section\" screen:\n"
+                        "Auxiliary Spillway Cross Section: Velocity, fps\n"
                         "Alternate 1 Value: 2\nAlternate 2 Value: 3\nAlternate 3 Value: 4\n"
                         "Alternate 4 Value: 5\nAlternate 5 Value: 6\n"
                         "The BTMWIDTH record is stored without them.\n");

@@ -22,6 +22,8 @@ class AuxExitTmpScreen : public AuxChainScreen {
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string_view Caption() const override { return kCaption; }
+    // An exit slope in percent is stored in ft/ft.
+    bool StoresConverted(std::string_view option) const override { return option == "optPercent"; }
     int GoToNumber() const override { return 4; }
     std::string HelpTopic() const override { return "html/shel5bz9.htm"; }
     bool* LoadedFlag() override;

@@ -27,6 +27,10 @@ class WatershedInfoScreen : public WatershedScreen {
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::StoreElement(); }
     bool BeforeLeave(LeaveBy by) override;
+    // Beside entered hydrographs an area in acres may be stored in square miles.
+    bool StoresConverted(std::string_view option) const override {
+        return option == "optAcre" && Value("optEnterHydrograph");
+    }
     // The design class is the whole job's.
     bool ShowsJobValue(std::string_view box) const override { return box == "cmbDesignClass"; }
 
