@@ -702,7 +702,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             for (const auto& [form, control] : heldReading.Selections()) {
                 const Control& c = *control;
                 if (asStored.Stands(form, c)) continue;
-                if (std::any_of(visit.choices.begin(), visit.choices.end(), [&](const ChoiceMade& m) {
+                if (std::any_of(visit.choices.begin(), visit.choices.end(), [&, &form = form](const ChoiceMade& m) {
                         if (m.form != form) return false;
                         if (m.control == c.name) return true;
                         const ScreenModel* screen = heldReading.Screen(form);
