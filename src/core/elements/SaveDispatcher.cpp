@@ -189,9 +189,9 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     const std::string question = !rows.empty()   ? LeftOutRowQuestion(kind, id, lost, rows)
                                  : !lost.empty() ? LostRecordQuestion(kind, id, lost)
                                                  : std::string();
-    // Values the block held or the user typed that the store leaves out are asked about first,
-    // even where the block comes back as it was (a value typed on a screen whose records the
-    // element does not write).
+    // Values the block held or the user typed, and choices the user made, that the store leaves
+    // out are asked about first, even where the block comes back as it was (a value typed on a
+    // screen whose records the element does not write, a type chosen alone).
     std::vector<ValueLeftOut> values;
     if (!asItWas || !session.elements.visit.Empty())
         values = ValuesLeftOutByStore(session, slot, kind, heldText, stored, lost);

@@ -126,23 +126,6 @@ class Reading {
         return *values_;
     }
 
-    // The options, check boxes and lists of the element's screens as the reading leaves them.
-    std::string Choices() const {
-        std::string out;
-        for (const std::string& form : read_) {
-            const ScreenModel* screen = session_->screens.Find(form);
-            if (!screen || !IsElementScreen(*screen)) continue;
-            out += form;
-            for (const Control& c : screen->Controls()) {
-                if (c.kind == ControlKind::Option || c.kind == ControlKind::CheckBox)
-                    out += c.value ? '1' : '0';
-                else if (c.kind == ControlKind::ComboBox)
-                    out += std::to_string(c.listIndex);
-            }
-        }
-        return out;
-    }
-
     // An option, check box or list of the element's screens as the reading leaves it.
     struct Selection {
         std::string form;
@@ -166,11 +149,10 @@ class Reading {
         const Control* own = screen ? screen->Find(c.name) : nullptr;
         return own && own->value == c.value && own->listIndex == c.listIndex;
     }
-    // How the store question names a choice: the option's caption (a check box's with whether it
-    // is checked, a list's item), after the title of the frame it stands in, else the screen's.
-    std::string ChoiceLabel(const std::string& form, const Control& c) const {
-        std::string label = c.kind == ControlKind::ComboBox ? c.SelectedItem() : TrimRight(c.caption);
-        if (c.kind == ControlKind::CheckBox) label += c.value ? " (checked)" : " (not checked)";
+    // How the store question names a choice the block held: its label after the title of the
+    // frame it stands in, else the screen's.
+    std::string HeldChoice(const std::string& form, const Control& c) const {
+        const std::string label = ChoiceLabel(c);
         const ScreenModel* screen = Screen(form);
         const Control* frame = screen && !c.container.empty() ? screen->Find(c.container) : nullptr;
         if (frame && frame->kind == ControlKind::Frame && !TrimView(frame->caption).empty())
@@ -285,9 +267,10 @@ struct Place {
     auto operator<=>(const Place&) const = default;
 };
 
-// A field of a record of the held block whose text the record stored in its place does not give.
+// A field of the element's own in a record of the held block, and what the stored block holds in
+// its place.
 struct FieldChanged {
-    std::string owner;  // the record's keyword; a table's row by its table's
+    Place place;  // where its record stands: a table's row by its table's keyword and its number
     std::string_view line;
     int from = 0;
     int to = 0;  // the field's last column as the held line has it
@@ -295,8 +278,6 @@ struct FieldChanged {
     std::string text;
     std::string now;  // what the stored block holds in its place
     std::size_t at = 0;  // where the field starts in the held block
-    int row = 0;  // a table's row, from 1; 0 for a record with a keyword
-    Place place;  // where its record stands
 };
 
 // The records of a block by where they stand, in the block's order.
@@ -328,20 +309,17 @@ std::map<Place, std::string_view> PlacesOf(std::string_view block) {
     return places;
 }
 
-// The element's own fields of a block's records that hold a value, each with where its record
-// stands.
-std::vector<std::pair<Place, FieldChanged>> OwnValues(std::string_view block) {
-    std::vector<std::pair<Place, FieldChanged>> out;
+// The element's own fields of a block's records that hold a value.
+std::vector<FieldChanged> OwnValues(std::string_view block) {
+    std::vector<FieldChanged> out;
     for (const auto& [place, line] : RecordsByPlace(block)) {
         const int length = static_cast<int>(line.size());
         for (const FieldSpan& span : OwnFields(place.row > 0 ? std::string_view{} : std::string_view(place.keyword))) {
             const int to = span.to == 0 ? std::max(length, span.from) : span.to;
             const std::string_view text = FieldView(line, span.from, to);
             if (text.empty()) continue;
-            out.push_back({place,
-                           {place.keyword, line, span.from, to, span.to == 0, std::string(text), {},
-                            static_cast<std::size_t>(line.data() - block.data()) + static_cast<std::size_t>(span.from - 1),
-                            place.row, place}});
+            out.push_back({place, line, span.from, to, span.to == 0, std::string(text), {},
+                           static_cast<std::size_t>(line.data() - block.data()) + static_cast<std::size_t>(span.from - 1)});
         }
     }
     return out;
@@ -353,17 +331,19 @@ std::string_view TextOf(std::string_view line, const FieldChanged& field) {
     return FieldView(line, field.from, to);
 }
 
-// The element's own fields of the held block's records whose text the record the stored block
-// holds in the same place does not give (emptied, or another value in its place). A record the
-// stored block holds no more is named whole by the records question.
-std::vector<FieldChanged> FieldsChanged(std::string_view held, std::string_view stored) {
+// The fields of the held block (OwnValues) whose text the record the stored block holds in the
+// same place does not give (emptied, or another value in its place). A record the stored block
+// holds no more is named whole by the records question.
+std::vector<FieldChanged> FieldsChanged(const std::vector<FieldChanged>& held, std::string_view stored) {
     const std::map<Place, std::string_view> after = PlacesOf(stored);
     std::vector<FieldChanged> out;
-    for (auto& [place, field] : OwnValues(held)) {
-        const auto kept = after.find(place);
+    for (const FieldChanged& field : held) {
+        const auto kept = after.find(field.place);
         if (kept == after.end()) continue;
-        field.now = std::string(TextOf(kept->second, field));
-        if (!SameValue(field.text, field.now)) out.push_back(std::move(field));
+        std::string now(TextOf(kept->second, field));
+        if (SameValue(field.text, now)) continue;
+        out.push_back(field);
+        out.back().now = std::move(now);
     }
     return out;
 }
@@ -389,18 +369,19 @@ std::string WithFieldAsStored(std::string_view block, const FieldChanged& field)
     return out;
 }
 
-// The block with every field of the element's own that holds `text` (or its number) blank, but
-// for `kept`.
-std::string WithValueBlank(std::string_view block, const std::string& text, const FieldChanged* kept) {
-    std::vector<FieldChanged> fields;
-    for (auto& [place, field] : OwnValues(block))
-        if (SameValue(field.text, text) && !(kept && field.at == kept->at)) fields.push_back(std::move(field));
-    return WithFieldsBlank(block, fields);
+// The block with every one of its `fields` (OwnValues) that holds `text` (or its number) blank,
+// but for `kept`.
+std::string WithValueBlank(std::string_view block, const std::vector<FieldChanged>& fields, const std::string& text,
+                           const FieldChanged* kept) {
+    std::vector<FieldChanged> blank;
+    for (const FieldChanged& field : fields)
+        if (SameValue(field.text, text) && !(kept && field.at == kept->at)) blank.push_back(field);
+    return WithFieldsBlank(block, blank);
 }
 
-// The field's text in the record of `block` that stands where the held record stood.
-std::string FieldInPlace(std::string_view block, const FieldChanged& field) {
-    const std::map<Place, std::string_view> places = PlacesOf(block);
+// The field's text in the record of a block (its records by place) that stands where the held
+// record stood.
+std::string FieldInPlace(const std::map<Place, std::string_view>& places, const FieldChanged& field) {
     const auto there = places.find(field.place);
     return there == places.end() ? std::string() : std::string(TextOf(there->second, field));
 }
@@ -437,7 +418,7 @@ constexpr Move kMoves[] = {{"PDIRECT", "QDIRECT", 21}, {"PDIRECT", "QDIRECT", 31
 
 bool MovedOnPurpose(const FieldChanged& field, std::string_view stored) {
     for (const Move& move : kMoves) {
-        if (field.owner != move.from || field.from != move.columns) continue;
+        if (field.place.keyword != move.from || field.from != move.columns) continue;
         LineCursor lines(stored);
         while (!lines.AtEnd()) {
             const std::string_view line = lines.Pop();
@@ -585,8 +566,12 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // The block the element's store writes without any of the user's actions: the held block read
     // and stored in a session of its own.
     std::optional<std::string> plainBlock;
+    std::map<Place, std::string_view> plainPlaces;
     auto plainStore = [&]() -> const std::string& {
-        if (!plainBlock) plainBlock = Reading(session, slot, kind, held, heldLetter).WriteBack(slot, kind);
+        if (!plainBlock) {
+            plainBlock = Reading(session, slot, kind, held, heldLetter).WriteBack(slot, kind);
+            plainPlaces = PlacesOf(*plainBlock);
+        }
         return *plainBlock;
     };
     // Why a value goes: what its screen tells, else the one choice since it was typed. Screens
@@ -634,7 +619,8 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // value the run type or layout hides): one the user typed over, or an action hid or changed
     // before the user's eyes, is the user's; one the element opened again shows as it was is
     // stored (moved into another record).
-    const std::vector<FieldChanged> changed = FieldsChanged(held, stored);
+    const std::vector<FieldChanged> heldFields = OwnValues(held);
+    const std::vector<FieldChanged> changed = FieldsChanged(heldFields, stored);
     for (const FieldChanged& field : changed) {
         if (Named(wholeRecords, field.line) || MovedOnPurpose(field, stored)) continue;
         std::vector<ScreenBox> same;
@@ -643,35 +629,36 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         // The boxes the field gives a value: the one that shows its value where no other field or
         // box can, else those that show another once the field holds what it is stored with.
         std::vector<ScreenBox> gives;
-        bool choice = false;
-        std::optional<Reading> changedOnly;
+        // The options, check boxes and lists of the held reading that the field, holding what it
+        // is stored with, turns: it is a choice's code where there are any.
+        std::vector<Reading::Selection> turned;
         if (same.size() == 1 && StandsOnce(held, field.text)) {
             gives = same;
         } else {
-            const Reading& asStored = changedOnly.emplace(session, slot, kind, WithFieldAsStored(held, field), heldLetter);
+            const Reading asStored(session, slot, kind, WithFieldAsStored(held, field), heldLetter);
             for (const ScreenBox& box : same)
                 if (asStored.Text(box) != heldReading.Text(box)) gives.push_back(box);
             // A box that shows the value of two fields (the exit channel length of ASDATA and of
             // ASEXIT) goes with both: it shows the value while this field alone holds it, and no
             // more once none does.
             if (gives.empty() && !same.empty()) {
-                const Reading withoutAny(session, slot, kind, WithValueBlank(held, field.text, nullptr), heldLetter);
-                const Reading withoutOthers(session, slot, kind, WithValueBlank(held, field.text, &field), heldLetter);
+                const Reading withoutAny(session, slot, kind, WithValueBlank(held, heldFields, field.text, nullptr), heldLetter);
+                const Reading withoutOthers(session, slot, kind, WithValueBlank(held, heldFields, field.text, &field), heldLetter);
                 for (const ScreenBox& box : same)
                     if (withoutAny.Text(box) != heldReading.Text(box) &&
                         withoutOthers.Text(box) == heldReading.Text(box))
                         gives.push_back(box);
             }
             if (gives.empty()) {
-                // The code of a choice: what the field is stored with chooses otherwise.
-                choice = asStored.Choices() != heldReading.Choices();
-                if (choice && TrimView(field.now).empty()) {
+                for (const Reading::Selection& selection : heldReading.Selections())
+                    if (!asStored.Stands(selection.form, *selection.control)) turned.push_back(selection);
+                if (!turned.empty() && TrimView(field.now).empty()) {
                     // A value that also tells a choice (the exit channel length of ASDATA tells a
                     // fixed exit point) goes with the box that shows it, where that box shows it
                     // no more.
                     for (const ScreenBox& box : same)
                         if (!showsAgain(box)) gives.push_back(box);
-                } else if (!choice) {
+                } else if (turned.empty()) {
                     // A value a box shows converted (an area in acres from square miles).
                     for (const auto& [box, text] : heldReading.Values())
                         if (asStored.Text(box) != text) gives.push_back(box);
@@ -683,8 +670,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             }))
             continue;
         ValueLeftOut value;
-        value.record = field.owner;
-        const bool plainLoss = !SameValue(FieldInPlace(plainStore(), field), field.text);
+        value.record = field.place.keyword;
+        plainStore();
+        const bool plainLoss = !SameValue(FieldInPlace(plainPlaces, field), field.text);
         if (!gives.empty()) {
             const ScreenBox& box = gives.front();
             nameOf(box, heldReading.Text(box), value);
@@ -695,13 +683,11 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         // A choice's code is no value gone. The choice it made is the user's where the user chose
         // on its group; else, where the element opened again does not show it (the fills that a
         // screen sets to "None" as it is shown), it is named as the held block made it.
-        if (choice) {
-            const Reading& asStored = *changedOnly;
+        if (!turned.empty()) {
             std::vector<std::pair<std::string, const Control*>> lost;
             bool users = false;
-            for (const auto& [form, control] : heldReading.Selections()) {
+            for (const auto& [form, control] : turned) {
                 const Control& c = *control;
-                if (asStored.Stands(form, c)) continue;
                 if (std::any_of(visit.choices.begin(), visit.choices.end(), [&, &form = form](const ChoiceMade& m) {
                         if (m.form != form) return false;
                         if (m.control == c.name) return true;
@@ -718,7 +704,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             if (users || lost.empty()) continue;
             const auto& [form, control] = lost.front();
             value.screen = heldReading.ScreenCaption(form);
-            value.value = heldReading.ChoiceLabel(form, *control);
+            value.value = heldReading.HeldChoice(form, *control);
             value.choice = plainLoss ? std::string() : choiceSince(0);
             out.push_back(std::move(value));
             continue;
@@ -749,14 +735,14 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             // No box shows it. What the writer writes there again of itself, the field read
             // blank, is a code it derives (a two-stage inlet's unit word that reads back as the
             // default), no value.
-            const std::string blank = WithFieldsBlank(held, {field});
-            if (SameValue(FieldInPlace(Reading(session, slot, kind, blank, heldLetter).WriteBack(slot, kind), field),
-                          field.text))
-                continue;
+            const std::string again =
+                Reading(session, slot, kind, WithFieldsBlank(held, {field}), heldLetter).WriteBack(slot, kind);
+            if (SameValue(FieldInPlace(PlacesOf(again), field), field.text)) continue;
             // A field that runs to the end of its line is named by the ten columns it starts, as
             // far as its text does not go on; a table's row by its number.
             const int to = field.open ? std::max(field.to, field.from + 9) : field.to;
-            value.value = field.owner + (field.row > 0 ? " row " + std::to_string(field.row) : std::string()) +
+            value.value = field.place.keyword +
+                          (field.place.row > 0 ? " row " + std::to_string(field.place.row) : std::string()) +
                           ", columns " + std::to_string(field.from) + "-" + std::to_string(to) + ": " + field.text;
         }
         out.push_back(std::move(value));

@@ -852,8 +852,7 @@ void ScreenModel::NoteChoice(const Control& c, std::string phrase) {
     choice.listIndex = c.listIndex;
     choice.phrase = std::move(phrase);
     choice.screen = std::string(Caption());
-    choice.label = c.kind == ControlKind::ComboBox ? c.SelectedItem() : TrimRight(c.caption);
-    if (c.kind == ControlKind::CheckBox) choice.label += c.value ? " (checked)" : " (not checked)";
+    choice.label = ChoiceLabel(c);
     // The action in progress, which EndAction counts.
     choice.action = visit.actions + 1;
     visit.choices.push_back(std::move(choice));
@@ -1013,6 +1012,12 @@ std::string ChoiceOnScreen(const ScreenModel& screen, std::string_view option, b
     text += " on the \"";
     text += screen.Caption();
     return text + "\" screen";
+}
+
+std::string ChoiceLabel(const Control& c) {
+    std::string label = c.kind == ControlKind::ComboBox ? c.SelectedItem() : TrimRight(c.caption);
+    if (c.kind == ControlKind::CheckBox) label += c.value ? " (checked)" : " (not checked)";
+    return label;
 }
 
 std::string ScreenNotOpened(std::string_view caption) {

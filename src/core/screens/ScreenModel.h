@@ -626,4 +626,8 @@ std::string ChoiceOnScreen(const ScreenModel& screen, std::string_view option, b
 // screen has not been opened`.
 std::string ScreenNotOpened(std::string_view caption);
 
+// How the store question names what a choice left in a control: an option's or check box's
+// caption (a check box's with whether it is checked), a list's item.
+std::string ChoiceLabel(const Control& c);
+
 }  // namespace korva

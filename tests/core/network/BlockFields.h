@@ -1,8 +1,9 @@
 // What the tests of an element's store read of its record blocks: the example project, a control
-// file under another run type, the records of a keyword, and the fields of a record that belong to
-// the element itself.
+// file under another run type, the records of a keyword, the fields of a record that belong to
+// the element itself, and the records a store question says it stores without its values.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,6 +71,34 @@ inline std::vector<std::pair<int, int>> OwnFields(std::string_view keyword) {
     else
         fields.emplace_back(71, 80);
     return fields;
+}
+
+// The keywords of the records a question says are stored without its values: "The X record is
+// stored without it." or "The X, Y and Z records are stored without them." (or "them" after one
+// record, "it" after several; a keyword may hold a comma of its own, as GO,DESIGN does, but no
+// blank after it).
+inline std::vector<std::string> RecordsStoredWithout(const std::string& text) {
+    std::vector<std::string> keywords;
+    LineCursor lines(text);
+    while (!lines.AtEnd()) {
+        const std::string line = TrimRight(lines.Pop());
+        if (!line.starts_with("The ") || !(line.ends_with(" without it.") || line.ends_with(" without them.")))
+            continue;
+        std::string names;
+        for (const char* verb : {" record is stored without ", " records are stored without "}) {
+            const std::size_t at = line.find(verb);
+            if (at != std::string::npos && line.find_first_of(".\"", at) == line.size() - 1) names = line.substr(4, at - 4);
+        }
+        for (std::size_t at = 0; !names.empty() && at < names.size();) {
+            std::size_t comma = names.find(", ", at);
+            std::size_t andWord = names.find(" and ", at);
+            const std::size_t end = std::min(comma, andWord);
+            keywords.push_back(names.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            if (end == std::string::npos) break;
+            at = end + (end == comma ? 2 : 5);
+        }
+    }
+    return keywords;
 }
 
 }  // namespace korva::test

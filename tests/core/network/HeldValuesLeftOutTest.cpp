@@ -55,10 +55,8 @@ std::vector<std::string> ValuesLeftOutUnnamed(const std::string& text) {
             const auto storedRecords = Records(stored, keyword);
             // The design rainfalls of a PDIRECT record that holds a PMP rainfall are shown as
             // percentages of it, and named so, with their record.
-            const bool recordNamed = asked.find(" " + keyword + " record") != std::string::npos ||
-                                     asked.find(" " + keyword + " and") != std::string::npos ||
-                                     asked.find(", " + keyword) != std::string::npos ||
-                                     asked.find("and " + keyword + " records") != std::string::npos;
+            const std::vector<std::string> without = RecordsStoredWithout(asked);
+            const bool recordNamed = std::find(without.begin(), without.end(), keyword) != without.end();
             for (std::size_t i = 0; i < heldRecords.size() && i < storedRecords.size(); ++i) {
                 const std::string_view h = heldRecords[i];
                 if (std::find(named.begin(), named.end(), TrimRight(h)) != named.end()) continue;
