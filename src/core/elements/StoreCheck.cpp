@@ -15,6 +15,7 @@
 #include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "text/NumberText.h"
+#include "text/RecordPairs.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -303,12 +304,6 @@ std::vector<std::pair<Place, std::string_view>> RecordsByPlace(std::string_view 
     return places;
 }
 
-std::map<Place, std::string_view> PlacesOf(std::string_view block) {
-    std::map<Place, std::string_view> places;
-    for (auto& [place, line] : RecordsByPlace(block)) places.emplace(std::move(place), line);
-    return places;
-}
-
 // The element's own fields of a block's records that hold a value.
 std::vector<FieldChanged> OwnValues(std::string_view block) {
     std::vector<FieldChanged> out;
@@ -331,16 +326,33 @@ std::string_view TextOf(std::string_view line, const FieldChanged& field) {
     return FieldView(line, field.from, to);
 }
 
-// The fields of the held block (OwnValues) whose text the record the stored block holds in the
-// same place does not give (emptied, or another value in its place). A record the stored block
-// holds no more is named whole by the records question.
-std::vector<FieldChanged> FieldsChanged(const std::vector<FieldChanged>& held, std::string_view stored) {
-    const std::map<Place, std::string_view> after = PlacesOf(stored);
+// The record of another block that stands in the place of each record of the held block
+// (RecordPairs), by where the held record starts; none where no record does.
+class InPlace {
+  public:
+    InPlace(std::string_view held, std::string_view other) {
+        for (const RecordPair& pair : RecordPairs(held, other))
+            if (pair.Kept()) records_.emplace(pair.before.data(), pair.after);
+    }
+    // The field's text in the record in its record's place ("" where none is).
+    std::string_view Field(const FieldChanged& field) const {
+        const auto there = records_.find(field.line.data());
+        return there == records_.end() ? std::string_view() : TextOf(there->second, field);
+    }
+    bool Kept(const FieldChanged& field) const { return records_.count(field.line.data()) > 0; }
+
+  private:
+    std::map<const char*, std::string_view> records_;
+};
+
+// The fields of the held block (OwnValues) whose text the record the stored block holds in its
+// place does not give (emptied, or another value in its place). A record with no record in its
+// place is named whole by the records question.
+std::vector<FieldChanged> FieldsChanged(const std::vector<FieldChanged>& held, const InPlace& stored) {
     std::vector<FieldChanged> out;
     for (const FieldChanged& field : held) {
-        const auto kept = after.find(field.place);
-        if (kept == after.end()) continue;
-        std::string now(TextOf(kept->second, field));
+        if (!stored.Kept(field)) continue;
+        std::string now(stored.Field(field));
         if (SameValue(field.text, now)) continue;
         out.push_back(field);
         out.back().now = std::move(now);
@@ -377,13 +389,6 @@ std::string WithValueBlank(std::string_view block, const std::vector<FieldChange
     for (const FieldChanged& field : fields)
         if (SameValue(field.text, text) && !(kept && field.at == kept->at)) blank.push_back(field);
     return WithFieldsBlank(block, blank);
-}
-
-// The field's text in the record of a block (its records by place) that stands where the held
-// record stood.
-std::string FieldInPlace(const std::map<Place, std::string_view>& places, const FieldChanged& field) {
-    const auto there = places.find(field.place);
-    return there == places.end() ? std::string() : std::string(TextOf(there->second, field));
 }
 
 // The record alone as a block: a table's row with its table's head record and end.
@@ -566,11 +571,11 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // The block the element's store writes without any of the user's actions: the held block read
     // and stored in a session of its own.
     std::optional<std::string> plainBlock;
-    std::map<Place, std::string_view> plainPlaces;
+    std::optional<InPlace> plainPlaces;
     auto plainStore = [&]() -> const std::string& {
         if (!plainBlock) {
             plainBlock = Reading(session, slot, kind, held, heldLetter).WriteBack(slot, kind);
-            plainPlaces = PlacesOf(*plainBlock);
+            plainPlaces.emplace(held, *plainBlock);
         }
         return *plainBlock;
     };
@@ -620,7 +625,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // before the user's eyes, is the user's; one the element opened again shows as it was is
     // stored (moved into another record).
     const std::vector<FieldChanged> heldFields = OwnValues(held);
-    const std::vector<FieldChanged> changed = FieldsChanged(heldFields, stored);
+    const std::vector<FieldChanged> changed = FieldsChanged(heldFields, InPlace(held, stored));
     for (const FieldChanged& field : changed) {
         if (Named(wholeRecords, field.line) || MovedOnPurpose(field, stored)) continue;
         std::vector<ScreenBox> same;
@@ -672,7 +677,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         ValueLeftOut value;
         value.record = field.place.keyword;
         plainStore();
-        const bool plainLoss = !SameValue(FieldInPlace(plainPlaces, field), field.text);
+        const bool plainLoss = !SameValue(plainPlaces->Field(field), field.text);
         if (!gives.empty()) {
             const ScreenBox& box = gives.front();
             nameOf(box, heldReading.Text(box), value);
@@ -737,7 +742,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             // default), no value.
             const std::string again =
                 Reading(session, slot, kind, WithFieldsBlank(held, {field}), heldLetter).WriteBack(slot, kind);
-            if (SameValue(FieldInPlace(PlacesOf(again), field), field.text)) continue;
+            if (SameValue(InPlace(held, again).Field(field), field.text)) continue;
             // A field that runs to the end of its line is named by the ten columns it starts, as
             // far as its text does not go on; a table's row by its number.
             const int to = field.open ? std::max(field.to, field.from + 9) : field.to;

@@ -17,6 +17,7 @@
 #include "files/FileIo.h"
 #include "network/NetworkCommands.h"
 #include "network/ResultViews.h"
+#include "text/RecordPairs.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -841,86 +842,24 @@ std::string_view WithoutEndBlanks(std::string_view line) {
     return e == std::string_view::npos ? std::string_view() : line.substr(0, e + 1);
 }
 
-// The records of a block, each with what it is counted under: its keyword, or for a row of a
-// table (which has none) the keyword of the record that heads its table, so that a row a table
-// loses is told from a row another table changes.
-std::vector<std::pair<std::string_view, std::string>> CountedRecords(std::string_view text) {
-    std::vector<std::pair<std::string_view, std::string>> records;
-    std::string_view head;
-    LineCursor cursor(text);
-    while (!cursor.AtEnd()) {
-        const std::string_view line = cursor.Pop();
-        if (!CountsAsRecord(line)) continue;
-        const std::string_view keyword = KeywordView(line);
-        if (!keyword.empty()) head = keyword;
-        std::string key = keyword.empty() ? "\x01" + std::string(head) : std::string(keyword);
-        records.emplace_back(line, std::move(key));
-    }
-    return records;
-}
-
-// The records of `before` that `after` no longer holds, counted by keyword (a table's rows by
-// their table), as their lines in `before`, in its order.
-std::vector<std::string_view> LostLinesByKeyword(std::string_view before, std::string_view after) {
-    const auto held = CountedRecords(before);
-    const auto kept = CountedRecords(after);
-    std::map<std::string, int> lostOf;
-    for (const auto& [line, key] : held) ++lostOf[key];
-    for (const auto& [line, key] : kept) {
-        auto k = lostOf.find(key);
-        if (k != lostOf.end()) --k->second;
-    }
-    bool anyLost = false;
-    for (auto& [key, count] : lostOf) {
-        count = std::max(0, count);
-        anyLost = anyLost || count > 0;
-    }
-    if (!anyLost) return {};
-    // The count tells how many records of a keyword are lost; those named are the first that
-    // the block no longer holds as they stood, then the last of the keyword: the last rows of a
-    // table are most often the ones it lost.
-    std::multiset<std::string> after_;
-    for (const auto& [line, key] : kept)
-        if (lostOf[key] > 0) after_.insert(TrimRight(line));
-    std::vector<std::pair<std::string_view, const std::string*>> lines;
-    std::vector<bool> named;
-    for (const auto& [line, key] : held) {
-        if (lostOf[key] == 0) continue;
-        auto match = after_.find(TrimRight(line));
-        const bool gone = match == after_.end();
-        if (!gone) after_.erase(match);
-        lines.emplace_back(line, &key);
-        named.push_back(gone);
-    }
-    // A keyword with fewer records gone as they stood than its count names its last ones too.
-    std::map<std::string, int> left;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (named[i]) ++left[*lines[i].second];
-    for (std::size_t i = lines.size(); i-- > 0;) {
-        const std::string& key = *lines[i].second;
-        if (!named[i] && left[key] < lostOf[key]) {
-            named[i] = true;
-            ++left[key];
-        }
-    }
-    std::map<std::string, int> taken;
+// The records of `before` that no record of `after` stands in the place of (RecordPairs), as
+// their lines in `before`, in its order.
+std::vector<std::string_view> LostLinesByPlace(std::string_view before, std::string_view after) {
     std::vector<std::string_view> lost;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& key = *lines[i].second;
-        if (named[i] && taken[key]++ < lostOf[key]) lost.push_back(lines[i].first);
-    }
+    for (const RecordPair& pair : RecordPairs(before, after))
+        if (!pair.Kept()) lost.push_back(pair.before);
     return lost;
 }
 
 }  // namespace
 
 std::vector<std::string> LostRecords(std::string_view before, std::string_view after) {
-    const std::vector<std::string_view> lost = LostLinesByKeyword(before, after);
+    const std::vector<std::string_view> lost = LostLinesByPlace(before, after);
     return std::vector<std::string>(lost.begin(), lost.end());
 }
 
 std::vector<std::string_view> LostLines(std::string_view before, std::string_view unread, std::string_view after) {
-    if (unread.empty()) return LostLinesByKeyword(before, after);
+    if (unread.empty()) return LostLinesByPlace(before, after);
     // A block changed since it was read (its text typed in the control file window) has no
     // part known to be read: all of it is taken as unread.
     std::string_view read;
@@ -971,7 +910,7 @@ std::vector<std::string_view> LostLines(std::string_view before, std::string_vie
         rest.append(LineEnd);
     }
     // The records read stand before the unread ones: the list keeps the block's order.
-    std::vector<std::string_view> lost = LostLinesByKeyword(read, rest);
+    std::vector<std::string_view> lost = LostLinesByPlace(read, rest);
     lost.insert(lost.end(), unreadLost.begin(), unreadLost.end());
     return lost;
 }

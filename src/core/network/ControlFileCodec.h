@@ -90,16 +90,17 @@ const std::string& SavedBytes(Session& session, std::string& normalised);
 // is consumed up to its first empty line.
 bool GenerateUID(Session& session, std::string& fileText);
 
-// The records of the block `before` that the block `after` no longer holds, in their order,
-// counting records by keyword (none when every record is kept): of a keyword with fewer
-// records after, the first that the block no longer holds as they stood (blanks at their ends
-// aside). "/*/" kind markers and lines of blanks do not count.
+// The records of the block `before` that no record of the block `after` stands in the place of
+// (RecordPairs), in their order (none when every record is kept): of a keyword, or a table's
+// rows, with fewer records after, as many as it has fewer, those that `after` no longer holds
+// as they stood and no record took the place of. "/*/" kind markers and lines of blanks do not
+// count.
 std::vector<std::string> LostRecords(std::string_view before, std::string_view after);
 // The same for a block whose reading stopped: `unread` is the end of `before` from the record
 // that stopped it. No screen holds those records, so each that `after` does not hold as it
 // stood is lost (a record written anew from screens that never saw it is not the record, nor
-// is a record read before it and written back as it stood); the records read before it count
-// by keyword against the rest of `after`, as above. Each is given as its line in `before`
+// is a record read before it and written back as it stood); the records read before it are
+// paired with the rest of `after`, as above. Each is given as its line in `before`
 // (without its line end), in the block's order.
 std::vector<std::string_view> LostLines(std::string_view before, std::string_view unread, std::string_view after);
 // The first of them ("" when every record is kept).

@@ -1,0 +1,201 @@
+#include "text/RecordPairs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+// A line of the block that is a record: no "/*/" kind marker and more than blanks.
+bool IsRecord(std::string_view line) {
+    return !line.starts_with("/*/") && line.find_first_not_of(' ') != std::string_view::npos;
+}
+
+// A record without the blanks at its end, which hold no value.
+std::string_view WithoutEndBlanks(std::string_view line) {
+    const std::size_t e = line.find_last_not_of(' ');
+    return e == std::string_view::npos ? std::string_view() : line.substr(0, e + 1);
+}
+
+bool SameRecord(std::string_view a, std::string_view b) { return WithoutEndBlanks(a) == WithoutEndBlanks(b); }
+
+// How many of the ten-column fields of two records hold the same text (blanks around it aside),
+// fields blank in both not counted.
+int FieldsAlike(std::string_view a, std::string_view b) {
+    const int length = static_cast<int>(std::max(a.size(), b.size()));
+    int alike = 0;
+    for (int from = 1; from <= length; from += 10) {
+        const std::string_view field = FieldView(a, from, from + 9);
+        if (!field.empty() && field == FieldView(b, from, from + 9)) ++alike;
+    }
+    return alike;
+}
+
+// A record with a keyword and the rows of its table that follow it; rows before the block's
+// first keyword stand alone, without a head.
+struct Table {
+    std::string_view keyword;
+    std::string_view head;
+    std::vector<std::string_view> rows;
+};
+
+std::vector<Table> TablesOf(std::string_view block) {
+    std::vector<Table> tables;
+    LineCursor lines(block);
+    while (!lines.AtEnd()) {
+        const std::string_view line = lines.Pop();
+        if (!IsRecord(line)) continue;
+        const std::string_view keyword = KeywordView(line);
+        if (!keyword.empty())
+            tables.push_back({keyword, line, {}});
+        else if (tables.empty())
+            tables.push_back({{}, {}, {line}});
+        else
+            tables.back().rows.push_back(line);
+    }
+    return tables;
+}
+
+bool SameTable(const Table& a, const Table& b) {
+    return SameRecord(a.head, b.head) && a.rows.size() == b.rows.size() &&
+           std::equal(a.rows.begin(), a.rows.end(), b.rows.begin(), SameRecord);
+}
+
+// How alike two tables of one keyword are: their heads' fields, and the rows of one that the
+// other holds as they stand.
+int TablesAlike(const Table& a, const Table& b) {
+    int alike = FieldsAlike(a.head, b.head);
+    std::vector<bool> taken(b.rows.size(), false);
+    for (std::string_view row : a.rows)
+        for (std::size_t j = 0; j < b.rows.size(); ++j)
+            if (!taken[j] && SameRecord(row, b.rows[j])) {
+                taken[j] = true;
+                ++alike;
+                break;
+            }
+    return alike;
+}
+
+// Pairs the items of two sequences of `n` and `m` items as the header says: for each item of the
+// first, the index of its pair in the second, or -1.
+template <class Same, class Alike>
+std::vector<int> Align(int n, int m, Same same, Alike alike) {
+    std::vector<int> pair(static_cast<std::size_t>(n), -1);
+    if (n == 0 || m == 0) return pair;
+    // The longest run of items that stand as they stood, in order.
+    const auto width = static_cast<std::size_t>(m + 1);
+    std::vector<int> longest(static_cast<std::size_t>(n + 1) * width, 0);
+    auto at = [&](int i, int j) -> int& { return longest[static_cast<std::size_t>(i) * width + static_cast<std::size_t>(j)]; };
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = m - 1; j >= 0; --j)
+            at(i, j) = same(i, j) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+    std::vector<std::pair<int, int>> kept;
+    for (int i = 0, j = 0; i < n && j < m;) {
+        if (same(i, j)) {
+            kept.emplace_back(i, j);
+            ++i;
+            ++j;
+        } else if (at(i + 1, j) >= at(i, j + 1)) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    kept.emplace_back(n, m);
+    // Between two kept items, as many pairs as both sides have, the most alike where one side
+    // has more, in order.
+    std::vector<bool> taken(static_cast<std::size_t>(m), false);
+    int i0 = 0;
+    int j0 = 0;
+    for (const auto& [ki, kj] : kept) {
+        const int p = ki - i0;
+        const int q = kj - j0;
+        if (p > 0 && q > 0) {
+            if (p == q) {
+                for (int k = 0; k < p; ++k) pair[static_cast<std::size_t>(i0 + k)] = j0 + k;
+            } else {
+                // Each pair is worth more than all likeness together, so that the most pairs
+                // are made, and of those the most alike.
+                constexpr std::int64_t kPair = std::int64_t{1} << 32;
+                const auto w = static_cast<std::size_t>(q + 1);
+                std::vector<std::int64_t> best(static_cast<std::size_t>(p + 1) * w, 0);
+                auto b = [&](int x, int y) -> std::int64_t& { return best[static_cast<std::size_t>(x) * w + static_cast<std::size_t>(y)]; };
+                for (int x = p - 1; x >= 0; --x)
+                    for (int y = q - 1; y >= 0; --y)
+                        b(x, y) = std::max({b(x + 1, y), b(x, y + 1), b(x + 1, y + 1) + kPair + alike(i0 + x, j0 + y)});
+                for (int x = 0, y = 0; x < p && y < q;) {
+                    if (b(x, y) == b(x + 1, y + 1) + kPair + alike(i0 + x, j0 + y)) {
+                        pair[static_cast<std::size_t>(i0 + x)] = j0 + y;
+                        ++x;
+                        ++y;
+                    } else if (b(x, y) == b(x + 1, y)) {
+                        ++x;
+                    } else {
+                        ++y;
+                    }
+                }
+            }
+        }
+        if (ki < n) pair[static_cast<std::size_t>(ki)] = kj;
+        i0 = ki + 1;
+        j0 = kj + 1;
+    }
+    // What is left on both sides (an item moved past a kept one), in order.
+    for (int v : pair)
+        if (v >= 0) taken[static_cast<std::size_t>(v)] = true;
+    int j = 0;
+    for (int& v : pair) {
+        if (v >= 0) continue;
+        while (j < m && taken[static_cast<std::size_t>(j)]) ++j;
+        if (j == m) break;
+        v = j;
+        taken[static_cast<std::size_t>(j)] = true;
+    }
+    return pair;
+}
+
+}  // namespace
+
+std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after) {
+    const std::vector<Table> held = TablesOf(before);
+    const std::vector<Table> stored = TablesOf(after);
+    // The tables of each keyword, in their order.
+    std::map<std::string_view, std::pair<std::vector<int>, std::vector<int>>> byKeyword;
+    for (int i = 0; i < static_cast<int>(held.size()); ++i) byKeyword[held[static_cast<std::size_t>(i)].keyword].first.push_back(i);
+    for (int j = 0; j < static_cast<int>(stored.size()); ++j)
+        byKeyword[stored[static_cast<std::size_t>(j)].keyword].second.push_back(j);
+    std::vector<int> tablePair(held.size(), -1);
+    for (const auto& [keyword, indices] : byKeyword) {
+        const auto& [h, s] = indices;
+        auto heldAt = [&](int i) -> const Table& { return held[static_cast<std::size_t>(h[static_cast<std::size_t>(i)])]; };
+        auto storedAt = [&](int j) -> const Table& { return stored[static_cast<std::size_t>(s[static_cast<std::size_t>(j)])]; };
+        const std::vector<int> pairs = Align(
+            static_cast<int>(h.size()), static_cast<int>(s.size()),
+            [&](int i, int j) { return SameTable(heldAt(i), storedAt(j)); },
+            [&](int i, int j) { return TablesAlike(heldAt(i), storedAt(j)); });
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            if (pairs[i] >= 0) tablePair[static_cast<std::size_t>(h[i])] = s[static_cast<std::size_t>(pairs[i])];
+    }
+    std::vector<RecordPair> out;
+    for (std::size_t t = 0; t < held.size(); ++t) {
+        const Table& table = held[t];
+        const Table* other = tablePair[t] >= 0 ? &stored[static_cast<std::size_t>(tablePair[t])] : nullptr;
+        if (table.head.data()) out.push_back({table.head, other ? other->head : std::string_view()});
+        std::vector<int> rows(table.rows.size(), -1);
+        if (other)
+            rows = Align(
+                static_cast<int>(table.rows.size()), static_cast<int>(other->rows.size()),
+                [&](int i, int j) { return SameRecord(table.rows[static_cast<std::size_t>(i)], other->rows[static_cast<std::size_t>(j)]); },
+                [&](int i, int j) { return FieldsAlike(table.rows[static_cast<std::size_t>(i)], other->rows[static_cast<std::size_t>(j)]); });
+        for (std::size_t r = 0; r < table.rows.size(); ++r)
+            out.push_back({table.rows[r], rows[r] >= 0 ? other->rows[static_cast<std::size_t>(rows[r])] : std::string_view()});
+    }
+    return out;
+}
+
+}  // namespace korva

@@ -1,0 +1,34 @@
+// Which record of an element's block stored again stands in the place of each record of the block
+// as it was held: the one pairing that both store questions go by, the records question (a held
+// record with no record in its place is gone) and the value check (a held record with another
+// record in its place has its values compared field by field with that one).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace korva {
+
+// A record of the held block and the record of the stored block in its place; `after` has no
+// data where no record stands in its place.
+struct RecordPair {
+    std::string_view before;
+    std::string_view after;
+    bool Kept() const { return after.data() != nullptr; }
+};
+
+// Every record of `before` (its line, without the line end), in its order, with the record of
+// `after` that stands in its place. "/*/" kind markers and lines of blanks are no records.
+//
+// A record with a keyword goes with the rows that follow it (its table); a block's tables and
+// records are paired by keyword, rows within the tables paired so. Records that stand as they
+// stood (blanks at their ends aside) are paired first, keeping their order; a record or a table
+// that a record or a table added or taken out before it has moved has lost nothing. Between two
+// records paired so, those left are paired in their order with those that stand there in the
+// other block, the most alike where one side has more (alike: the more ten-column fields of the
+// same text, and for a table the more rows of the same text); what is left over on both sides is
+// paired in order. So of a keyword (or a table's rows) with fewer records in `after`, just as
+// many are left without a record in their place, and a row changed in place keeps it.
+std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after);
+
+}  // namespace korva

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "network/ControlFileCodec.h"
+#include "text/RecordPairs.h"
+#include "text/RecordText.h"
+
+namespace korva {
+namespace {
+
+// The block of the lines, each ended by CR LF.
+std::string Block(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// What stands in the place of each record of `before`, "-" where nothing does.
+std::vector<std::string> Places(const std::string& before, const std::string& after) {
+    std::vector<std::string> out;
+    for (const RecordPair& pair : RecordPairs(before, after))
+        out.push_back(pair.Kept() ? TrimRight(pair.after) : "-");
+    return out;
+}
+
+const std::string kHead = "ASMATERIAL11        2";
+const std::string kMaterial1 = "          1         10        0.5       25        105       0.8";
+const std::string kMaterial1Edited = "          1         10        0.5       25        110       0.8";
+const std::string kMaterial2 = "          2         12        0.4       30        100       0.6";
+const std::string kTopsoil = "          11        5         0.2       15        95        0.3";
+
+// A row changed in place keeps its place; the row that is gone is the one named, whatever the
+// order of the edits and the rows.
+TEST(RecordPairs, ARowChangedInPlaceKeepsItsPlaceAndTheRowGoneIsNamed) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+        std::vector<std::string> lost;
+    };
+    const Case cases[] = {
+        {"one row edited, the fill's row after it gone", {kHead, kMaterial1, kTopsoil},
+         {"ASMATERIAL", kMaterial1Edited}, {kTopsoil}},
+        {"the fill's row gone before an edited row", {kHead, kTopsoil, kMaterial1},
+         {"ASMATERIAL", kMaterial1Edited}, {kTopsoil}},
+        {"a row taken out of the middle", {kHead, kMaterial1, kMaterial2, kTopsoil},
+         {kHead, kMaterial1, kTopsoil}, {kMaterial2}},
+        {"the first row taken out, the last edited", {kHead, kMaterial2, kMaterial1, kTopsoil},
+         {kHead, kMaterial1Edited, kTopsoil}, {kMaterial2}},
+        {"both fill rows gone", {kHead, kMaterial1, kTopsoil, "          12        3         0.1       10        90        0.2"},
+         {"ASMATERIAL", kMaterial1}, {kTopsoil, "          12        3         0.1       10        90        0.2"}},
+        {"nothing gone, rows reordered by an edit", {kHead, kMaterial1, kMaterial2, kTopsoil},
+         {kHead, kMaterial2, kMaterial1Edited, kTopsoil}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string before = Block(c.before);
+        const std::string after = Block(c.after);
+        EXPECT_EQ(LostRecords(before, after), c.lost) << c.what;
+    }
+    // The edited row is paired with its edit, the head with the head that names no fill now.
+    EXPECT_EQ(Places(Block({kHead, kMaterial1, kTopsoil}), Block({"ASMATERIAL", kMaterial1Edited})),
+              (std::vector<std::string>{"ASMATERIAL", kMaterial1Edited, "-"}));
+}
+
+// Tables of one keyword are paired by what they hold: a material taken out of three leaves its
+// own coordinate table without a place, not the last one, whose material is numbered anew.
+TEST(RecordPairs, TablesOfOneKeywordArePairedByWhatTheyHold) {
+    const std::string before = Block({"ASCOORD    1        CLAY      N", "          0         100       10        99",
+                                      "ASCOORD    2        SAND", "          5         98        15        97",
+                                      "ASCOORD    3        GRAVEL", "          20        96        30        95"});
+    const std::string after = Block({"ASCOORD    1        CLAY      N", "          0         100       10        99",
+                                     "ASCOORD    2        GRAVEL", "          20        96        30        95"});
+    EXPECT_EQ(LostRecords(before, after),
+              (std::vector<std::string>{"ASCOORD    2        SAND", "          5         98        15        97"}));
+    EXPECT_EQ(Places(before, after)[4], "ASCOORD    2        GRAVEL");
+}
+
+// Records that stand as they stood, rows of the same text among them, keep their order; blanks
+// at the ends and kind markers count for nothing; a keyword's records pair among themselves.
+TEST(RecordPairs, RecordsAsTheyStoodKeepTheirOrder) {
+    const std::string before =
+        Block({"/*/STRUCTURE", "STRUCTURE S1", "          1000      0", "          1000      0", "          1010      5",
+               "ENDTABLE", "POOLDATA  ELEV      1000      1005"});
+    const std::string after = Block({"STRUCTURE S1", "          1000      0", "          1010      5      ", "ENDTABLE",
+                                     "POOLDATA  ELEV      1000      1006", "   "});
+    EXPECT_EQ(Places(before, after), (std::vector<std::string>{"STRUCTURE S1", "          1000      0", "-",
+                                                               "          1010      5", "ENDTABLE",
+                                                               "POOLDATA  ELEV      1000      1006"}));
+    EXPECT_TRUE(RecordPairs("", after).empty());
+    for (const RecordPair& pair : RecordPairs(before, "")) EXPECT_FALSE(pair.Kept());
+}
+
+}  // namespace
+}  // namespace korva
