@@ -218,6 +218,11 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
             changed.Marks() == elements.MarksBeforeEdits &&
             FileApartFromScreens(session) == elements.FileBeforeEdits)
             changed = false;
+    } else if (!asItWas) {
+        // A block stored otherwise than it was held is a change of the file, whether the user
+        // typed it or only answered the question: the file on disk no longer holds it, and a
+        // check, a build or leaving the file must offer to save it.
+        session.project.DataChanged = true;
     }
     session.elements.ForgetEditsAlone();
     session.elements.OpenSlot = 0;

@@ -69,9 +69,9 @@ void PrintTo(const Configuration& c, std::ostream* os) {
 
 TEST_P(SubwatershedRoundTrip, StoringAgainWithoutAnEditGivesTheSameBytes) {
     GetParam().fill(*this);
-    session.project.DataChanged = false;
     const std::string first = Store();
     ASSERT_FALSE(first.empty());
+    session.project.DataChanged = false;
     EXPECT_EQ(Reopen(), first) << first;
     EXPECT_EQ(Reopen(), first);
     EXPECT_FALSE(session.project.DataChanged);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iomanip>
 
+#include "app/FileCommands.h"
 #include "runs/ErrorTableWindow.h"
 #include "screens/GridCellEditor.h"
 #include "elements/SaveDispatcher.h"
@@ -447,6 +448,63 @@ TEST_F(ErrorTableWalkTest, ARoutingElevationTheRunTypeHidesLeavesTheFileFromItsS
     for (const auto& row : session.runs.errorTable.rows)
         EXPECT_NE(row.code, 3197);
     EXPECT_FALSE(session.runs.errorTable.rows.empty());
+}
+
+// A store that the question confirms changes the file as an edit does. The crest screen that
+// the error table opens, left with nothing typed, stores the structure without the one-day and
+// ten-day rainfalls that the run type hides: Yes leaves a file that Check File, Build File and
+// Exit offer to save, where the file on disk still holds them. The element stored again as it
+// now is marks nothing (nor does a walk with Next of a file stored as it was: the example
+// project's walk).
+TEST_F(ErrorTableWalkTest, AStoreTheQuestionConfirmsMarksTheFileChanged) {
+    HomeScreen& home = OpenFixture(std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF", "single.KCF");
+    EXPECT_FALSE(session.project.DataChanged);
+    home.Action("mnuCheckFile")->trigger();
+    Settle();
+    ASSERT_NE(window->ErrorTable(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ReadyToWalk());
+    DoubleClick(*window->ErrorTable(), RowOf(3073));
+    ASSERT_EQ(host().ActiveForm(), "STRfrmAScrest");
+    EXPECT_FALSE(session.project.DataChanged);
+    fakes.messages.answers = {MessageAnswer::Yes};
+    qobject_cast<QAbstractButton*>(host().ViewOf("STRfrmAScrest")->Widget("cmdHome"))->click();
+    Settle();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_NE(fakes.messages.shown[0].text.find("One Day Rainfall: 4.0"), std::string::npos)
+        << fakes.messages.shown[0].text;
+    EXPECT_TRUE(session.project.DataChanged);
+    const std::string stored = session.elements.ElementText[1];
+
+    // Each command that reads the file from disk offers to save it first.
+    const struct {
+        const char* action;
+        const char* question;
+    } commands[] = {
+        {"mnuCheckFile", "Do you want to save changes to the current file before checking integrity?"},
+        {"mnuBuildFile", "Do you want to save changes to the current file before building?"},
+    };
+    for (const auto& command : commands) {
+        fakes.messages.shown.clear();
+        fakes.messages.answers = {MessageAnswer::No};
+        home.Action(command.action)->trigger();
+        Settle();
+        ASSERT_FALSE(fakes.messages.shown.empty()) << command.action;
+        EXPECT_EQ(fakes.messages.shown[0].text, command.question);
+        EXPECT_TRUE(session.project.DataChanged) << command.action;
+    }
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(AskToSaveChanges(session, SaveQuestion::BeforeExit));
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, "Do you want to save changes to the current file before exiting?");
+
+    // Stored again as it now is, the element changes nothing more.
+    session.project.DataChanged = false;
+    fakes.messages.shown.clear();
+    ASSERT_TRUE(StoreElementUnchanged(session, 1));
+    EXPECT_EQ(session.elements.ElementText[1], stored);
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_FALSE(session.project.DataChanged);
 }
 
 }  // namespace
