@@ -617,6 +617,12 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         return SameValue(storedReading.Text(box), was) && !SameValue(nothing.Text(box, true), was);
     };
 
+    // Whether the box holds what its screen takes for no value (a zero rainfall that takes an offer).
+    auto holdsNone = [&](const ScreenBox& box) {
+        const ScreenModel* screen = box.IsCell() || IsListItem(box) ? nullptr : heldReading.Screen(box.form);
+        return screen && screen->HoldsNoValue(box.name, heldReading.Text(box));
+    };
+
     std::vector<ValueLeftOut> out;
     // The values the held block gave that the stored block does not give in their own places: a
     // field of a record emptied or given another value. Each is looked for in the boxes, lists
@@ -671,7 +677,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             }
         }
         if (std::any_of(gives.begin(), gives.end(), [&](const ScreenBox& box) {
-                return IsListItem(box) || typedOver(box) || inSight(box) || showsAgain(box);
+                return IsListItem(box) || typedOver(box) || inSight(box) || showsAgain(box) || holdsNone(box);
             }))
             continue;
         ValueLeftOut value;

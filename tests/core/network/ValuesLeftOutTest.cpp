@@ -559,5 +559,35 @@ const LeftOutCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());
 
+// A structure stored before its rainfall screen was shown holds design rainfalls of zero, which
+// the rainfall screen takes for none: walked later with Next, once another element's rainfall
+// was typed, it shows that rainfall in their place, and the store asks nothing about the zeros.
+TEST(ZeroRainfall, TakesTheRainfallOfferedWithoutAQuestion) {
+    Visit v(WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3"));
+    ASSERT_TRUE(v.opened);
+    const int added = v.AddBeside("S1", kStructure, false);
+    v.Edit(added);
+    v.Show("STRfrmStructureTable");
+    v.TypeCells("grdTable", {{1, 1, "990"}, {1, 2, "0"}, {2, 1, "1000"}, {2, 2, "50"}});
+    EXPECT_TRUE(v.Store({}).empty());
+    const auto zeros = Records(v.Block(), "PDIRECT");
+    ASSERT_EQ(zeros.size(), 1u) << v.Block();
+    EXPECT_EQ(Field(zeros[0], 41, 50), "0.00") << zeros[0];
+    EXPECT_EQ(Field(zeros[0], 51, 60), "0.00") << zeros[0];
+
+    v.Edit(v.SlotOf("S1"));
+    v.Show("WSDfrmRainfall");
+    v.Type("txtSDH", "5.5");
+    v.Store({MessageAnswer::Yes});
+
+    v.Edit(added);
+    v.Walk();
+    const std::vector<ShownMessage> asked = v.Store({});
+    EXPECT_TRUE(asked.empty()) << asked[0].text;
+    const auto offered = Records(v.Block(), "PDIRECT");
+    ASSERT_EQ(offered.size(), 1u) << v.Block();
+    EXPECT_EQ(Field(offered[0], 41, 50), "5.50") << offered[0];
+}
+
 }  // namespace
 }  // namespace korva::test

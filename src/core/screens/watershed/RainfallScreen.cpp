@@ -275,6 +275,11 @@ void RainfallScreen::ApplyTabLayout() {
     tabs_.Sync(*this);
 }
 
+bool RainfallScreen::HoldsNoValue(std::string_view box, std::string_view text) const {
+    // The boxes that take a rainfall offered take a zero for none.
+    return (box == "txtSDH" || box == "txtFBH" || box == "txtPMP") && ZeroRainfall(std::string(text));
+}
+
 void RainfallScreen::OnLoad() {
     At("cmbStandard").listIndex = 3;
     // The rainfalls remembered from the elements before are offered once the user sees their
