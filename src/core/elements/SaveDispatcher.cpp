@@ -95,6 +95,8 @@ std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::ve
             ++count;
             if (std::find(screens.begin(), screens.end(), v.screen) == screens.end()) screens.push_back(v.screen);
         }
+        // The values no screen shows come first, under no screen's heading.
+        std::stable_partition(screens.begin(), screens.end(), [](const std::string& screen) { return screen.empty(); });
         if (k > 0) text += "and ";
         text += count == 1 ? "a value that is" : "values that are";
         text += " not stored";
@@ -103,25 +105,43 @@ std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::ve
         for (const std::string& screen : screens) {
             std::vector<std::string> lines;
             for (const ValueLeftOut& v : values)
-                if (v.choice == choice && v.screen == screen) lines.push_back(v.value);
+                if (v.choice == choice && v.screen == screen)
+                    lines.push_back(v.becomes.empty() ? v.value : v.value + ", stored as " + v.becomes);
             if (!screen.empty()) text += "On the \"" + screen + "\" screen:\n";
             text += NamedList(lines);
         }
     }
     const bool one = values.size() == 1;
-    std::vector<std::string> records;
+    // The records stored without a value they held, and those that hold another value in the
+    // place of each they lose, each named once.
+    std::vector<std::string> without;
+    std::vector<std::string> changed;
     for (const ValueLeftOut& v : values)
-        if (!v.record.empty() && std::find(records.begin(), records.end(), v.record) == records.end())
-            records.push_back(v.record);
-    if (!records.empty()) {
+        if (!v.record.empty() && v.becomes.empty() && std::find(without.begin(), without.end(), v.record) == without.end())
+            without.push_back(v.record);
+    for (const ValueLeftOut& v : values)
+        if (!v.record.empty() && !v.becomes.empty() &&
+            std::find(without.begin(), without.end(), v.record) == without.end() &&
+            std::find(changed.begin(), changed.end(), v.record) == changed.end())
+            changed.push_back(v.record);
+    // A record stored without values speaks of all the values named (a value typed names no record
+    // of its own); one stored with values changed, of those it holds changed.
+    auto sentence = [&text, &values, one](const std::vector<std::string>& records, bool replaced) {
+        if (records.empty()) return;
         std::string names;
         for (std::size_t i = 0; i < records.size(); ++i) {
             if (i > 0) names += i + 1 == records.size() ? " and " : ", ";
             names += records[i];
         }
-        text += "The " + names + (records.size() == 1 ? " record is" : " records are") + " stored without " +
-                (one ? "it" : "them") + ".\n";
-    }
+        const bool single = !replaced ? one : std::count_if(values.begin(), values.end(), [&](const ValueLeftOut& v) {
+            return !v.becomes.empty() && std::find(records.begin(), records.end(), v.record) != records.end();
+        }) == 1;
+        const char* them = single ? "it" : "them";
+        text += "The " + names + (records.size() == 1 ? " record is" : " records are") +
+                (replaced ? std::string(" stored with ") + them + " changed.\n" : std::string(" stored without ") + them + ".\n");
+    };
+    sentence(without, false);
+    sentence(changed, true);
     return text + "Store the element without " + (one ? "it" : "them") + "?\n\nYes stores the element without " +
            (one ? "the value" : "the values") + ". No keeps the element as it was before it was opened.";
 }

@@ -682,11 +682,15 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             continue;
         ValueLeftOut value;
         value.record = field.place.keyword;
+        value.becomes = Trim(field.now);
         plainStore();
         const bool plainLoss = !SameValue(plainPlaces->Field(field), field.text);
         if (!gives.empty()) {
             const ScreenBox& box = gives.front();
             nameOf(box, heldReading.Text(box), value);
+            // A box that shows the value in another unit than its record holds it is named so;
+            // what its place holds now is in the record's unit.
+            if (!SameValue(heldReading.Text(box), field.text)) value.becomes.clear();
             value.choice = reasonFor(box, plainLoss ? std::numeric_limits<int>::max() : 0);
             out.push_back(std::move(value));
             continue;
@@ -716,6 +720,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             const auto& [form, control] = lost.front();
             value.screen = heldReading.ScreenCaption(form);
             value.value = heldReading.HeldChoice(form, *control);
+            value.becomes.clear();
             value.choice = plainLoss ? std::string() : choiceSince(0);
             out.push_back(std::move(value));
             continue;

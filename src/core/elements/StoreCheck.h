@@ -35,6 +35,10 @@ struct ValueLeftOut {
     // The keyword of the record of the block that held it and is stored without it ("" for a
     // value typed, or one whose record the question names whole).
     std::string record;
+    // What the stored block holds in the value's place where the store puts another value there
+    // (the crest the structure table gives in place of the one the block held); "" where it
+    // leaves the place empty, and for a value typed.
+    std::string becomes;
     // The one choice made on another screen since the value was typed (for a value the block held,
     // since the element was opened), where there is exactly one that still stands: the choice as
     // the question says it; "" otherwise.

@@ -555,6 +555,20 @@ const LeftOutCase kCases[] = {
      "The POOLDATA and GO,DESIGN records are stored without them.\n",
      {},
      {}},
+    // Walked with Next: the structure table, once shown, gives the principal spillway's crest in
+    // place of the one the record held, and the question names what it becomes.
+    {"WalkedWithNextTheTableGivesTheCrest", "network/roundtrip/ten-elements.KCF", "", Element("S2"),
+     [](Visit& v) { v.Walk(); },
+     "The screens of the Structure \"S2\" hold values that are not stored:\n"
+     "POOLDATA, columns 31-40: 955.0, stored as 950.0\n"
+     "On the \"Structure Data Table\" screen:\n"
+     "row 2, Storage Vol. (Acre Feet): 8.0\n"
+     "On the \"Pool Data\" screen:\n"
+     "Elevation to Start Routing, Feet: 951.0\n"
+     "The STRUCTURE and GO,DESIGN records are stored without them.\n"
+     "The POOLDATA record is stored with it changed.\n",
+     {},
+     {"POOLDATA  ELEV      951.0     950.0     952.0                         N"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());

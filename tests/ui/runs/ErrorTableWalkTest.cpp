@@ -140,7 +140,8 @@ class ErrorTableWalkTest : public ProjectWindowTest {
                 const bool frame = line.empty() || line.starts_with("The screens of") || line.starts_with("On the \"") ||
                                    line.starts_with("and ") || line.starts_with("Store the element") ||
                                    line.starts_with("Yes stores") || line.starts_with("of its stored") ||
-                                   (line.starts_with("The ") && line.find(" stored without") != std::string::npos);
+                                   (line.starts_with("The ") && (line.find(" stored without") != std::string::npos ||
+                                                                                 line.ends_with(" changed.")));
                 if (!frame && std::find(m.records.begin(), m.records.end(), line) == m.records.end())
                     storeNamed.push_back(line);
             }
@@ -203,7 +204,8 @@ TEST_F(ErrorTableWalkTest, DesignRunWithTabPagesAndTables) {
     // The outlet structure has no auxiliary-spillway analysis: the valley floor its block held goes;
     // so does a value of its TEMPLATE record that no box holds. The subwatershed's raintable is
     // stored with the design storm's duration in place of the one its record held.
-    ExpectStoreNamed({"Elevation of Valley Floor, Feet: 0", "TEMPLATE, columns 51-60: 20", "Duration in Hours: 100"});
+    ExpectStoreNamed(
+        {"Elevation of Valley Floor, Feet: 0", "TEMPLATE, columns 51-60: 20", "Duration in Hours: 100, stored as 24"});
 }
 
 TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {

@@ -270,10 +270,10 @@ TEST_F(StructureWalk, OpenedAndLeftWithoutAnEditTheStructureGainsNoRecord) {
     // without them; answered Yes, the record is written again without them. The pool data's crest
     // (the auxiliary spillway's, beside the code "NH" that run type B does not write) is then read
     // as the principal spillway's: once the structure table is shown, the table gives that crest,
-    // and the second store names the one the record held.
+    // and the second store names the one the record held with the table's that takes its place.
     ASSERT_EQ(fakes.messages.shown.size(), 2u) << fakes.messages.shown.back().text;
-    EXPECT_NE(fakes.messages.shown[1].text.find("hold a value that is not stored:\nPOOLDATA, columns 31-40: 1022\n"
-                                                "The POOLDATA record is stored without it.\n"),
+    EXPECT_NE(fakes.messages.shown[1].text.find("hold a value that is not stored:\nPOOLDATA, columns 31-40: 1022, "
+                                                "stored as 1000\nThe POOLDATA record is stored with it changed.\n"),
               std::string::npos)
         << fakes.messages.shown[1].text;
     EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
