@@ -25,13 +25,22 @@
 // another form (the table of choices not shown again). The sweep reads only what the user meets:
 // the screens, the questions shown and the records stored.
 //
+// Stores that carry two actions on two screens are swept the same way on the structures whose
+// blocks hold materials (the files of the auxiliary spillway, the graph pages' file, and the files
+// above that hold materials): on the materials screen, brought forward as above, each value box of
+// the material it shows typed over with another value and left, or each choice there; then Next
+// to the fill screen and each choice there, and the Schematic button. A value typed over goes
+// where it is stored at its place; what the user typed is stored at its place, or named.
+//
 // KORVA_SWEEP_LIST=<path> appends one line per value changed or left out, and per choice that the
 // element opened again does not show, to the file, tab-separated: file (with the run type put in
 // its header), element, screen, choice, how the screen was reached (Next, GoTo, GoTo <screen>+Next;
-// "-" for the walk to the end of the chain), what became of it (named, named without its record, in sight,
-// choice code, unnamed; choice not shown again, named / in table / unnamed), keyword, columns (a
-// table's row as "row N"), the value held and the value stored (for a choice: the choice as the
-// question would name it, and what the screen shows instead), and the record the block held.
+// "-" for the walk to the end of the chain; the two actions of a store joined by " + "), what
+// became of it (named, named without its record, in sight, choice code, typed over, unnamed;
+// choice not shown again, named / in table / unnamed; a value typed: typed, named / unnamed),
+// keyword, columns (a table's row as "row N"), the value held and the value stored (for a choice:
+// the choice as the question would name it, and what the screen shows instead; for a value typed:
+// the value typed and the value stored), and the record the block held.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -423,6 +432,20 @@ bool Names(std::string_view text, std::string_view value) {
     return false;
 }
 
+// Whether two texts give the same number, each read whole ("6.2" and "6.20"): a hand-written
+// value the writer gives in its own form is kept.
+bool SameNumber(std::string_view a, std::string_view b) {
+    auto read = [](std::string_view text, double& v) {
+        const std::string s(text);
+        char* end = nullptr;
+        v = std::strtod(s.c_str(), &end);
+        return !s.empty() && end == s.c_str() + s.size();
+    };
+    double x = 0;
+    double y = 0;
+    return read(a, x) && read(b, y) && x == y;
+}
+
 // A choice on a screen: an option not selected, a check box, or another item of a list.
 struct Choice {
     std::string control;
@@ -622,18 +645,76 @@ std::vector<SweepFile> SweepFiles() {
     return files;
 }
 
+// The value boxes of a material on the materials screen, each with the field of the block that
+// holds it (in the material's row of the ASMATERIAL table, which its number in columns 11-20
+// names, or in the head of its ASCOORD table), what the writer puts before the value, and two
+// values within the box's rule to type over what it holds.
+struct MaterialBox {
+    const char* box;
+    const char* keyword;
+    int from;
+    int to;
+    const char* prefix;
+    const char* values[2];
+};
+const std::vector<MaterialBox> kMaterialBoxes = {
+    {"txtDescript", "ASCOORD", 21, 30, "", {"SILTY SAND", "GRAVEL"}},
+    {"txtPlastic", "ASMATERIAL", 21, 30, "", {"12", "14"}},
+    {"txtRepresent", "ASMATERIAL", 31, 40, "", {"0.9", "1.1"}},
+    {"txtPercent", "ASMATERIAL", 41, 50, "", {"30", "35"}},
+    {"txtDetach", "ASMATERIAL", 41, 50, "-", {"0.4", "0.6"}},
+    {"txtDry", "ASMATERIAL", 51, 60, "", {"110", "112"}},
+    {"txtHead", "ASMATERIAL", 61, 70, "", {"0.7", "0.9"}},
+};
+
+// Whether the record holds the box's value of the material.
+bool HoldsMaterialBox(const PlacedRecord& r, const MaterialBox& b, int material) {
+    if (r.keyword != b.keyword || (r.row > 0) != (r.keyword == "ASMATERIAL")) return false;
+    return FieldView(r.line, 11, 20) == std::to_string(material);
+}
+
+// What the user does on a screen: a choice, or a box of the material shown typed over; or, with
+// neither, only bringing the screen forward.
+struct Action {
+    Choice choice;  // its control "" where none is made
+    const MaterialBox* box = nullptr;
+};
+
+// An action planned on a screen, brought forward as the sweep brings it: the first of a store's
+// with Next from the element's first screen, else as `via` says (see OpenFile::Walk); a later one
+// with Next from the screen of the action before, else through the GoTo menu.
+struct Planned {
+    std::string form;
+    int via = 0;
+    Action action;
+};
+
 // What the user made the element do, for the list and the failures.
 struct Step {
     std::string form;    // the screen of the choice, "" for the walk to the end
     std::string caption; // its caption at the choice
     std::string choice;  // the choice described, or the walk
-    std::string control; // "" for the walk
+    std::string control; // "" for the walk, and where a box is typed over
     Route route = Route::None;
     int via = 0;         // the GoTo item Next went on from
+    // A box typed over: the text typed, and which material's value it is.
+    const MaterialBox* box = nullptr;
+    std::string typed;
+    int material = 0;
     std::string Reached() const {
         return route == Route::GoToNext ? std::string("GoTo ") + ScreenForm(via) + "+Next" : RouteName(route);
     }
 };
+// The steps of one store, in the order the user took them.
+using Steps = std::vector<Step>;
+
+// The steps' texts joined, for a column of the list.
+template <typename Part>
+std::string Joined(const Steps& steps, Part part) {
+    std::string out;
+    for (const Step& s : steps) out += (out.empty() ? "" : " + ") + part(s);
+    return out;
+}
 
 class ChoiceSweep : public testing::TestWithParam<SweepFile> {
   protected:
@@ -645,9 +726,45 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
         return GetParam().runType.empty() ? text : WithRunType(text, GetParam().runType);
     }
 
+    // The element's screen brought forward the way the user brings it, on a copy of the file of
+    // its own: Next, else the GoTo menu, else the menu to the first screen it offers (among
+    // `forms`) from which Next leads to this one, that screen's GoTo item in `via`. nullptr where
+    // none of these leads to it.
+    std::unique_ptr<OpenFile> BringForward(const std::string& bytes, int slot, const std::string& form,
+                                           const std::vector<std::string>& forms, int& via) {
+        auto screens = std::make_unique<OpenFile>(bytes);
+        screens->Prepare(GetParam(), slot);
+        screens->Edit();
+        via = 0;
+        if (screens->Walk(form) == Route::None) {
+            std::vector<int> offered;
+            for (const std::string& other : forms)
+                if (other != form && screens->Offered(ScreenItemOf(other))) offered.push_back(ScreenItemOf(other));
+            std::sort(offered.begin(), offered.end());
+            screens.reset();
+            for (int item : offered) {
+                auto tried = std::make_unique<OpenFile>(bytes);
+                tried->Prepare(GetParam(), slot);
+                tried->Edit();
+                if (tried->Walk(form, item) == Route::None) continue;
+                via = item;
+                screens = std::move(tried);
+                break;
+            }
+        }
+        if (screens && !screens->Front()) screens.reset();
+        return screens;
+    }
+
     // Makes the choice on the file opened afresh, stores the element and checks what it stored;
     // then opens it again and checks that the screen shows the choice.
     void Sweep(const std::string& bytes, int at, const std::string& form, int via, const Choice& choice) {
+        Sweep(bytes, at, {Planned{form, via, Action{choice}}});
+    }
+
+    // Does the actions in turn on the file opened afresh, each on its screen, stores the element and
+    // checks what it stored; then opens it again and checks that each choice's screen shows it.
+    void Sweep(const std::string& bytes, int at, const std::vector<Planned>& plan) {
         OpenFile f(bytes);
         if (!f.Prepare(GetParam(), at)) {
             ADD_FAILURE() << FileName() << ": the element cannot be added";
@@ -655,52 +772,113 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
         }
         const std::string held = f.Block();
         f.Edit();
-        Step step;
-        step.form = form;
-        step.choice = Describe(choice);
-        step.control = choice.control;
-        step.route = f.Walk(form, via);
-        step.via = via;
-        ScreenModel* screen = step.route != Route::None ? f.Front() : nullptr;
-        if (!screen) {
-            ADD_FAILURE() << FileName() << " / \"" << f.Id() << "\" / " << form << ": the walk does not lead to it again";
-            return;
-        }
-        step.caption = std::string(screen->Caption());
-        bool wanted = true;
-        bool took = false;
-        try {
-            Reach(*screen, choice.control);
-            // A list is left as the user goes on (to the Schematic button): its leave takes the
-            // item chosen where the screen does so.
-            if (choice.item < 0) {
-                screen->Click(choice.control);
+        Steps steps;
+        std::vector<bool> wanted;
+        std::vector<bool> took;
+        for (const Planned& p : plan) {
+            Step step;
+            step.form = p.form;
+            step.choice = p.action.box                      ? std::string(p.action.box->box)
+                          : p.action.choice.control.empty() ? std::string("(shown, nothing chosen)")
+                                                            : Describe(p.action.choice);
+            step.control = p.action.box ? std::string() : p.action.choice.control;
+            step.via = p.via;
+            if (steps.empty()) {
+                step.route = f.Walk(p.form, p.via);
             } else {
-                screen->UserSelectItem(choice.control, choice.item);
-                if (ScreenModel* still = f.session.screens.Find(form)) still->Leave(choice.control);
+                const int item = ScreenItemOf(p.form);
+                step.route = f.NextTo(p.form)                  ? Route::Next
+                             : f.Offered(item) && f.GoTo(item) ? Route::GoTo
+                                                               : Route::None;
             }
-            // The choice as it stands on its screen; a choice the screen refuses is no choice.
-            if (const ScreenModel* after = f.session.screens.Find(form)) {
-                const Control& c = after->At(choice.control);
-                wanted = c.value;
-                took = choice.item >= 0 ? c.listIndex == choice.item
-                                        : c.kind == ControlKind::CheckBox || c.value;
+            ScreenModel* screen = step.route != Route::None ? f.Front() : nullptr;
+            if (!screen) {
+                steps.push_back(step);
+                ADD_FAILURE() << Where(f, steps) << ": the walk does not lead to it again";
+                return;
             }
+            step.caption = std::string(screen->Caption());
+            bool chose = true;
+            bool wantedValue = true;
+            try {
+                if (p.action.box) {
+                    if (!Type(*screen, *p.action.box, step)) {
+                        steps.push_back(step);
+                        ADD_FAILURE() << Where(f, steps) << ": the box refuses the value typed";
+                        return;
+                    }
+                } else if (!p.action.choice.control.empty()) {
+                    chose = Choose(f, *screen, p.form, p.action.choice, wantedValue);
+                } else {
+                    chose = false;
+                }
+            } catch (const std::exception& e) {
+                steps.push_back(step);
+                ADD_FAILURE() << Where(f, steps) << ": " << e.what();
+                return;
+            }
+            steps.push_back(step);
+            wanted.push_back(wantedValue);
+            took.push_back(!p.action.box && chose);
+        }
+        try {
             if (!f.Store()) {
                 ++notStored_;
                 return;
             }
         } catch (const std::exception& e) {
-            ADD_FAILURE() << Where(f, step) << ": " << e.what();
+            ADD_FAILURE() << Where(f, steps) << ": " << e.what();
             return;
         }
         const std::vector<ShownMessage> questions = Questions(f);
-        CheckStored(f, step, held, questions);
-        if (!took) return;
-        // Opened again, the element shows the choice where it was made: on its screen brought
-        // forward the same way, or shown as it stands where that way no longer leads to it.
+        CheckStored(f, steps, held, questions);
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (took[i]) CheckShownAgain(f, steps, steps[i], plan[i].action.choice, wanted[i], questions);
+    }
+
+    // Types over the material box of the material the screen shows, as the user types, and leaves
+    // it so that its rule runs; false where the rule refuses the value.
+    static bool Type(ScreenModel& screen, const MaterialBox& b, Step& step) {
+        Reach(screen, b.box);
+        const std::string before = screen.Text(b.box);
+        const std::string text = before == b.values[0] ? b.values[1] : b.values[0];
+        screen.TextEdited(b.box, text);
+        const LeaveOutcome out = screen.Leave(b.box);
+        step.box = &b;
+        step.typed = text;
+        step.material = std::atoi(screen.At("lblNo").caption.c_str());
+        step.choice = std::string(b.box) + " typed \"" + text + "\" over \"" + before + "\" (material " +
+                      std::to_string(step.material) + ")";
+        return !out.failed();
+    }
+
+    // Makes the choice on its screen; whether the screen took it, and the value the control stands
+    // at once it is made (`wanted`).
+    static bool Choose(OpenFile& f, ScreenModel& screen, const std::string& form, const Choice& choice, bool& wanted) {
+        Reach(screen, choice.control);
+        // A list is left as the user goes on (to the Schematic button): its leave takes the
+        // item chosen where the screen does so.
+        if (choice.item < 0) {
+            screen.Click(choice.control);
+        } else {
+            screen.UserSelectItem(choice.control, choice.item);
+            if (ScreenModel* still = f.session.screens.Find(form)) still->Leave(choice.control);
+        }
+        // The choice as it stands on its screen; a choice the screen refuses is no choice.
+        const ScreenModel* after = f.session.screens.Find(form);
+        if (!after) return false;
+        const Control& c = after->At(choice.control);
+        wanted = c.value;
+        return choice.item >= 0 ? c.listIndex == choice.item : c.kind == ControlKind::CheckBox || c.value;
+    }
+
+    // Opened again, the element shows the choice where it was made: on its screen brought forward
+    // the same way, or shown as it stands where that way no longer leads to it.
+    void CheckShownAgain(OpenFile& f, const Steps& steps, const Step& step, const Choice& choice, bool wanted,
+                         const std::vector<ShownMessage>& questions) {
+        const std::string& form = step.form;
         f.Edit();
-        const Route again = f.Walk(form, via);
+        const Route again = f.Walk(form, step.via);
         ScreenModel* shown = again != Route::None ? f.Front() : nullptr;
         if (!shown && f.Bring(form)) shown = f.Front();
         const Control* c = shown ? shown->Find(choice.control) : nullptr;
@@ -714,14 +892,15 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
         const char* fate = named ? "choice not shown again, named"
                            : table ? "choice not shown again, in table"
                                    : "choice not shown again, unnamed";
-        list_ << FileName() << '\t' << f.Id() << '\t' << form << '\t' << step.choice << '\t'
-              << step.Reached() << '\t' << fate << "\t\t\t" << label << "\t"
+        list_ << FileName() << '\t' << f.Id() << '\t' << Joined(steps, [](const Step& s) { return s.form; }) << '\t'
+              << Joined(steps, [](const Step& s) { return s.choice; }) << '\t'
+              << Joined(steps, [](const Step& s) { return s.Reached(); }) << '\t' << fate << "\t\t\t" << label << "\t"
               << (c ? (choice.item >= 0 ? (c->listIndex >= 0 ? c->SelectedItem() : std::string("(none)"))
                                         : std::string(c->value ? "chosen" : "not chosen"))
                     : std::string("(no screen)"))
               << "\t\n";
         if (named || table) return;
-        ADD_FAILURE() << Where(f, step) << ": opened again, the element does not show the choice (\"" << label
+        ADD_FAILURE() << Where(f, steps) << ": opened again, the element does not show the choice (\"" << label
                       << "\"), and no question named it" << Asked(questions);
     }
 
@@ -738,7 +917,7 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
             ++notStored_;
             return;
         }
-        CheckStored(f, step, held, Questions(f));
+        CheckStored(f, {step}, held, Questions(f));
     }
 
     // The questions for a failure, each up to the words that ask.
@@ -762,16 +941,21 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
         return GetParam().name + (GetParam().runType.empty() ? "" : " " + GetParam().runType);
     }
 
-    std::string Where(const OpenFile& f, const Step& step) const {
-        return FileName() + " / \"" + f.Id() +
-               "\" / " + (step.form.empty() ? std::string() : step.form + " \"" + step.caption + "\" (" +
-                                                                  step.Reached() + ") / ") +
-               step.choice;
+    std::string Where(const OpenFile& f, const Steps& steps) const {
+        std::string out = FileName() + " / \"" + f.Id() + "\"";
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            out += i == 0 ? " / " : ", then ";
+            if (!step.form.empty()) out += step.form + " \"" + step.caption + "\" (" + step.Reached() + ") / ";
+            out += step.choice;
+        }
+        return out;
     }
 
     // Every field of the held block whose text the stored block does not hold at its place goes
-    // named, in sight, or as the choice's own code.
-    void CheckStored(const OpenFile& f, const Step& step, const std::string& held,
+    // named, in sight, as the choice's own code, or typed over by the user; and every value the
+    // user typed is stored at its place, or named.
+    void CheckStored(const OpenFile& f, const Steps& steps, const std::string& held,
                      const std::vector<ShownMessage>& questions) {
         std::vector<std::string> texts;
         std::vector<std::vector<std::string>> without;
@@ -780,6 +964,15 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
             without.push_back(RecordsStoredWithout(m.text));
         }
         const std::string& stored = f.Block();
+        auto anyStep = [&](const std::vector<FieldRow>& table, const PlacedRecord& r, int from, int to) {
+            return std::any_of(steps.begin(), steps.end(), [&](const Step& s) {
+                return !s.control.empty() && InTable(table, s.form, s.control, r.keyword, from, to);
+            });
+        };
+        const std::string forms = Joined(steps, [](const Step& s) { return s.form; });
+        const std::string choices = Joined(steps, [](const Step& s) { return s.choice; });
+        const std::string reached =
+            Joined(steps, [](const Step& s) { return s.form.empty() ? std::string("-") : s.Reached(); });
         for (const auto& [r, counterpart] : PairRecords(held, stored)) {
             const std::string record = TrimRight(r.line);
             const bool recordNamed =
@@ -790,7 +983,7 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
             for (const auto& [from, to] : SweepFields(r.keyword, r.row > 0)) {
                 const std::string_view value = FieldView(r.line, from, to);
                 const std::string_view kept = counterpart.data() ? FieldView(counterpart, from, to) : std::string_view();
-                if (value.empty() || value == kept) continue;
+                if (value.empty() || value == kept || SameNumber(value, kept)) continue;
                 bool named = recordNamed;
                 const ShownMessage* word = nullptr;
                 for (std::size_t q = 0; q < texts.size() && !named; ++q) {
@@ -799,29 +992,52 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
                     named = std::find(without[q].begin(), without[q].end(), r.keyword) != without[q].end();
                 }
                 named = named || HeldChoiceNamed(questions, r.keyword, from, to);
-                const bool inSight = !step.control.empty() &&
-                                     (InTable(kInSight, step.form, step.control, r.keyword, from, to) ||
-                                      InTable(kKeptElsewhere, step.form, step.control, r.keyword, from, to) ||
-                                      InTable(kComputed, step.form, step.control, r.keyword, from, to));
-                const bool code = !step.control.empty() && InTable(kChoiceCodes, step.form, step.control, r.keyword, from, to);
+                const bool inSight = anyStep(kInSight, r, from, to) || anyStep(kKeptElsewhere, r, from, to) ||
+                                     anyStep(kComputed, r, from, to);
+                const bool code = anyStep(kChoiceCodes, r, from, to);
+                const bool typedOver = std::any_of(steps.begin(), steps.end(), [&](const Step& s) {
+                    return s.box && from == s.box->from && to == s.box->to && HoldsMaterialBox(r, *s.box, s.material);
+                });
                 const std::string columns =
                     (r.row ? "row " + std::to_string(r.row) + " " : std::string()) + std::to_string(from) + "-" +
                     (to == kToEnd ? std::string("end") : std::to_string(to));
-                const char* fate = named     ? "named"
-                                   : inSight ? "in sight"
-                                   : code    ? "choice code"
-                                   : word    ? "named without its record"
-                                             : "unnamed";
-                list_ << FileName() << '\t' << f.Id() << '\t' << step.form << '\t' << step.choice << '\t'
-                      << (step.form.empty() ? "-" : step.Reached()) << '\t' << fate << '\t' << r.keyword << '\t'
-                      << columns << '\t' << value << '\t' << kept << '\t' << record << '\n';
-                if (named || inSight || code) continue;
-                ADD_FAILURE() << Where(f, step) << ": " << r.keyword << " " << columns << " \"" << value << "\" "
+                const char* fate = named       ? "named"
+                                   : inSight   ? "in sight"
+                                   : code      ? "choice code"
+                                   : typedOver ? "typed over"
+                                   : word      ? "named without its record"
+                                               : "unnamed";
+                list_ << FileName() << '\t' << f.Id() << '\t' << forms << '\t' << choices << '\t' << reached << '\t'
+                      << fate << '\t' << r.keyword << '\t' << columns << '\t' << value << '\t' << kept << '\t'
+                      << record << '\n';
+                if (named || inSight || code || typedOver) continue;
+                ADD_FAILURE() << Where(f, steps) << ": " << r.keyword << " " << columns << " \"" << value << "\" "
                               << (kept.empty() ? "left out" : "stored as \"" + std::string(kept) + "\"")
                               << (word ? " named, but not its record" : " without a word") << "\n  held:   " << record
                               << "\n  stored: " << (counterpart.data() ? TrimRight(counterpart) : "(gone)")
                               << Asked(word ? std::vector<ShownMessage>{*word} : questions);
             }
+        }
+        // What the user typed is stored where the element opened again shows it, or named.
+        const std::vector<PlacedRecord> storedRecords = PlaceRecords(stored);
+        for (const Step& s : steps) {
+            if (!s.box) continue;
+            const auto at = std::find_if(storedRecords.begin(), storedRecords.end(), [&](const PlacedRecord& r) {
+                return HoldsMaterialBox(r, *s.box, s.material);
+            });
+            const std::string_view kept = at != storedRecords.end() ? FieldView(at->line, s.box->from, s.box->to)
+                                                                   : std::string_view();
+            if (kept == s.box->prefix + s.typed) continue;
+            const bool named = std::any_of(texts.begin(), texts.end(),
+                                           [&](const std::string& text) { return Names(text, s.typed); });
+            list_ << FileName() << '\t' << f.Id() << '\t' << forms << '\t' << choices << '\t' << reached << '\t'
+                  << (named ? "typed, named" : "typed, unnamed") << '\t' << s.box->keyword << '\t' << s.box->from
+                  << '-' << s.box->to << '\t' << s.typed << '\t' << kept << '\t' << '\n';
+            if (named) continue;
+            ADD_FAILURE() << Where(f, steps) << ": the value typed, \"" << s.typed << "\", is "
+                          << (at == storedRecords.end() ? "left out with its record"
+                                                        : "stored as \"" + std::string(kept) + "\"")
+                          << " without a word" << Asked(questions);
         }
     }
 
@@ -861,32 +1077,11 @@ TEST_P(ChoiceSweep, LeavesOutNoHeldValueWithoutAWord) {
         SweepWalk(bytes, slot);
         const std::vector<std::string>& forms = kind == kStructure ? kStructureScreens : kSubwatershedScreens;
         for (const std::string& form : forms) {
-            // The way the user brings the screen forward, and the choices as it shows them then,
-            // found on copies of the file of their own: Next, else the GoTo menu, else the menu to
-            // the first screen it offers from which Next leads to this one.
-            auto screens = std::make_unique<OpenFile>(bytes);
-            screens->Prepare(GetParam(), slot);
-            screens->Edit();
+            // The way the user brings the screen forward, and the choices as it shows them then.
             int via = 0;
-            if (screens->Walk(form) == Route::None) {
-                std::vector<int> offered;
-                for (const std::string& other : forms)
-                    if (other != form && screens->Offered(ScreenItemOf(other))) offered.push_back(ScreenItemOf(other));
-                std::sort(offered.begin(), offered.end());
-                screens.reset();
-                for (int item : offered) {
-                    auto tried = std::make_unique<OpenFile>(bytes);
-                    tried->Prepare(GetParam(), slot);
-                    tried->Edit();
-                    if (tried->Walk(form, item) == Route::None) continue;
-                    via = item;
-                    screens = std::move(tried);
-                    break;
-                }
-            }
-            ScreenModel* screen = screens ? screens->Front() : nullptr;
-            if (!screen) continue;
-            for (const Choice& choice : ChoicesOn(*screen)) {
+            const std::unique_ptr<OpenFile> screens = BringForward(bytes, slot, form, forms, via);
+            if (!screens) continue;
+            for (const Choice& choice : ChoicesOn(*screens->Front())) {
                 Sweep(bytes, slot, form, via, choice);
                 ++choices;
             }
@@ -898,6 +1093,80 @@ TEST_P(ChoiceSweep, LeavesOutNoHeldValueWithoutAWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ChoiceSweep, testing::ValuesIn(SweepFiles()), CaseNames());
+
+// The stores that carry two actions on two screens, made on the structures whose blocks hold
+// materials: the materials screen brought forward as the sweep brings a screen, a value box of the
+// material it shows typed over (or a choice made there), then Next to the fill screen and a choice
+// made there (or none, where the screen offers none, and to show what the value typed alone does).
+class TwoActionSweep : public ChoiceSweep {};
+
+// The files whose structures hold materials and fills: those of the auxiliary spillway, the
+// graph pages' file (whose fill rows its head does not name), and those of the choice sweep, that
+// hold materials, each once whatever folder holds it.
+std::vector<SweepFile> TwoActionFiles() {
+    namespace fs = std::filesystem;
+    const fs::path data = KORVA_TEST_DATA_DIR;
+    std::vector<SweepFile> candidates;
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(data / "auxspillway"))
+        if (entry.path().extension() == ".KCF") found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    for (const fs::path& p : found) candidates.push_back({"auxspillway/" + p.filename().string(), p.string(), "", 0});
+    candidates.push_back({"build/graphs/input/graphs.KCF", (data / "build/graphs/input/graphs.KCF").string(), "", 0});
+    for (const SweepFile& f : SweepFiles())
+        if (f.added == 0) candidates.push_back(f);
+    std::vector<SweepFile> files;
+    std::set<std::string> seen;
+    for (const SweepFile& f : candidates) {
+        const std::string bytes = ReadFileBytes(f.path).value_or("");
+        if (bytes.find("ASMATERIAL") == std::string::npos || !seen.insert(bytes).second) continue;
+        files.push_back(f);
+    }
+    return files;
+}
+
+// Each value box of the material the materials screen shows typed over, and each choice made
+// there, with each choice on the fill screen after it; and each value typed with the fill screen
+// shown after it, nothing chosen there.
+TEST_P(TwoActionSweep, LeavesOutNoHeldValueWithoutAWord) {
+    const std::string bytes = Bytes();
+    OpenFile probe(bytes);
+    ASSERT_TRUE(probe.opened) << GetParam().name << " does not open";
+    const std::string materials = "STRfrmMaterial";
+    const std::string fills = "STRfrmTopAndGen";
+    int stores = 0;
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        if (!probe.session.network.IsLive(slot) || BaseKind(probe.session.network.Node(slot).kind) != kStructure ||
+            Records(probe.session.elements.ElementText[static_cast<std::size_t>(slot)], "ASMATERIAL").empty())
+            continue;
+        int via = 0;
+        const std::unique_ptr<OpenFile> screens = BringForward(bytes, slot, materials, kStructureScreens, via);
+        if (!screens) continue;
+        std::vector<Action> first;
+        for (const MaterialBox& b : kMaterialBoxes)
+            if (Reach(*screens->Front(), b.box)) first.push_back(Action{Choice{}, &b});
+        for (const Choice& choice : ChoicesOn(*screens->Front())) first.push_back(Action{choice});
+        // The fill screen as the user finds it with Next from the materials screen.
+        if (!screens->NextTo(fills)) continue;
+        std::vector<Choice> second = ChoicesOn(*screens->Front());
+        second.push_back(Choice{});
+        for (const Action& a : first)
+            for (const Choice& choice : second) {
+                if (choice.control.empty() && !a.box) continue;
+                Sweep(bytes, slot, {Planned{materials, via, a}, Planned{fills, 0, Action{choice}}});
+                ++stores;
+            }
+    }
+    EXPECT_GT(stores, 0) << "no structure of the file holds materials the user reaches";
+    RecordProperty("stores", stores);
+    RecordProperty("not stored", notStored_);
+}
+
+// Named by the file alone: each file is swept once.
+INSTANTIATE_TEST_SUITE_P(Files, TwoActionSweep, testing::ValuesIn(TwoActionFiles()),
+                         [](const testing::TestParamInfo<SweepFile>& info) {
+                             return CaseName(testing::PrintToString(info.param));
+                         });
 
 }  // namespace
 }  // namespace korva::test

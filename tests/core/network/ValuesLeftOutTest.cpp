@@ -9,7 +9,10 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/network/BlockFields.h"
 #include "core/network/NetworkTestSupport.h"
@@ -543,6 +546,20 @@ const LeftOutCase kCases[] = {
      "The ASDATA record is stored without them.\n",
      {},
      {"ASDATA    41                            3                             3"}},
+    // A material's dry density typed over, then "None" for the topsoil fill: the fill's row goes and
+    // is named; the material's row is stored in its place with the value typed, and is no record
+    // gone.
+    {"DryDensityTypedThenTopsoilNone", "auxspillway/direct_C.KCF", "", Element("DC"),
+     [](Visit& v) {
+         v.Show("STRfrmMaterial");
+         v.Type("txtDry", "110");
+         v.Show("STRfrmTopAndGen");
+         v.Click("optNone(0)");
+     },
+     "",
+     {"          11        5         0.2       15        95        0.3"},
+     {"ASMATERIAL          2", "          1         10        0.5       25        110       0.8",
+      "          2         0         2.0       -0.5      120       5"}},
     // Walked with Next, typing nothing: the elevation to start routing, which is also the
     // table's second elevation, goes with the values run type A hides at the outlet.
     {"WalkedWithNextLeavesOutTheRoutingElevation", "runs/walk_A1.KCF", "", Element("S1"), [](Visit& v) { v.Walk(); },
@@ -601,6 +618,76 @@ TEST(ZeroRainfall, TakesTheRainfallOfferedWithoutAQuestion) {
     const auto offered = Records(v.Block(), "PDIRECT");
     ASSERT_EQ(offered.size(), 1u) << v.Block();
     EXPECT_EQ(Field(offered[0], 41, 50), "5.50") << offered[0];
+}
+
+// The rows of a block's material table.
+std::vector<std::string> MaterialRows(const std::string& block) {
+    std::vector<std::string> rows;
+    bool inTable = false;
+    LineCursor lines(block);
+    while (!lines.AtEnd()) {
+        const std::string_view line = lines.Pop();
+        const std::string_view keyword = KeywordView(line);
+        if (!keyword.empty()) inTable = keyword == "ASMATERIAL";
+        else if (inTable) rows.push_back(TrimRight(line));
+    }
+    return rows;
+}
+
+// A hand-written material table holds the fill rows 11 and 12 while its head names no fill, so the
+// fill screen shows "None" for both: every store loses both rows. However the user leaves the
+// materials, the records question names both rows, and no row stored in its place with other
+// values.
+TEST(FillRowsTheHeadDoesNotName, AreNamedBothWhateverTheStore) {
+    const std::string text =
+        ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/graphs/input/graphs.KCF").value_or("");
+    const std::string topsoil = "          11        8         0.2       15        95        0.5";
+    const std::string general = "          12        10        0.3       20        100       0.6";
+    const std::string first = "          1         12        0.4       25        105       0.8";
+    const std::vector<std::pair<const char*, std::function<void(Visit&)>>> stores = {
+        {"walked with Next", [](Visit& v) { v.Walk(); }},
+        {"dry density typed over",
+         [](Visit& v) {
+             v.Show("STRfrmMaterial");
+             v.Type("txtDry", "110");
+         }},
+        {"detachment rate chosen",
+         [](Visit& v) {
+             v.Show("STRfrmMaterial");
+             v.Click("optDetach");
+         }},
+        {"dry density typed over, then Next past the fills",
+         [](Visit& v) {
+             v.Show("STRfrmMaterial");
+             v.Type("txtDry", "110");
+             v.Next();
+         }},
+    };
+    for (const auto& [how, act] : stores) {
+        SCOPED_TRACE(how);
+        Visit v(text);
+        ASSERT_TRUE(v.opened);
+        const int slot = v.SlotOf("S1");
+        ASSERT_NE(slot, 0);
+        v.Edit(slot);
+        act(v);
+        const std::vector<ShownMessage> asked = v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
+        std::vector<std::string> named;
+        for (const ShownMessage& m : asked)
+            for (const std::string& r : m.records) named.push_back(TrimRight(r));
+        const std::vector<std::string> rows = MaterialRows(v.Block());
+        auto stored = [&](const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); };
+        auto isNamed = [&](const std::string& row) {
+            return std::find(named.begin(), named.end(), row) != named.end();
+        };
+        ASSERT_FALSE(stored(topsoil) || stored(general)) << v.Block();
+        EXPECT_TRUE(isNamed(topsoil)) << topsoil << "\nis not named" << (asked.empty() ? "" : "\n" + asked.back().text);
+        EXPECT_TRUE(isNamed(general)) << general << "\nis not named" << (asked.empty() ? "" : "\n" + asked.back().text);
+        // Material 1's row stands in its place, as held or with what the user changed.
+        ASSERT_FALSE(rows.empty()) << v.Block();
+        EXPECT_EQ(FieldView(rows.front(), 11, 20), "1") << v.Block();
+        EXPECT_FALSE(isNamed(first)) << "material 1's row is named, though stored in its place:\n" << v.Block();
+    }
 }
 
 }  // namespace
