@@ -239,6 +239,11 @@ const std::vector<FieldRow> kChoiceCodes = {
     {"STRfrmAScrest", "optNoAnalysis", "ASDATA", 71, 71, "the analysis code, 4"},
     {"STRfrmAScrest", "comRetardance", "ASDATA", 13, 13, "the retardance class letter chosen"},
     {"STRfrmAScrest", "comCrest", "ASDATA", 14, 20, "the crest length chosen"},
+    // A precomputed rating held in the rating form (an exit given by a fixed point) holds no class
+    // or crest length: one chosen, or an exit slope, takes the precomputed rating's own form.
+    {"STRfrmAScrest", "comRetardance", "ASDATA", 11, 12, "the precomputed rating's code, 30, of the class chosen"},
+    {"STRfrmAScrest", "comCrest", "ASDATA", 11, 12, "the precomputed rating's code, 30, of the crest length chosen"},
+    {"STRfrmAuxExitTmp", "optPercent", "ASDATA", 11, 12, "the precomputed rating's code, 30, of an exit slope"},
     {"STRfrmAuxSurfProfile", "optExist", "ASCOORD", 31, 31, "the existing-surface flag, Y"},
     {"STRfrmAuxSurfProfile", "optEnter", "ASCOORD", 31, 31, "the existing-surface flag, N"},
     {"STRfrmAuxExitTmp", "chkExit", "ASEXIT", 21, 30, "the exit fill's letter, Y or N"},

@@ -690,5 +690,54 @@ TEST(FillRowsTheHeadDoesNotName, AreNamedBothWhateverTheStore) {
     }
 }
 
+// A precomputed rating whose exit is a fixed point is written in the rating form, with the
+// tie-in station and the analysis code 3, and with an ASCREST record where a crest was entered.
+// Such a file opens as that precomputed rating on its template, and walked with Next, typing
+// nothing, asks nothing and comes back byte for byte, under each crest option of run type H. The
+// direct entry of coordinates writes the same form with neither (its own case lies with the
+// structure reader's tests).
+TEST(WalkedWithNext, APrecomputedRatingWithAFixedExitPointAsksNothingAndComesBackByteForByte) {
+    const std::string crest = "ASCREST   ELEV      1004" + std::string(36, ' ') + "\r\n";
+    const std::string tieIn = "ASDATA    41 300    ";
+    struct Variant {
+        const char* name;
+        const char* file;
+        const char* runType;
+        bool crest;
+        bool tieIn;
+    };
+    const Variant variants[] = {
+        {"a tie-in station and a crest", "roundtrip/aux-precomputed-fixed-exit-H.KCF", "H4", true, true},
+        {"a tie-in station alone", "roundtrip/aux-precomputed-fixed-exit-H.KCF", "H4", false, true},
+        {"a crest alone", "roundtrip/aux-precomputed-fixed-exit-H.KCF", "H4", true, false},
+        // The odd digits let the program set the crest: no ASCREST record. The precomputed
+        // rating of this file has an exit slope; here its exit is a fixed point.
+        {"a tie-in station, the crest set by the program", "roundtrip/aux-precomputed-H.KCF", "H5", false, true},
+    };
+    for (const Variant& c : variants) {
+        SCOPED_TRACE(c.name);
+        std::string text = WithRunType(ReadFixture(c.file), c.runType);
+        const std::string slope = "ASDATA    30C200                        3                   .04       3";
+        if (const std::size_t at = text.find(slope); at != std::string::npos)
+            text.replace(at, slope.size(), tieIn + std::string(20, ' ') + "3" + std::string(29, ' ') + "3");
+        if (!c.crest && text.find(crest) != std::string::npos) text.erase(text.find(crest), crest.size());
+        if (!c.tieIn) text.replace(text.find(tieIn), tieIn.size(), "ASDATA    41        ");
+        Visit v(text);
+        ASSERT_TRUE(v.opened);
+        v.slot = v.SlotOf("DH");
+        const std::string held = v.Block();
+        v.Edit(v.slot);
+        const ScreenModel* screen = v.session.screens.Get("STRfrmAScrest");
+        EXPECT_TRUE(screen->Value("optPrecomput"));
+        EXPECT_TRUE(screen->Value("optTemplate"));
+        EXPECT_EQ(screen->Text("txtTieIn"), c.tieIn ? "300" : "");
+        v.Walk();
+        const std::vector<ShownMessage> asked = v.Store({});
+        EXPECT_TRUE(asked.empty()) << asked[0].text;
+        EXPECT_EQ(v.Block(), held);
+        EXPECT_EQ(v.session.job.RunTypeLetter + v.session.job.RunTypeDigit, c.runType);
+    }
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -1139,6 +1139,52 @@ TEST_F(StructureReader, APrecomputedRatingOfTheDirectEntryComesBackAsItWas) {
     EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
 }
 
+// A precomputed rating whose exit is a fixed point is written in the same form, with the tie-in
+// station and, where a crest was entered, an ASCREST record, neither of which the direct entry
+// writes: beside either it reads back as that precomputed rating on its template, under the run
+// types that read the form, and is written back as it stands. (The odd digits let the program
+// set the crest: there no ASCREST record is written.)
+TEST_F(StructureReader, APrecomputedRatingOfTheTemplateWithAFixedExitPointComesBackAsItWas) {
+    const std::string tieIn = "ASDATA    41 300                        3                             3";
+    const std::string noTieIn = "ASDATA    41                            3                             3";
+    const std::string crest = "ASCREST   ELEV      1004                                    ";
+    struct Case {
+        const char* runType;
+        const std::string* data;
+        bool crest;
+    };
+    const Case cases[] = {{"H5", &tieIn, false}, {"H4", &tieIn, true}, {"H4", &noTieIn, true},
+                          {"B3", &tieIn, false}, {"B2", &noTieIn, true}, {"F3", &tieIn, false},
+                          {"I8", &tieIn, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.runType) + " " + *c.data + (c.crest ? " with ASCREST" : ""));
+        RunType(std::string(1, c.runType[0]), std::string(1, c.runType[1]));
+        Text() = *c.data + "\r\n" + (c.crest ? crest + "\r\n" : "") + "BTMWIDTH  FEET      40\r\n";
+        Open();
+        EXPECT_TRUE(Crest().Value("optTemplate"));
+        EXPECT_TRUE(Crest().Value("optPrecomput"));
+        EXPECT_EQ(Crest().Text("txtTieIn"), c.data == &tieIn ? "300" : "");
+        fakes.messages.shown.clear();
+        const std::string first = Store();
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
+        EXPECT_EQ(Lines("ASDATA"), std::vector<std::string>{*c.data});
+        EXPECT_EQ(Lines("ASCREST"), c.crest ? std::vector<std::string>{crest} : std::vector<std::string>{});
+        EXPECT_EQ(Reopen(), first);
+        EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
+        EXPECT_EQ(session.job.RunTypeLetter, std::string(1, c.runType[0]));
+    }
+    // A class chosen takes the precomputed rating's own form, which holds no tie-in station: the
+    // store names it before it goes.
+    RunType("H", "5");
+    Text() = tieIn + "\r\nBTMWIDTH  FEET      40\r\n";
+    Open();
+    Crest().SetListIndex("comRetardance", 1);
+    fakes.messages.answers = {MessageAnswer::Yes};
+    Store();
+    ExpectAskedOnce("Tie-in Station, Downstream Crest: 300");
+    EXPECT_EQ(Lines("ASDATA").at(0), "ASDATA    30B025                        3                             3");
+}
+
 TEST_F(StructureReader, PercentagesOfThePmpRainfallComeBackAsTheyWereTyped) {
     Open();
     Rain().Select("optPercentages");

@@ -68,8 +68,10 @@ void AuxTemplateDataRecord(Session& session, StructureSave& save, const std::str
         if (!fixedPoint) slope = exit.SlopeInFeetPerFoot();
     }
     std::string head;
-    if (crest.Value("optPrecomput")) {
-        // A precomputed rating keeps its class and crest length whichever way the exit ends.
+    // A precomputed rating keeps its class and crest length whichever way the exit ends. One the
+    // block held in the rating form, which holds neither, keeps that form while its exit has no
+    // slope and neither list was changed.
+    if (crest.Value("optPrecomput") && !(slope.empty() && crest.KeepsPrecomputedRatingForm())) {
         head = PrecomputedHead(crest);
     } else {
         head = "ASDATA    41 " + LJ(crest.Text("txtTieIn"), 7);
@@ -136,12 +138,13 @@ void ReadAuxData(Session& session, std::string_view line, AuxSpillwaySeen& seen)
             if (Reaches(line, 14)) crest.SetText("txtTieIn", Field(line, 14, 20));
             if (Reaches(line, 71)) seen.AnalysisCode = Field(line, 71, 71);
             crest.Select(AnalysisOption(seen.AnalysisCode));
-            // The template writes a precomputed rating in its own form, whichever way the exit
-            // ends: in the general form it is the direct entry of coordinates, also where no
-            // coordinate was entered yet. Read as a template, it would be written back with a
-            // retardance class and a crest length that no one chose. (Under run type B the
-            // direct entry would change the file's run type: there the record stays a template.)
-            if (seen.AnalysisCode == "3" && session.job.RunTypeLetter != "B") seen.DirectFormatSeen = true;
+            // A precomputed rating in this form is the template's or the direct entry's: the end
+            // of the block tells them apart (AuxSpillwayEndActions).
+            if (seen.AnalysisCode == "3") {
+                seen.PrecomputedRatingFormSeen = true;
+                if (session.job.RunTypeLetter != "B") seen.PrecomputedRatingFormDirect = true;
+            }
+            if (!FieldView(line, 14, 20).empty()) seen.TemplateCrestSeen = true;
         } else if (!Field(line, 71, 71).empty()) {
             // Under "L" the record has the coordinate form, which ends with the analysis code as
             // well: the code written is the analysis chosen, where the block's records alone

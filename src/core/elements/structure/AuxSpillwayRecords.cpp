@@ -158,8 +158,14 @@ void AuxSpillwayEndActions(Session& session, bool valleyFloorSeen, const AuxSpil
                                              seen.InletTemplateSeen, seen.SurfaceProfileSeen,
                                              seen.PrecomputedRatingSeen}));
     // Run type "C" is the direct entry of coordinates: the letter the block was read under
-    // stays, also when the block has no surface condition table.
-    crest.ChooseFormat(seen.DirectFormatSeen || seen.LetterRead == "C");
+    // stays, also when the block has no surface condition table. A precomputed rating in the
+    // rating form is the direct entry's where the block holds nothing that only the template
+    // writes; beside a tie-in station or a crest it is the template's, written so for an exit
+    // given by a fixed point.
+    const bool direct = seen.DirectFormatSeen || seen.LetterRead == "C" ||
+                        (seen.PrecomputedRatingFormDirect && !seen.TemplateCrestSeen);
+    crest.ChooseFormat(direct);
+    if (!direct && seen.PrecomputedRatingFormSeen) crest.NotePrecomputedRatingForm();
 }
 
 void AuxSpillwayGroup(Session& session, StructureSave& save) {

@@ -32,6 +32,17 @@ struct AuxSpillwaySeen {
     bool SurfaceProfileSeen = false;
     bool DirectFormatSeen = false;
     bool MaterialCoordinatesSeen = false;
+    // A rating-form ASDATA record carried the precomputed rating's code 3. The template writes a
+    // precomputed rating so where its exit is a fixed point, with the tie-in station and, where a
+    // crest was entered, an ASCREST record; the direct entry of coordinates writes it with
+    // neither, also before any coordinate was entered. `PrecomputedRatingFormDirect`: such a
+    // record read under a run type other than "B" (there the direct entry would change the
+    // file's run type, and the record stays the template's).
+    bool PrecomputedRatingFormSeen = false;
+    bool PrecomputedRatingFormDirect = false;
+    // A tie-in station in a rating-form ASDATA record, or an ASCREST record: what only the
+    // template writes.
+    bool TemplateCrestSeen = false;
     // The last ASDATA record of the rating form carried an exit channel length (columns 31-40),
     // which the writer puts there only for an exit given by a fixed point.
     bool ExitLengthInDataSeen = false;

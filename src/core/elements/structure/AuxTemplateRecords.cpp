@@ -299,8 +299,10 @@ bool ReadAuxTemplateRecord(Session& session, std::string_view line, LineCursor& 
     const std::string_view keyword = KeywordView(line);
     if (keyword == "ASDATA")
         ReadAuxData(session, line, seen);
-    else if (keyword == "ASCREST")
+    else if (keyword == "ASCREST") {
         ReadAuxCrest(session, line);
+        seen.TemplateCrestSeen = true;
+    }
     else if (keyword == "ASINSURF")
         ReadInSurf(session, line);
     else if (keyword == "ASINLET" || keyword == "ESINLET")

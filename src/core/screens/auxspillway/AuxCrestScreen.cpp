@@ -93,6 +93,8 @@ void AuxCrestScreen::DefineRules() {
 void AuxCrestScreen::ResetMembers() {
     AuxChainScreen::ResetMembers();
     tabs_ = TabStrip({"tabOptions", "tabCrest"}, {"fraOptions", "fraCrest"}, kOptionsTab);
+    ratingFormClass_ = -1;
+    ratingFormLength_ = -1;
 }
 
 bool* AuxCrestScreen::LoadedFlag() { return &session().flags.AScrestLoaded; }
@@ -421,6 +423,16 @@ const char* AuxCrestScreen::FirstOfferedAnalysis() const {
 
 void AuxCrestScreen::SelectFirstOffered() {
     if (const char* first = FirstOfferedAnalysis()) Select(first);
+}
+
+void AuxCrestScreen::NotePrecomputedRatingForm() {
+    ratingFormClass_ = At("comRetardance").listIndex;
+    ratingFormLength_ = At("comCrest").listIndex;
+}
+
+bool AuxCrestScreen::KeepsPrecomputedRatingForm() const {
+    return ratingFormClass_ >= 0 && At("comRetardance").listIndex == ratingFormClass_ &&
+           At("comCrest").listIndex == ratingFormLength_;
 }
 
 bool AuxCrestScreen::NoAnalysisHeld() const {

@@ -53,6 +53,11 @@ class AuxCrestScreen : public AuxChainScreen {
     // The analysis of a new structure: the first one the layout offers, as showing the screen
     // would select it.
     void SelectFirstOffered();
+    // The block held the precomputed rating in the rating form (as the template writes it for
+    // an exit given by a fixed point), which holds no retardance class or crest length: the list
+    // items the reading left are noted. While both stay so, the record keeps that form.
+    void NotePrecomputedRatingForm();
+    bool KeepsPrecomputedRatingForm() const;
 
     // The layout procedure the option clicks and both passes end with.
     void RefreshLayout();
@@ -86,6 +91,10 @@ class AuxCrestScreen : public AuxChainScreen {
     void KeepHeldNoAnalysisInView();
 
     TabStrip tabs_{{"tabOptions", "tabCrest"}, {"fraOptions", "fraCrest"}, kOptionsTab};
+    // The retardance class and crest length items a precomputed rating read in the rating form
+    // was left with (-1: the block held no such rating).
+    int ratingFormClass_ = -1;
+    int ratingFormLength_ = -1;
 };
 
 }  // namespace korva
