@@ -84,6 +84,20 @@ class Visit : public OpenedControlFile {
         front->TableEdited(grid);
     }
 
+    // Walks the element with Next from its first screen to the end of its chain, typing nothing;
+    // the last screen's Next stores it. The messages the store showed.
+    std::vector<ShownMessage> WalkToTheEnd() {
+        Walk();
+        EXPECT_NE(front, nullptr);
+        if (!front) return {};
+        EXPECT_EQ(front->NextTarget().kind, NavTarget::Kind::Store) << front->FormName();
+        EXPECT_TRUE(front->BeforeLeave(LeaveBy::Next));
+        front = nullptr;
+        fakes.messages.shown.clear();
+        UpdateElementRecords(session, slot, session.elements.CurrentElementType);
+        return fakes.messages.shown;
+    }
+
     // Leaves the element by the Schematic button, the questions answered in turn from `answers`;
     // the messages shown.
     std::vector<ShownMessage> Store(const std::vector<MessageAnswer>& answers) {
@@ -558,6 +572,100 @@ const LeftOutCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());
+
+// A file the program wrote, walked again with Next typing nothing, asks nothing and comes back
+// byte for byte. The element is stored after the user's actions (each question answered Yes) and
+// the file saved; the saved file is opened afresh and the element walked with Next to the end of
+// its chain, which stores it; and opened afresh again and stored without being shown.
+struct WalkedAgainCase {
+    const char* name;
+    const char* file;  // under tests/data
+    const char* id;
+    std::function<void(Visit&)> act;
+    // Records of the block stored after the actions, as they stand (blanks at their end aside).
+    std::vector<std::string> stores;
+};
+
+void PrintTo(const WalkedAgainCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredThenWalkedAgain : public testing::TestWithParam<WalkedAgainCase> {
+  protected:
+    static std::string Asked(const std::vector<ShownMessage>& shown) {
+        std::string out;
+        for (const ShownMessage& m : shown) out += "\n  asked: " + m.text;
+        return out;
+    }
+};
+
+TEST_P(StoredThenWalkedAgain, AsksNothingAndComesBackByteForByte) {
+    const WalkedAgainCase& c = GetParam();
+    const std::string bytes = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + c.file).value_or("");
+    Visit v(bytes);
+    ASSERT_TRUE(v.opened) << c.file;
+    v.fakes.messages.unscripted = MessageAnswer::Yes;
+    v.Edit(v.SlotOf(c.id));
+    ASSERT_NE(v.slot, 0) << c.id;
+    if (c.act) c.act(v);
+    const std::vector<ShownMessage> first = v.Store({});
+    // A file in the writers' form, its element opened and left without an edit, is as it was.
+    if (!c.act) {
+        EXPECT_TRUE(first.empty()) << Asked(first);
+        EXPECT_EQ(ControlFileBytes(v.session), bytes);
+    }
+    for (const std::string& record : c.stores) {
+        const auto found = Records(v.Block(), KeywordView(record));
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](std::string_view r) { return TrimRight(r) == record; }))
+            << record << "\nis not in\n" << v.Block();
+    }
+    const std::string saved = ControlFileBytes(v.session);
+
+    Visit walked(saved);
+    ASSERT_TRUE(walked.opened);
+    walked.Edit(walked.SlotOf(c.id));
+    const std::vector<ShownMessage> asked = walked.WalkToTheEnd();
+    EXPECT_TRUE(asked.empty()) << Asked(asked);
+    EXPECT_EQ(ControlFileBytes(walked.session), saved) << "stored:\n" << v.Block() << "walked again:\n" << walked.Block();
+
+    Visit plain(saved);
+    ASSERT_TRUE(plain.opened);
+    plain.slot = plain.SlotOf(c.id);
+    EXPECT_TRUE(StoreElementUnchanged(plain.session, plain.slot));
+    EXPECT_TRUE(plain.fakes.messages.shown.empty()) << Asked(plain.fakes.messages.shown);
+    EXPECT_EQ(ControlFileBytes(plain.session), saved);
+}
+
+const WalkedAgainCase kWalkedAgain[] = {
+    // "Stability / Rating" chosen on a structure whose exit template holds an exit slope, or a
+    // fixed exit point, and the element stored from there: the lengths screen was never loaded.
+    {"StabilityRatingBesideAnExitSlope", "network/roundtrip/exit-slope-in-ft-left-empty.KCF", "DB",
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStability");
+     },
+     {"ASEXIT    41        N"}},
+    {"StabilityRatingBesideAFixedExitPoint", "network/roundtrip/aux-integrity-template.KCF", "DB",
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStability");
+     },
+     {"ASEXIT    41        N                   450       1002"}},
+    // A rating written while its lengths screen was loaded with both lengths empty: the exit
+    // record has their columns, and keeps them.
+    {"RatingWithTheLengthsLeftEmpty", "network/roundtrip/rating-lengths-left-empty.KCF", "DB", nullptr,
+     {"ASEXIT    41        N"}},
+    // The same with an inlet channel length typed: the lengths have their columns, the exit
+    // channel length's among them, empty.
+    {"StabilityRatingWithAnInletLength", "network/roundtrip/exit-slope-in-ft-left-empty.KCF", "DB",
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStability");
+         v.Show("STRfrmAuxLength");
+         v.Type("txtInlet", "100");
+     },
+     {"ASDATA    41 -20    100                 2.5                           2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, StoredThenWalkedAgain, testing::ValuesIn(kWalkedAgain), CaseNames());
 
 }  // namespace
 }  // namespace korva::test
