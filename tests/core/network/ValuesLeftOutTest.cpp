@@ -344,6 +344,23 @@ const LeftOutCase kCases[] = {
      "The ASMATERIAL record is stored without them.\n",
      {},
      {}},
+    // The existing surface defined by the material coordinates chosen, the element left from the
+    // surface profile screen: the fill screen will show both fills as "None", so the store names
+    // what they held with the profile it leaves out, and the topsoil's row goes with its choice.
+    {"ExistingSurfaceChosenNamesTheFillsItTakesAway", "auxspillway/direct_C.KCF", "", Element("DC"),
+     [](Visit& v) {
+         v.Show("STRfrmAuxSurfProfile");
+         v.Click("optExist");
+     },
+     "The screens of the Structure \"DC\" hold values that are not stored while \"Existing AS Surface Profile "
+     "defined by Material Coordinates\" is chosen on the \"Auxiliary Spillway Surface Profile\" screen:\n"
+     "On the \"Topsoil Fill and General Fill\" screen:\n"
+     "Topsoil Fill: External Material\n"
+     "Material No., General Fill: 2\n"
+     "The ASMATERIAL record is stored without them.\n",
+     {"ASSPRFL   41        0.5                 EXIT PROFILE", "          0         1010      50        1012      100       1011",
+      "          150       1008", "          11        5         0.2       15        95        0.3", "ENDTABLE"},
+     {"ASMATERIAL"}},
     // Run type H4 offers "No Principal Spillway". The hood's weir coefficient and roughness typed,
     // then no principal spillway chosen: they go with the crest the block held, and the hood's
     // records. The quick return flow, which H4 does not show, goes whatever the user does.
@@ -635,6 +652,23 @@ TEST_P(StoredThenWalkedAgain, AsksNothingAndComesBackByteForByte) {
 }
 
 const WalkedAgainCase kWalkedAgain[] = {
+    // The existing surface defined by the material coordinates chosen beside an external topsoil
+    // fill and an in-place general fill: the fill screen shows both fills as "None" from then on.
+    {"ExistingSurfaceBesideFills", "auxspillway/direct_C.KCF", "DC",
+     [](Visit& v) {
+         v.Show("STRfrmAuxSurfProfile");
+         v.Click("optExist");
+     },
+     {"ASMATERIAL", "ASCOORD    1        CLAY LOAM Y"}},
+    // A block read beside the existing surface keeps its fills while the surface stands as read;
+    // the surface chosen again by the user stores them as the fill screen will show them.
+    {"ExistingSurfaceChosenAgain", "network/roundtrip/existing_C.KCF", "DT",
+     [](Visit& v) {
+         v.Show("STRfrmAuxSurfProfile");
+         v.Click("optEnter");
+         v.Click("optExist");
+     },
+     {"ASMATERIAL", "ASCOORD    1        CLAY LOAM Y"}},
     // "Stability / Rating" chosen on a structure whose exit template holds an exit slope, or a
     // fixed exit point, and the element stored from there: the lengths screen was never loaded.
     {"StabilityRatingBesideAnExitSlope", "network/roundtrip/exit-slope-in-ft-left-empty.KCF", "DB",
