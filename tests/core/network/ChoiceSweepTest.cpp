@@ -291,6 +291,11 @@ const std::vector<HeldChoiceRow> kHeldChoices = {
     {"ASMATERIAL", 11, 20, "Topsoil Fill: In - Place Material",
      "the fill screen, shown beside an existing surface defined by material coordinates, selects \"None\" for "
      "both fills: the topsoil's \"In - Place Material\" without a number is a choice, not a value"},
+    {"ASMATERIAL", 11, 20, "Topsoil Fill: External Material",
+     "the existing surface defined by material coordinates, chosen, stores both fills as the fill screen will "
+     "show them, \"None\": the topsoil's \"11\" is the code of its external material"},
+    {"ASMATERIAL", 21, 30, "General Fill: External Material",
+     "the same for the general fill's \"12\""},
 };
 
 // Whether a question names the choice the block held whose code the field holds.

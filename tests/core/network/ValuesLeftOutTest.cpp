@@ -87,6 +87,20 @@ class Visit : public OpenedControlFile {
         front->TableEdited(grid);
     }
 
+    // Walks the element with Next from its first screen to the end of its chain, typing nothing;
+    // the last screen's Next stores it. The messages the store showed.
+    std::vector<ShownMessage> WalkToTheEnd() {
+        Walk();
+        EXPECT_NE(front, nullptr);
+        if (!front) return {};
+        EXPECT_EQ(front->NextTarget().kind, NavTarget::Kind::Store) << front->FormName();
+        EXPECT_TRUE(front->BeforeLeave(LeaveBy::Next));
+        front = nullptr;
+        fakes.messages.shown.clear();
+        UpdateElementRecords(session, slot, session.elements.CurrentElementType);
+        return fakes.messages.shown;
+    }
+
     // Leaves the element by the Schematic button, the questions answered in turn from `answers`;
     // the messages shown.
     std::vector<ShownMessage> Store(const std::vector<MessageAnswer>& answers) {
@@ -333,6 +347,23 @@ const LeftOutCase kCases[] = {
      "The ASMATERIAL record is stored without them.\n",
      {},
      {}},
+    // The existing surface defined by the material coordinates chosen, the element left from the
+    // surface profile screen: the fill screen will show both fills as "None", so the store names
+    // what they held with the profile it leaves out, and the topsoil's row goes with its choice.
+    {"ExistingSurfaceChosenNamesTheFillsItTakesAway", "auxspillway/direct_C.KCF", "", Element("DC"),
+     [](Visit& v) {
+         v.Show("STRfrmAuxSurfProfile");
+         v.Click("optExist");
+     },
+     "The screens of the Structure \"DC\" hold values that are not stored while \"Existing AS Surface Profile "
+     "defined by Material Coordinates\" is chosen on the \"Auxiliary Spillway Surface Profile\" screen:\n"
+     "On the \"Topsoil Fill and General Fill\" screen:\n"
+     "Topsoil Fill: External Material\n"
+     "Material No., General Fill: 2\n"
+     "The ASMATERIAL record is stored without them.\n",
+     {"ASSPRFL   41        0.5                 EXIT PROFILE", "          0         1010      50        1012      100       1011",
+      "          150       1008", "          11        5         0.2       15        95        0.3", "ENDTABLE"},
+     {"ASMATERIAL"}},
     // Run type H4 offers "No Principal Spillway". The hood's weir coefficient and roughness typed,
     // then no principal spillway chosen: they go with the crest the block held, and the hood's
     // records. The quick return flow, which H4 does not show, goes whatever the user does.
@@ -738,6 +769,117 @@ TEST(WalkedWithNext, APrecomputedRatingWithAFixedExitPointAsksNothingAndComesBac
         EXPECT_EQ(v.session.job.RunTypeLetter + v.session.job.RunTypeDigit, c.runType);
     }
 }
+
+// A file the program wrote, walked again with Next typing nothing, asks nothing and comes back
+// byte for byte. The element is stored after the user's actions (each question answered Yes) and
+// the file saved; the saved file is opened afresh and the element walked with Next to the end of
+// its chain, which stores it; and opened afresh again and stored without being shown.
+struct WalkedAgainCase {
+    const char* name;
+    const char* file;  // under tests/data
+    const char* id;
+    std::function<void(Visit&)> act;
+    // Records of the block stored after the actions, as they stand (blanks at their end aside).
+    std::vector<std::string> stores;
+};
+
+void PrintTo(const WalkedAgainCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredThenWalkedAgain : public testing::TestWithParam<WalkedAgainCase> {
+  protected:
+    static std::string Asked(const std::vector<ShownMessage>& shown) {
+        std::string out;
+        for (const ShownMessage& m : shown) out += "\n  asked: " + m.text;
+        return out;
+    }
+};
+
+TEST_P(StoredThenWalkedAgain, AsksNothingAndComesBackByteForByte) {
+    const WalkedAgainCase& c = GetParam();
+    const std::string bytes = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + c.file).value_or("");
+    Visit v(bytes);
+    ASSERT_TRUE(v.opened) << c.file;
+    v.fakes.messages.unscripted = MessageAnswer::Yes;
+    v.Edit(v.SlotOf(c.id));
+    ASSERT_NE(v.slot, 0) << c.id;
+    if (c.act) c.act(v);
+    const std::vector<ShownMessage> first = v.Store({});
+    // A file in the writers' form, its element opened and left without an edit, is as it was.
+    if (!c.act) {
+        EXPECT_TRUE(first.empty()) << Asked(first);
+        EXPECT_EQ(ControlFileBytes(v.session), bytes);
+    }
+    for (const std::string& record : c.stores) {
+        const auto found = Records(v.Block(), KeywordView(record));
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](std::string_view r) { return TrimRight(r) == record; }))
+            << record << "\nis not in\n" << v.Block();
+    }
+    const std::string saved = ControlFileBytes(v.session);
+
+    Visit walked(saved);
+    ASSERT_TRUE(walked.opened);
+    walked.Edit(walked.SlotOf(c.id));
+    const std::vector<ShownMessage> asked = walked.WalkToTheEnd();
+    EXPECT_TRUE(asked.empty()) << Asked(asked);
+    EXPECT_EQ(ControlFileBytes(walked.session), saved) << "stored:\n" << v.Block() << "walked again:\n" << walked.Block();
+
+    Visit plain(saved);
+    ASSERT_TRUE(plain.opened);
+    plain.slot = plain.SlotOf(c.id);
+    EXPECT_TRUE(StoreElementUnchanged(plain.session, plain.slot));
+    EXPECT_TRUE(plain.fakes.messages.shown.empty()) << Asked(plain.fakes.messages.shown);
+    EXPECT_EQ(ControlFileBytes(plain.session), saved);
+}
+
+const WalkedAgainCase kWalkedAgain[] = {
+    // The existing surface defined by the material coordinates chosen beside an external topsoil
+    // fill and an in-place general fill: the fill screen shows both fills as "None" from then on.
+    {"ExistingSurfaceBesideFills", "auxspillway/direct_C.KCF", "DC",
+     [](Visit& v) {
+         v.Show("STRfrmAuxSurfProfile");
+         v.Click("optExist");
+     },
+     {"ASMATERIAL", "ASCOORD    1        CLAY LOAM Y"}},
+    // A block read beside the existing surface keeps its fills while the surface stands as read;
+    // the surface chosen again by the user stores them as the fill screen will show them.
+    {"ExistingSurfaceChosenAgain", "network/roundtrip/existing_C.KCF", "DT",
+     [](Visit& v) {
+         v.Show("STRfrmAuxSurfProfile");
+         v.Click("optEnter");
+         v.Click("optExist");
+     },
+     {"ASMATERIAL", "ASCOORD    1        CLAY LOAM Y"}},
+    // "Stability / Rating" chosen on a structure whose exit template holds an exit slope, or a
+    // fixed exit point, and the element stored from there: the lengths screen was never loaded.
+    {"StabilityRatingBesideAnExitSlope", "network/roundtrip/exit-slope-in-ft-left-empty.KCF", "DB",
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStability");
+     },
+     {"ASEXIT    41        N"}},
+    {"StabilityRatingBesideAFixedExitPoint", "network/roundtrip/aux-integrity-template.KCF", "DB",
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStability");
+     },
+     {"ASEXIT    41        N                   450       1002"}},
+    // A rating written while its lengths screen was loaded with both lengths empty: the exit
+    // record has their columns, and keeps them.
+    {"RatingWithTheLengthsLeftEmpty", "network/roundtrip/rating-lengths-left-empty.KCF", "DB", nullptr,
+     {"ASEXIT    41        N"}},
+    // The same with an inlet channel length typed: the lengths have their columns, the exit
+    // channel length's among them, empty.
+    {"StabilityRatingWithAnInletLength", "network/roundtrip/exit-slope-in-ft-left-empty.KCF", "DB",
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStability");
+         v.Show("STRfrmAuxLength");
+         v.Type("txtInlet", "100");
+     },
+     {"ASDATA    41 -20    100                 2.5                           2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, StoredThenWalkedAgain, testing::ValuesIn(kWalkedAgain), CaseNames());
 
 }  // namespace
 }  // namespace korva::test

@@ -29,12 +29,6 @@ const char* AnalysisOption(const std::string& code) {
     return "optStabIntegrity";
 }
 
-// The inlet and exit channel lengths go into the records of a rating whose lengths screen
-// was loaded.
-bool LengthsApply(Session& session, AuxCrestScreen& crest) {
-    return crest.Value("optStability") && !crest.Value("optDirect") && session.flags.AuxLengthLoaded;
-}
-
 // Columns 1-40 of the precomputed-rating form: class letter and crest length.
 std::string PrecomputedHead(const AuxCrestScreen& crest) {
     const std::string& retardance = crest.At("comRetardance").SelectedItem();
@@ -43,6 +37,18 @@ std::string PrecomputedHead(const AuxCrestScreen& crest) {
 }
 
 }  // namespace
+
+// The inlet and exit channel lengths go into the records of a rating whose lengths screen was
+// loaded. A lengths screen only walked past, both boxes empty, gives them no columns: a rating
+// stored before that screen was loaded writes its exit record without them, and the walk that
+// loads it afterwards must write the same record again. The columns stay where the block's exit
+// record had them, empty or not, and wherever a length is given.
+bool AuxLengthsApply(Session& session) {
+    const AuxCrestScreen& crest = session.screens.Get<AuxCrestScreen>();
+    if (!crest.Value("optStability") || crest.Value("optDirect") || !session.flags.AuxLengthLoaded) return false;
+    const AuxLengthScreen& length = session.screens.Get<AuxLengthScreen>();
+    return length.lengthsRead || !length.Text("txtInlet").empty() || !length.Text("txtExit").empty();
+}
 
 std::string AuxAnalysisCode(Session& session) {
     if (!session.flags.AScrestLoaded) return {};
@@ -59,7 +65,7 @@ void AuxTemplateDataRecord(Session& session, StructureSave& save, const std::str
     // The analysis, the tie-in station and the side slope are written whether or not the exit
     // template was ever opened; its exit slope when it was.
     const std::string side = session.screens.Get<AuxCrossScreen>().Text("txtSide");
-    const bool lengths = LengthsApply(session, crest);
+    const bool lengths = AuxLengthsApply(session);
     std::string slope;
     bool fixedPoint = false;
     if (session.flags.AuxExitTmpLoaded) {

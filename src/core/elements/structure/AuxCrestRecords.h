@@ -17,6 +17,10 @@ struct AuxSpillwaySeen;
 // analysis option, "" when the crest screen is not loaded.
 std::string AuxAnalysisCode(Session& session);
 
+// Whether the inlet and exit channel lengths have their columns in ASDATA and ASEXIT: a rating
+// whose lengths screen was loaded by the reading of the block, or holds a length.
+bool AuxLengthsApply(Session& session);
+
 // ASDATA of the template road (precomputed-rating or rating form).
 void AuxTemplateDataRecord(Session& session, StructureSave& save, const std::string& code);
 // ASDATA of the coordinate road.

@@ -172,7 +172,9 @@ void ReadCoordinateTable(Session& session, std::string_view head, LineCursor& li
     // block of a structure whose profile screen was never opened.
     if (Reaches(head, 31) && FieldView(head, 31, 31) == "Y") {
         SelectDirectFormat(session);
-        session.screens.Get<AuxSurfProfileScreen>().Select("optExist");
+        AuxSurfProfileScreen& profile = session.screens.Get<AuxSurfProfileScreen>();
+        profile.Select("optExist");
+        profile.existingRead = true;
     }
     if (Reaches(head, 71) && FieldView(head, 71, 71) == "Y") {
         if (session.job.RunTypeLetter == "L") {
@@ -210,6 +212,17 @@ void ReadCoordinateTable(Session& session, std::string_view head, LineCursor& li
                             "not loaded.");
 }
 
+// Beside an existing surface defined by the material coordinates the fill screen shows both fills
+// as "None": it selects that option as it is shown. Where that surface was chosen after the block
+// was read, the fills are written as that screen will show them, so that a later walk past it
+// finds them as stored; the store names what the block held. A block read beside that surface
+// keeps the fills it held until its fill screen is shown.
+bool FillsNoneBesideExistingSurface(Session& session) {
+    if (!session.flags.AuxSurfProfileLoaded) return false;
+    const AuxSurfProfileScreen& profile = session.screens.Get<AuxSurfProfileScreen>();
+    return profile.Value("optExist") && !profile.existingRead;
+}
+
 std::string FillRow(TopAndGenScreen& fills, int i) {
     auto text = [&](const char* name) { return fills.Text(TopAndGenScreen::Name(name, i)); };
     const std::string erodibility =
@@ -221,8 +234,9 @@ std::string FillRow(TopAndGenScreen& fills, int i) {
 void MaterialTable(Session& session, StructureSave& save) {
     const LoadedFlags& flags = session.flags;
     TopAndGenScreen& fills = session.screens.Get<TopAndGenScreen>();
-    const std::string topsoil = FillEntry(fills, 0);
-    const std::string general = FillEntry(fills, 1);
+    const bool none = FillsNoneBesideExistingSurface(session);
+    const std::string topsoil = none ? std::string() : FillEntry(fills, 0);
+    const std::string general = none ? std::string() : FillEntry(fills, 1);
     save.block += End("ASMATERIAL" + (general.empty() ? topsoil : LJ(topsoil) + general));
     if (flags.MaterialLoaded) {
         const MaterialStore& store = session.materials;
@@ -240,7 +254,7 @@ void MaterialTable(Session& session, StructureSave& save) {
             b += LineEnd;
         }
     }
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2 && !none; ++i)
         if (fills.Value(TopAndGenScreen::Name("optExternal", i))) save.block += End(FillRow(fills, i));
     save.block += End("ENDTABLE");
 }
@@ -259,7 +273,7 @@ bool MaterialsHoldEntry(Session& session) {
                 !TrimView(m.Elevation[static_cast<std::size_t>(q)]).empty())
                 return true;
     }
-    if (!session.flags.TopAndGenLoaded) return false;
+    if (!session.flags.TopAndGenLoaded || FillsNoneBesideExistingSurface(session)) return false;
     TopAndGenScreen& fills = session.screens.Get<TopAndGenScreen>();
     for (int i = 0; i < 2; ++i)
         if (!FillEntry(fills, i).empty()) return true;

@@ -103,7 +103,7 @@ void ExitRecord(Session& session, StructureSave& save, AuxCrestScreen& crest) {
     // The topsoil fill goes with the integrity analysis: a rating has none.
     if (crest.Value("optStability")) exit.SetText("txtTopsoilDepth", "");
     const std::string fill = exit.Value("chkExit") ? "Y" : "N";
-    const bool lengths = crest.Value("optStability") && session.flags.AuxLengthLoaded;
+    const bool lengths = AuxLengthsApply(session);
     const std::string exitLength = lengths ? session.screens.Get<AuxLengthScreen>().Text("txtExit") : std::string();
     std::string record = "ASEXIT    41        " + LJ(fill);
     const std::string& topsoil = exit.Text("txtTopsoilDepth");
@@ -200,10 +200,12 @@ void ReadExit(Session& session, std::string_view line, const AuxSpillwaySeen& se
         (!Reaches(line, 60) || seen.ExitLengthInDataSeen))
         exit.Select("optStation");
     if (Reaches(line, 61)) {
-        session.screens.Get<AuxLengthScreen>().SetText("txtExit", Field(line, 61, 70));
+        AuxLengthScreen& lengths = session.screens.Get<AuxLengthScreen>();
+        lengths.SetText("txtExit", Field(line, 61, 70));
+        lengths.lengthsRead = true;
     } else if (line.size() == 60 && (!point || line[59] == ' ')) {
         // The lengths applied and the exit channel length was empty.
-        session.screens.Get<AuxLengthScreen>();
+        session.screens.Get<AuxLengthScreen>().lengthsRead = true;
     }
 }
 
@@ -261,8 +263,7 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
     // The exit channel length of a rating goes into ASEXIT (into ASDATA as well beside a fixed
     // exit point): a length typed on the lengths screen makes the record, also where the exit
     // template was only walked past. Without the exit template no exit record is written.
-    const ScreenModel* lengths =
-        crest.Value("optStability") && flags.AuxLengthLoaded ? session.screens.Find(AuxLengthScreen::kFormName) : nullptr;
+    const ScreenModel* lengths = AuxLengthsApply(session) ? session.screens.Find(AuxLengthScreen::kFormName) : nullptr;
     const bool exitLength = lengths && !Blank(lengths->Text("txtExit"));
     bool surface = false;
     bool exitRecord = false;

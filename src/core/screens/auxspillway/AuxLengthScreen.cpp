@@ -26,6 +26,11 @@ void AuxLengthScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons
     if (!session().screens.Find(AuxExitTmpScreen::kFormName)) reasons["txtExit"] = ScreenNotOpened(AuxExitTmpScreen::kCaption);
 }
 
+void AuxLengthScreen::ResetMembers() {
+    AuxChainScreen::ResetMembers();
+    lengthsRead = false;
+}
+
 bool* AuxLengthScreen::LoadedFlag() { return &session().flags.AuxLengthLoaded; }
 
 NavTarget AuxLengthScreen::NextTarget() const {

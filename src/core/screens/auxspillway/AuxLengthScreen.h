@@ -27,7 +27,12 @@ class AuxLengthScreen : public AuxChainScreen {
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;
 
+    // The reading loaded this screen: the block's exit record gave the lengths their columns, an
+    // empty exit channel length among them.
+    bool lengthsRead = false;
+
   protected:
+    void ResetMembers() override;
     void DefineRules() override;
     std::string OnActivate() override { return CanFocus("txtInlet") ? "txtInlet" : ""; }
 };

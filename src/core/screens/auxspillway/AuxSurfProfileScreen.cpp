@@ -75,6 +75,7 @@ void AuxSurfProfileScreen::DefineRules() {
 void AuxSurfProfileScreen::ResetMembers() {
     AuxChainScreen::ResetMembers();
     editing = GridCellEditing(SharedProfileRules());
+    existingRead = false;
 }
 
 bool* AuxSurfProfileScreen::LoadedFlag() { return &session().flags.AuxSurfProfileLoaded; }
@@ -117,6 +118,8 @@ std::string AuxSurfProfileScreen::OnActivate() {
 
 void AuxSurfProfileScreen::OnClick(const std::string& name) {
     if (name == "optEnter" || name == "optExist") {
+        // The existing surface chosen again is the user's choice, no longer the block's.
+        if (name == "optEnter") existingRead = false;
         Show("Frame2", Value("optEnter"));
         Enable("cmdPlot", Value("optEnter"));
     } else if (name == "chkBarrier") {

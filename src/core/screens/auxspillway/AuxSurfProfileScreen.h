@@ -37,6 +37,10 @@ class AuxSurfProfileScreen : public AuxChainScreen {
     GridCellEditing editing;
     static GridEditRules EditRules();
 
+    // The existing surface stands as the reading selected it (a material's coordinate table said
+    // so); the profile's option chosen clears it.
+    bool existingRead = false;
+
   protected:
     void ResetMembers() override;
     void DefineRules() override;
