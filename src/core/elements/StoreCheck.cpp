@@ -177,6 +177,11 @@ class Reading {
         if (ScreenModel* screen = session_->screens.Find(form)) screen->Activate();
     }
 
+    // Shows every screen the reading loaded, in turn, as a walk through them would.
+    void ShowAll() {
+        for (const std::string& form : read_) Show(form);
+    }
+
     // Stores the element as its writer does, with nothing changed on its screens; the block.
     std::string WriteBack(int slot, int kind) {
         if (slot < 1 || slot > kMaxElements) return {};
@@ -579,6 +584,20 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         }
         return *plainBlock;
     };
+    // The block the element's store writes once each of its screens was shown, without any other
+    // action: a value that goes so goes by what a screen shows of itself (a crest the structure
+    // table gives), not by a choice the user made.
+    std::optional<std::string> shownBlock;
+    std::optional<InPlace> shownPlaces;
+    auto lostByShowing = [&](const FieldChanged& field) {
+        if (!shownBlock) {
+            Reading shown(session, slot, kind, held, heldLetter);
+            shown.ShowAll();
+            shownBlock = shown.WriteBack(slot, kind);
+            shownPlaces.emplace(held, *shownBlock);
+        }
+        return !SameValue(shownPlaces->Field(field), field.text);
+    };
     // Why a value goes: what its screen tells, else the one choice since it was typed. Screens
     // no one saw or touched stand as the held block's reading leaves them, and tell it so.
     std::optional<std::map<ScreenBox, std::string>> heldReasons;
@@ -684,7 +703,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         value.record = field.place.keyword;
         value.becomes = Trim(field.now);
         plainStore();
-        const bool plainLoss = !SameValue(plainPlaces->Field(field), field.text);
+        const bool plainLoss = !SameValue(plainPlaces->Field(field), field.text) || lostByShowing(field);
         if (!gives.empty()) {
             const ScreenBox& box = gives.front();
             nameOf(box, heldReading.Text(box), value);

@@ -883,3 +883,29 @@ INSTANTIATE_TEST_SUITE_P(Files, StoredThenWalkedAgain, testing::ValuesIn(kWalked
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// A value that the screens shown on a walk take out of the block goes by what those screens show
+// of themselves, not by a choice the user made on the way: the crest that the structure table
+// gives once shown is not named "while" the fill chosen after it.
+TEST(ValuesLeftOutWhile, OnlyTheChoiceThatTakesThemOut) {
+    Visit v(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/graphs/input/graphs.KCF").value_or(""));
+    ASSERT_TRUE(v.opened);
+    v.Edit(v.SlotOf("S1"));
+    v.Walk();
+    v.Show("STRfrmTopAndGen");
+    v.Click("optExternal(0)");
+    const std::vector<ShownMessage> asked = v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
+    ASSERT_FALSE(asked.empty());
+    const std::string& text = asked[0].text;
+    const std::size_t crest = text.find("POOLDATA, columns 31-40: 1008, stored as 1000\n");
+    ASSERT_NE(crest, std::string::npos) << text;
+    const std::size_t whileChosen = text.find(" while \"External Material\" is chosen");
+    const std::size_t otherwise = text.find("values that are not stored:\n", whileChosen);
+    EXPECT_TRUE(whileChosen == std::string::npos || (otherwise != std::string::npos && crest > otherwise)) << text;
+}
+
+}  // namespace
+}  // namespace korva::test
