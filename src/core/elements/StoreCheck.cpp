@@ -476,6 +476,31 @@ bool Named(const std::vector<std::string>& records, std::string_view line) {
 // The run type letters a value hidden by the element's own run type may be shown under.
 constexpr const char* kLetters[] = {"A", "B", "C", "H", "L", "F", "G", "I", "J", "D", "E"};
 
+// The codes of a record that lay out the screen its values are read into: a reach's routing
+// method (column 16 of GO,REACH) shows the boxes of its own method only.
+struct LayoutCode {
+    const char* keyword;
+    int column;
+    const char* codes;
+};
+constexpr LayoutCode kLayoutCodes[] = {{"GO,REACH", 16, "MAC"}};
+
+// The record alone (RecordAlone) with each other code of its layout, where it has one.
+std::vector<std::string> OtherLayouts(const std::string& alone, const FieldChanged& field) {
+    std::vector<std::string> out;
+    if (field.place.row > 0) return out;
+    for (const LayoutCode& layout : kLayoutCodes) {
+        const auto at = static_cast<std::size_t>(layout.column - 1);
+        if (field.place.keyword != layout.keyword || at >= field.line.size()) continue;
+        for (const char* code = layout.codes; *code; ++code) {
+            if (*code == alone[at]) continue;
+            out.push_back(alone);
+            out.back()[at] = *code;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void NoteScreenGoing(Session& session, const ScreenModel& screen) {
@@ -746,16 +771,18 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         }
         value.choice = plainLoss ? std::string() : choiceSince(0);
         // Named by the box that shows it where its record stands alone, under the run type the
-        // element is in or another, else by its columns.
+        // element is in or another, else where the record lays its screen out otherwise (a reach
+        // of another routing method), else by its columns.
         const std::string alone = RecordAlone(held, field);
         FieldChanged inAlone = field;
         inAlone.at = alone.rfind(field.line) + static_cast<std::size_t>(field.from - 1);
-        std::vector<std::string> letters{heldLetter};
+        std::vector<std::pair<std::string, std::string>> readings{{alone, heldLetter}};
         for (const char* l : kLetters)
-            if (l != heldLetter) letters.emplace_back(l);
-        for (const std::string& l : letters) {
-            Reading shown(session, slot, kind, alone, l);
-            const Reading without(session, slot, kind, WithFieldsBlank(alone, {inAlone}), l);
+            if (l != heldLetter) readings.emplace_back(alone, l);
+        for (std::string& other : OtherLayouts(alone, field)) readings.emplace_back(std::move(other), heldLetter);
+        for (const auto& [block, l] : readings) {
+            Reading shown(session, slot, kind, block, l);
+            const Reading without(session, slot, kind, WithFieldsBlank(block, {inAlone}), l);
             const auto& values = shown.Values();
             const auto found = std::find_if(values.begin(), values.end(), [&](const auto& v) {
                 return !IsListItem(v.first) && SameValue(v.second, field.text) && without.Text(v.first) != v.second;

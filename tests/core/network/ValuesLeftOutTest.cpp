@@ -617,6 +617,17 @@ const LeftOutCase kCases[] = {
      "The POOLDATA record is stored with it changed.\n",
      {},
      {"POOLDATA  ELEV      951.0     950.0     952.0                         N"}},
+    // A convex reach takes one coefficient. Its record, written by hand, gives a second in the
+    // columns ATT-KIN reads its m from: no box of the convex layout shows it, and it is named by
+    // the box the ATT-KIN layout shows it in.
+    {"ConvexReachWalkedLeavesOutTheMOfTheAttKinLayout", "runs/walk_A1.KCF", "", Element("R4"),
+     [](Visit& v) { v.Walk(); },
+     "The screens of the Reach \"R4\" hold a value that is not stored:\n"
+     "On the \"Reach Data\" screen:\n"
+     "m 0.3\n"
+     "The GO,REACH record is stored without it.\n",
+     {},
+     {"GO,REACH  1    CR4            2400.0    0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());

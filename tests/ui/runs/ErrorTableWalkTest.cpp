@@ -229,8 +229,8 @@ TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {
                                         {3108, "WSDfrmHydrographTable", "grdTable", 1, 1},
                                     });
     // W8, given by hydrographs, carries no quick return flow (named by the box that shows one
-    // beside a rainfall); the convex reach no m value.
-    ExpectStoreNamed({"GO,REACH, columns 51-60: 0.3", "Quick Ret. Flow, CSM: 0.0"});
+    // beside a rainfall); the convex reach no m value (named by the box ATT-KIN shows it in).
+    ExpectStoreNamed({"m 0.3", "Quick Ret. Flow, CSM: 0.0"});
 }
 
 TEST_F(ErrorTableWalkTest, StormRun) {
