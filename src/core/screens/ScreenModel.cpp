@@ -866,6 +866,13 @@ void ScreenModel::TableEdited(const std::string& grid) {
     }
 }
 
+void ScreenModel::CellsEmptiedByAnswer(const std::string& grid, const std::vector<std::pair<int, int>>& cells) {
+    if (!InElementVisit()) return;
+    ElementVisit& visit = session_.elements.visit;
+    ++visit.actions;
+    for (const auto& [row, col] : cells) visit.changedInSight.insert(ScreenBox{FormName(), grid, row, col});
+}
+
 std::string ScreenModel::BoxCaption(std::string_view box) const {
     const Control* target = Find(box);
     if (!target) return std::string(box);

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "elements/ElementStore.h"
@@ -381,6 +382,10 @@ class ScreenModel {
     const Session& session() const { return session_; }
 
   protected:
+    // The user answered a question the screen asked (a dialog of its own), and the answer emptied
+    // `cells` (row, column) of a table before the user's eyes: an action of the user's, whose
+    // values the element's store does not ask about again.
+    void CellsEmptiedByAnswer(const std::string& grid, const std::vector<std::pair<int, int>>& cells);
     // Gives the members a screen adds to the model the values its constructor gave them; a
     // screen with members of its own overrides it (and calls its base's).
     virtual void ResetMembers() {}

@@ -18,6 +18,7 @@
 #include "core/network/NetworkTestSupport.h"
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
+#include "screens/structure/StructureTableScreen.h"
 #include "support/CaseNames.h"
 #include "text/RecordText.h"
 
@@ -80,6 +81,11 @@ class Visit : public OpenedControlFile {
     void ClickUnoffered(const std::string& name) {
         EXPECT_FALSE(front->CanFocus(name)) << name << " is offered: click it as the user does";
         front->Click(name);
+    }
+    // The column the user keeps when the structure table's "Choose Value" dialog asks, as its
+    // leaving check asks it ("surface" or "storage").
+    void AnswerChooseValue(const std::string& column) {
+        session.screens.Get<StructureTableScreen>().chooseValue = [column] { return column; };
     }
     // Types into cells of a table of the screen in front through the table's view.
     void TypeCells(const std::string& grid, const std::vector<std::tuple<int, int, std::string>>& cells) {
@@ -628,6 +634,27 @@ const LeftOutCase kCases[] = {
      "The GO,REACH record is stored without it.\n",
      {},
      {"GO,REACH  1    CR4            2400.0    0"}},
+    // The table holds surface areas and storages. Leaving it, the user answers the "Choose
+    // Value" dialog, which empties the column not kept before the user's eyes: the store does
+    // not ask about those values again.
+    {"SurfaceAreaColumnChosenDropsTheStoragesUnasked", "structure/surface-and-storage.KCF", "", Element("S1"),
+     [](Visit& v) {
+         v.Show("STRfrmStructureTable");
+         v.AnswerChooseValue("surface");
+     },
+     "",
+     {},
+     {"                    1010.0    12.5      45.0", "                    1020.0    20.0      80.0"}},
+    {"StorageColumnChosenDropsTheSurfaceAreasUnasked", "structure/surface-and-storage.KCF", "", Element("S1"),
+     [](Visit& v) {
+         v.Show("STRfrmStructureTable");
+         v.AnswerChooseValue("storage");
+         v.Next();
+     },
+     "",
+     {},
+     {"                    1010.0              45.0                40.0",
+      "                    1020.0              80.0                200.0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());

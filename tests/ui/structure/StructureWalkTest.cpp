@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTimer>
 
 #include "app/FileCommands.h"
 #include "elements/SaveDispatcher.h"
@@ -389,6 +391,37 @@ TEST_F(StructureWalk, TheProfileTitleStopsTakingCharactersAtForty) {
     EXPECT_EQ(title->text().toStdString(), kept);
     for (const ShownMessage& m : fakes.messages.shown)
         ADD_FAILURE() << m.title << ": " << m.text;
+}
+
+// The structure table holds surface areas and storages. Leaving it by Schematic, the "Choose
+// Value" dialog asks which column stays; answered, it empties the other before the user's eyes,
+// and the store asks nothing more about it.
+TEST_F(StructureWalk, TheColumnTheChooseValueDialogEmptiesIsNotAskedAboutAgain) {
+    for (const bool storage : {false, true}) {
+        SCOPED_TRACE(storage ? "Storage Volume column" : "Surface Area column");
+        OpenFixture("surface-and-storage.KCF");
+        EditStructure();
+        Press("cmdNext");
+        ASSERT_EQ(host().ActiveForm(), "STRfrmStructureTable");
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            asked = dialog->windowTitle() == "Choose Value";
+            if (storage) QTest::mouseClick(dialog->findChildren<QRadioButton*>().value(1), Qt::LeftButton);
+            // Enter presses OK, the dialog's default button.
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        fakes.messages.shown.clear();
+        Press("cmdHome");
+        EXPECT_TRUE(asked);
+        ASSERT_TRUE(SchematicShown());
+        for (const ShownMessage& m : fakes.messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+        const std::string stored = Stored();
+        const std::string row = storage ? "                    1010.0              45.0                40.0      \r\n"
+                                        : "                    1010.0    12.5      45.0                          \r\n";
+        EXPECT_NE(stored.find(row), std::string::npos) << stored;
+    }
 }
 
 }  // namespace

@@ -360,13 +360,15 @@ bool StructureTableScreen::CheckStructureTable(CheckVariant variant) {
     if (surface && storage) {
         tag = "surface";
         if (chooseValue) tag = chooseValue();
-        if (tag == "surface") {
-            for (int r = 2; r <= kRows; ++r) g.SetText(r, 4, "");
-            storage = false;
-        } else {
-            for (int r = 1; r <= kRows; ++r) g.SetText(r, 2, "");
-            surface = false;
+        const int dropped = tag == "surface" ? 4 : 2;
+        std::vector<std::pair<int, int>> emptied;
+        for (int r = dropped == 4 ? 2 : 1; r <= kRows; ++r) {
+            if (!empty(r, dropped)) emptied.emplace_back(r, dropped);
+            g.SetText(r, dropped, "");
         }
+        (dropped == 4 ? storage : surface) = false;
+        // The user's answer empties the other column before the user's eyes.
+        if (chooseValue) CellsEmptiedByAnswer("grdTable", emptied);
         MarkChanged();
     }
 
