@@ -82,6 +82,9 @@ struct ElementVisit {
     // Why the store leaves out what a box holds, where its screen tells (ExplainLeftOut), as the
     // screens stood when the store took them.
     std::map<ScreenBox, std::string> reasons;
+    // The options that stood chosen, in the user's sight, on each screen of the element as it
+    // went: a choice the store changes that the screens still showed as the block held it.
+    std::set<ScreenBox> chosenAsGoing;
     // The hydrographs the element holds for its records when the store takes the screens: each
     // slot's name and HYD block.
     std::vector<std::pair<std::string, std::string>> hydrographs;
@@ -106,6 +109,7 @@ struct ElementVisit {
         changedOnShow.clear();
         choices.clear();
         reasons.clear();
+        chosenAsGoing.clear();
         hydrographs.clear();
         seen.clear();
     }

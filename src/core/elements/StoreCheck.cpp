@@ -545,6 +545,11 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
                 text, screen.CellCaption(table.second, row, col), tableScreen, action};
         });
     }
+    std::erase_if(visit.chosenAsGoing, [&](const ScreenBox& box) { return box.form == form; });
+    for (const Control& c : screen.Controls())
+        if (c.kind == ControlKind::Option && c.value && !c.group.empty() && !c.name.starts_with("tab") &&
+            screen.Shown(c.name))
+            visit.chosenAsGoing.insert({std::string(form), c.name});
     std::map<std::string, std::string> reasons;
     screen.ExplainLeftOut(reasons);
     for (auto& [box, reason] : reasons) visit.reasons[{std::string(form), box}] = std::move(reason);
@@ -807,6 +812,42 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                           (field.place.row > 0 ? " row " + std::to_string(field.place.row) : std::string()) +
                           ", columns " + std::to_string(field.from) + "-" + std::to_string(to) + ": " + field.text;
         }
+        out.push_back(std::move(value));
+    }
+
+    // A choice the block held (not the screen's own start) that the screens still showed as
+    // they went, the user choosing nothing on its group, and that the element opened again does
+    // not show, where no field of the element's own that the store changed tells it (those are
+    // named above, by their value or their choice): the store changes it (entered hydrographs
+    // with none yet, read back as the rainfall once a value typed gives the outlet's WSDATA its
+    // long form). It is named as the held block made it.
+    std::optional<Reading> fieldsAsStored;
+    for (const ScreenBox& box : visit.chosenAsGoing) {
+        const ScreenModel* was = heldReading.Screen(box.form);
+        const ScreenModel* again = storedReading.Screen(box.form);
+        const Control* option = was ? was->Find(box.name) : nullptr;
+        const Control* reopened = again ? again->Find(box.name) : nullptr;
+        if (!option || !option->value || !reopened || reopened->value) continue;
+        // Not the block's choice where the screen stands so of itself.
+        const ScreenModel* own = nothing.Screen(box.form, true);
+        const Control* start = own ? own->Find(box.name) : nullptr;
+        if (start && start->value) continue;
+        if (std::any_of(visit.choices.begin(), visit.choices.end(), [&](const ChoiceMade& m) {
+                if (m.form != box.form) return false;
+                const Control* chosen = was->Find(m.control);
+                return m.control == box.name || (chosen && chosen->group == option->group);
+            }))
+            continue;
+        if (!fieldsAsStored) {
+            std::string block(held);
+            for (const FieldChanged& field : changed) PutInField(block, field, field.now);
+            fieldsAsStored.emplace(session, slot, kind, block, heldLetter);
+        }
+        if (!fieldsAsStored->Stands(box.form, *option)) continue;
+        ValueLeftOut value;
+        value.screen = heldReading.ScreenCaption(box.form);
+        value.value = heldReading.HeldChoice(box.form, *option);
+        value.choice = choiceSince(0);
         out.push_back(std::move(value));
     }
 

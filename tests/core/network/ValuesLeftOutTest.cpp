@@ -655,6 +655,22 @@ const LeftOutCase kCases[] = {
      {},
      {"                    1010.0              45.0                40.0",
       "                    1020.0              80.0                200.0"}},
+    // An outlet given by entered hydrographs, none entered yet, under the principal-spillway boxes:
+    // its WSDATA has the rainfall's long form, ended at the drainage area while no box the long
+    // form carries holds a value. The checker asks for a curve number, and the error table brings
+    // the user to it on "Watershed Data". Typed, it is stored, and the block reads back as the
+    // rainfall: the choice the block held goes, and is named.
+    {"CurveNumberTypedBesideHydrographsNoneYetNamesTheHeldChoice",
+     "network/settle/hydrographs-none-yet-under-the-principal-spillway-boxes.KCF", "", Element("DH"),
+     [](Visit& v) {
+         v.Show("WSDfrmWatershed");
+         v.Type("txtCurve", "75");
+     },
+     "The screens of the Structure \"DH\" hold a value that is not stored:\n"
+     "On the \"Watershed Information\" screen:\n"
+     "Hydrologic Data Options: Enter Hydrograph(s)\n",
+     {},
+     {"WSDATA    5A101     75        1.5"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());

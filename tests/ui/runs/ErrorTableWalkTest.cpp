@@ -13,7 +13,9 @@
 #include "app/FileCommands.h"
 #include "runs/ErrorTableWindow.h"
 #include "screens/GridCellEditor.h"
+#include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
+#include "screens/watershed/WatershedInfoScreen.h"
 #include "services/KeyInjector.h"
 #include "text/RecordText.h"
 #include "ui/runs/RunsUiSupport.h"
@@ -507,6 +509,39 @@ TEST_F(ErrorTableWalkTest, AStoreTheQuestionConfirmsMarksTheFileChanged) {
     EXPECT_EQ(session.elements.ElementText[1], stored);
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_FALSE(session.project.DataChanged);
+}
+
+// An outlet given by entered hydrographs, none entered yet, under the principal-spillway boxes:
+// the checker finds no curve number, and the error table brings the user to its box on "Watershed
+// Data", shown and enabled, while "Enter Hydrograph(s)" stays chosen. The curve number typed gives
+// the outlet's WSDATA its long form, which opens again as the rainfall: the store names the
+// choice it changes, and Yes stores the element as it opens again.
+TEST_F(ErrorTableWalkTest, ACurveNumberTypedBesideHydrographsNoneYetNamesTheChoiceTheStoreChanges) {
+    WalkAll(std::string(KORVA_TEST_DATA_DIR) +
+                "/network/settle/hydrographs-none-yet-under-the-principal-spillway-boxes.KCF",
+            {{3002, "WSDfrmWatershed", "txtCurve"}});
+    EXPECT_TRUE(session.screens.Get<WatershedInfoScreen>().Value("optEnterHydrograph"));
+    DataEntryView* data = host().ViewOf("WSDfrmWatershed");
+    QWidget* curve = data->Widget("txtCurve");
+    ASSERT_TRUE(curve->isVisible() && curve->isEnabled());
+    QTest::keyClicks(curve, "75");
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {MessageAnswer::Yes};
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(data->Widget("cmdHome")), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
+    const std::string& text = fakes.messages.shown[0].text;
+    EXPECT_EQ(text.substr(0, text.find("Store the element")),
+              "The screens of the Structure \"DH\" hold a value that is not stored:\n"
+              "On the \"Watershed Information\" screen:\n"
+              "Hydrologic Data Options: Enter Hydrograph(s)\n");
+    const std::string stored = session.elements.ElementText[1];
+    EXPECT_NE(stored.find("WSDATA    5A101     75        1.5"), std::string::npos) << stored;
+    // Opened again, the element is given by the rainfall.
+    ASSERT_TRUE(LoadElementRecords(session, 1, kStructure));
+    EXPECT_TRUE(session.screens.Get<WatershedInfoScreen>().Value("optEnterRainfall"));
+    UpdateElementRecords(session, 1, kStructure);
 }
 
 }  // namespace
