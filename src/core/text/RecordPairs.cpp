@@ -171,7 +171,8 @@ std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view af
         byKeyword[stored[static_cast<std::size_t>(j)].keyword].second.push_back(j);
     std::vector<int> tablePair(held.size(), -1);
     for (const auto& [keyword, indices] : byKeyword) {
-        const auto& [h, s] = indices;
+        const std::vector<int>& h = indices.first;
+        const std::vector<int>& s = indices.second;
         auto heldAt = [&](int i) -> const Table& { return held[static_cast<std::size_t>(h[static_cast<std::size_t>(i)])]; };
         auto storedAt = [&](int j) -> const Table& { return stored[static_cast<std::size_t>(s[static_cast<std::size_t>(j)])]; };
         const std::vector<int> pairs = Align(
