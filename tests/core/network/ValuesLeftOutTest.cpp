@@ -705,6 +705,31 @@ TEST(ZeroRainfall, TakesTheRainfallOfferedWithoutAQuestion) {
     EXPECT_EQ(Field(offered[0], 41, 50), "5.50") << offered[0];
 }
 
+// The same structure, stored before its rainfall screen was shown and the file saved, is a file
+// the program wrote: opened afresh and walked with Next typing nothing, it asks nothing and comes
+// back byte for byte.
+TEST(ZeroRainfall, TheStructureStoredBeforeItsRainfallScreenComesBackByteForByte) {
+    Visit v(WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3"));
+    ASSERT_TRUE(v.opened);
+    const int added = v.AddBeside("S1", kStructure, false);
+    v.Edit(added);
+    // As the schematic opens it: its first screen, then Next to the table.
+    v.Show(FirstScreenOf(kStructure));
+    v.Next();
+    v.Type("txtStructureID", "S2");
+    v.TypeCells("grdTable", {{1, 1, "990"}, {1, 4, "0"}, {2, 1, "1000"}, {2, 4, "50"}});
+    EXPECT_TRUE(v.Store({}).empty());
+    const std::string saved = ControlFileBytes(v.session);
+
+    Visit walked(saved);
+    ASSERT_TRUE(walked.opened);
+    walked.Edit(walked.SlotOf("S2"));
+    ASSERT_NE(walked.slot, 0) << saved;
+    const std::vector<ShownMessage> asked = walked.WalkToTheEnd();
+    EXPECT_TRUE(asked.empty()) << asked[0].text;
+    EXPECT_EQ(ControlFileBytes(walked.session), saved) << "stored:\n" << v.Block() << "walked again:\n" << walked.Block();
+}
+
 // The rows of a block's material table.
 std::vector<std::string> MaterialRows(const std::string& block) {
     std::vector<std::string> rows;
