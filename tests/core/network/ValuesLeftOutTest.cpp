@@ -988,3 +988,29 @@ TEST(ValuesLeftOutWhile, OnlyTheChoiceThatTakesThemOut) {
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// The structure of single.KCF opened on its auxiliary spillway crest screen alone, as a double
+// click on the checker's error 3073 opens it, and left with the Schematic button: the store
+// writes the pool data's crest (columns 31-40) as 1000, the crest the structure table gives, in
+// place of 1022. A value the store replaces with another is named with what it becomes, as it is
+// when the element was first left from its first screen and then walked.
+TEST(ValuesLeftOutWhile, TheCrestReplacedWhenOnlyTheCrestScreenWasShownIsNamed) {
+    Visit v(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF").value_or(""));
+    ASSERT_TRUE(v.opened);
+    v.Edit(v.SlotOf("S1"));
+    v.Show("STRfrmAScrest");
+    const std::vector<ShownMessage> asked = v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
+    const auto pool = Records(v.Block(), "POOLDATA");
+    ASSERT_EQ(pool.size(), 1u) << v.Block();
+    if (Field(pool[0], 31, 40) == "1022") return;
+    std::string all;
+    for (const ShownMessage& m : asked) all += m.text + "\n";
+    EXPECT_NE(all.find("POOLDATA, columns 31-40: 1022, stored as 1000"), std::string::npos)
+        << "stored: " << pool[0] << "\nasked:\n" << all;
+}
+
+}  // namespace
+}  // namespace korva::test
