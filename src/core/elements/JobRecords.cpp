@@ -107,6 +107,8 @@ int StandardDistributionIndex(const std::string& line) {
     return DistributionIndex(FieldView(line, 21, 25), FieldView(line, 21, 26));
 }
 
+bool GivesNoDesignStorm(std::string_view line) { return FieldView(line, 21, 40).empty(); }
+
 int DistributionCodeIndex(const std::string& code) {
     // The code read as the field from column 21 of a record.
     const std::string_view c = code;

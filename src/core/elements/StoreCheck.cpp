@@ -700,8 +700,10 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                 if (asStored.Text(box) != heldReading.Text(box)) gives.push_back(box);
             // A box that shows the value of two fields (the exit channel length of ASDATA and of
             // ASEXIT) goes with both: it shows the value while this field alone holds it, and no
-            // more once none does.
-            if (gives.empty() && !same.empty()) {
+            // more once none does. That is where the field is emptied: one the store gives another
+            // value (a pool crest the structure table gives, beside the same number as the
+            // auxiliary spillway's crest) says that other value, whatever the box still shows.
+            if (gives.empty() && !same.empty() && TrimView(field.now).empty()) {
                 const Reading withoutAny(session, slot, kind, WithValueBlank(held, heldFields, field.text, nullptr), heldLetter);
                 const Reading withoutOthers(session, slot, kind, WithValueBlank(held, heldFields, field.text, &field), heldLetter);
                 for (const ScreenBox& box : same)
@@ -789,8 +791,11 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             Reading shown(session, slot, kind, block, l);
             const Reading without(session, slot, kind, WithFieldsBlank(block, {inAlone}), l);
             const auto& values = shown.Values();
+            // Not a box the element opened again still shows the value in (from another record):
+            // the record and its columns tell which value goes.
             const auto found = std::find_if(values.begin(), values.end(), [&](const auto& v) {
-                return !IsListItem(v.first) && SameValue(v.second, field.text) && without.Text(v.first) != v.second;
+                return !IsListItem(v.first) && SameValue(v.second, field.text) && without.Text(v.first) != v.second &&
+                       !(SameValue(storedReading.Text(v.first), field.text) && SameValue(heldReading.Text(v.first), field.text));
             });
             if (found == values.end()) continue;
             shown.Show(found->first.form);

@@ -730,6 +730,32 @@ TEST(ZeroRainfall, TheStructureStoredBeforeItsRainfallScreenComesBackByteForByte
     EXPECT_EQ(ControlFileBytes(walked.session), saved) << "stored:\n" << v.Block() << "walked again:\n" << walked.Block();
 }
 
+// A design GO record with neither distribution nor duration gives no design storm: the rainfall
+// screen shows no distribution for it (its blank code beside the duration 6 is the 6-hour
+// distribution), and the subwatershed walked with Next keeps its design record as it was.
+TEST(ZeroRainfall, NoDesignStormIsNoSixHourStorm) {
+    const std::string example = WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3");
+    for (const bool sixHours : {false, true}) {
+        SCOPED_TRACE(sixHours ? "the 6-hour distribution" : "no design storm");
+        std::string text = example;
+        const std::string none = "GO,DESIGN" + std::string(51, ' ');
+        const std::size_t at = text.find(none);
+        ASSERT_NE(at, std::string::npos);
+        if (sixHours) text.replace(at, none.size(), "GO,DESIGN                     6" + std::string(29, ' '));
+        Visit v(text);
+        ASSERT_TRUE(v.opened);
+        v.slot = v.SlotOf("W1");
+        const auto views = Records(v.Block(), "GO,DESIGN");
+        const std::vector<std::string> held(views.begin(), views.end());
+        v.Edit(v.slot);
+        EXPECT_EQ(v.session.screens.Get("WSDfrmRainfall")->At("cmbStandard").listIndex, sixHours ? 0 : -1);
+        v.Walk();
+        v.Store({});
+        const auto stored = Records(v.Block(), "GO,DESIGN");
+        EXPECT_EQ(std::vector<std::string>(stored.begin(), stored.end()), held) << v.Block();
+    }
+}
+
 // The rows of a block's material table.
 std::vector<std::string> MaterialRows(const std::string& block) {
     std::vector<std::string> rows;
