@@ -150,6 +150,22 @@ class Reading {
         const Control* own = screen ? screen->Find(c.name) : nullptr;
         return own && own->value == c.value && own->listIndex == c.listIndex;
     }
+    // What stands in the reading where the control `c` of the held block stood: the option
+    // chosen in its group, the check box as it is, the list's item; "" where nothing does (a
+    // screen the reading did not load, an option group with none chosen).
+    std::string InGroup(const std::string& form, const Control& c) const {
+        const ScreenModel* screen = Screen(form);
+        if (!screen) return {};
+        if (c.kind != ControlKind::Option) {
+            const Control* own = screen->Find(c.name);
+            return own ? ChoiceLabel(*own) : std::string();
+        }
+        for (const Control& other : screen->Controls())
+            if (other.kind == ControlKind::Option && other.value && !c.group.empty() && other.group == c.group &&
+                other.container == c.container)
+                return ChoiceLabel(other);
+        return {};
+    }
     // How the store question names a choice the block held: its label after the title of the
     // frame it stands in, else the screen's.
     std::string HeldChoice(const std::string& form, const Control& c) const {
@@ -771,7 +787,10 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             const auto& [form, control] = lost.front();
             value.screen = heldReading.ScreenCaption(form);
             value.value = heldReading.HeldChoice(form, *control);
-            value.becomes.clear();
+            // What the element opened again shows in its place.
+            const Reading& again = storedReading.Screen(form) ? storedReading : nothing;
+            again.Screen(form, true);
+            value.becomes = again.InGroup(form, *control);
             value.choice = plainLoss ? std::string() : choiceSince(0);
             out.push_back(std::move(value));
             continue;
@@ -852,6 +871,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         ValueLeftOut value;
         value.screen = heldReading.ScreenCaption(box.form);
         value.value = heldReading.HeldChoice(box.form, *option);
+        value.becomes = storedReading.InGroup(box.form, *option);
         value.choice = choiceSince(0);
         out.push_back(std::move(value));
     }

@@ -51,7 +51,12 @@ std::vector<Table> TablesOf(std::string_view block) {
         const std::string_view line = lines.Pop();
         if (!IsRecord(line)) continue;
         const std::string_view keyword = KeywordView(line);
-        if (!keyword.empty())
+        // A table's ENDTABLE closes it and goes with it.
+        if (keyword == "ENDTABLE" && !tables.empty() && !tables.back().head.empty() &&
+            KeywordView(tables.back().head) != "ENDTABLE" &&
+            (tables.back().rows.empty() || KeywordView(tables.back().rows.back()) != "ENDTABLE"))
+            tables.back().rows.push_back(line);
+        else if (!keyword.empty())
             tables.push_back({keyword, line, {}});
         else if (tables.empty())
             tables.push_back({{}, {}, {line}});

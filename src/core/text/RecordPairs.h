@@ -20,7 +20,8 @@ struct RecordPair {
 // Every record of `before` (its line, without the line end), in its order, with the record of
 // `after` that stands in its place. "/*/" kind markers and lines of blanks are no records.
 //
-// A record with a keyword goes with the rows that follow it (its table); a block's tables and
+// A record with a keyword goes with the rows that follow it and the ENDTABLE that closes them
+// (its table), so that a table that goes is named with its own ENDTABLE; a block's tables and
 // records are paired by keyword, rows within the tables paired so. Records that stand as they
 // stood (blanks at their ends aside) are paired first, keeping their order; a record or a table
 // that a record or a table added or taken out before it has moved has lost nothing. Between two

@@ -348,7 +348,7 @@ const LeftOutCase kCases[] = {
      [](Visit& v) { v.Walk(); },
      "The screens of the Structure \"DT\" hold values that are not stored:\n"
      "On the \"Topsoil Fill and General Fill\" screen:\n"
-     "Topsoil Fill: In - Place Material\n"
+     "Topsoil Fill: In - Place Material, stored as None\n"
      "Material No., General Fill: 3\n"
      "The ASMATERIAL record is stored without them.\n",
      {},
@@ -364,11 +364,11 @@ const LeftOutCase kCases[] = {
      "The screens of the Structure \"DC\" hold values that are not stored while \"Existing AS Surface Profile "
      "defined by Material Coordinates\" is chosen on the \"Auxiliary Spillway Surface Profile\" screen:\n"
      "On the \"Topsoil Fill and General Fill\" screen:\n"
-     "Topsoil Fill: External Material\n"
+     "Topsoil Fill: External Material, stored as None\n"
      "Material No., General Fill: 2\n"
      "The ASMATERIAL record is stored without them.\n",
      {"ASSPRFL   41        0.5                 EXIT PROFILE", "          0         1010      50        1012      100       1011",
-      "          150       1008", "          11        5         0.2       15        95        0.3", "ENDTABLE"},
+      "          150       1008", "ENDTABLE", "          11        5         0.2       15        95        0.3"},
      {"ASMATERIAL"}},
     // Run type H4 offers "No Principal Spillway". The hood's weir coefficient and roughness typed,
     // then no principal spillway chosen: they go with the crest the block held, and the hood's
@@ -668,7 +668,7 @@ const LeftOutCase kCases[] = {
      },
      "The screens of the Structure \"DH\" hold a value that is not stored:\n"
      "On the \"Watershed Information\" screen:\n"
-     "Hydrologic Data Options: Enter Hydrograph(s)\n",
+     "Hydrologic Data Options: Enter Hydrograph(s), stored as Enter Rainfall\n",
      {},
      {"WSDATA    5A101     75        1.5"}},
 };

@@ -102,7 +102,7 @@ TEST_F(StructureValuesCut, TheValuesCutAreNamedBeforeTheRecordsThatGo) {
     Store();
     ASSERT_EQ(fakes.messages.shown.size(), 2u);
     ExpectShownHolds(0, "On the \"Auxiliary Spillway Cross Section\" screen:\n"
-                        "Auxiliary Spillway Cross Section: Velocity, fps\n"
+                        "Auxiliary Spillway Cross Section: Velocity, fps, stored as Bottom Width, Feet\n"
                         "Alternate 1 Value: 2\nAlternate 2 Value: 3\nAlternate 3 Value: 4\n"
                         "Alternate 4 Value: 5\nAlternate 5 Value: 6\n"
                         "The BTMWIDTH record is stored without them.\n");

@@ -77,6 +77,14 @@ TEST(RecordPairs, TablesOfOneKeywordArePairedByWhatTheyHold) {
     EXPECT_EQ(Places(before, after)[4], "ASCOORD    2        GRAVEL");
 }
 
+// A table that goes, goes with its own ENDTABLE: the one of the table kept stays in its place.
+TEST(RecordPairs, ATableGoesWithItsOwnEndtable) {
+    const std::string before = Block({"ASSPRFL   41        0.5", "          0         1010", "ENDTABLE", "ASMATERIAL",
+                                      kMaterial1, "ENDTABLE"});
+    const std::string after = Block({"ASMATERIAL", kMaterial1, "ENDTABLE"});
+    EXPECT_EQ(Places(before, after), (std::vector<std::string>{"-", "-", "-", "ASMATERIAL", kMaterial1, "ENDTABLE"}));
+}
+
 // Records that stand as they stood, rows of the same text among them, keep their order; blanks
 // at the ends and kind markers count for nothing; a keyword's records pair among themselves.
 TEST(RecordPairs, RecordsAsTheyStoodKeepTheirOrder) {

@@ -535,7 +535,7 @@ TEST_F(ErrorTableWalkTest, ACurveNumberTypedBesideHydrographsNoneYetNamesTheChoi
     EXPECT_EQ(text.substr(0, text.find("Store the element")),
               "The screens of the Structure \"DH\" hold a value that is not stored:\n"
               "On the \"Watershed Information\" screen:\n"
-              "Hydrologic Data Options: Enter Hydrograph(s)\n");
+              "Hydrologic Data Options: Enter Hydrograph(s), stored as Enter Rainfall\n");
     const std::string stored = session.elements.ElementText[1];
     EXPECT_NE(stored.find("WSDATA    5A101     75        1.5"), std::string::npos) << stored;
     // Opened again, the element is given by the rainfall.
