@@ -992,17 +992,28 @@ INSTANTIATE_TEST_SUITE_P(Files, StoredThenWalkedAgain, testing::ValuesIn(kWalked
 namespace korva::test {
 namespace {
 
+// The element `id` of a fixture under tests/data opened, acted on as the user does, and left with
+// the Schematic button, each question answered Yes; the questions shown are kept in `asked`.
+std::unique_ptr<Visit> StoredAfter(const std::string& file, const char* id, const std::function<void(Visit&)>& act,
+                                   std::vector<ShownMessage>& asked) {
+    auto v = std::make_unique<Visit>(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + file).value_or(""));
+    EXPECT_TRUE(v->opened) << file;
+    v->Edit(v->SlotOf(id));
+    act(*v);
+    asked = v->Store({MessageAnswer::Yes, MessageAnswer::Yes});
+    return v;
+}
+
 // A value that the screens shown on a walk take out of the block goes by what those screens show
 // of themselves, not by a choice the user made on the way: the crest that the structure table
 // gives once shown is not named "while" the fill chosen after it.
 TEST(ValuesLeftOutWhile, OnlyTheChoiceThatTakesThemOut) {
-    Visit v(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/graphs/input/graphs.KCF").value_or(""));
-    ASSERT_TRUE(v.opened);
-    v.Edit(v.SlotOf("S1"));
-    v.Walk();
-    v.Show("STRfrmTopAndGen");
-    v.Click("optExternal(0)");
-    const std::vector<ShownMessage> asked = v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
+    std::vector<ShownMessage> asked;
+    StoredAfter("build/graphs/input/graphs.KCF", "S1", [](Visit& v) {
+        v.Walk();
+        v.Show("STRfrmTopAndGen");
+        v.Click("optExternal(0)");
+    }, asked);
     ASSERT_FALSE(asked.empty());
     const std::string& text = asked[0].text;
     const std::size_t crest = text.find("POOLDATA, columns 31-40: 1008, stored as 1000\n");
@@ -1012,25 +1023,17 @@ TEST(ValuesLeftOutWhile, OnlyTheChoiceThatTakesThemOut) {
     EXPECT_TRUE(whileChosen == std::string::npos || (otherwise != std::string::npos && crest > otherwise)) << text;
 }
 
-}  // namespace
-}  // namespace korva::test
-
-namespace korva::test {
-namespace {
-
 // The structure of single.KCF opened on its auxiliary spillway crest screen alone, as a double
 // click on the checker's error 3073 opens it, and left with the Schematic button: the store
 // writes the pool data's crest (columns 31-40) as 1000, the crest the structure table gives, in
 // place of 1022. A value the store replaces with another is named with what it becomes, as it is
 // when the element was first left from its first screen and then walked.
 TEST(ValuesLeftOutWhile, TheCrestReplacedWhenOnlyTheCrestScreenWasShownIsNamed) {
-    Visit v(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/build/single/input/single.KCF").value_or(""));
-    ASSERT_TRUE(v.opened);
-    v.Edit(v.SlotOf("S1"));
-    v.Show("STRfrmAScrest");
-    const std::vector<ShownMessage> asked = v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
-    const auto pool = Records(v.Block(), "POOLDATA");
-    ASSERT_EQ(pool.size(), 1u) << v.Block();
+    std::vector<ShownMessage> asked;
+    const std::unique_ptr<Visit> v =
+        StoredAfter("build/single/input/single.KCF", "S1", [](Visit& v) { v.Show("STRfrmAScrest"); }, asked);
+    const auto pool = Records(v->Block(), "POOLDATA");
+    ASSERT_EQ(pool.size(), 1u) << v->Block();
     if (Field(pool[0], 31, 40) == "1022") return;
     std::string all;
     for (const ShownMessage& m : asked) all += m.text + "\n";
