@@ -97,10 +97,13 @@ struct ElementVisit {
     bool closed = false;
     // A screen of the element was shown: its activation may have laid it out anew.
     bool shown = false;
+    // The element's screens shown, in the order each was first shown.
+    std::vector<std::string> shownForms;
 
     void Clear() {
         closed = false;
         shown = false;
+        shownForms.clear();
         actions = 0;
         typed.clear();
         editedTables.clear();

@@ -193,9 +193,9 @@ class Reading {
         if (ScreenModel* screen = session_->screens.Find(form)) screen->Activate();
     }
 
-    // Shows every screen the reading loaded, in turn, as a walk through them would.
-    void ShowAll() {
-        for (const std::string& form : read_) Show(form);
+    // Shows in turn, as the user was shown them, the screens of `forms` that the reading loaded.
+    void ShowAsShown(const std::vector<std::string>& forms) {
+        for (const std::string& form : forms) Show(form);
     }
 
     // Stores the element as its writer does, with nothing changed on its screens; the block.
@@ -619,30 +619,21 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         }
         return found ? found->phrase : std::string();
     };
-    // The block the element's store writes without any of the user's actions: the held block read
-    // and stored in a session of its own.
+    // The block the element's store writes without any of the user's actions but showing the
+    // screens the user was shown: the held block read and stored in a session of its own, its
+    // screens shown in turn as the user was shown them. A value that goes so goes by the run type,
+    // the block's own form or what a screen shows of itself (a crest the structure table gives
+    // once it is shown), not by a choice the user made.
     std::optional<std::string> plainBlock;
     std::optional<InPlace> plainPlaces;
     auto plainStore = [&]() -> const std::string& {
         if (!plainBlock) {
-            plainBlock = Reading(session, slot, kind, held, heldLetter).WriteBack(slot, kind);
+            Reading plain(session, slot, kind, held, heldLetter);
+            plain.ShowAsShown(visit.shownForms);
+            plainBlock = plain.WriteBack(slot, kind);
             plainPlaces.emplace(held, *plainBlock);
         }
         return *plainBlock;
-    };
-    // The block the element's store writes once each of its screens was shown, without any other
-    // action: a value that goes so goes by what a screen shows of itself (a crest the structure
-    // table gives), not by a choice the user made.
-    std::optional<std::string> shownBlock;
-    std::optional<InPlace> shownPlaces;
-    auto lostByShowing = [&](const FieldChanged& field) {
-        if (!shownBlock) {
-            Reading shown(session, slot, kind, held, heldLetter);
-            shown.ShowAll();
-            shownBlock = shown.WriteBack(slot, kind);
-            shownPlaces.emplace(held, *shownBlock);
-        }
-        return !SameValue(shownPlaces->Field(field), field.text);
     };
     // Why a value goes: what its screen tells, else the one choice since it was typed. Screens
     // no one saw or touched stand as the held block's reading leaves them, and tell it so.
@@ -751,7 +742,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         value.record = field.place.keyword;
         value.becomes = Trim(field.now);
         plainStore();
-        const bool plainLoss = !SameValue(plainPlaces->Field(field), field.text) || lostByShowing(field);
+        const bool plainLoss = !SameValue(plainPlaces->Field(field), field.text);
         if (!gives.empty()) {
             const ScreenBox& box = gives.front();
             nameOf(box, heldReading.Text(box), value);

@@ -188,7 +188,11 @@ std::string ScreenModel::Activate() {
     const bool visit = InElementVisit();
     std::vector<BoxBefore> before;
     if (visit) {
-        session_.elements.visit.shown = true;
+        ElementVisit& elementVisit = session_.elements.visit;
+        elementVisit.shown = true;
+        if (std::find(elementVisit.shownForms.begin(), elementVisit.shownForms.end(), FormName()) ==
+            elementVisit.shownForms.end())
+            elementVisit.shownForms.emplace_back(FormName());
         for (const Control& c : controls_)
             if (c.kind == ControlKind::TextBox && !c.text.empty()) before.push_back({&c, Shown(c.name), c.enabled, c.text});
     }
