@@ -679,6 +679,17 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         return screen && screen->HoldsNoValue(box.name, heldReading.Text(box));
     };
 
+    // Whether the user chose on the screen `form` on the control `c` or on its option group.
+    auto userChoseOn = [&](const std::string& form, const Control& c) {
+        return std::any_of(visit.choices.begin(), visit.choices.end(), [&](const ChoiceMade& m) {
+            if (m.form != form) return false;
+            if (m.control == c.name) return true;
+            const ScreenModel* screen = heldReading.Screen(form);
+            const Control* chosen = screen ? screen->Find(m.control) : nullptr;
+            return chosen && !c.group.empty() && chosen->group == c.group;
+        });
+    };
+
     std::vector<ValueLeftOut> out;
     // The values the held block gave that the stored block does not give in their own places: a
     // field of a record emptied or given another value. Each is looked for in the boxes, lists
@@ -761,14 +772,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             bool users = false;
             for (const auto& [form, control] : turned) {
                 const Control& c = *control;
-                if (std::any_of(visit.choices.begin(), visit.choices.end(), [&, &form = form](const ChoiceMade& m) {
-                        if (m.form != form) return false;
-                        if (m.control == c.name) return true;
-                        const ScreenModel* screen = heldReading.Screen(form);
-                        const Control* chosen = screen ? screen->Find(m.control) : nullptr;
-                        return chosen && !c.group.empty() && chosen->group == c.group;
-                    }))
-                    users = true;
+                if (userChoseOn(form, c)) users = true;
                 // An option not chosen that goes is the other side of one chosen that does.
                 const Reading& again = storedReading.Screen(form) ? storedReading : nothing;
                 if ((c.kind != ControlKind::Option || c.value) && !(again.Screen(form, true) && again.Stands(form, c)))
@@ -847,12 +851,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         const ScreenModel* own = nothing.Screen(box.form, true);
         const Control* start = own ? own->Find(box.name) : nullptr;
         if (start && start->value) continue;
-        if (std::any_of(visit.choices.begin(), visit.choices.end(), [&](const ChoiceMade& m) {
-                if (m.form != box.form) return false;
-                const Control* chosen = was->Find(m.control);
-                return m.control == box.name || (chosen && chosen->group == option->group);
-            }))
-            continue;
+        if (userChoseOn(box.form, *option)) continue;
         if (!fieldsAsStored) {
             std::string block(held);
             for (const FieldChanged& field : changed) PutInField(block, field, field.now);

@@ -831,17 +831,6 @@ std::string AssembleFile(Session& session, bool removing, std::string text = {})
 
 namespace {
 
-// Whether a line counts as a record of its block. The "/*/" lines only mark the element's kind
-// for the reading of the file, and a line of blanks holds no value: a writer need not keep
-// either.
-bool CountsAsRecord(std::string_view line) { return !StartsWith(line, "/*/") && !IsBlank(line); }
-
-// A record without the blanks at its end, which hold no value.
-std::string_view WithoutEndBlanks(std::string_view line) {
-    const std::size_t e = line.find_last_not_of(' ');
-    return e == std::string_view::npos ? std::string_view() : line.substr(0, e + 1);
-}
-
 // The records of `before` that no record of `after` stands in the place of (RecordPairs), as
 // their lines in `before`, in its order.
 std::vector<std::string_view> LostLinesByPlace(std::string_view before, std::string_view after) {
@@ -875,7 +864,7 @@ std::vector<std::string_view> LostLines(std::string_view before, std::string_vie
     LineCursor a(after);
     while (!a.AtEnd()) {
         std::string_view line = a.Pop();
-        if (!CountsAsRecord(line)) continue;
+        if (!IsBlockRecord(line)) continue;
         byText.emplace(WithoutEndBlanks(line), kept.size());
         kept.push_back(line);
     }
@@ -885,7 +874,7 @@ std::vector<std::string_view> LostLines(std::string_view before, std::string_vie
     LineCursor r(read);
     while (!r.AtEnd()) {
         std::string_view line = r.Pop();
-        if (!CountsAsRecord(line)) continue;
+        if (!IsBlockRecord(line)) continue;
         auto match = byText.find(WithoutEndBlanks(line));
         if (match != byText.end()) byText.erase(match);
     }
@@ -894,7 +883,7 @@ std::vector<std::string_view> LostLines(std::string_view before, std::string_vie
     LineCursor u(unread);
     while (!u.AtEnd()) {
         std::string_view line = u.Pop();
-        if (!CountsAsRecord(line)) continue;
+        if (!IsBlockRecord(line)) continue;
         auto match = byText.find(WithoutEndBlanks(line));
         if (match == byText.end()) {
             unreadLost.emplace_back(line);

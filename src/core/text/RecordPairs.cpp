@@ -9,18 +9,16 @@
 
 namespace korva {
 
-namespace {
-
-// A line of the block that is a record: no "/*/" kind marker and more than blanks.
-bool IsRecord(std::string_view line) {
+bool IsBlockRecord(std::string_view line) {
     return !line.starts_with("/*/") && line.find_first_not_of(' ') != std::string_view::npos;
 }
 
-// A record without the blanks at its end, which hold no value.
 std::string_view WithoutEndBlanks(std::string_view line) {
     const std::size_t e = line.find_last_not_of(' ');
     return e == std::string_view::npos ? std::string_view() : line.substr(0, e + 1);
 }
+
+namespace {
 
 bool SameRecord(std::string_view a, std::string_view b) { return WithoutEndBlanks(a) == WithoutEndBlanks(b); }
 
@@ -49,7 +47,7 @@ std::vector<Table> TablesOf(std::string_view block) {
     LineCursor lines(block);
     while (!lines.AtEnd()) {
         const std::string_view line = lines.Pop();
-        if (!IsRecord(line)) continue;
+        if (!IsBlockRecord(line)) continue;
         const std::string_view keyword = KeywordView(line);
         // A table's ENDTABLE closes it and goes with it.
         if (keyword == "ENDTABLE" && !tables.empty() && !tables.back().head.empty() &&

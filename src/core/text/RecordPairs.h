@@ -9,6 +9,13 @@
 
 namespace korva {
 
+// A line of a block that is a record: the "/*/" lines only mark the element's kind for the
+// reading of the file, and a line of blanks holds no value, so a writer need not keep either.
+bool IsBlockRecord(std::string_view line);
+// A record without the blanks at its end, which hold no value: two records that give the same
+// one stand as they stood.
+std::string_view WithoutEndBlanks(std::string_view line);
+
 // A record of the held block and the record of the stored block in its place; `after` has no
 // data where no record stands in its place.
 struct RecordPair {

@@ -303,8 +303,7 @@ bool ReadAuxTemplateRecord(Session& session, std::string_view line, LineCursor& 
     else if (keyword == "ASCREST") {
         ReadAuxCrest(session, line);
         seen.TemplateCrestSeen = true;
-    }
-    else if (keyword == "ASINSURF")
+    } else if (keyword == "ASINSURF")
         ReadInSurf(session, line);
     else if (keyword == "ASINLET" || keyword == "ESINLET")
         ReadInlet(session, line, lines, seen, linesTaken);
