@@ -47,8 +47,14 @@ std::string WsDataRecord(WsDataForm form, const WsDataValues& v) {
             r = WsDataHead("   ", v);
             AppendJustified(r, v.curve, 10);
             AppendJustified(r, v.area, 10);
-            AppendJustified(r, v.length, 10);
-            r += v.slope;
+            // Without a slope the record reads back as the time form, which writes no blanks
+            // after the field at column 41: nor does this one, so that it comes back as stored.
+            if (v.slope.empty()) {
+                r += v.length;
+            } else {
+                AppendJustified(r, v.length, 10);
+                r += v.slope;
+            }
             break;
         case WsDataForm::W5: {
             // The unit columns stay blank: the area is in square miles.

@@ -112,38 +112,56 @@ std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::ve
         }
     }
     const bool one = values.size() == 1;
-    // The records stored without a value they held, and those that hold another value in the
-    // place of each they lose, each named once.
+    // The records stored without a value they held, those that hold another value in the place of
+    // each they lose, and those that do both, each named once.
+    auto hasValue = [&values](const std::string& record, bool replaced) {
+        return std::any_of(values.begin(), values.end(), [&](const ValueLeftOut& v) {
+            return v.record == record && v.becomes.empty() != replaced;
+        });
+    };
     std::vector<std::string> without;
     std::vector<std::string> changed;
-    for (const ValueLeftOut& v : values)
-        if (!v.record.empty() && v.becomes.empty() && std::find(without.begin(), without.end(), v.record) == without.end())
-            without.push_back(v.record);
-    for (const ValueLeftOut& v : values)
-        if (!v.record.empty() && !v.becomes.empty() &&
-            std::find(without.begin(), without.end(), v.record) == without.end() &&
-            std::find(changed.begin(), changed.end(), v.record) == changed.end())
-            changed.push_back(v.record);
+    std::vector<std::string> both;
+    for (const ValueLeftOut& v : values) {
+        if (v.record.empty()) continue;
+        const bool lost = hasValue(v.record, false);
+        const bool replaced = hasValue(v.record, true);
+        std::vector<std::string>& list = lost && replaced ? both : lost ? without : changed;
+        if (std::find(list.begin(), list.end(), v.record) == list.end()) list.push_back(v.record);
+    }
+    const auto replacedCount =
+        std::count_if(values.begin(), values.end(), [](const ValueLeftOut& v) { return !v.becomes.empty(); });
     // A record stored without values speaks of all the values named (a value typed names no record
     // of its own); one stored with values changed, of those it holds changed.
-    auto sentence = [&text, &values, one](const std::vector<std::string>& records, bool replaced) {
+    auto sentence = [&text](const std::vector<std::string>& records, const std::string& how) {
         if (records.empty()) return;
         std::string names;
         for (std::size_t i = 0; i < records.size(); ++i) {
             if (i > 0) names += i + 1 == records.size() ? " and " : ", ";
             names += records[i];
         }
-        const bool single = !replaced ? one : std::count_if(values.begin(), values.end(), [&](const ValueLeftOut& v) {
-            return !v.becomes.empty() && std::find(records.begin(), records.end(), v.record) != records.end();
-        }) == 1;
-        const char* them = single ? "it" : "them";
-        text += "The " + names + (records.size() == 1 ? " record is" : " records are") +
-                (replaced ? std::string(" stored with ") + them + " changed.\n" : std::string(" stored without ") + them + ".\n");
+        text += "The " + names + (records.size() == 1 ? " record is" : " records are") + " stored " + how + ".\n";
     };
-    sentence(without, false);
-    sentence(changed, true);
-    return text + "Store the element without " + (one ? "it" : "them") + "?\n\nYes stores the element without " +
-           (one ? "the value" : "the values") + ". No keeps the element as it was before it was opened.";
+    const bool oneReplaced =
+        std::count_if(values.begin(), values.end(), [&](const ValueLeftOut& v) {
+            return !v.becomes.empty() && std::find(changed.begin(), changed.end(), v.record) != changed.end();
+        }) == 1;
+    sentence(without, std::string("without ") + (one ? "it" : "them"));
+    sentence(changed, std::string("with ") + (oneReplaced ? "it" : "them") + " changed");
+    sentence(both, "without some of them and with the others changed");
+    // What Yes does to the values named: stores the element without them, with them changed as
+    // named ("stored as"), or both.
+    const char* end = ". No keeps the element as it was before it was opened.";
+    if (replacedCount == 0)
+        return text + "Store the element without " + (one ? "it" : "them") + "?\n\nYes stores the element without " +
+               (one ? "the value" : "the values") + end;
+    if (static_cast<std::size_t>(replacedCount) == values.size())
+        return text + "Store the element with " + (one ? "it" : "them") + " changed?\n\nYes stores the element with " +
+               (one ? "the value" : "the values") + " changed as named" + end;
+    return text +
+           "Store the element without them or with them changed, as named?\n\nYes stores the element without the "
+           "values named alone and with each value named \"stored as\" another changed to that one" +
+           end;
 }
 
 void UpdateElementRecords(Session& session, int slot, int kind) {

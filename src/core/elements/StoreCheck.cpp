@@ -205,6 +205,8 @@ class Reading {
         return session_->elements.ElementText[static_cast<std::size_t>(slot)];
     }
     const Session& Of() const { return *session_; }
+    // The screens the reading loaded.
+    const std::vector<std::string>& Forms() const { return read_; }
     // Why the store leaves out what each box of the reading's screens holds, where a screen tells.
     std::map<ScreenBox, std::string> Reasons() const {
         std::map<ScreenBox, std::string> out;
@@ -517,6 +519,27 @@ std::vector<std::string> OtherLayouts(const std::string& alone, const FieldChang
     return out;
 }
 
+// The option of the screen whose boxes share a field of the records with another option's
+// (OptionsSharingAField) and count `box` among them; "" where none does.
+std::string SharingOptionOf(const ScreenModel& screen, std::string_view box) {
+    for (const FieldSharingOption& o : screen.OptionsSharingAField())
+        if (std::find(o.boxes.begin(), o.boxes.end(), box) != o.boxes.end()) return o.option;
+    return {};
+}
+
+// The option that stands chosen on the screen in the group of `option`, among those sharing its
+// field; none where none does.
+const FieldSharingOption* ChosenBeside(const ScreenModel& screen, std::string_view option,
+                                       const std::vector<FieldSharingOption>& options) {
+    const Control* own = screen.Find(option);
+    if (!own || own->group.empty()) return nullptr;
+    for (const FieldSharingOption& o : options) {
+        const Control* c = screen.Find(o.option);
+        if (c && c->value && c->group == own->group && c->container == own->container) return &o;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void NoteScreenGoing(Session& session, const ScreenModel& screen) {
@@ -690,14 +713,96 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         });
     };
 
+    // Boxes of options that share one field of the records (OptionsSharingAField): the option a box
+    // belongs to, as its screen stands of itself.
+    auto sharingOf = [&](const ScreenBox& box) -> std::pair<const ScreenModel*, std::string> {
+        if (box.IsCell() || IsListItem(box)) return {nullptr, {}};
+        const ScreenModel* screen = nothing.Screen(box.form, true);
+        return {screen, screen ? SharingOptionOf(*screen, box.name) : std::string()};
+    };
+    // A box of such an option that the user hid by choosing another option of its group, whose
+    // boxes stay in sight: it keeps its text, but the store writes the other option's into its
+    // field. Hiding it told the user nothing of its value going.
+    auto hiddenByOtherOption = [&](const ScreenBox& box) {
+        const auto [screen, own] = sharingOf(box);
+        if (own.empty()) return false;
+        const std::vector<FieldSharingOption> options = screen->OptionsSharingAField();
+        return std::any_of(visit.choices.begin(), visit.choices.end(), [&](const ChoiceMade& choice) {
+            if (choice.form != box.form || !choice.stands || !choice.value || choice.control == own) return false;
+            const Control* chosen = screen->Find(choice.control);
+            const Control* mine = screen->Find(own);
+            if (!chosen || !mine || chosen->group != mine->group || chosen->container != mine->container) return false;
+            return std::any_of(options.begin(), options.end(), [&](const FieldSharingOption& o) {
+                return o.option == choice.control && std::any_of(o.boxes.begin(), o.boxes.end(), [&](const std::string& b) {
+                           return !inSight(ScreenBox{box.form, b});
+                       });
+            });
+        });
+    };
+    // Out of sight by the user's own action, unless another option that shares its field hid it.
+    auto hiddenBeforeTheUser = [&](const ScreenBox& box) { return inSight(box) && !hiddenByOtherOption(box); };
+    // The box of another option sharing its field that the element opened again shows `text` in,
+    // read back as that option's value (a watershed length without its slope read as a time of
+    // concentration); none where it shows it in no such box.
+    auto readAsOtherOption = [&](const ScreenBox& box, const std::string& text) -> std::optional<ScreenBox> {
+        const auto [screen, own] = sharingOf(box);
+        const ScreenModel* again = own.empty() ? nullptr : storedReading.Screen(box.form);
+        if (!again || again->ShowsOneOfMany()) return std::nullopt;
+        const std::vector<FieldSharingOption> options = screen->OptionsSharingAField();
+        const FieldSharingOption* chosen = ChosenBeside(*again, own, options);
+        if (!chosen || chosen->option == own) return std::nullopt;
+        for (const std::string& b : chosen->boxes)
+            if (SameValue(storedReading.Text({box.form, b}), text)) return ScreenBox{box.form, b};
+        return std::nullopt;
+    };
+    // Whether the element opened again chooses another option than the box's of those sharing its
+    // field: the field holds that option's value, or none.
+    auto fieldTakenByOtherOption = [&](const ScreenBox& box) {
+        const auto [screen, own] = sharingOf(box);
+        const ScreenModel* again = own.empty() ? nullptr : storedReading.Screen(box.form);
+        if (!again) return false;
+        const std::vector<FieldSharingOption> options = screen->OptionsSharingAField();
+        const FieldSharingOption* chosen = ChosenBeside(*again, own, options);
+        return chosen && chosen->option != own;
+    };
+
     std::vector<ValueLeftOut> out;
+    // The values of an option sharing a field that the element opened again reads as the values
+    // of another option of its group, the field's text unchanged (a watershed length whose slope
+    // goes, read back as a time of concentration): each is named with what it becomes.
+    const std::vector<FieldChanged> heldFields = OwnValues(held);
+    for (const std::string& form : heldReading.Forms()) {
+        const ScreenModel* was = heldReading.Screen(form);
+        if (!was || !IsElementScreen(*was) || was->ShowsOneOfMany()) continue;
+        for (const FieldSharingOption& option : was->OptionsSharingAField()) {
+            if (!was->Value(option.option)) continue;
+            for (const std::string& name : option.boxes) {
+                const ScreenBox box{form, name};
+                const std::string& text = heldReading.Text(box);
+                if (text.empty() || typedOver(box)) continue;
+                const std::optional<ScreenBox> as = readAsOtherOption(box, text);
+                if (!as || typedOver(*as)) continue;
+                ValueLeftOut value;
+                nameOf(box, text, value);
+                value.becomes = storedReading.Caption(*as) + " " + storedReading.Text(*as);
+                // Its record: the field that gives the box its value.
+                for (const FieldChanged& field : heldFields) {
+                    if (!SameValue(field.text, text)) continue;
+                    if (Reading(session, slot, kind, WithFieldsBlank(held, {field}), heldLetter).Text(box) == text) continue;
+                    value.record = field.place.keyword;
+                    break;
+                }
+                value.choice = reasonFor(box, 0);
+                out.push_back(std::move(value));
+            }
+        }
+    }
     // The values the held block gave that the stored block does not give in their own places: a
     // field of a record emptied or given another value. Each is looked for in the boxes, lists
     // and cells it gives a value (a field read into no box of its own is a choice's code, or a
     // value the run type or layout hides): one the user typed over, or an action hid or changed
     // before the user's eyes, is the user's; one the element opened again shows as it was is
     // stored (moved into another record).
-    const std::vector<FieldChanged> heldFields = OwnValues(held);
     const std::vector<FieldChanged> changed = FieldsChanged(heldFields, InPlace(held, stored));
     for (const FieldChanged& field : changed) {
         if (Named(wholeRecords, field.line) || MovedOnPurpose(field, stored)) continue;
@@ -745,8 +850,19 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                 }
             }
         }
+        // A box of an option sharing the field that the held block does not choose shows no value
+        // of the block's (the time of concentration that the reading fills from column 41 beside
+        // a watershed length and slope).
+        std::vector<ScreenBox> chosen;
+        for (const ScreenBox& box : gives) {
+            const auto [screen, own] = sharingOf(box);
+            const ScreenModel* was = own.empty() ? nullptr : heldReading.Screen(box.form);
+            if (!was || was->Value(own)) chosen.push_back(box);
+        }
+        if (!chosen.empty()) gives = std::move(chosen);
         if (std::any_of(gives.begin(), gives.end(), [&](const ScreenBox& box) {
-                return IsListItem(box) || typedOver(box) || inSight(box) || showsAgain(box) || holdsNone(box);
+                return IsListItem(box) || typedOver(box) || hiddenBeforeTheUser(box) || showsAgain(box) ||
+                       holdsNone(box);
             }))
             continue;
         ValueLeftOut value;
@@ -760,6 +876,17 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             // A box that shows the value in another unit than its record holds it is named so;
             // what its place holds now is in the record's unit.
             if (!SameValue(heldReading.Text(box), field.text)) value.becomes.clear();
+            // The value goes where its place holds now what the element opened again shows as
+            // another value: that of another option sharing the field (a detachment rate in place
+            // of the percent clay), or one another box shows (the crest length written in the
+            // tie-in station's columns).
+            auto shownElsewhere = [&] {
+                const auto& values = storedReading.Values();
+                return !SameValue(storedReading.Text(box), field.now) &&
+                       std::any_of(values.begin(), values.end(),
+                                   [&](const auto& v) { return v.first != box && SameValue(v.second, field.now); });
+            };
+            if (!value.becomes.empty() && (fieldTakenByOtherOption(box) || shownElsewhere())) value.becomes.clear();
             value.choice = reasonFor(box, plainLoss ? std::numeric_limits<int>::max() : 0);
             out.push_back(std::move(value));
             continue;
@@ -871,15 +998,25 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // when it shows the item chosen.
     std::vector<std::pair<int, ValueLeftOut>> done;
     for (const auto& [box, typed] : visit.typedValues) {
-        if (typed.text.empty() || inSight(box) || typed.text == nothing.Text(box, true)) continue;
+        if (typed.text.empty() || hiddenBeforeTheUser(box) || typed.text == nothing.Text(box, true)) continue;
         const std::string& again = storedReading.Text(box);
         const ScreenModel* screen = nothing.Screen(box.form, true);
         const Control* c = box.IsCell() || !screen ? nullptr : screen->Find(box.name);
         const bool list = c && c->kind == ControlKind::ComboBox;
-        if (list ? again == typed.text : !again.empty() && again != nothing.Text(box, true)) continue;
+        // A box the element opened again shows as holding no value (a design rainfall of zero,
+        // the percentages typed stored as 0 inches beside no PMP rainfall) lost what was typed.
+        const ScreenModel* reopened = box.IsCell() ? nullptr : storedReading.Screen(box.form);
+        const bool none = reopened && reopened->HoldsNoValue(box.name, again) && !SameValue(again, typed.text);
+        if (list ? again == typed.text : !again.empty() && again != nothing.Text(box, true) && !none) continue;
         ValueLeftOut value;
         value.screen = typed.screen;
         value.value = typed.caption + " " + typed.text;
+        // What it becomes: the value of another option sharing its field that it is read back as,
+        // or the value the store puts in its place.
+        if (const std::optional<ScreenBox> as = list ? std::nullopt : readAsOtherOption(box, typed.text))
+            value.becomes = storedReading.Caption(*as) + " " + storedReading.Text(*as);
+        else if (none)
+            value.becomes = again;
         value.choice = reasonFor(box, typed.action);
         done.emplace_back(typed.action, std::move(value));
     }
@@ -892,6 +1029,15 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         const ChoiceMade& choice = visit.choices[i];
         if (!choice.stands || choice.converted) continue;
         if (visit.typedValues.count(ScreenBox{choice.form, choice.control})) continue;
+        // The materials screen shows the choice with a material: it is stored where a material of
+        // the element opened again makes it.
+        if (choice.form == AuxMaterialScreen::kFormName) {
+            const MaterialStore& materials = storedReading.Of().materials;
+            bool kept = false;
+            for (int k = 1; k <= materials.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k)
+                kept = kept || AuxMaterialScreen::Chooses(materials.Material(k), choice.control);
+            if (kept) continue;
+        }
         const bool later =
             std::any_of(visit.choices.begin() + static_cast<std::ptrdiff_t>(i) + 1, visit.choices.end(),
                         [&](const ChoiceMade& c) { return c.form == choice.form && c.control == choice.control; });
@@ -929,7 +1075,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                 const ScreenBox item{kMaterialList, entry.first, k};
                 const std::string& was = heldReading.Text(item);
                 // A material's value the records question names with its records goes with them.
-                if (InRecords(wholeRecords, entry.second)) continue;
+                if (InRecords(wholeRecords, screen->WrittenAs(entry))) continue;
                 // One the held block stored without any of the user's actions loses too goes by the
                 // run type or the block's own form.
                 bool plainLoss = false;

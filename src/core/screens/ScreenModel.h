@@ -185,6 +185,14 @@ struct NameWords {
     return ((x.head ^ y.head) | (x.tail ^ y.tail)) == 0;
 }
 
+// An option whose boxes the records write into the same field as those of the other options of
+// its group (percent clay or a detachment rate; a time of concentration, or a watershed length
+// with its slope): the option and its boxes.
+struct FieldSharingOption {
+    std::string option;
+    std::vector<std::string> boxes;
+};
+
 class ScreenModel {
   public:
     explicit ScreenModel(Session& session) : session_(session) {}
@@ -354,6 +362,11 @@ class ScreenModel {
     // one hydrograph) in boxes that show the next item once the user moves on: its boxes tell
     // nothing of what the element holds, which the store looks for in the list itself.
     virtual bool ShowsOneOfMany() const { return false; }
+    // The options of the screen whose boxes share one field of the records with the boxes of the
+    // other options of their group. Choosing one hides the others' boxes, which keep their texts
+    // though the store writes only the chosen option's: what they hold goes, or is read back as a
+    // value of the option chosen.
+    virtual std::vector<FieldSharingOption> OptionsSharingAField() const { return {}; }
 
     // Gives the controls and tables of this screen the values those of the same names hold on
     // `other`, a screen of the same form, without running any rule: a screen of another session

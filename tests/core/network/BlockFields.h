@@ -76,15 +76,17 @@ inline std::vector<std::pair<int, int>> OwnFields(std::string_view keyword) {
 // The keywords of the records a question says are stored without its values, or with another
 // value in their place: "The X record is stored without it." or "The X, Y and Z records are
 // stored without them." (or "them" after one record, "it" after several), and "The X record is
-// stored with it changed." alike (a keyword may hold a comma of its own, as GO,DESIGN does, but
-// no blank after it).
+// stored with it changed." alike, and "The X record is stored without some of them and with the
+// others changed." (a keyword may hold a comma of its own, as GO,DESIGN does, but no blank after
+// it).
 inline std::vector<std::string> RecordsStoredWithout(const std::string& text) {
     std::vector<std::string> keywords;
     LineCursor lines(text);
     while (!lines.AtEnd()) {
         const std::string line = TrimRight(lines.Pop());
         if (!line.starts_with("The ") || !(line.ends_with(" without it.") || line.ends_with(" without them.") ||
-                                           line.ends_with(" with it changed.") || line.ends_with(" with them changed.")))
+                                           line.ends_with(" with it changed.") || line.ends_with(" with them changed.") ||
+                                           line.ends_with(" with the others changed.")))
             continue;
         std::string names;
         for (const char* verb : {" record is stored without ", " records are stored without ", " record is stored with ",

@@ -18,6 +18,7 @@
 #include "core/network/NetworkTestSupport.h"
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
+#include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "support/CaseNames.h"
 #include "text/RecordText.h"
@@ -76,6 +77,11 @@ class Visit : public OpenedControlFile {
     void Click(const std::string& name) {
         Reach(name);
         front->Click(name);
+    }
+    // Chooses the item `index` of a list of the screen in front.
+    void Choose(const std::string& list, int index) {
+        Reach(list);
+        front->UserSelectItem(list, index);
     }
     // A click on a control the screen does not offer: a forced path through the model.
     void ClickUnoffered(const std::string& name) {
@@ -141,7 +147,7 @@ struct LeftOutCase {
     // The element: found by its ID, or added; its slot.
     std::function<int(Visit&)> element;
     std::function<void(Visit&)> act;
-    // The question's words up to its "Store the element without" line; "" where it is not asked.
+    // The question's words up to its "Store the element" line; "" where it is not asked.
     const char* named;
     // The records the records question after it names, none where that is not asked.
     std::vector<std::string> records;
@@ -189,9 +195,9 @@ class ValuesLeftOut : public testing::TestWithParam<LeftOutCase> {
         c.act(*v);
         return v;
     }
-    // The question's words up to "Store the element without".
+    // The question's words up to its "Store the element" line.
     static std::string Named(const ShownMessage& m) {
-        return m.text.substr(0, m.text.find("Store the element without"));
+        return m.text.substr(0, m.text.find("Store the element "));
     }
 
     std::string held_;
@@ -243,6 +249,10 @@ TEST_P(ValuesLeftOut, AreNamedNoKeepsTheBlockAndYesStoresABlockThatComesBackAsIt
 }
 
 const char* const kTemplateB = "network/roundtrip/template_B.KCF";
+const char* const kDirectC = "auxspillway/direct_C.KCF";
+// The example under run type H4, as the program stores it, with W2's WSDATA holding a watershed
+// length and slope in place of the time of concentration.
+const char* const kTimeAndLengthH4 = "watershed/time-and-length-H4.KCF";
 
 const LeftOutCase kCases[] = {
     // A stored single-stage inlet with a circular conduit, its type changed.
@@ -350,7 +360,7 @@ const LeftOutCase kCases[] = {
      "On the \"Topsoil Fill and General Fill\" screen:\n"
      "Topsoil Fill: In - Place Material, stored as None\n"
      "Material No., General Fill: 3\n"
-     "The ASMATERIAL record is stored without them.\n",
+     "The ASMATERIAL record is stored without some of them and with the others changed.\n",
      {},
      {}},
     // The existing surface defined by the material coordinates chosen, the element left from the
@@ -366,7 +376,7 @@ const LeftOutCase kCases[] = {
      "On the \"Topsoil Fill and General Fill\" screen:\n"
      "Topsoil Fill: External Material, stored as None\n"
      "Material No., General Fill: 2\n"
-     "The ASMATERIAL record is stored without them.\n",
+     "The ASMATERIAL record is stored without some of them and with the others changed.\n",
      {"ASSPRFL   41        0.5                 EXIT PROFILE", "          0         1010      50        1012      100       1011",
       "          150       1008", "ENDTABLE", "          11        5         0.2       15        95        0.3"},
      {"ASMATERIAL"}},
@@ -671,6 +681,243 @@ const LeftOutCase kCases[] = {
      "Hydrologic Data Options: Enter Hydrograph(s), stored as Enter Rainfall\n",
      {},
      {"WSDATA    5A101     75        1.5"}},
+    // Two options fill one field of the records: the percent clay or the detachment rate of a
+    // material or a fill, and under run type H the time of concentration or the watershed length
+    // with its slope. The box the option not chosen hides keeps its text, but only the chosen
+    // option's values are stored: what the other held goes, and is named by the caption it stood
+    // under; a value read back as the other option's is named with what it becomes; a value
+    // stored is not asked about.
+    {"DetachRateTypedOnAMaterialNamesThePercentClayItReplaces", kDirectC, "", Element("DC"),
+     [](Visit& v) {
+         v.Show("STRfrmMaterial");
+         v.Click("optDetach");
+         v.Type("txtDetach", "0.3");
+     },
+     "The screens of the Structure \"DC\" hold a value that is not stored while \"Detach. Rate(ft/h)/(lb/sq.ft):\" "
+     "is chosen on the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "Material 1, Percent Clay: 25\n",
+     {},
+     {"          1         10        0.5       -0.3      105       0.8"}},
+    {"DetachRateChosenAloneOnAMaterialNamesThePercentClay", kDirectC, "", Element("DC"),
+     [](Visit& v) {
+         v.Show("STRfrmMaterial");
+         v.Click("optDetach");
+     },
+     "The screens of the Structure \"DC\" hold a value that is not stored while \"Detach. Rate(ft/h)/(lb/sq.ft):\" "
+     "is chosen on the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "Material 1, Percent Clay: 25\n",
+     {},
+     {"          1         10        0.5       -         105       0.8"}},
+    {"PercentClayTypedOnAMaterialNamesTheDetachRateItReplaces", kDirectC, "", Element("DC"),
+     [](Visit& v) {
+         v.Show("STRfrmMaterial");
+         v.session.screens.Get<AuxMaterialScreen>().NextMaterial();
+         v.Click("optPercent");
+         v.Type("txtPercent", "30");
+     },
+     "The screens of the Structure \"DC\" hold a value that is not stored while \"Percent Clay:\" is chosen on the "
+     "\"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "Material 2, Detach. Rate(ft/h)/(lb/sq.ft): 0.5\n",
+     {},
+     {"          2         0         2.0       30        120       5"}},
+    {"PercentClayChosenAloneOnAMaterialNamesTheDetachRate", kDirectC, "", Element("DC"),
+     [](Visit& v) {
+         v.Show("STRfrmMaterial");
+         v.session.screens.Get<AuxMaterialScreen>().NextMaterial();
+         v.Click("optPercent");
+     },
+     "The screens of the Structure \"DC\" hold a value that is not stored while \"Percent Clay:\" is chosen on the "
+     "\"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "Material 2, Detach. Rate(ft/h)/(lb/sq.ft): 0.5\n",
+     {},
+     {"          2         0         2.0                 120       5"}},
+    {"DetachRateTypedOnTheTopsoilFillNamesItsPercentClay", kDirectC, "", Element("DC"),
+     [](Visit& v) {
+         v.Show("STRfrmTopAndGen");
+         v.Click("optDetach(0)");
+         v.Type("txtDetach(0)", "0.3");
+     },
+     "The screens of the Structure \"DC\" hold a value that is not stored while \"Detach. Rate(Lb/Sqft):\" is chosen "
+     "on the \"Topsoil Fill and General Fill\" screen:\n"
+     "On the \"Topsoil Fill and General Fill\" screen:\n"
+     "Percent Clay, Topsoil Material Properties: 15\n"
+     "The ASMATERIAL record is stored without it.\n",
+     {},
+     {"          11        5         0.2       -0.3      95        0.3"}},
+    {"DetachRateChosenAloneOnTheTopsoilFillNamesItsPercentClay", kDirectC, "", Element("DC"),
+     [](Visit& v) {
+         v.Show("STRfrmTopAndGen");
+         v.Click("optDetach(0)");
+     },
+     "The screens of the Structure \"DC\" hold a value that is not stored while \"Detach. Rate(Lb/Sqft):\" is chosen "
+     "on the \"Topsoil Fill and General Fill\" screen:\n"
+     "On the \"Topsoil Fill and General Fill\" screen:\n"
+     "Percent Clay, Topsoil Material Properties: 15\n"
+     "The ASMATERIAL record is stored without it.\n",
+     {},
+     {"          11        5         0.2       -         95        0.3"}},
+    {"DetachRateTypedOnTheGeneralFillNamesItsPercentClay", "auxspillway/template_B.KCF", "", Element("DT"),
+     [](Visit& v) {
+         v.Show("STRfrmTopAndGen");
+         v.Click("optDetach(1)");
+         v.Type("txtDetach(1)", "0.4");
+     },
+     "The screens of the Structure \"DT\" hold a value that is not stored while \"Detach. Rate(Lb/Sqft):\" is chosen "
+     "on the \"Topsoil Fill and General Fill\" screen:\n"
+     "On the \"Topsoil Fill and General Fill\" screen:\n"
+     "Percent Clay, Fill Material Properties: 30\n"
+     "The ASMATERIAL record is stored without it.\n",
+     {},
+     {"          12        9         0.3       -0.4      100       0.7"}},
+    {"DetachRateChosenAloneOnTheGeneralFillNamesItsPercentClay", "auxspillway/template_B.KCF", "", Element("DT"),
+     [](Visit& v) {
+         v.Show("STRfrmTopAndGen");
+         v.Click("optDetach(1)");
+     },
+     "The screens of the Structure \"DT\" hold a value that is not stored while \"Detach. Rate(Lb/Sqft):\" is chosen "
+     "on the \"Topsoil Fill and General Fill\" screen:\n"
+     "On the \"Topsoil Fill and General Fill\" screen:\n"
+     "Percent Clay, Fill Material Properties: 30\n"
+     "The ASMATERIAL record is stored without it.\n",
+     {},
+     {"          12        9         0.3       -         100       0.7"}},
+    // The H4 fixture's W1 holds a time of concentration, W2 a watershed length and slope. The
+    // length chosen alone is no value of the records: the element opened again shows the time of
+    // concentration, empty, and the choice is named too.
+    {"WatershedLengthChosenAloneNamesTheTimeOfConcentration", kTimeAndLengthH4, "", Element("W1"),
+     [](Visit& v) {
+         v.Show("WSDfrmWatershed");
+         v.Click("optLength");
+     },
+     "The screens of the Subwatershed \"W1\" hold a value that is not stored while \"WS Length, Ft. :\" is chosen on "
+     "the \"Watershed Data\" screen:\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Time of Concentration, Hours: 0.75\n"
+     "and a value that is not stored:\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Watershed Data: WS Length, Ft. :\n"
+     "The WSDATA record is stored without them.\n",
+     {},
+     {"WSDATA       W11    78        1.25"}},
+    {"WatershedLengthAndSlopeTypedNameTheTimeOfConcentration", kTimeAndLengthH4, "", Element("W1"),
+     [](Visit& v) {
+         v.Show("WSDfrmWatershed");
+         v.Click("optLength");
+         v.Type("txtWSLength", "4000");
+         v.Type("txtWSSlope", "3");
+     },
+     "The screens of the Subwatershed \"W1\" hold a value that is not stored while \"WS Length, Ft. :\" is chosen on "
+     "the \"Watershed Data\" screen:\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Time of Concentration, Hours: 0.75\n"
+     "The WSDATA record is stored without it.\n",
+     {},
+     {"WSDATA       W11    78        1.25      4000      3"}},
+    // A length typed without a slope is read back as a time of concentration of as many hours.
+    {"WatershedLengthTypedWithoutASlopeIsNamedWithWhatItBecomes", kTimeAndLengthH4, "", Element("W1"),
+     [](Visit& v) {
+         v.Show("WSDfrmWatershed");
+         v.Click("optLength");
+         v.Type("txtWSLength", "4000");
+     },
+     "The screens of the Subwatershed \"W1\" hold a value that is not stored while \"WS Length, Ft. :\" is chosen on "
+     "the \"Watershed Data\" screen:\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Time of Concentration, Hours: 0.75, stored as 4000\n"
+     "and values that are not stored:\n"
+     "On the \"Watershed Data\" screen:\n"
+     "Watershed Data: WS Length, Ft. :\n"
+     "WS Length, Ft. : 4000, stored as Time of Concentration, Hours: 4000\n"
+     "The WSDATA record is stored with it changed.\n",
+     {},
+     {"WSDATA       W11    78        1.25      4000"}},
+    // The time of concentration chosen alone shows the length that the reading put in its box
+    // too: stored, the length is read back as a time of concentration, and the slope goes.
+    {"TimeOfConcentrationChosenAloneNamesTheLengthAsItBecomesAndTheSlope", kTimeAndLengthH4, "", Element("W2"),
+     [](Visit& v) {
+         v.Show("WSDfrmWatershed");
+         v.Click("optTime");
+     },
+     "The screens of the Subwatershed \"W2\" hold values that are not stored while \"Time of Concentration, Hours:\" "
+     "is chosen on the \"Watershed Data\" screen:\n"
+     "On the \"Watershed Data\" screen:\n"
+     "WS Length, Ft. : 5000, stored as Time of Concentration, Hours: 5000\n"
+     "WS Slope, %: 2.5\n"
+     "The WSDATA record is stored without some of them and with the others changed.\n",
+     {},
+     {"WSDATA       W21    78        0.75      5000"}},
+    {"TimeOfConcentrationTypedNamesTheLengthAndTheSlope", kTimeAndLengthH4, "", Element("W2"),
+     [](Visit& v) {
+         v.Show("WSDfrmWatershed");
+         v.Click("optTime");
+         v.Type("txtTimeOfCon", "0.9");
+     },
+     "The screens of the Subwatershed \"W2\" hold values that are not stored while \"Time of Concentration, Hours:\" "
+     "is chosen on the \"Watershed Data\" screen:\n"
+     "On the \"Watershed Data\" screen:\n"
+     "WS Length, Ft. : 5000\n"
+     "WS Slope, %: 2.5\n"
+     "The WSDATA record is stored without them.\n",
+     {},
+     {"WSDATA       W21    78        0.75      0.9"}},
+    // Percentages chosen beside no PMP rainfall: the design rainfalls are stored as 0 inches, the
+    // one typed as well as the one the block held.
+    {"PercentageTypedBesideNoPmpRainfallIsNamedWithWhatItBecomes", "build/single/input/single.KCF", "", Element("S1"),
+     [](Visit& v) {
+         v.Show("WSDfrmRainfall");
+         v.Click("optPercentages");
+         v.Type("txtSDH", "13");
+     },
+     "The screens of the Structure \"S1\" hold values that are not stored:\n"
+     "On the \"Rainfall Data\" screen:\n"
+     "One Day Rainfall: 4.0\n"
+     "Ten Day Rainfall: 7.0\n"
+     "SDH Point Rainfall: 13, stored as 0.00\n"
+     "and a value that is not stored while \"Percentages\" is chosen on the \"Rainfall Data\" screen:\n"
+     "On the \"Rainfall Data\" screen:\n"
+     "FBH Point Rainfall: 14.5, stored as 0.00\n"
+     "The PDIRECT record is stored without some of them and with the others changed.\n",
+     {},
+     {}},
+    // A precomputed rating on the template with a tie-in station: a class chosen writes the crest
+    // length in the tie-in station's columns. The tie-in station goes.
+    {"ClassChosenOnAPrecomputedRatingNamesTheTieInAsGoing", "network/roundtrip/aux-precomputed-fixed-exit-H.KCF", "H4",
+     Element("DH"),
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Choose("comRetardance", 2);
+     },
+     "The screens of the Structure \"DH\" hold a value that is not stored while \"C\" is chosen on the \"Auxiliary "
+     "Spillway (AS) Crest\" screen:\n"
+     "On the \"Auxiliary Spillway (AS) Crest\" screen:\n"
+     "Tie-in Station, Downstream Crest: 300\n"
+     "The ASDATA record is stored without it.\n",
+     {},
+     {"ASDATA    30C025                        3                             3"}},
+    // "Stability/Rating" takes the materials out: their records go whole, and a material's
+    // detachment rate is named with its row there alone.
+    {"StabilityRatingNamesTheDetachRateWithItsRowAlone", "network/roundtrip/aux-integrity-template.KCF", "",
+     Element("DB"),
+     [](Visit& v) {
+         v.Show("STRfrmAScrest");
+         v.Click("optStability");
+     },
+     "The screens of the Structure \"DB\" hold a value that is not stored while \"Stability/Rating\" is chosen on the "
+     "\"Auxiliary Spillway (AS) Crest\" screen:\n"
+     "On the \"Auxiliary Spillway Exit Template\" screen:\n"
+     "Topsoil Fill Depth (ft): 1.2\n"
+     "The ASEXIT record is stored without it.\n",
+     {"ASMATERIAL11        1", "          1         12        0.5       20        105       0.8",
+      "          2         5         0.1       -0.25     98        1.2", "          11        8         0.3       15        100       0.5",
+      "ENDTABLE", "ASCOORD    1        CLAY LOAM N",
+      "          0         1000      100       1004      200       1004",
+      "          300       998", "ENDTABLE", "ASCOORD    2        SILT",
+      "          0         990       300       990", "ENDTABLE"},
+     {"ASEXIT    41        N                   450       1002"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());
@@ -982,6 +1229,29 @@ const WalkedAgainCase kWalkedAgain[] = {
          v.Type("txtInlet", "100");
      },
      {"ASDATA    41 -20    100                 2.5                           2"}},
+    // Under run type H the watershed data hold a time of concentration, or a length and a slope.
+    {"TimeAndLengthUnderH4", kTimeAndLengthH4, "W2", nullptr, {"WSDATA       W21    78        0.75      5000      2.5"}},
+    // The length chosen, and stored without a slope: the record reads back as the time form.
+    {"LengthChosenAloneUnderH4", kTimeAndLengthH4, "W1",
+     [](Visit& v) {
+         v.Show("WSDfrmWatershed");
+         v.Click("optLength");
+     },
+     {"WSDATA       W11    78        1.25"}},
+    {"LengthTypedWithoutASlopeUnderH4", kTimeAndLengthH4, "W1",
+     [](Visit& v) {
+         v.Show("WSDfrmWatershed");
+         v.Click("optLength");
+         v.Type("txtWSLength", "4000");
+     },
+     {"WSDATA       W11    78        1.25      4000"}},
+    {"StructureLengthTypedWithoutASlopeUnderH", "structure/walk_H.KCF", "DH",
+     [](Visit& v) {
+         v.Show("WSDfrmWatershed");
+         v.Click("optLength");
+         v.Type("txtWSLength", "4000");
+     },
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, StoredThenWalkedAgain, testing::ValuesIn(kWalkedAgain), CaseNames());
@@ -1041,5 +1311,59 @@ TEST(ValuesLeftOutWhile, TheCrestReplacedWhenOnlyTheCrestScreenWasShownIsNamed) 
         << "stored: " << pool[0] << "\nasked:\n" << all;
 }
 
+// The question's last lines say what Yes does to the values it names: stores the element without
+// them, with them changed as named ("stored as"), or both where both kinds are named.
+TEST(ValuesLeftOutQuestion, SaysWhatYesDoesToTheValuesItNames) {
+    struct Ending {
+        const char* name;
+        const char* file;  // under tests/data, "" for the example project
+        const char* runType;
+        const char* id;
+        std::function<void(Visit&)> act;
+        const char* last;
+    };
+    const char* const keeps = " No keeps the element as it was before it was opened.";
+    const Ending endings[] = {
+        {"a value that goes", "network/roundtrip/aux-integrity-template.KCF", "", "DB",
+         [](Visit& v) {
+             v.Show("STRfrmAScrest");
+             v.Click("optStability");
+         },
+         "Store the element without it?\n\nYes stores the element without the value."},
+        {"a value stored changed", "", "B3", "W1",
+         [](Visit& v) {
+             v.Show("WSDfrmRainfall");
+             v.Click("optPercentages");
+             v.Type("txtSDH", "13");
+         },
+         "Store the element with it changed?\n\nYes stores the element with the value changed as named."},
+        {"values of both kinds", "build/single/input/single.KCF", "", "S1",
+         [](Visit& v) {
+             v.Show("WSDfrmRainfall");
+             v.Click("optPercentages");
+             v.Type("txtSDH", "13");
+         },
+         "Store the element without them or with them changed, as named?\n\nYes stores the element without the "
+         "values named alone and with each value named \"stored as\" another changed to that one."},
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        std::string text = ReadFileBytes(*e.file ? std::string(KORVA_TEST_DATA_DIR) + "/" + e.file : ExamplePath())
+                               .value_or("");
+        if (*e.runType) text = WithRunType(std::move(text), e.runType);
+        Visit v(text);
+        ASSERT_TRUE(v.opened);
+        v.Edit(v.SlotOf(e.id));
+        e.act(v);
+        const std::vector<ShownMessage> asked = v.Store({MessageAnswer::No});
+        ASSERT_FALSE(asked.empty());
+        const std::string& question = asked[0].text;
+        const std::size_t at = question.find("Store the element ");
+        ASSERT_NE(at, std::string::npos) << question;
+        EXPECT_EQ(question.substr(at), e.last + std::string(keeps)) << question;
+    }
+}
+
 }  // namespace
 }  // namespace korva::test
+

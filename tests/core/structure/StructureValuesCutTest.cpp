@@ -105,7 +105,10 @@ TEST_F(StructureValuesCut, TheValuesCutAreNamedBeforeTheRecordsThatGo) {
                         "Auxiliary Spillway Cross Section: Velocity, fps, stored as Bottom Width, Feet\n"
                         "Alternate 1 Value: 2\nAlternate 2 Value: 3\nAlternate 3 Value: 4\n"
                         "Alternate 4 Value: 5\nAlternate 5 Value: 6\n"
-                        "The BTMWIDTH record is stored without them.\n");
+                        "The BTMWIDTH record is stored without some of them and with the others changed.\n"
+                        "Store the element without them or with them changed, as named?\n\nYes stores the element "
+                        "without the values named alone and with each value named \"stored as\" another changed to "
+                        "that one.");
     EXPECT_EQ(fakes.messages.shown[1].records, (std::vector<std::string>{"BOGUS     1"}));
     EXPECT_EQ(Text(), cut + "\r\nBOGUS     1\r\n" + kTail);
 }

@@ -225,10 +225,16 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     // screen with those very values, so the next save writes the same record again.
     WatershedDataScreen* data = DataScreenIfLoaded(session);
     const std::string& curve = data ? data->Text("txtCurve") : kNone;
-    const std::string& tc = data ? data->Text("txtTimeOfCon") : kNone;
+    const std::string* time = data ? &data->Text("txtTimeOfCon") : &kNone;
     const std::string& quickReturn = data ? data->Text("txtQuickRet") : kNone;
-    if (data && !data->Value("optTime"))
-        return End(r + LJ(curve) + LJ(area) + LJ(data->Text("txtWSLength")) + data->Text("txtWSSlope"));
+    if (data && !data->Value("optTime")) {
+        const std::string& slope = data->Text("txtWSSlope");
+        if (!slope.empty()) return End(r + LJ(curve) + LJ(area) + LJ(data->Text("txtWSLength")) + slope);
+        // Without a slope the length reads back as a time of concentration: it is written as the
+        // time form writes one, so that the record comes back as it was stored.
+        time = &data->Text("txtWSLength");
+    }
+    const std::string& tc = *time;
     if (!save.outlet) return End(r + LJ(curve) + LJ(area) + tc);
     GlobalDataScreen& global = Screen<GlobalDataScreen>(session);
     if (global.Value("boxPSGX14") || global.Value("boxPS")) {

@@ -26,7 +26,6 @@ std::vector<std::pair<std::string, std::string>> AuxMaterialScreen::ValuesOf(con
     std::vector<std::pair<std::string, std::string>> values;
     MaterialRecord& record = const_cast<MaterialRecord&>(m);
     for (int i = 0; i < 7; ++i) {
-        if ((i == 4 && !m.PercentClaySelected) || (i == 5 && !m.DetachmentRateSelected)) continue;
         const std::string& text = *Fields(record, i);
         if (!text.empty()) values.emplace_back(BoxCaption(kBoxes[i]), text);
     }
@@ -36,6 +35,14 @@ std::vector<std::pair<std::string, std::string>> AuxMaterialScreen::ValuesOf(con
         if (!m.Elevation[at].empty()) values.emplace_back(CellCaption("grdTable", 2, p), m.Elevation[at]);
     }
     return values;
+}
+
+bool AuxMaterialScreen::Chooses(const MaterialRecord& m, std::string_view option) {
+    return option == "optPercent" ? m.PercentClaySelected : option == "optDetach" && m.DetachmentRateSelected;
+}
+
+std::string AuxMaterialScreen::WrittenAs(const std::pair<std::string, std::string>& value) const {
+    return value.first == BoxCaption("txtDetach") ? "-" + value.second : value.second;
 }
 
 // A point fills two 10-column fields of the coordinate rows.

@@ -34,10 +34,19 @@ class AuxMaterialScreen : public AuxChainScreen {
     CloseClass Closing() const override { return CloseClass::RefuseAndPrevious; }
     // The boxes show one material of the store.
     bool ShowsOneOfMany() const override { return true; }
+    // Percent clay or a detachment rate, in one field of the material's row.
+    std::vector<FieldSharingOption> OptionsSharingAField() const override {
+        return {{"optPercent", {"txtPercent"}}, {"optDetach", {"txtDetach"}}};
+    }
     // The values of a material as the store question names them (each box's caption, the points
-    // by the table's row and number) beside its text, those that are not empty; the erodibility
-    // value that its option does not choose is not written, and is left out.
+    // by the table's row and number) beside its text, those that are not empty. Both erodibility
+    // values are among them: the one its option does not choose keeps its text, hidden, and is
+    // not written.
     std::vector<std::pair<std::string, std::string>> ValuesOf(const MaterialRecord& m) const;
+    // Whether the material, shown, has the erodibility option chosen.
+    static bool Chooses(const MaterialRecord& m, std::string_view option);
+    // A value of ValuesOf as the material's row writes it: a detachment rate after a minus sign.
+    std::string WrittenAs(const std::pair<std::string, std::string>& value) const;
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmTopAndGen"); }
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }

@@ -53,6 +53,15 @@ TopAndGenScreen::TopAndGenScreen(Session& session) : AuxChainScreen(session) {
     AddButtonRow();
 }
 
+std::vector<FieldSharingOption> TopAndGenScreen::OptionsSharingAField() const {
+    std::vector<FieldSharingOption> options;
+    for (int i = 0; i < 2; ++i) {
+        options.push_back({Name("optPercent", i), {Name("txtPercent", i)}});
+        options.push_back({Name("optDetach", i), {Name("txtDetach", i)}});
+    }
+    return options;
+}
+
 std::string TopAndGenScreen::BoxCaption(std::string_view box) const {
     const std::string caption = AuxChainScreen::BoxCaption(box);
     const Control* c = Find(box);

@@ -31,6 +31,8 @@ class TopAndGenScreen : public AuxChainScreen {
     // its frame on the first page ("Material No., Topsoil Fill:") and the tab of its properties'
     // page ("Plasticity Index, Fill Material Properties:").
     std::string BoxCaption(std::string_view box) const override;
+    // Each fill's percent clay or detachment rate, in one field of its row.
+    std::vector<FieldSharingOption> OptionsSharingAField() const override;
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmMaterial"); }

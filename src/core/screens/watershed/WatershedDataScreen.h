@@ -26,6 +26,10 @@ class WatershedDataScreen : public WatershedScreen {
     void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
     // The climate zone is the whole job's.
     bool ShowsJobValue(std::string_view box) const override { return box == "cmbClimateZone"; }
+    // A time of concentration, or a watershed length with its slope, from column 41.
+    std::vector<FieldSharingOption> OptionsSharingAField() const override {
+        return {{"optTime", {"txtTimeOfCon"}}, {"optLength", {"txtWSLength", "txtWSSlope"}}};
+    }
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;
