@@ -807,8 +807,11 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     for (const FieldChanged& field : changed) {
         if (Named(wholeRecords, field.line) || MovedOnPurpose(field, stored)) continue;
         std::vector<ScreenBox> same;
-        for (const auto& [box, text] : heldReading.Values())
-            if (SameValue(text, field.text)) same.push_back(box);
+        for (const auto& [box, text] : heldReading.Values()) {
+            // As the records write it (a fill's detachment rate after its minus sign).
+            const ScreenModel* screen = box.IsCell() || IsListItem(box) ? nullptr : heldReading.Screen(box.form);
+            if (SameValue(screen ? screen->WrittenAs(box.name, text) : text, field.text)) same.push_back(box);
+        }
         // The boxes the field gives a value: the one that shows its value where no other field or
         // box can, else those that show another once the field holds what it is stored with.
         std::vector<ScreenBox> gives;
@@ -1075,7 +1078,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                 const ScreenBox item{kMaterialList, entry.first, k};
                 const std::string& was = heldReading.Text(item);
                 // A material's value the records question names with its records goes with them.
-                if (InRecords(wholeRecords, screen->WrittenAs(entry))) continue;
+                if (InRecords(wholeRecords, screen->ValueAsWritten(entry))) continue;
                 // One the held block stored without any of the user's actions loses too goes by the
                 // run type or the block's own form.
                 bool plainLoss = false;

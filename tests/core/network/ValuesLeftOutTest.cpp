@@ -1311,6 +1311,37 @@ TEST(ValuesLeftOutWhile, TheCrestReplacedWhenOnlyTheCrestScreenWasShownIsNamed) 
         << "stored: " << pool[0] << "\nasked:\n" << all;
 }
 
+// A fill that holds a detachment rate, given a percent clay: the rate goes, and is named by its
+// caption, whether or not a percent clay is typed.
+TEST(ValuesLeftOutWhile, PercentClayChosenOnAFillThatHoldsADetachRate) {
+    std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/auxspillway/direct_C.KCF").value_or("");
+    const std::string row = "          11        5         0.2       15        95        0.3";
+    ASSERT_NE(text.find(row), std::string::npos);
+    text.replace(text.find(row), row.size(), "          11        5         0.2       -0.4      95        0.3");
+    for (const char* typed : {"20", ""}) {
+        SCOPED_TRACE(*typed ? "a percent clay typed" : "nothing typed");
+        Visit v(text);
+        ASSERT_TRUE(v.opened);
+        v.Edit(v.SlotOf("DC"));
+        v.Show("STRfrmTopAndGen");
+        v.Click("optPercent(0)");
+        if (*typed) v.Type("txtPercent(0)", typed);
+        const std::vector<ShownMessage> asked = v.Store({MessageAnswer::Yes});
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text.substr(0, asked[0].text.find("Store the element ")),
+                  "The screens of the Structure \"DC\" hold a value that is not stored while \"Percent Clay:\" is "
+                  "chosen on the \"Topsoil Fill and General Fill\" screen:\n"
+                  "On the \"Topsoil Fill and General Fill\" screen:\n"
+                  "Detach. Rate(Lb/Sqft), Topsoil Material Properties: 0.4\n"
+                  "The ASMATERIAL record is stored without it.\n");
+        const auto rows = Records(v.Block(), "");
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](std::string_view r) {
+            return TrimRight(r) == "          11        5         0.2       " + std::string(typed) +
+                                       (*typed ? "        95        0.3" : "          95        0.3");
+        })) << v.Block();
+    }
+}
+
 // The question's last lines say what Yes does to the values it names: stores the element without
 // them, with them changed as named ("stored as"), or both where both kinds are named.
 TEST(ValuesLeftOutQuestion, SaysWhatYesDoesToTheValuesItNames) {

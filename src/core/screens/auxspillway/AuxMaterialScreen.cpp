@@ -41,7 +41,7 @@ bool AuxMaterialScreen::Chooses(const MaterialRecord& m, std::string_view option
     return option == "optPercent" ? m.PercentClaySelected : option == "optDetach" && m.DetachmentRateSelected;
 }
 
-std::string AuxMaterialScreen::WrittenAs(const std::pair<std::string, std::string>& value) const {
+std::string AuxMaterialScreen::ValueAsWritten(const std::pair<std::string, std::string>& value) const {
     return value.first == BoxCaption("txtDetach") ? "-" + value.second : value.second;
 }
 

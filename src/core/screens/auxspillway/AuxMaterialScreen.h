@@ -46,7 +46,7 @@ class AuxMaterialScreen : public AuxChainScreen {
     // Whether the material, shown, has the erodibility option chosen.
     static bool Chooses(const MaterialRecord& m, std::string_view option);
     // A value of ValuesOf as the material's row writes it: a detachment rate after a minus sign.
-    std::string WrittenAs(const std::pair<std::string, std::string>& value) const;
+    std::string ValueAsWritten(const std::pair<std::string, std::string>& value) const;
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmTopAndGen"); }
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
