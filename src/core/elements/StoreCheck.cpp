@@ -808,9 +808,16 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         if (Named(wholeRecords, field.line) || MovedOnPurpose(field, stored)) continue;
         std::vector<ScreenBox> same;
         for (const auto& [box, text] : heldReading.Values()) {
+            if (SameValue(text, field.text)) {
+                same.push_back(box);
+                continue;
+            }
             // As the records write it (a fill's detachment rate after its minus sign).
             const ScreenModel* screen = box.IsCell() || IsListItem(box) ? nullptr : heldReading.Screen(box.form);
-            if (SameValue(screen ? screen->WrittenAs(box.name, text) : text, field.text)) same.push_back(box);
+            const std::string_view before = screen ? screen->WrittenBefore(box.name) : std::string_view();
+            if (!before.empty() && std::string_view(field.text).starts_with(before) &&
+                SameValue(text, std::string_view(field.text).substr(before.size())))
+                same.push_back(box);
         }
         // The boxes the field gives a value: the one that shows its value where no other field or
         // box can, else those that show another once the field holds what it is stored with.

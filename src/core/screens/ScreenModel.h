@@ -367,9 +367,9 @@ class ScreenModel {
     // though the store writes only the chosen option's: what they hold goes, or is read back as a
     // value of the option chosen.
     virtual std::vector<FieldSharingOption> OptionsSharingAField() const { return {}; }
-    // The text the records write for a box holding `text`, where they write it otherwise than the
-    // box shows it (a fill's detachment rate, after a minus sign).
-    virtual std::string WrittenAs(std::string_view /*box*/, const std::string& text) const { return text; }
+    // What the records write before the value of a box, where the box shows it without (a fill's
+    // detachment rate, after a minus sign).
+    virtual std::string_view WrittenBefore(std::string_view /*box*/) const { return {}; }
 
     // Gives the controls and tables of this screen the values those of the same names hold on
     // `other`, a screen of the same form, without running any rule: a screen of another session

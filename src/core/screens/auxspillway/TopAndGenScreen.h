@@ -33,8 +33,8 @@ class TopAndGenScreen : public AuxChainScreen {
     std::string BoxCaption(std::string_view box) const override;
     // Each fill's percent clay or detachment rate, in one field of its row.
     std::vector<FieldSharingOption> OptionsSharingAField() const override;
-    std::string WrittenAs(std::string_view box, const std::string& text) const override {
-        return box == Name("txtDetach", 0) || box == Name("txtDetach", 1) ? "-" + text : text;
+    std::string_view WrittenBefore(std::string_view box) const override {
+        return box == "txtDetach(0)" || box == "txtDetach(1)" ? "-" : "";
     }
 
     NavTarget NextTarget() const override;
