@@ -12,6 +12,7 @@
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "elements/ElementKinds.h"
+#include "elements/structure/AuxMaterialRecords.h"
 #include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "text/NumberText.h"
@@ -351,8 +352,8 @@ std::string_view TextOf(std::string_view line, const FieldChanged& field) {
 // (RecordPairs), by where the held record starts; none where no record does.
 class InPlace {
   public:
-    InPlace(std::string_view held, std::string_view other) {
-        for (const RecordPair& pair : RecordPairs(held, other))
+    InPlace(std::string_view held, std::string_view other, const RecordKeys* keys) {
+        for (const RecordPair& pair : RecordPairs(held, other, keys))
             if (pair.Kept()) records_.emplace(pair.before.data(), pair.after);
     }
     // The field's text in the record in its record's place ("" where none is).
@@ -368,13 +369,17 @@ class InPlace {
 
 // The fields of the held block (OwnValues) whose text the record the stored block holds in its
 // place does not give (emptied, or another value in its place). A record with no record in its
-// place is named whole by the records question.
-std::vector<FieldChanged> FieldsChanged(const std::vector<FieldChanged>& held, const InPlace& stored) {
+// place is named whole by the records question. A material's number that names the same
+// material after the materials were renumbered gives what it gave.
+std::vector<FieldChanged> FieldsChanged(const std::vector<FieldChanged>& held, const InPlace& stored,
+                                        const MaterialRecordKeys& materials) {
     std::vector<FieldChanged> out;
     for (const FieldChanged& field : held) {
         if (!stored.Kept(field)) continue;
         std::string now(stored.Field(field));
-        if (SameValue(field.text, now)) continue;
+        if (SameValue(field.text, now) ||
+            materials.NamesTheSameMaterial(field.place.keyword, field.place.row > 0, field.from, field.text, now))
+            continue;
         out.push_back(field);
         out.back().now = std::move(now);
     }
@@ -596,6 +601,12 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     const std::string& letter = session.job.RunTypeLetter;
     const std::string& opened = session.elements.OpenRunTypeLetter;
     const std::string& heldLetter = session.elements.OpenSlot == slot && !opened.empty() ? opened : letter;
+    // A structure's materials go by the number the material store knows each was read as; a
+    // block stored again in a reading of its own holds them as they were read.
+    const MaterialRecordKeys materials(kind == kStructure ? &session.materials : nullptr);
+    const MaterialRecordKeys asRead(nullptr);
+    const RecordKeys* keys = kind == kStructure ? &materials : nullptr;
+    const RecordKeys* keysAsRead = kind == kStructure ? &asRead : nullptr;
     const Reading heldReading(session, slot, kind, held, heldLetter);
     const Reading storedReading(session, slot, kind, stored, letter);
     const Reading nothing(session, slot, kind, {}, letter);
@@ -631,7 +642,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             Reading plain(session, slot, kind, held, heldLetter);
             plain.ShowAsShown(visit.shownForms);
             plainBlock = plain.WriteBack(slot, kind);
-            plainPlaces.emplace(held, *plainBlock);
+            plainPlaces.emplace(held, *plainBlock, keysAsRead);
         }
         return *plainBlock;
     };
@@ -698,7 +709,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // before the user's eyes, is the user's; one the element opened again shows as it was is
     // stored (moved into another record).
     const std::vector<FieldChanged> heldFields = OwnValues(held);
-    const std::vector<FieldChanged> changed = FieldsChanged(heldFields, InPlace(held, stored));
+    const std::vector<FieldChanged> changed = FieldsChanged(heldFields, InPlace(held, stored, keys), materials);
     for (const FieldChanged& field : changed) {
         if (Named(wholeRecords, field.line) || MovedOnPurpose(field, stored)) continue;
         std::vector<ScreenBox> same;
@@ -823,7 +834,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             // default), no value.
             const std::string again =
                 Reading(session, slot, kind, WithFieldsBlank(held, {field}), heldLetter).WriteBack(slot, kind);
-            if (SameValue(InPlace(held, again).Field(field), field.text)) continue;
+            if (SameValue(InPlace(held, again, keysAsRead).Field(field), field.text)) continue;
             // A field that runs to the end of its line is named by the ten columns it starts, as
             // far as its text does not go on; a table's row by its number.
             const int to = field.open ? std::max(field.to, field.from + 9) : field.to;
@@ -926,8 +937,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                     kept.erase(same);
                     continue;
                 }
-                const ScreenBox item{kMaterialList, entry.first, k};
-                const std::string& was = heldReading.Text(item);
+                // The value the material held as read, under the number it was read as.
+                const int read = now.NumberAsRead(k);
+                const std::string& was = read > 0 ? heldReading.Text({kMaterialList, entry.first, read}) : NoText();
                 // A material's value the records question names with its records goes with them.
                 if (InRecords(wholeRecords, entry.second)) continue;
                 // One the held block stored without any of the user's actions loses too goes by the
@@ -935,7 +947,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                 bool plainLoss = false;
                 if (was == entry.second) {
                     if (!plain) plain.emplace(session, slot, kind, plainStore(), heldLetter);
-                    plainLoss = plain->Text(item) != was;
+                    plainLoss = plain->Text({kMaterialList, entry.first, read}) != was;
                 }
                 ValueLeftOut value;
                 value.screen = std::string(screen->Caption());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "text/RecordText.h"
@@ -16,6 +17,14 @@ bool IsBlockRecord(std::string_view line) {
 std::string_view WithoutEndBlanks(std::string_view line) {
     const std::size_t e = line.find_last_not_of(' ');
     return e == std::string_view::npos ? std::string_view() : line.substr(0, e + 1);
+}
+
+bool SameLines(std::string_view a, std::string_view b) {
+    LineCursor x(a);
+    LineCursor y(b);
+    while (!x.AtEnd() && !y.AtEnd())
+        if (WithoutEndBlanks(x.Pop()) != WithoutEndBlanks(y.Pop())) return false;
+    return x.AtEnd() && y.AtEnd();
 }
 
 namespace {
@@ -162,11 +171,45 @@ std::vector<int> Align(int n, int m, Same same, Alike alike) {
     return pair;
 }
 
+// Pairs the items of two sequences as Align does, but each only with an item of the same key:
+// Align runs among the items of each key, those without a key making one group.
+template <class Same, class Alike>
+std::vector<int> AlignByKey(const std::vector<std::optional<int>>& heldKeys,
+                            const std::vector<std::optional<int>>& storedKeys, Same same, Alike alike) {
+    auto none = [](const std::optional<int>& key) { return !key; };
+    if (std::all_of(heldKeys.begin(), heldKeys.end(), none) && std::all_of(storedKeys.begin(), storedKeys.end(), none))
+        return Align(static_cast<int>(heldKeys.size()), static_cast<int>(storedKeys.size()), same, alike);
+    std::map<std::optional<int>, std::pair<std::vector<int>, std::vector<int>>> groups;
+    for (int i = 0; i < static_cast<int>(heldKeys.size()); ++i) groups[heldKeys[static_cast<std::size_t>(i)]].first.push_back(i);
+    for (int j = 0; j < static_cast<int>(storedKeys.size()); ++j)
+        groups[storedKeys[static_cast<std::size_t>(j)]].second.push_back(j);
+    std::vector<int> pair(heldKeys.size(), -1);
+    for (const auto& [key, members] : groups) {
+        const std::vector<int>& h = members.first;
+        const std::vector<int>& s = members.second;
+        if (h.empty() || s.empty()) continue;
+        auto at = [](const std::vector<int>& v, int k) { return v[static_cast<std::size_t>(k)]; };
+        const std::vector<int> within =
+            Align(static_cast<int>(h.size()), static_cast<int>(s.size()), [&](int i, int j) { return same(at(h, i), at(s, j)); },
+                  [&](int i, int j) { return alike(at(h, i), at(s, j)); });
+        for (std::size_t i = 0; i < within.size(); ++i)
+            if (within[i] >= 0) pair[static_cast<std::size_t>(h[i])] = at(s, within[i]);
+    }
+    return pair;
+}
+
 }  // namespace
 
-std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after) {
+std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after, const RecordKeys* keys) {
     const std::vector<Table> held = TablesOf(before);
     const std::vector<Table> stored = TablesOf(after);
+    // The keys the screens know of a table's head, or of a row of the table, in either block.
+    auto heldKey = [keys](std::string_view keyword, std::string_view line) {
+        return keys && line.data() ? keys->HeldKey(keyword, line) : std::nullopt;
+    };
+    auto storedKey = [keys](std::string_view keyword, std::string_view line) {
+        return keys && line.data() ? keys->StoredKey(keyword, line) : std::nullopt;
+    };
     // The tables of each keyword, in their order.
     std::map<std::string_view, std::pair<std::vector<int>, std::vector<int>>> byKeyword;
     for (int i = 0; i < static_cast<int>(held.size()); ++i) byKeyword[held[static_cast<std::size_t>(i)].keyword].first.push_back(i);
@@ -178,9 +221,12 @@ std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view af
         const std::vector<int>& s = indices.second;
         auto heldAt = [&](int i) -> const Table& { return held[static_cast<std::size_t>(h[static_cast<std::size_t>(i)])]; };
         auto storedAt = [&](int j) -> const Table& { return stored[static_cast<std::size_t>(s[static_cast<std::size_t>(j)])]; };
-        const std::vector<int> pairs = Align(
-            static_cast<int>(h.size()), static_cast<int>(s.size()),
-            [&](int i, int j) { return SameTable(heldAt(i), storedAt(j)); },
+        std::vector<std::optional<int>> heldKeys;
+        std::vector<std::optional<int>> storedKeys;
+        for (int i = 0; i < static_cast<int>(h.size()); ++i) heldKeys.push_back(heldKey(keyword, heldAt(i).head));
+        for (int j = 0; j < static_cast<int>(s.size()); ++j) storedKeys.push_back(storedKey(keyword, storedAt(j).head));
+        const std::vector<int> pairs = AlignByKey(
+            heldKeys, storedKeys, [&](int i, int j) { return SameTable(heldAt(i), storedAt(j)); },
             [&](int i, int j) { return TablesAlike(heldAt(i), storedAt(j)); });
         for (std::size_t i = 0; i < pairs.size(); ++i)
             if (pairs[i] >= 0) tablePair[static_cast<std::size_t>(h[i])] = s[static_cast<std::size_t>(pairs[i])];
@@ -191,11 +237,16 @@ std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view af
         const Table* other = tablePair[t] >= 0 ? &stored[static_cast<std::size_t>(tablePair[t])] : nullptr;
         if (table.head.data()) out.push_back({table.head, other ? other->head : std::string_view()});
         std::vector<int> rows(table.rows.size(), -1);
-        if (other)
-            rows = Align(
-                static_cast<int>(table.rows.size()), static_cast<int>(other->rows.size()),
+        if (other) {
+            std::vector<std::optional<int>> heldKeys;
+            std::vector<std::optional<int>> storedKeys;
+            for (std::string_view row : table.rows) heldKeys.push_back(heldKey(table.keyword, row));
+            for (std::string_view row : other->rows) storedKeys.push_back(storedKey(other->keyword, row));
+            rows = AlignByKey(
+                heldKeys, storedKeys,
                 [&](int i, int j) { return SameRecord(table.rows[static_cast<std::size_t>(i)], other->rows[static_cast<std::size_t>(j)]); },
                 [&](int i, int j) { return FieldsAlike(table.rows[static_cast<std::size_t>(i)], other->rows[static_cast<std::size_t>(j)]); });
+        }
         for (std::size_t r = 0; r < table.rows.size(); ++r)
             out.push_back({table.rows[r], rows[r] >= 0 ? other->rows[static_cast<std::size_t>(rows[r])] : std::string_view()});
     }

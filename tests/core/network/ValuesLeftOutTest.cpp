@@ -18,8 +18,10 @@
 #include "core/network/NetworkTestSupport.h"
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
+#include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "support/CaseNames.h"
+#include "text/RecordPairs.h"
 #include "text/RecordText.h"
 
 namespace korva::test {
@@ -792,6 +794,11 @@ TEST(FillRowsTheHeadDoesNotName, AreNamedBothWhateverTheStore) {
              v.Show("STRfrmMaterial");
              v.Click("optDetach");
          }},
+        {"Add Material",
+         [](Visit& v) {
+             v.Show("STRfrmMaterial");
+             v.session.screens.Get<AuxMaterialScreen>().AddMaterial();
+         }},
         {"dry density typed over, then Next past the fills",
          [](Visit& v) {
              v.Show("STRfrmMaterial");
@@ -1039,6 +1046,185 @@ TEST(ValuesLeftOutWhile, TheCrestReplacedWhenOnlyTheCrestScreenWasShownIsNamed) 
     for (const ShownMessage& m : asked) all += m.text + "\n";
     EXPECT_NE(all.find("POOLDATA, columns 31-40: 1022, stored as 1000"), std::string::npos)
         << "stored: " << pool[0] << "\nasked:\n" << all;
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// The materials screen's buttons renumber the materials. A material deleted goes with its row of
+// the material table and its coordinate table, each named as itself by the records question; a
+// material inserted or added moves the later ones up, or comes after them, and loses nothing.
+// Whatever moves, no record that stays is named, and a fill given as an in-place material names
+// the same material after the store, or the question names the fill.
+struct MaterialButtonCase {
+    const char* name;
+    const char* file;  // under tests/data
+    const char* id;
+    // A change made to the file's text before it is opened (rows moved, as a hand-made file holds
+    // them); none where null.
+    std::function<void(std::string&)> edit;
+    std::function<void(Visit&)> act;
+    // The records the records question names, as they stand (blanks at their end aside), in order.
+    std::vector<std::string> named;
+    // The words the values question holds; "" where it is not asked.
+    const char* values;
+    // The material table's head as stored, blanks at its end aside.
+    const char* head;
+};
+
+void PrintTo(const MaterialButtonCase& c, std::ostream* os) { *os << c.name; }
+
+AuxMaterialScreen& Materials(Visit& v) { return v.session.screens.Get<AuxMaterialScreen>(); }
+// Shows the materials screen and brings material `n` forward with Next Material.
+void ShowMaterial(Visit& v, int n) {
+    v.Show(AuxMaterialScreen::kFormName);
+    for (int k = 1; k < n; ++k) Materials(v).NextMaterial();
+}
+
+constexpr const char* kClayLoamHead = "ASCOORD    1        CLAY LOAM N";
+constexpr const char* kClayLoamRow = "          1         10        0.5       25        105       0.8";
+constexpr const char* kSandstoneHead = "ASCOORD    2        SANDSTONE";
+constexpr const char* kSandstoneRow = "          2         0         2.0       -0.5      120       5";
+constexpr const char* kTopsoilRow = "          11        5         0.2       15        95        0.3";
+
+const MaterialButtonCase kMaterialButtons[] = {
+    {"DeleteTheFirstMaterial", "auxspillway/direct_C.KCF", "DC", nullptr,
+     [](Visit& v) {
+         ShowMaterial(v, 1);
+         Materials(v).DeleteMaterial();
+     },
+     {kClayLoamRow, kClayLoamHead, "          0         1010      100       1012      200       1012",
+      "          300       1000", "ENDTABLE"},
+     "", "ASMATERIAL11        1"},
+    // The general fill's material goes with it: the fill is stored as "None", and its material
+    // named.
+    {"DeleteTheGeneralFillsMaterial", "auxspillway/direct_C.KCF", "DC", nullptr,
+     [](Visit& v) {
+         ShowMaterial(v, 2);
+         Materials(v).DeleteMaterial();
+     },
+     {kSandstoneRow, kSandstoneHead, "          0         1000      300       995", "ENDTABLE"},
+     "On the \"Topsoil Fill and General Fill\" screen:\nMaterial No., General Fill: 2\n", "ASMATERIAL11"},
+    {"InsertBeforeTheFirstMaterial", "auxspillway/direct_C.KCF", "DC", nullptr,
+     [](Visit& v) {
+         ShowMaterial(v, 1);
+         Materials(v).InsertMaterial();
+     },
+     {}, "", "ASMATERIAL11        3"},
+    {"InsertBeforeTheSecondMaterial", "auxspillway/direct_C.KCF", "DC", nullptr,
+     [](Visit& v) {
+         ShowMaterial(v, 2);
+         Materials(v).InsertMaterial();
+     },
+     {}, "", "ASMATERIAL11        3"},
+    // A third material typed in, then the topsoil fill set to "None": its row goes, named as
+    // itself, and none of its values is said to be stored as the new material's.
+    {"AddAMaterialThenTopsoilNone", "auxspillway/direct_C.KCF", "DC", nullptr,
+     [](Visit& v) {
+         ShowMaterial(v, 1);
+         Materials(v).AddMaterial();
+         v.Type("txtPlastic", "12");
+         v.Type("txtDry", "100");
+         v.Type("txtHead", "0.6");
+         v.Type("txtPercent", "20");
+         v.Next();
+         v.Click("optNone(0)");
+     },
+     {kTopsoilRow}, "", "ASMATERIAL          2"},
+    // The same values as the topsoil's typed for the new material: still the topsoil's row goes.
+    {"AddAMaterialLikeTheTopsoilThenTopsoilNone", "auxspillway/direct_C.KCF", "DC", nullptr,
+     [](Visit& v) {
+         ShowMaterial(v, 1);
+         Materials(v).AddMaterial();
+         v.Type("txtPlastic", "5");
+         v.Type("txtRepresent", "0.2");
+         v.Type("txtPercent", "15");
+         v.Type("txtDry", "95");
+         v.Type("txtHead", "0.3");
+         v.Next();
+         v.Click("optNone(0)");
+     },
+     {kTopsoilRow}, "", "ASMATERIAL          2"},
+    // A hand-made table whose rows stand 11, 2, 1: the topsoil's row is the one that goes.
+    {"RowsOutOfOrderThenTopsoilNone", "auxspillway/direct_C.KCF", "DC",
+     [](std::string& text) {
+         const std::string rows = std::string(kClayLoamRow) + "\r\n" + kSandstoneRow + "\r\n" + kTopsoilRow + "\r\n";
+         const std::size_t at = text.find(rows);
+         ASSERT_NE(at, std::string::npos);
+         text.replace(at, rows.size(),
+                      std::string(kTopsoilRow) + "\r\n" + kSandstoneRow + "\r\n" + kClayLoamRow + "\r\n");
+     },
+     [](Visit& v) {
+         v.Show("STRfrmTopAndGen");
+         v.Click("optNone(0)");
+     },
+     {kTopsoilRow}, "", "ASMATERIAL          2"},
+};
+
+class MaterialButtons : public testing::TestWithParam<MaterialButtonCase> {};
+
+TEST_P(MaterialButtons, NameWhatGoesAsItselfAndNothingThatStays) {
+    const MaterialButtonCase& c = GetParam();
+    std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + c.file).value_or("");
+    if (c.edit) c.edit(text);
+    Visit v(text);
+    ASSERT_TRUE(v.opened) << c.file;
+    v.Edit(v.SlotOf(c.id));
+    ASSERT_NE(v.slot, 0) << c.id;
+    c.act(v);
+    const std::vector<ShownMessage> asked = v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
+    std::vector<std::string> named;
+    std::string values;
+    for (const ShownMessage& m : asked) {
+        for (const std::string& r : m.records) named.push_back(TrimRight(r));
+        if (m.records.empty()) values += m.text;
+    }
+    EXPECT_EQ(named, c.named) << (asked.empty() ? std::string("nothing was asked") : asked.back().text);
+    if (*c.values)
+        EXPECT_NE(values.find(c.values), std::string::npos) << values;
+    else
+        EXPECT_EQ(values, "");
+    const auto head = Records(v.Block(), "ASMATERIAL");
+    ASSERT_EQ(head.size(), 1u) << v.Block();
+    EXPECT_EQ(TrimRight(head[0]), c.head) << v.Block();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaterialButtons, testing::ValuesIn(kMaterialButtons), CaseNames());
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// A file whose records lack the blanks the writers pad them with (a hand-made or editor-saved
+// file) walked with Next, element by element, typing nothing: nothing is asked, and the file is
+// not marked changed, since a save would only add the blanks.
+TEST(WalkedWithNext, AFileWithoutTheEndBlanksIsNotMarkedChanged) {
+    const std::string example = ReadFileBytes(ExamplePath()).value_or("");
+    std::string stripped;
+    LineCursor lines(example);
+    while (!lines.AtEnd()) stripped.append(WithoutEndBlanks(lines.Pop())).append("\r\n");
+    ASSERT_NE(stripped, example) << "the example has no record with blanks at its end";
+    Visit v(stripped);
+    ASSERT_TRUE(v.opened);
+    int walked = 0;
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        if (!v.session.network.IsLive(slot)) continue;
+        const int kind = BaseKind(v.session.network.Node(slot).kind);
+        if (kind != kStructure && kind != kSubwatershed) continue;
+        const std::string held = v.session.elements.ElementText[static_cast<std::size_t>(slot)];
+        v.Edit(slot);
+        const std::vector<ShownMessage> asked = v.WalkToTheEnd();
+        EXPECT_TRUE(asked.empty()) << v.Id() << ": " << asked[0].text;
+        EXPECT_NE(v.Block(), held) << v.Id() << ": the walk gave the block back without the blanks";
+        EXPECT_FALSE(v.session.project.DataChanged) << v.Id();
+        ++walked;
+    }
+    EXPECT_GT(walked, 0);
 }
 
 }  // namespace

@@ -100,5 +100,32 @@ TEST(RecordPairs, RecordsAsTheyStoodKeepTheirOrder) {
     for (const RecordPair& pair : RecordPairs(before, "")) EXPECT_FALSE(pair.Kept());
 }
 
+// Where the screens know which held record a stored one stands for, that decides, however alike
+// the texts: the held material 1 whose values were all typed over pairs with the stored row that
+// came from it, and the row of a new material with the same values as a held row that goes
+// stands in no held row's place.
+TEST(RecordPairs, KeysTheScreensKnowDecideOverLikeness) {
+    // A row's key is its number; a stored row numbered 3 is a new material.
+    struct NumberKeys : RecordKeys {
+        std::optional<int> HeldKey(std::string_view, std::string_view line) const override { return Key(line); }
+        std::optional<int> StoredKey(std::string_view, std::string_view line) const override {
+            const std::optional<int> key = Key(line);
+            return key == 3 ? std::optional<int>(-3) : key;
+        }
+        static std::optional<int> Key(std::string_view line) {
+            if (!KeywordView(line).empty()) return std::nullopt;
+            return static_cast<int>(std::stoi(std::string(FieldView(line, 11, 20))));
+        }
+    } keys;
+    const std::string newLikeTopsoil = "          3         5         0.2       15        95        0.3";
+    const std::string before = Block({kHead, kMaterial1, kMaterial2, kTopsoil});
+    const std::string after = Block({"ASMATERIAL          2", kMaterial1Edited, kMaterial2, newLikeTopsoil});
+    std::vector<std::string> places;
+    for (const RecordPair& pair : RecordPairs(before, after, &keys)) places.push_back(pair.Kept() ? TrimRight(pair.after) : "-");
+    EXPECT_EQ(places, (std::vector<std::string>{"ASMATERIAL          2", kMaterial1Edited, kMaterial2, "-"}));
+    // Without the keys, the new row takes the topsoil's place by its likeness.
+    EXPECT_EQ(Places(before, after).back(), newLikeTopsoil);
+}
+
 }  // namespace
 }  // namespace korva

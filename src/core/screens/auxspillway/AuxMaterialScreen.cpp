@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Session.h"
+#include "screens/auxspillway/TopAndGenScreen.h"
 
 namespace korva {
 
@@ -277,6 +278,7 @@ std::string AuxMaterialScreen::InsertMaterial() {
     const int c = store.MaterialCount;
     const bool inserted = store.InsertMaterial(n);
     if (inserted) {
+        FillsFollow(n, true, c);
         ClearMaterialScreen();
         At("lblNo").caption = std::to_string(n);
     }
@@ -293,7 +295,9 @@ std::string AuxMaterialScreen::DeleteMaterial() {
     editing.SelectionChanged();
     MaterialStore& store = session().materials;
     const int c = store.MaterialCount;
-    const int next = store.DeleteMaterial(Shown());
+    const int n = Shown();
+    const int next = store.DeleteMaterial(n);
+    if (n >= 1 && n <= c) FillsFollow(n, false, c);
     if (c <= 1)
         ClearMaterialScreen();
     else
@@ -331,6 +335,11 @@ std::string AuxMaterialScreen::PreviousMaterial() {
     Enable("cmdPreMaterial", n - 1 != 1);
     Enable("cmdNextMaterial", true);
     return "txtDescript";
+}
+
+void AuxMaterialScreen::FillsFollow(int n, bool inserted, int count) {
+    if (ScreenModel* fills = session().screens.Find(TopAndGenScreen::kFormName))
+        static_cast<TopAndGenScreen*>(fills)->MaterialsRenumbered(n, inserted, count);
 }
 
 void AuxMaterialScreen::Plot() { StoreShownMaterial(); }

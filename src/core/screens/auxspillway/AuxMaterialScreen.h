@@ -88,6 +88,9 @@ class AuxMaterialScreen : public AuxChainScreen {
   private:
     void SetErodibilityBoxes();
     void SetButtons();
+    // The fills given as in-place materials follow theirs as material `n` is inserted or deleted
+    // (`count` materials before).
+    void FillsFollow(int n, bool inserted, int count);
 
     // The screen shows a material of the store (false until the first activation, so that a
     // screen loaded by the reader never stores its empty boxes over material 1).

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Session.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -198,6 +199,27 @@ void TopAndGenScreen::OnLeft(const std::string& name) {
 NavTarget TopAndGenScreen::NextTarget() const {
     if (IsRoot() && Letter() != "L") return NavTarget::Show("STRfrmOutputOption");
     return NavTarget::StoreElement();
+}
+
+int TopAndGenScreen::MaterialNumberIn(std::string_view text) {
+    text = TrimView(text);
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    return text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+void TopAndGenScreen::MaterialsRenumbered(int n, bool inserted, int count) {
+    for (int i = 0; i < 2; ++i) {
+        if (!Value(Name("optIn", i))) continue;
+        const std::string box = NumberBox(i);
+        const int k = MaterialNumberIn(Text(box));
+        if (k < 1 || k > count || k < n) continue;
+        if (inserted)
+            SetText(box, std::to_string(k + 1));
+        else if (k > n)
+            SetText(box, std::to_string(k - 1));
+        else
+            Select(Name("optNone", i));
+    }
 }
 
 }  // namespace korva
