@@ -1084,6 +1084,18 @@ void ShowMaterial(Visit& v, int n) {
     for (int k = 1; k < n; ++k) Materials(v).NextMaterial();
 }
 
+// Add Material, the boxes of the new material typed, then Next to the fills and "None" for the
+// topsoil fill.
+std::function<void(Visit&)> AddMaterialThenTopsoilNone(std::vector<std::pair<const char*, const char*>> typed) {
+    return [typed](Visit& v) {
+        ShowMaterial(v, 1);
+        Materials(v).AddMaterial();
+        for (const auto& [box, text] : typed) v.Type(box, text);
+        v.Next();
+        v.Click("optNone(0)");
+    };
+}
+
 constexpr const char* kClayLoamHead = "ASCOORD    1        CLAY LOAM N";
 constexpr const char* kClayLoamRow = "          1         10        0.5       25        105       0.8";
 constexpr const char* kSandstoneHead = "ASCOORD    2        SANDSTONE";
@@ -1121,32 +1133,17 @@ const MaterialButtonCase kMaterialButtons[] = {
      },
      {}, "", "ASMATERIAL11        3"},
     // A third material typed in, then the topsoil fill set to "None": its row goes, named as
-    // itself, and none of its values is said to be stored as the new material's.
+    // itself, and none of its values is said to be stored as the new material's; nor where the
+    // new material's values are the topsoil's.
     {"AddAMaterialThenTopsoilNone", "auxspillway/direct_C.KCF", "DC", nullptr,
-     [](Visit& v) {
-         ShowMaterial(v, 1);
-         Materials(v).AddMaterial();
-         v.Type("txtPlastic", "12");
-         v.Type("txtDry", "100");
-         v.Type("txtHead", "0.6");
-         v.Type("txtPercent", "20");
-         v.Next();
-         v.Click("optNone(0)");
-     },
+     AddMaterialThenTopsoilNone({{"txtPlastic", "12"}, {"txtDry", "100"}, {"txtHead", "0.6"}, {"txtPercent", "20"}}),
      {kTopsoilRow}, "", "ASMATERIAL          2"},
-    // The same values as the topsoil's typed for the new material: still the topsoil's row goes.
     {"AddAMaterialLikeTheTopsoilThenTopsoilNone", "auxspillway/direct_C.KCF", "DC", nullptr,
-     [](Visit& v) {
-         ShowMaterial(v, 1);
-         Materials(v).AddMaterial();
-         v.Type("txtPlastic", "5");
-         v.Type("txtRepresent", "0.2");
-         v.Type("txtPercent", "15");
-         v.Type("txtDry", "95");
-         v.Type("txtHead", "0.3");
-         v.Next();
-         v.Click("optNone(0)");
-     },
+     AddMaterialThenTopsoilNone({{"txtPlastic", "5"},
+                                 {"txtRepresent", "0.2"},
+                                 {"txtPercent", "15"},
+                                 {"txtDry", "95"},
+                                 {"txtHead", "0.3"}}),
      {kTopsoilRow}, "", "ASMATERIAL          2"},
     // A hand-made table whose rows stand 11, 2, 1: the topsoil's row is the one that goes.
     {"RowsOutOfOrderThenTopsoilNone", "auxspillway/direct_C.KCF", "DC",
