@@ -679,9 +679,20 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
 
     // Whether the element opened again shows in a box what the held block gave it, as a value of
     // its own (not what the screen shows of itself, an offer from another element among it).
+    // A material's item of the held block is the item of the number the material has now (none
+    // where it was deleted).
+    auto storedItem = [&](ScreenBox box) {
+        if (box.form != kMaterialList || kind != kStructure) return box;
+        const MaterialStore& store = session.materials;
+        const int held = box.row;
+        box.row = 0;
+        for (int k = 1; k <= store.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k)
+            if (store.NumberAsRead(k) == held) box.row = k;
+        return box;
+    };
     auto showsAgain = [&](const ScreenBox& box) {
         const std::string& was = heldReading.Text(box);
-        return SameValue(storedReading.Text(box), was) && !SameValue(nothing.Text(box, true), was);
+        return SameValue(storedReading.Text(storedItem(box)), was) && !SameValue(nothing.Text(box, true), was);
     };
 
     // Whether the box holds what its screen takes for no value (a zero rainfall that takes an offer).
@@ -747,8 +758,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                     // A value that also tells a choice (the exit channel length of ASDATA tells a
                     // fixed exit point) goes with the box that shows it, where that box shows it
                     // no more.
+                    // A material deleted goes with its records, which the records question names.
                     for (const ScreenBox& box : same)
-                        if (!showsAgain(box)) gives.push_back(box);
+                        if (!showsAgain(box) && !(IsListItem(box) && storedItem(box).row == 0)) gives.push_back(box);
                 } else if (turned.empty()) {
                     // A value a box shows converted (an area in acres from square miles).
                     for (const auto& [box, text] : heldReading.Values())

@@ -1119,7 +1119,9 @@ const MaterialButtonCase kMaterialButtons[] = {
          Materials(v).DeleteMaterial();
      },
      {kSandstoneRow, kSandstoneHead, "          0         1000      300       995", "ENDTABLE"},
-     "On the \"Topsoil Fill and General Fill\" screen:\nMaterial No., General Fill: 2\n", "ASMATERIAL11"},
+     "not stored while material 2 is deleted on the \"Auxiliary Spillway Material Properties and Coordinates\" "
+     "screen:\nOn the \"Topsoil Fill and General Fill\" screen:\nMaterial No., General Fill: 2\n",
+     "ASMATERIAL11"},
     {"InsertBeforeTheFirstMaterial", "auxspillway/direct_C.KCF", "DC", nullptr,
      [](Visit& v) {
          ShowMaterial(v, 1);

@@ -105,12 +105,12 @@ TEST(RecordPairs, RecordsAsTheyStoodKeepTheirOrder) {
 // came from it, and the row of a new material with the same values as a held row that goes
 // stands in no held row's place.
 TEST(RecordPairs, KeysTheScreensKnowDecideOverLikeness) {
-    // A row's key is its number; a stored row numbered 3 is a new material.
+    // A row's key is its number; a stored row numbered 3 is a new material, which has none.
     struct NumberKeys : RecordKeys {
         std::optional<int> HeldKey(std::string_view, std::string_view line) const override { return Key(line); }
         std::optional<int> StoredKey(std::string_view, std::string_view line) const override {
             const std::optional<int> key = Key(line);
-            return key == 3 ? std::optional<int>(-3) : key;
+            return key == 3 ? std::nullopt : key;
         }
         static std::optional<int> Key(std::string_view line) {
             if (!KeywordView(line).empty()) return std::nullopt;

@@ -355,10 +355,11 @@ std::optional<int> MaterialRecordKeys::Key(std::string_view keyword, std::string
     const int number = TopAndGenScreen::MaterialNumberIn(FieldView(line, 11, 20));
     if (number < 1 || number > 12) return std::nullopt;
     if (held || number > MaterialStore::kMaxMaterials) return number;
-    // A stored material's key is the number it was read as; one added since has a key of its own
-    // that no held record has.
+    // A stored material's key is the number it was read as. One added since has none: it stands
+    // in no held material's place, but may in that of a record no material held (the table that
+    // carried a barrier station alone, whose station the new first material's table carries).
     const int read = AsRead(number);
-    return read > 0 ? read : -number;
+    return read > 0 ? std::optional<int>(read) : std::nullopt;
 }
 
 std::optional<int> MaterialRecordKeys::HeldKey(std::string_view keyword, std::string_view line) const {

@@ -20,8 +20,9 @@ struct StructureSave;
 
 // Which held material record each stored one stands for, as the material store knows it: the
 // rows of the material table and the coordinate tables go by their material's number, a stored
-// one by the number its material was read as (none of the held ones for a material added or
-// inserted since), the fills' rows 11 and 12 by theirs. Without a store, the materials stand as
+// one by the number its material was read as (none for a material added or inserted since,
+// which then stands only where a held record without a key stood), the fills' rows 11 and 12 by
+// theirs. Without a store, the materials stand as
 // they were read (a block stored again without the user's actions).
 class MaterialRecordKeys final : public RecordKeys {
   public:

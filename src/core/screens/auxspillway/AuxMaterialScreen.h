@@ -27,7 +27,8 @@ class AuxMaterialScreen : public AuxChainScreen {
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string FormAtFault(const CheckerField& fault) const override;
-    std::string_view Caption() const override { return "Auxiliary Spillway Material Properties and Coordinates"; }
+    static constexpr const char* kCaption = "Auxiliary Spillway Material Properties and Coordinates";
+    std::string_view Caption() const override { return kCaption; }
     int GoToNumber() const override { return 7; }
     std::string HelpTopic() const override { return "html/shel1nou.htm"; }
     bool* LoadedFlag() override;

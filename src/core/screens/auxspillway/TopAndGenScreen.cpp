@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Session.h"
+#include "screens/auxspillway/AuxMaterialScreen.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -115,6 +116,7 @@ void TopAndGenScreen::DefineRules() {
 void TopAndGenScreen::ResetMembers() {
     AuxChainScreen::ResetMembers();
     currentTab_ = 0;
+    deletedMaterial_ = {0, 0};
 }
 
 bool* TopAndGenScreen::LoadedFlag() { return &session().flags.TopAndGenLoaded; }
@@ -217,8 +219,19 @@ void TopAndGenScreen::MaterialsRenumbered(int n, bool inserted, int count) {
             SetText(box, std::to_string(k + 1));
         else if (k > n)
             SetText(box, std::to_string(k - 1));
-        else
+        else {
             Select(Name("optNone", i));
+            deletedMaterial_[static_cast<std::size_t>(i)] = k;
+        }
+    }
+}
+
+void TopAndGenScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
+    for (int i = 0; i < 2; ++i) {
+        const int k = deletedMaterial_[static_cast<std::size_t>(i)];
+        if (k != 0 && Value(Name("optNone", i)))
+            reasons[NumberBox(i)] = "material " + std::to_string(k) + " is deleted on the \"" +
+                                    AuxMaterialScreen::kCaption + "\" screen";
     }
 }
 

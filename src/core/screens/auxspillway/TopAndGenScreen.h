@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ class TopAndGenScreen : public AuxChainScreen {
     // given as an in-place material keeps naming its material; the fill whose material is
     // deleted becomes "None".
     void MaterialsRenumbered(int n, bool inserted, int count);
+    // A fill that became "None" as its material was deleted, and stays so, goes for that.
+    void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
 
     // The tab control SSTab1: whether a tab is shown and which one is current.
     bool TabShown(int tab) const { return Visible(TabName(tab)); }
@@ -70,6 +73,8 @@ class TopAndGenScreen : public AuxChainScreen {
     void SyncTabs();
 
     int currentTab_ = 0;
+    // The material each fill named when it was deleted (0: none was).
+    std::array<int, 2> deletedMaterial_{0, 0};
 };
 
 }  // namespace korva
