@@ -19,6 +19,9 @@
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
 #include "screens/structure/StructureTableScreen.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
 #include "support/CaseNames.h"
 #include "text/RecordText.h"
 
@@ -56,13 +59,24 @@ class Visit : public OpenedControlFile {
         ASSERT_TRUE(front->BeforeLeave(LeaveBy::Next));
         Bring(target.screen);
     }
+    // Leaves the screen in front by its Next button pressed with the mouse: the control that holds
+    // the focus is left first, as the button takes the focus from it.
+    void PressNext() {
+        LeaveTheFocus();
+        Next();
+    }
     // Shows the element's first screen and leaves each screen by its Next button until the one in
-    // front is the last of the chain, typing nothing.
-    void Walk() {
+    // front is the last of the chain, typing nothing; `pressed`, by PressNext.
+    void Walk(bool pressed = false) {
         Show(FirstScreenOf(session.elements.CurrentElementType));
+        WalkOn(pressed);
+    }
+    // Leaves each screen by its Next button from the one in front to the last of the chain.
+    void WalkOn(bool pressed = false) {
         for (int guard = 0; front && guard < 40; ++guard) {
             const NavTarget target = front->NextTarget();
             if (target.kind != NavTarget::Kind::Screen) return;
+            if (pressed) LeaveTheFocus();
             Next();
         }
     }
@@ -72,10 +86,20 @@ class Visit : public OpenedControlFile {
         Reach(box);
         front->TextEdited(box, text);
         front->Leave(box);
+        focus.clear();
     }
+    // A click with the mouse, which puts the focus on the control clicked.
     void Click(const std::string& name) {
         Reach(name);
         front->Click(name);
+        focus = name;
+    }
+    // An item of a list picked with the mouse, and the list left.
+    void Pick(const std::string& list, int index) {
+        Reach(list);
+        front->UserSelectItem(list, index);
+        front->Leave(list);
+        focus.clear();
     }
     // A click on a control the screen does not offer: a forced path through the model.
     void ClickUnoffered(const std::string& name) {
@@ -94,11 +118,17 @@ class Visit : public OpenedControlFile {
     }
 
     // Walks the element with Next from its first screen to the end of its chain, typing nothing;
-    // the last screen's Next stores it. The messages the store showed.
-    std::vector<ShownMessage> WalkToTheEnd() {
-        Walk();
+    // the last screen's Next stores it. The messages the store showed. `pressed`: each Next
+    // pressed with the mouse (PressNext).
+    std::vector<ShownMessage> WalkToTheEnd(bool pressed = false) {
+        Walk(pressed);
+        return NextStores(pressed);
+    }
+    // The last screen's Next, which stores the element; the messages the store showed.
+    std::vector<ShownMessage> NextStores(bool pressed = false) {
         EXPECT_NE(front, nullptr);
         if (!front) return {};
+        if (pressed) LeaveTheFocus();
         EXPECT_EQ(front->NextTarget().kind, NavTarget::Kind::Store) << front->FormName();
         EXPECT_TRUE(front->BeforeLeave(LeaveBy::Next));
         front = nullptr;
@@ -120,18 +150,33 @@ class Visit : public OpenedControlFile {
         return fakes.messages.shown;
     }
 
+    // The focus leaves its control for another, as the views run it: a box or a list runs its
+    // leave rule, an areal-correction option sets the climate zone.
+    void LeaveTheFocus() {
+        const Control* c = focus.empty() ? nullptr : front->Find(focus);
+        if (c && (c->kind == ControlKind::TextBox || c->kind == ControlKind::ComboBox)) {
+            front->Leave(focus);
+        } else if (c && c->kind == ControlKind::Option) {
+            if (auto* info = dynamic_cast<WatershedInfoScreen*>(front)) info->OptionLeft(focus);
+        }
+        focus.clear();
+    }
+    // The screen in front, and the control that holds the focus on it ("" for none): the one its
+    // activation gives it, or the one the user clicked.
+    ScreenModel* front = nullptr;
+    std::string focus;
+
   private:
     void Bring(const std::string& form) {
         front = session.screens.Get(form);
         ASSERT_NE(front, nullptr) << form;
         session.goTo.SetCurrentScreen(front->GoToNumber());
-        front->Activate();
+        focus = front->Activate();
     }
     void Reach(const std::string& name) {
         if (!front->CanFocus(name)) front->RevealControl(name);
         EXPECT_TRUE(front->CanFocus(name)) << name << " is out of the user's reach";
     }
-    ScreenModel* front = nullptr;
 };
 
 struct LeftOutCase {
@@ -675,10 +720,11 @@ const LeftOutCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());
 
-// A structure stored before its rainfall screen was shown holds design rainfalls of zero, which
-// the rainfall screen takes for none: walked later with Next, once another element's rainfall
-// was typed, it shows that rainfall in their place, and the store asks nothing about the zeros.
-TEST(ZeroRainfall, TakesTheRainfallOfferedWithoutAQuestion) {
+// A structure stored before its rainfall screen was shown holds design rainfalls of zero: they are
+// its own, as the block holds them. Walked later with Next, once another element's rainfall was
+// typed and left (so that the rainfall screen offers it), it shows and keeps its zeros, and the
+// store asks nothing.
+TEST(ZeroRainfall, StaysBesideTheRainfallOffered) {
     Visit v(WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3"));
     ASSERT_TRUE(v.opened);
     const int added = v.AddBeside("S1", kStructure, false);
@@ -686,8 +732,9 @@ TEST(ZeroRainfall, TakesTheRainfallOfferedWithoutAQuestion) {
     v.Show("STRfrmStructureTable");
     v.TypeCells("grdTable", {{1, 1, "990"}, {1, 2, "0"}, {2, 1, "1000"}, {2, 2, "50"}});
     EXPECT_TRUE(v.Store({}).empty());
-    const auto zeros = Records(v.Block(), "PDIRECT");
-    ASSERT_EQ(zeros.size(), 1u) << v.Block();
+    const std::string held = v.Block();
+    const auto zeros = Records(held, "PDIRECT");
+    ASSERT_EQ(zeros.size(), 1u) << held;
     EXPECT_EQ(Field(zeros[0], 41, 50), "0.00") << zeros[0];
     EXPECT_EQ(Field(zeros[0], 51, 60), "0.00") << zeros[0];
 
@@ -695,14 +742,86 @@ TEST(ZeroRainfall, TakesTheRainfallOfferedWithoutAQuestion) {
     v.Show("WSDfrmRainfall");
     v.Type("txtSDH", "5.5");
     v.Store({MessageAnswer::Yes});
+    ASSERT_EQ(v.session.job.LastSdhRainfall.text, "5.5");
 
     v.Edit(added);
-    v.Walk();
+    v.Walk(/*pressed=*/true);
+    EXPECT_EQ(v.session.screens.Get<RainfallScreen>().Text("txtSDH"), "0.00");
     const std::vector<ShownMessage> asked = v.Store({});
     EXPECT_TRUE(asked.empty()) << asked[0].text;
-    const auto offered = Records(v.Block(), "PDIRECT");
-    ASSERT_EQ(offered.size(), 1u) << v.Block();
-    EXPECT_EQ(Field(offered[0], 41, 50), "5.50") << offered[0];
+    const auto kept = Records(v.Block(), "PDIRECT");
+    ASSERT_EQ(kept.size(), 1u) << v.Block();
+    EXPECT_EQ(kept[0], zeros[0]);
+}
+
+// A file the program wrote under B3: W3 stored from its first screen, before its rainfall screen
+// was shown (its design rainfalls stored as zeros), and an SDH rainfall of 5 typed on W1. Opened
+// afresh, W1 is walked with Next pressed with the mouse: the SDH box, which the rainfall screen
+// gives the focus, is left, and its rainfall is offered to the elements after it. W3 walked so
+// shows its zeros, asks nothing, and the file comes back byte for byte.
+TEST(ZeroRainfall, AFileHoldingAZeroWalksBackByteForByteAfterAnOffer) {
+    Visit v(WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3"));
+    ASSERT_TRUE(v.opened);
+    v.Edit(v.SlotOf("W3"));
+    v.Show(FirstScreenOf(kSubwatershed));
+    v.Type(WatershedInfoScreen::CommentName(1), "Stored from its first screen");
+    EXPECT_TRUE(v.Store({}).empty());
+    const auto zeros = Records(v.Block(), "PDIRECT");
+    ASSERT_EQ(zeros.size(), 1u) << v.Block();
+    ASSERT_EQ(Field(zeros[0], 41, 50), "0.00") << zeros[0];
+    ASSERT_EQ(Field(zeros[0], 51, 60), "0.00") << zeros[0];
+    v.Edit(v.SlotOf("W1"));
+    v.Show("WSDfrmRainfall");
+    v.Type("txtSDH", "5");
+    EXPECT_TRUE(v.Store({}).empty());
+    const std::string saved = ControlFileBytes(v.session);
+
+    Visit walked(saved);
+    ASSERT_TRUE(walked.opened);
+    walked.Edit(walked.SlotOf("W1"));
+    std::vector<ShownMessage> asked = walked.WalkToTheEnd(/*pressed=*/true);
+    EXPECT_TRUE(asked.empty()) << asked[0].text;
+    EXPECT_EQ(walked.session.job.LastSdhRainfall.text, "5.00");
+    walked.Edit(walked.SlotOf("W3"));
+    walked.Walk(/*pressed=*/true);
+    EXPECT_EQ(walked.session.screens.Get<RainfallScreen>().Text("txtSDH"), "0.00");
+    EXPECT_EQ(walked.session.screens.Get<RainfallScreen>().Text("txtFBH"), "0.00");
+    asked = walked.NextStores(/*pressed=*/true);
+    EXPECT_TRUE(asked.empty()) << asked[0].text;
+    EXPECT_EQ(ControlFileBytes(walked.session), saved) << walked.Block();
+}
+
+// A zero the user types is the element's own too: on the next visit, with another rainfall
+// offered, the box shows the zero and the store keeps it. The box the block left without a value
+// takes the offer, on the first visit as on the next.
+TEST(ZeroRainfall, ATypedZeroStaysOnTheNextVisit) {
+    Visit v(WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3"));
+    ASSERT_TRUE(v.opened);
+    v.Edit(v.SlotOf("W1"));
+    v.Show("WSDfrmRainfall");
+    v.Type("txtSDH", "5");
+    v.Type("txtFBH", "12");
+    EXPECT_TRUE(v.Store({}).empty());
+
+    v.Edit(v.SlotOf("W3"));
+    v.Walk(/*pressed=*/true);
+    const RainfallScreen& rain = v.session.screens.Get<RainfallScreen>();
+    EXPECT_EQ(rain.Text("txtSDH"), "5");
+    EXPECT_EQ(rain.Text("txtFBH"), "12");
+    v.Type("txtSDH", "0");
+    EXPECT_TRUE(v.NextStores(/*pressed=*/true).empty());
+    auto direct = Records(v.Block(), "PDIRECT");
+    ASSERT_EQ(direct.size(), 1u) << v.Block();
+    EXPECT_EQ(Field(direct[0], 41, 50), "0.00") << direct[0];
+    EXPECT_EQ(Field(direct[0], 51, 60), "12.00") << direct[0];
+    const std::string stored = v.Block();
+
+    v.Edit(v.SlotOf("W3"));
+    v.Walk(/*pressed=*/true);
+    EXPECT_EQ(v.session.screens.Get<RainfallScreen>().Text("txtSDH"), "0.00");
+    const std::vector<ShownMessage> asked = v.NextStores(/*pressed=*/true);
+    EXPECT_TRUE(asked.empty()) << asked[0].text;
+    EXPECT_EQ(v.Block(), stored);
 }
 
 // The same structure, stored before its rainfall screen was shown and the file saved, is a file

@@ -7,6 +7,7 @@
 #include "screens/watershed/WatershedControls.h"
 #include "screens/watershed/WatershedInfoScreen.h"
 #include "text/NumberText.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -30,13 +31,15 @@ bool ZeroRainfall(const std::string& text) {
     return TryParseDouble(text, value) && value == 0;
 }
 
+// A rainfall left in a box that the next element is offered: a zero is none.
 bool RemembersRainfall(const std::string& text) {
     return !text.empty() && !ZeroRainfall(text);
 }
 
-// A box that takes an offer: empty, or a rainfall of zero, which stands for no rainfall.
+// A box that takes an offer: one the block left without a value. A rainfall of zero the block
+// held, or the user typed, is the element's own and stays.
 bool NoRainfall(const std::string& text) {
-    return !RemembersRainfall(text);
+    return TrimView(text).empty();
 }
 
 }  // namespace
@@ -273,11 +276,6 @@ void RainfallScreen::ApplyTabLayout() {
         tabs_.SetShown(kAuxiliaryTab, true);
     }
     tabs_.Sync(*this);
-}
-
-bool RainfallScreen::HoldsNoValue(std::string_view box, std::string_view text) const {
-    // The boxes that take a rainfall offered take a zero for none.
-    return (box == "txtSDH" || box == "txtFBH" || box == "txtPMP") && ZeroRainfall(std::string(text));
 }
 
 void RainfallScreen::OnLoad() {

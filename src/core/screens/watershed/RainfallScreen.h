@@ -33,7 +33,6 @@ class RainfallScreen : public WatershedScreen {
     bool* LoadedFlag() override;
     // The standard distribution and its duration are the design storm's, which the whole job shares.
     bool ShowsJobValue(std::string_view box) const override { return box == "txtDuration" || box == "cmbStandard"; }
-    bool HoldsNoValue(std::string_view box, std::string_view text) const override;
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershed"); }
