@@ -366,14 +366,12 @@ void WatershedReader::GoDesign(std::string_view line) {
         RainfallScreen& rain = Screen<RainfallScreen>();
         job.RainTableId = Field(line, 21, 30);
         const int index = DistributionCodeIndex(job.RainTableId);
-        if (GivesNoDesignStorm(line))
-            rain.SetListIndex("cmbStandard", -1);
-        else if (index >= 0)
-            rain.SetListIndex("cmbStandard", index);
+        if (index >= 0) rain.SetListIndex("cmbStandard", index);
         const bool tableLoaded =
             session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
         if (index >= 1 || !tableLoaded) rain.Select("optStandard");
         records_.goStandard = index >= 1;
+        rain.blankStormRead = GivesNoDesignStorm(line);
     }
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);

@@ -394,6 +394,9 @@ class ScreenModel {
     virtual void OnLoad() {}
     // Layout re-applied on activation; returns the control that gets the focus.
     virtual std::string OnActivate() { return {}; }
+    // Whether a user's action through a view is under way (the change handlers run for it, not
+    // for a reader's or another screen's change).
+    bool UserActing() const { return actionDepth_ > 0; }
     // A control's text changed (by the user or the program).
     virtual std::string OnTextChanged(const std::string& /*name*/) { return {}; }
     // The user edited a box's text (after its change rules ran).

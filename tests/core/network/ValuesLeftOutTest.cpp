@@ -849,29 +849,72 @@ TEST(ZeroRainfall, TheStructureStoredBeforeItsRainfallScreenComesBackByteForByte
     EXPECT_EQ(ControlFileBytes(walked.session), saved) << "stored:\n" << v.Block() << "walked again:\n" << walked.Block();
 }
 
-// A design GO record with neither distribution nor duration gives no design storm: the rainfall
-// screen shows no distribution for it (its blank code beside the duration 6 is the 6-hour
-// distribution), and the subwatershed walked with Next keeps its design record as it was.
-TEST(ZeroRainfall, NoDesignStormIsNoSixHourStorm) {
+// A design GO record with columns 21-40 blank (the writers store it so while no design storm was
+// chosen) reads as the 6-hour distribution, which the rainfall screen's list shows for a blank
+// code. Left as read, the distribution and duration are written back blank, the record as it
+// stood; a distribution the user picks is written with its duration. The record with the 6-hour
+// distribution's duration beside the blank code stays as it stands too. W1 is read by the
+// subwatershed reader and left by its rainfall screen's Next, which stores it; S1 by the
+// structure reader, its rainfall screen left by Next to the pool data.
+TEST(BlankDesignStorm, ShowsTheSixHourStormAndIsWrittenBackBlankUntilAStormIsPicked) {
+    struct Case {
+        const char* name;
+        const char* element;
+        bool sixHours;          // the record holds the duration 6 beside its blank code
+        std::vector<int> picks;  // the items of "Standard Distribution:" picked, in turn
+        const char* code;       // GO,DESIGN columns 21-30 stored
+        const char* duration;   // columns 31-40
+    } const cases[] = {
+        {"walked", "W1", false, {}, "", ""},
+        {"walked, the duration 6 held", "W1", true, {}, "", "6"},
+        {"Type II picked", "W1", false, {3}, "TYPE2", "24"},
+        {"Type II then the 6-hour storm picked", "W1", false, {3, 0}, "", "6"},
+        {"the 6-hour storm picked", "W1", false, {0}, "", "6"},
+        {"walked", "S1", false, {}, "", ""},
+        {"Type I picked", "S1", false, {1}, "TYPE1", "24"},
+        {"the 6-hour storm picked", "S1", false, {0}, "", "6"},
+    };
     const std::string example = WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3");
-    for (const bool sixHours : {false, true}) {
-        SCOPED_TRACE(sixHours ? "the 6-hour distribution" : "no design storm");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + ", " + c.name);
         std::string text = example;
-        const std::string none = "GO,DESIGN" + std::string(51, ' ');
-        const std::size_t at = text.find(none);
-        ASSERT_NE(at, std::string::npos);
-        if (sixHours) text.replace(at, none.size(), "GO,DESIGN                     6" + std::string(29, ' '));
+        if (c.sixHours) {
+            const std::string blank = "GO,DESIGN" + std::string(51, ' ');
+            const std::size_t at = text.find(blank);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, blank.size(), "GO,DESIGN                     6" + std::string(29, ' '));
+        }
         Visit v(text);
         ASSERT_TRUE(v.opened);
-        v.slot = v.SlotOf("W1");
-        const auto views = Records(v.Block(), "GO,DESIGN");
-        const std::vector<std::string> held(views.begin(), views.end());
+        v.slot = v.SlotOf(c.element);
+        const std::string held = v.Block();
+        const auto design = Records(held, "GO,DESIGN");
+        ASSERT_EQ(design.size(), 1u);
+        ASSERT_EQ(Field(design[0], 21, 40), c.sixHours ? "6" : "");
         v.Edit(v.slot);
-        EXPECT_EQ(v.session.screens.Get("WSDfrmRainfall")->At("cmbStandard").listIndex, sixHours ? 0 : -1);
-        v.Walk();
-        v.Store({});
+        v.Show(FirstScreenOf(v.session.elements.CurrentElementType));
+        for (int guard = 0; v.front->FormName() != std::string(RainfallScreen::kFormName) && guard < 10; ++guard)
+            v.PressNext();
+        const RainfallScreen& rain = v.session.screens.Get<RainfallScreen>();
+        ASSERT_EQ(v.front, &rain);
+        EXPECT_TRUE(rain.Value("optStandard"));
+        EXPECT_EQ(rain.At("cmbStandard").listIndex, 0);
+        EXPECT_EQ(rain.At("cmbStandard").SelectedItem(), "BELM 6 hr");
+        for (const int item : c.picks) v.Pick("cmbStandard", item);
+        if (std::string(c.element) == "W1") {
+            const std::vector<ShownMessage> asked = v.NextStores(/*pressed=*/true);
+            EXPECT_TRUE(asked.empty()) << asked[0].text;
+        } else {
+            v.PressNext();
+            v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
+        }
         const auto stored = Records(v.Block(), "GO,DESIGN");
-        EXPECT_EQ(std::vector<std::string>(stored.begin(), stored.end()), held) << v.Block();
+        ASSERT_EQ(stored.size(), 1u) << v.Block();
+        EXPECT_EQ(Field(stored[0], 21, 30), c.code) << stored[0];
+        EXPECT_EQ(Field(stored[0], 31, 40), c.duration) << stored[0];
+        if (c.picks.empty() && std::string(c.element) == "W1") {
+            EXPECT_EQ(stored[0], design[0]);
+        }
     }
 }
 

@@ -267,13 +267,11 @@ void StructureReader::GoDesign(std::string_view line) {
         RainfallScreen& rain = Screen<RainfallScreen>();
         job.RainTableId = Field(line, 21, 25);
         const int index = StandardDistributionIndex(std::string(line));
-        if (GivesNoDesignStorm(line))
-            rain.SetListIndex("cmbStandard", -1);
-        else if (index >= 0)
-            rain.SetListIndex("cmbStandard", index);
+        if (index >= 0) rain.SetListIndex("cmbStandard", index);
         const bool tables = session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
         records_.goStandard = index == 1 || index == 2 || index == 3;
         if (records_.goStandard || !tables) rain.Select("optStandard");
+        rain.blankStormRead = GivesNoDesignStorm(line);
     }
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);

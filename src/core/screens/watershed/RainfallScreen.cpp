@@ -132,6 +132,7 @@ void RainfallScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
     directRead = false;
     runoffRead = false;
+    blankStormRead = false;
     offers_.clear();
     shown_ = false;
     sdhRememberedHere_ = false;
@@ -388,7 +389,12 @@ std::string RainfallScreen::OnActivate() {
     return tabs_.Current() == kPrincipalTab ? "txtOneDay" : "txtSDH";
 }
 
+void RainfallScreen::OnListChanged(const std::string& name) {
+    if (name == "cmbStandard" && UserActing()) blankStormRead = false;
+}
+
 void RainfallScreen::OnClick(const std::string& name) {
+    if ((name == "optStandard" || name == "optEnterRainfall") && UserActing()) blankStormRead = false;
     if (name == "optRainfall") {
         At("lblOneDay").caption = "One Day Rainfall:";
         At("lblTenDay").caption = "Ten Day Rainfall:";
@@ -455,7 +461,10 @@ void RainfallScreen::OnLeft(const std::string& name) {
     } else if (name == "txtPMP") {
         if (RemembersRainfall(Text(name))) job.LastPmpRainfall = Text(name);
     } else if (name == "txtDuration") {
-        if (enterPressed) job.RainDuration = Text(name);
+        if (enterPressed) {
+            job.RainDuration = Text(name);
+            blankStormRead = false;
+        }
     }
 }
 
@@ -465,7 +474,11 @@ void RainfallScreen::StoreDesignStorm(bool keepWithRaintable) {
     if (!TabShown(kAuxiliaryTab)) return;
     if (StandardCase()) {
         int index = At("cmbStandard").listIndex;
-        if (index >= 0 && index <= 4) {
+        if (blankStormRead && index == 0) {
+            // The design storm as read: blank, which the list shows as the 6-hour distribution.
+            job.RainTableId.clear();
+            job.RainDuration.clear();
+        } else if (index >= 0 && index <= 4) {
             job.RainTableId = DistributionCode(index);
             job.RainDuration = DistributionDuration(index);
         }
