@@ -528,6 +528,11 @@ void LoadWatershedRecords(Session& session, const std::string& text) {
         // element read before it: what it is stored with must not depend on which that was.
         if (n >= 1 && !zoneGiven && scan.AtEnd()) session.job.ClimateZone.clear();
     }
+    // An element read from no block (one just added) takes the zone the file's elements hold.
+    if (n == 0) {
+        const std::string zone = ClimateZoneOfTheFile(session);
+        if (!zone.empty()) session.job.ClimateZone = zone;
+    }
     if (n >= 1) {
         session.progress().SetRange(n, 0);
     } else {

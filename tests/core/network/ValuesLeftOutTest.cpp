@@ -918,6 +918,75 @@ TEST(BlankDesignStorm, ShowsTheSixHourStormAndIsWrittenBackBlankUntilAStormIsPic
     }
 }
 
+// The example opened afresh holds zone 1 in every WSDATA record, and no element has been read
+// yet. A new element, its areal correction computed, shows on "Watershed Data" the zone the file's
+// elements hold and takes it; leaving the list so rewrites no other element. The option "Enter
+// Areally Corrected Rainfall" left before "Compute Areal Correction" is chosen gives the same. A
+// zone the user picks there is the whole job's: every other element takes it at once.
+TEST(ClimateZone, ANewElementShowsAndTakesTheZoneOfTheFile) {
+    struct Case {
+        const char* name;
+        int kind;
+        bool correctedLeftFirst;  // "Enter Areally Corrected Rainfall" clicked and left first
+        int pick;                 // the zone picked on the list; -1 for none
+        char zone;                // the zone every element holds once the new one is stored
+    } const cases[] = {
+        {"a subwatershed", kSubwatershed, false, -1, '1'},
+        {"a subwatershed, corrected rainfall left first", kSubwatershed, true, -1, '1'},
+        {"a subwatershed, zone 2 picked", kSubwatershed, false, 2, '2'},
+        {"a structure", kStructure, false, -1, '1'},
+        {"a structure, zone 3 picked", kStructure, false, 3, '3'},
+    };
+    const std::string example = ReadFileBytes(ExamplePath()).value_or("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Visit v(example);
+        ASSERT_TRUE(v.opened);
+        ASSERT_EQ(v.session.job.ClimateZone, "");
+        std::vector<std::pair<int, std::string>> others;
+        for (const char* id : {"W1", "W2", "W3", "S1"}) {
+            const int slot = v.SlotOf(id);
+            others.emplace_back(slot, v.session.elements.ElementText[static_cast<std::size_t>(slot)]);
+            ASSERT_NE(others.back().second.find("WSDATA    1"), std::string::npos) << id;
+        }
+        const int added = v.AddBeside("S1", c.kind, c.kind == kSubwatershed);
+        ASSERT_NE(added, 0);
+        v.Edit(added);
+        v.Show(FirstScreenOf(c.kind));
+        if (c.kind == kSubwatershed) {
+            v.Type("txtWatershedId", "W4");
+            v.Type("txtDrainage", "2");
+        }
+        if (c.correctedLeftFirst) {
+            v.Click("optEnterAC");
+            v.LeaveTheFocus();
+        }
+        v.Click("optComputeAC");
+        if (c.kind == kSubwatershed) {
+            v.PressNext();
+        } else {
+            v.PressNext();
+            v.Type("txtStructureID", "S2");
+            v.TypeCells("grdTable", {{1, 1, "990"}, {1, 4, "0"}, {2, 1, "1000"}, {2, 4, "50"}});
+            v.PressNext();
+        }
+        ASSERT_EQ(v.front->FormName(), std::string(WatershedDataScreen::kFormName));
+        ASSERT_EQ(v.focus, "cmbClimateZone");
+        EXPECT_EQ(v.front->At("cmbClimateZone").SelectedItem(), "1");
+        if (c.pick >= 0) v.Pick("cmbClimateZone", c.pick);
+        v.PressNext();
+        v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
+        const auto wsdata = Records(v.Block(), "WSDATA");
+        ASSERT_EQ(wsdata.size(), 1u) << v.Block();
+        EXPECT_EQ(wsdata[0].substr(10, 1), std::string(1, c.zone)) << wsdata[0];
+        for (auto [slot, text] : others) {
+            if (c.zone != '1') text.replace(text.find("WSDATA    1") + 10, 1, 1, c.zone);
+            EXPECT_EQ(v.session.elements.ElementText[static_cast<std::size_t>(slot)], text)
+                << v.session.elements.ElementID[static_cast<std::size_t>(slot)];
+        }
+    }
+}
+
 // The rows of a block's material table.
 std::vector<std::string> MaterialRows(const std::string& block) {
     std::vector<std::string> rows;

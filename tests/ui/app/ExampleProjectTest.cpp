@@ -130,6 +130,53 @@ int FirstOfKind(const Session& s, int kind) {
     return 0;
 }
 
+// The example holds zone 1 in every WSDATA record, and no element has been read when it is
+// opened. A subwatershed added above the dam, its ID and area typed, "Compute Areal Correction"
+// clicked and Next pressed with the mouse on each screen: "Watershed Data" shows zone 1, Next
+// pressed from its list rewrites no other element, and the new element is stored with zone 1.
+TEST_F(ExampleProject, ANewSubwatershedShowsAndTakesTheZoneOfTheFile) {
+    MakeActive(window.get());
+    std::vector<std::string> before(session.elements.ElementText.begin(), session.elements.ElementText.end());
+    session.network.Select(FirstOfKind(session, kStructure));
+    window->Schematic()->AddElementOfKind(kSubwatershed);
+    int added = 0;
+    for (int slot = 1; slot <= kMaxElements; ++slot)
+        if (session.network.IsLive(slot) && session.elements.ElementID[static_cast<std::size_t>(slot)].empty() &&
+            session.network.KindOf(slot) == kSubwatershed)
+            added = slot;
+    ASSERT_NE(added, 0);
+    session.network.Select(added);
+    window->Schematic()->EditElement();
+    Settle();
+    ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershedInfo");
+    DataEntryView* info = host().ViewOf("WSDfrmWatershedInfo");
+    for (const auto& [box, text] : {std::pair{"txtWatershedId", "W4"}, std::pair{"txtDrainage", "2"}}) {
+        QWidget* w = info->Widget(box);
+        w->setFocus();
+        Type(w, text);
+    }
+    QTest::mouseClick(info->Widget("optComputeAC"), Qt::LeftButton);
+    Settle();
+    PressWithTheMouse("cmdNext");
+    ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershed");
+    auto* zone = qobject_cast<QComboBox*>(host().ViewOf("WSDfrmWatershed")->Widget("cmbClimateZone"));
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->currentText(), "1");
+    EXPECT_EQ(Focused(), zone);
+    PressWithTheMouse("cmdNext");
+    ASSERT_EQ(host().ActiveForm(), "WSDfrmRainfall");
+    PressWithTheMouse("cmdNext");
+    ASSERT_EQ(session.elements.OpenSlot, 0);
+    for (const ShownMessage& m : fakes.messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+    for (int slot = 1; slot <= kMaxElements; ++slot)
+        if (slot != added) {
+            EXPECT_EQ(session.elements.ElementText[static_cast<std::size_t>(slot)], before[static_cast<std::size_t>(slot)])
+                << session.elements.ElementID[static_cast<std::size_t>(slot)];
+        }
+    const std::string& stored = session.elements.ElementText[static_cast<std::size_t>(added)];
+    EXPECT_NE(stored.find("WSDATA    1"), std::string::npos) << stored;
+}
+
 // A file the program writes under run type B3: W3 stored from its first screen, before its
 // rainfall screen was shown, which stores its design rainfalls as zeros; and an SDH rainfall of 5
 // typed on W1.

@@ -132,6 +132,8 @@ void StructureReader::Opening() {
     ClearJobRecordValues(job);
     job.ClimateZone.clear();
     job.DesignClass.clear();
+    // An element read from no block (one just added) takes the zone the file's elements hold.
+    if (CountBlockLines(text_) == 0) job.ClimateZone = ClimateZoneOfTheFile(session_);
 
     const std::string& letter = Letter();
     aux_.LetterRead = letter;
