@@ -695,12 +695,6 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         return SameValue(storedReading.Text(storedItem(box)), was) && !SameValue(nothing.Text(box, true), was);
     };
 
-    // Whether the box holds what its screen takes for no value (a zero rainfall that takes an offer).
-    auto holdsNone = [&](const ScreenBox& box) {
-        const ScreenModel* screen = box.IsCell() || IsListItem(box) ? nullptr : heldReading.Screen(box.form);
-        return screen && screen->HoldsNoValue(box.name, heldReading.Text(box));
-    };
-
     // Whether the user chose on the screen `form` on the control `c` or on its option group.
     auto userChoseOn = [&](const std::string& form, const Control& c) {
         return std::any_of(visit.choices.begin(), visit.choices.end(), [&](const ChoiceMade& m) {
@@ -769,7 +763,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             }
         }
         if (std::any_of(gives.begin(), gives.end(), [&](const ScreenBox& box) {
-                return IsListItem(box) || typedOver(box) || inSight(box) || showsAgain(box) || holdsNone(box);
+                return IsListItem(box) || typedOver(box) || inSight(box) || showsAgain(box);
             }))
             continue;
         ValueLeftOut value;
