@@ -37,6 +37,14 @@ struct RecordPair {
 // same text, and for a table the more rows of the same text); what is left over on both sides is
 // paired in order. So of a keyword (or a table's rows) with fewer records in `after`, just as
 // many are left without a record in their place, and a row changed in place keeps it.
+//
+// The pairing weighs at most some four million pairs of records at once (a keyword's tables, or
+// a table's rows, of one block against those of the other), so that its memory stays bounded
+// and its time about linear where records stand as they stood. Past that bound, the records that
+// stand as they stood from the start and from the end are paired first; between them the longest
+// run is looked for by the fewest records taken out and added, and where more than a thousand
+// were, or the search would take too long, none of them is kept. Between two records paired so,
+// those left are paired in their order where weighing each against each would pass the bound.
 std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after);
 
 }  // namespace korva
