@@ -326,8 +326,11 @@ std::vector<std::pair<Place, std::string_view>> RecordsByPlace(std::string_view 
     return places;
 }
 
-// The element's own fields of a block's records that hold a value.
-std::vector<FieldChanged> OwnValues(std::string_view block) {
+// The element's own fields of a block's records that hold a value, of them those `keep` takes
+// (it may fill in what it looks at): a block of many records has many more fields than those
+// asked for.
+template <class Keep>
+std::vector<FieldChanged> OwnValues(std::string_view block, Keep keep) {
     std::vector<FieldChanged> out;
     for (const auto& [place, line] : RecordsByPlace(block)) {
         const int length = static_cast<int>(line.size());
@@ -335,8 +338,9 @@ std::vector<FieldChanged> OwnValues(std::string_view block) {
             const int to = span.to == 0 ? std::max(length, span.from) : span.to;
             const std::string_view text = FieldView(line, span.from, to);
             if (text.empty()) continue;
-            out.push_back({place, line, span.from, to, span.to == 0, std::string(text), {},
-                           static_cast<std::size_t>(line.data() - block.data()) + static_cast<std::size_t>(span.from - 1)});
+            FieldChanged field{place, line, span.from, to, span.to == 0, std::string(text), {},
+                               static_cast<std::size_t>(line.data() - block.data()) + static_cast<std::size_t>(span.from - 1)};
+            if (keep(field)) out.push_back(std::move(field));
         }
     }
     return out;
@@ -371,19 +375,15 @@ class InPlace {
 // place does not give (emptied, or another value in its place). A record with no record in its
 // place is named whole by the records question. A material's number that names the same
 // material after the materials were renumbered gives what it gave.
-std::vector<FieldChanged> FieldsChanged(const std::vector<FieldChanged>& held, const InPlace& stored,
+std::vector<FieldChanged> FieldsChanged(std::string_view held, const InPlace& stored,
                                         const MaterialRecordKeys& materials) {
-    std::vector<FieldChanged> out;
-    for (const FieldChanged& field : held) {
-        if (!stored.Kept(field)) continue;
-        std::string now(stored.Field(field));
-        if (SameValue(field.text, now) ||
-            materials.NamesTheSameMaterial(field.place.keyword, field.place.row > 0, field.from, field.text, now))
-            continue;
-        out.push_back(field);
-        out.back().now = std::move(now);
-    }
-    return out;
+    return OwnValues(held, [&stored, &materials](FieldChanged& field) {
+        if (!stored.Kept(field)) return false;
+        field.now = stored.Field(field);
+        return !SameValue(field.text, field.now) &&
+               !materials.NamesTheSameMaterial(field.place.keyword, field.place.row > 0, field.from, field.text,
+                                               field.now);
+    });
 }
 
 // Writes `text` over the field's columns of the block, in its width.
@@ -407,14 +407,12 @@ std::string WithFieldAsStored(std::string_view block, const FieldChanged& field)
     return out;
 }
 
-// The block with every one of its `fields` (OwnValues) that holds `text` (or its number) blank,
-// but for `kept`.
-std::string WithValueBlank(std::string_view block, const std::vector<FieldChanged>& fields, const std::string& text,
-                           const FieldChanged* kept) {
-    std::vector<FieldChanged> blank;
-    for (const FieldChanged& field : fields)
-        if (SameValue(field.text, text) && !(kept && field.at == kept->at)) blank.push_back(field);
-    return WithFieldsBlank(block, blank);
+// The block with every field of its own (OwnValues) that holds `text` (or its number) blank, but
+// for `kept`.
+std::string WithValueBlank(std::string_view block, const std::string& text, const FieldChanged* kept) {
+    return WithFieldsBlank(block, OwnValues(block, [&](const FieldChanged& field) {
+                               return SameValue(field.text, text) && !(kept && field.at == kept->at);
+                           }));
 }
 
 // The record alone as a block: a table's row with its table's head record and end.
@@ -713,8 +711,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // value the run type or layout hides): one the user typed over, or an action hid or changed
     // before the user's eyes, is the user's; one the element opened again shows as it was is
     // stored (moved into another record).
-    const std::vector<FieldChanged> heldFields = OwnValues(held);
-    const std::vector<FieldChanged> changed = FieldsChanged(heldFields, InPlace(held, stored, keys), materials);
+    const std::vector<FieldChanged> changed = FieldsChanged(held, InPlace(held, stored, keys), materials);
     for (const FieldChanged& field : changed) {
         if (Named(wholeRecords, field.line) || MovedOnPurpose(field, stored)) continue;
         std::vector<ScreenBox> same;
@@ -738,8 +735,8 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             // value (a pool crest the structure table gives, beside the same number as the
             // auxiliary spillway's crest) says that other value, whatever the box still shows.
             if (gives.empty() && !same.empty() && TrimView(field.now).empty()) {
-                const Reading withoutAny(session, slot, kind, WithValueBlank(held, heldFields, field.text, nullptr), heldLetter);
-                const Reading withoutOthers(session, slot, kind, WithValueBlank(held, heldFields, field.text, &field), heldLetter);
+                const Reading withoutAny(session, slot, kind, WithValueBlank(held, field.text, nullptr), heldLetter);
+                const Reading withoutOthers(session, slot, kind, WithValueBlank(held, field.text, &field), heldLetter);
                 for (const ScreenBox& box : same)
                     if (withoutAny.Text(box) != heldReading.Text(box) &&
                         withoutOthers.Text(box) == heldReading.Text(box))

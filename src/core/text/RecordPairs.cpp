@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <utility>
@@ -79,18 +80,128 @@ bool SameTable(const Table& a, const Table& b) {
 }
 
 // How alike two tables of one keyword are: their heads' fields, and the rows of one that the
-// other holds as they stand.
+// other holds as they stand, each row of the other taken up once: of each text, as many as the
+// table that has fewer of it holds.
 int TablesAlike(const Table& a, const Table& b) {
     int alike = FieldsAlike(a.head, b.head);
-    std::vector<bool> taken(b.rows.size(), false);
-    for (std::string_view row : a.rows)
-        for (std::size_t j = 0; j < b.rows.size(); ++j)
-            if (!taken[j] && SameRecord(row, b.rows[j])) {
-                taken[j] = true;
-                ++alike;
-                break;
-            }
+    auto texts = [](const Table& t) {
+        std::vector<std::string_view> out;
+        out.reserve(t.rows.size());
+        for (std::string_view row : t.rows) out.push_back(WithoutEndBlanks(row));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<std::string_view> mine = texts(a);
+    const std::vector<std::string_view> theirs = texts(b);
+    for (std::size_t i = 0, j = 0; i < mine.size() && j < theirs.size();) {
+        if (mine[i] < theirs[j]) {
+            ++i;
+        } else if (theirs[j] < mine[i]) {
+            ++j;
+        } else {
+            ++alike;
+            ++i;
+            ++j;
+        }
+    }
     return alike;
+}
+
+// The most cells of a table the pairing fills at once, each an item of one side weighed against
+// one of the other (the longest run from there on, or the most alike pairs): a table that would
+// hold more is not filled, and the items are paired as RecordPairs says past the bound.
+constexpr std::uint64_t kMostCells = std::uint64_t{1} << 22;
+// The most items taken out and added between the runs that stand as they stood where the
+// pairing looks for the longest run without a table, and how many comparisons of two items it
+// makes for each item at most (beyond those the items taken out and added cost): past either,
+// it keeps no run there.
+constexpr int kMostEdits = 1000;
+constexpr std::int64_t kLooksPerItem = 16;
+
+bool Fits(int p, int q) {
+    return (static_cast<std::uint64_t>(p) + 1) * (static_cast<std::uint64_t>(q) + 1) <= kMostCells;
+}
+
+// Pairs of items, one of each sequence, by their indices, in order.
+using Run = std::vector<std::pair<int, int>>;
+
+// The longest run of items that stand as they stood, in order, among the items from `i0` to `n`
+// of the first sequence and from `j0` to `m` of the second, found by a table of the longest run
+// from each pair of items on; of runs as long, the one that leaves an item of the first out
+// before one of the second. Appended to `kept`.
+template <class Same>
+void LongestRunByTable(int i0, int n, int j0, int m, Same& same, Run& kept) {
+    const int p = n - i0;
+    const int q = m - j0;
+    const auto width = static_cast<std::size_t>(q + 1);
+    std::vector<int> longest(static_cast<std::size_t>(p + 1) * width, 0);
+    auto at = [&](int x, int y) -> int& { return longest[static_cast<std::size_t>(x) * width + static_cast<std::size_t>(y)]; };
+    for (int x = p - 1; x >= 0; --x)
+        for (int y = q - 1; y >= 0; --y)
+            at(x, y) = same(i0 + x, j0 + y) ? at(x + 1, y + 1) + 1 : std::max(at(x + 1, y), at(x, y + 1));
+    for (int x = 0, y = 0; x < p && y < q;) {
+        if (same(i0 + x, j0 + y)) {
+            kept.emplace_back(i0 + x, j0 + y);
+            ++x;
+            ++y;
+        } else if (at(x + 1, y) >= at(x, y + 1)) {
+            ++x;
+        } else {
+            ++y;
+        }
+    }
+}
+
+// The same run found by the fewest items taken out and added (the furthest each number of them
+// reaches on each diagonal, as E. Myers finds it), in time that grows with the items times
+// those taken out and added, and memory with the square of those alone. False, with nothing
+// appended, where more than kMostEdits are taken out and added or the search takes more than
+// kLooksPerItem comparisons for each item.
+template <class Same>
+bool LongestRunByEdits(int i0, int n, int j0, int m, Same& same, Run& kept) {
+    const int p = n - i0;
+    const int q = m - j0;
+    if (std::abs(p - q) > kMostEdits) return false;
+    const int most = std::min(p + q, kMostEdits);
+    std::int64_t looks = kLooksPerItem * (static_cast<std::int64_t>(p) + q) + 4 * std::int64_t{most + 1} * (most + 1);
+    // The furthest item of the first sequence reached on each diagonal (items of the first less
+    // items of the second) by the number of items taken out and added so far; the rounds before,
+    // for the way back: round d at d * d, its diagonals -d to d.
+    std::vector<int> furthest(static_cast<std::size_t>(2 * most + 3), 0);
+    auto on = [&](int k) -> int& { return furthest[static_cast<std::size_t>(k + most + 1)]; };
+    std::vector<int> rounds;
+    for (int d = 0; d <= most; ++d) {
+        for (int k = -d; k <= d; k += 2) {
+            int x = k == -d || (k != d && on(k - 1) < on(k + 1)) ? on(k + 1) : on(k - 1) + 1;
+            int y = x - k;
+            while (x < p && y < q) {
+                if (--looks < 0) return false;
+                if (!same(i0 + x, j0 + y)) break;
+                ++x;
+                ++y;
+            }
+            on(k) = x;
+            if (x < p || y < q) continue;
+            // The way back, round by round: the items that stand as they stood on each diagonal.
+            Run run;
+            for (int e = d; e > 0; --e) {
+                const int* before = rounds.data() + static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(e - 1);
+                auto was = [&](int diagonal) { return before[diagonal + e - 1]; };
+                const int here = x - y;
+                const bool added = here == -e || (here != e && was(here - 1) < was(here + 1));
+                const int from = added ? here + 1 : here - 1;
+                const int startX = added ? was(from) : was(from) + 1;
+                for (; x > startX; --x, --y) run.emplace_back(i0 + x - 1, j0 + y - 1);
+                x = was(from);
+                y = x - from;
+            }
+            for (; x > 0; --x, --y) run.emplace_back(i0 + x - 1, j0 + y - 1);
+            kept.insert(kept.end(), run.rbegin(), run.rend());
+            return true;
+        }
+        rounds.insert(rounds.end(), furthest.begin() + (most + 1 - d), furthest.begin() + (most + 2 + d));
+    }
+    return false;
 }
 
 // Pairs the items of two sequences of `n` and `m` items as the header says: for each item of the
@@ -99,37 +210,40 @@ template <class Same, class Alike>
 std::vector<int> Align(int n, int m, Same same, Alike alike) {
     std::vector<int> pair(static_cast<std::size_t>(n), -1);
     if (n == 0 || m == 0) return pair;
-    // The longest run of items that stand as they stood, in order.
-    const auto width = static_cast<std::size_t>(m + 1);
-    std::vector<int> longest(static_cast<std::size_t>(n + 1) * width, 0);
-    auto at = [&](int i, int j) -> int& { return longest[static_cast<std::size_t>(i) * width + static_cast<std::size_t>(j)]; };
-    for (int i = n - 1; i >= 0; --i)
-        for (int j = m - 1; j >= 0; --j)
-            at(i, j) = same(i, j) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
-    std::vector<std::pair<int, int>> kept;
-    for (int i = 0, j = 0; i < n && j < m;) {
-        if (same(i, j)) {
-            kept.emplace_back(i, j);
-            ++i;
-            ++j;
-        } else if (at(i + 1, j) >= at(i, j + 1)) {
-            ++i;
-        } else {
-            ++j;
+    // The longest run of items that stand as they stood, in order: those that stand so from the
+    // start, then the rest by a table where it fits. Else those that stand so at the end, and
+    // what lies between by a table or by the fewest items taken out and added.
+    Run kept;
+    int i0 = 0;
+    int j0 = 0;
+    for (; i0 < n && j0 < m && same(i0, j0); ++i0, ++j0) kept.emplace_back(i0, j0);
+    if (Fits(n - i0, m - j0)) {
+        LongestRunByTable(i0, n, j0, m, same, kept);
+    } else {
+        int n1 = n;
+        int m1 = m;
+        for (; n1 > i0 && m1 > j0 && same(n1 - 1, m1 - 1); --n1, --m1) {
         }
+        if (n1 > i0 && m1 > j0) {
+            if (Fits(n1 - i0, m1 - j0))
+                LongestRunByTable(i0, n1, j0, m1, same, kept);
+            else
+                LongestRunByEdits(i0, n1, j0, m1, same, kept);
+        }
+        for (int k = 0; n1 + k < n; ++k) kept.emplace_back(n1 + k, m1 + k);
     }
     kept.emplace_back(n, m);
     // Between two kept items, as many pairs as both sides have, the most alike where one side
-    // has more, in order.
+    // has more, in order; where the table of likeness would not fit, the first in order.
     std::vector<bool> taken(static_cast<std::size_t>(m), false);
-    int i0 = 0;
-    int j0 = 0;
+    i0 = 0;
+    j0 = 0;
     for (const auto& [ki, kj] : kept) {
         const int p = ki - i0;
         const int q = kj - j0;
         if (p > 0 && q > 0) {
-            if (p == q) {
-                for (int k = 0; k < p; ++k) pair[static_cast<std::size_t>(i0 + k)] = j0 + k;
+            if (p == q || !Fits(p, q)) {
+                for (int k = 0; k < std::min(p, q); ++k) pair[static_cast<std::size_t>(i0 + k)] = j0 + k;
             } else {
                 // Each pair is worth more than all likeness together, so that the most pairs
                 // are made, and of those the most alike.

@@ -55,6 +55,14 @@ struct RecordPair {
 // many are left without a record in their place, and a row changed in place keeps it. Where
 // `keys` tells which held record a stored one stands for, that goes first: the pairing above runs
 // among the records of each key.
+//
+// The pairing weighs at most some four million pairs of records at once (a keyword's tables, or
+// a table's rows, of one block against those of the other), so that its memory stays bounded
+// and its time about linear where records stand as they stood. Past that bound, the records that
+// stand as they stood from the start and from the end are paired first; between them the longest
+// run is looked for by the fewest records taken out and added, and where more than a thousand
+// were, or the search would take too long, none of them is kept. Between two records paired so,
+// those left are paired in their order where weighing each against each would pass the bound.
 std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after,
                                     const RecordKeys* keys = nullptr);
 
