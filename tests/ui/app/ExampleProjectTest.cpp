@@ -29,7 +29,9 @@ protected:
     // The example project as it ships, or with its control file holding `text`.
     explicit ExampleProject(const std::string& text = "") {
         fs::copy(fs::path(KORVA_INSTALL_DIR) / "Example", project, fs::copy_options::recursive);
-        if (!text.empty()) EXPECT_TRUE(WriteFileAtomic(path, text));
+        if (!text.empty()) {
+            EXPECT_TRUE(WriteFileAtomic(path, text));
+        }
         EXPECT_TRUE(window->StartUp(path));
         original = ReadFileBytes(path).value_or("<missing>");
     }
