@@ -1350,7 +1350,7 @@ const MaterialButtonCase kMaterialButtons[] = {
          Materials(v).DeleteMaterial();
      },
      {kSandstoneRow, kSandstoneHead, "          0         1000      300       995", "ENDTABLE"},
-     "not stored while material 2 is deleted on the \"Auxiliary Spillway Material Properties and Coordinates\" "
+     "not stored while material 2 (SANDSTONE) is deleted on the \"Auxiliary Spillway Material Properties and Coordinates\" "
      "screen:\nOn the \"Topsoil Fill and General Fill\" screen:\nMaterial No., General Fill: 2\n",
      "ASMATERIAL11"},
     {"InsertBeforeTheFirstMaterial", "auxspillway/direct_C.KCF", "DC", nullptr,

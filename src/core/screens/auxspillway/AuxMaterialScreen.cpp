@@ -296,8 +296,10 @@ std::string AuxMaterialScreen::DeleteMaterial() {
     MaterialStore& store = session().materials;
     const int c = store.MaterialCount;
     const int n = Shown();
+    // The material as the screen shows it: what was typed there is not stored by a delete.
+    const std::string description = Text("txtDescript");
     const int next = store.DeleteMaterial(n);
-    if (n >= 1 && n <= c) FillsFollow(n, false, c);
+    if (n >= 1 && n <= c) FillsFollow(n, false, c, description);
     if (c <= 1)
         ClearMaterialScreen();
     else
@@ -337,9 +339,9 @@ std::string AuxMaterialScreen::PreviousMaterial() {
     return "txtDescript";
 }
 
-void AuxMaterialScreen::FillsFollow(int n, bool inserted, int count) {
+void AuxMaterialScreen::FillsFollow(int n, bool inserted, int count, std::string_view description) {
     if (ScreenModel* fills = session().screens.Find(TopAndGenScreen::kFormName))
-        static_cast<TopAndGenScreen*>(fills)->MaterialsRenumbered(n, inserted, count);
+        static_cast<TopAndGenScreen*>(fills)->MaterialsRenumbered(n, inserted, count, description);
 }
 
 void AuxMaterialScreen::Plot() { StoreShownMaterial(); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -90,8 +91,8 @@ class AuxMaterialScreen : public AuxChainScreen {
     void SetErodibilityBoxes();
     void SetButtons();
     // The fills given as in-place materials follow theirs as material `n` is inserted or deleted
-    // (`count` materials before).
-    void FillsFollow(int n, bool inserted, int count);
+    // (`count` materials before; `description` that of the one deleted).
+    void FillsFollow(int n, bool inserted, int count, std::string_view description = {});
 
     // The screen shows a material of the store (false until the first activation, so that a
     // screen loaded by the reader never stores its empty boxes over material 1).

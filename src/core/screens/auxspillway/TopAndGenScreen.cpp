@@ -116,7 +116,7 @@ void TopAndGenScreen::DefineRules() {
 void TopAndGenScreen::ResetMembers() {
     AuxChainScreen::ResetMembers();
     currentTab_ = 0;
-    deletedMaterial_ = {0, 0};
+    deletedMaterial_ = {};
 }
 
 bool* TopAndGenScreen::LoadedFlag() { return &session().flags.TopAndGenLoaded; }
@@ -209,7 +209,7 @@ int TopAndGenScreen::MaterialNumberIn(std::string_view text) {
     return text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
 }
 
-void TopAndGenScreen::MaterialsRenumbered(int n, bool inserted, int count) {
+void TopAndGenScreen::MaterialsRenumbered(int n, bool inserted, int count, std::string_view description) {
     for (int i = 0; i < 2; ++i) {
         if (!Value(Name("optIn", i))) continue;
         const std::string box = NumberBox(i);
@@ -221,17 +221,18 @@ void TopAndGenScreen::MaterialsRenumbered(int n, bool inserted, int count) {
             SetText(box, std::to_string(k - 1));
         else {
             Select(Name("optNone", i));
-            deletedMaterial_[static_cast<std::size_t>(i)] = k;
+            std::string& named = deletedMaterial_[static_cast<std::size_t>(i)];
+            named = "material " + std::to_string(k);
+            if (!TrimView(description).empty()) named += " (" + Trim(description) + ")";
         }
     }
 }
 
 void TopAndGenScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
     for (int i = 0; i < 2; ++i) {
-        const int k = deletedMaterial_[static_cast<std::size_t>(i)];
-        if (k != 0 && Value(Name("optNone", i)))
-            reasons[NumberBox(i)] = "material " + std::to_string(k) + " is deleted on the \"" +
-                                    AuxMaterialScreen::kCaption + "\" screen";
+        const std::string& named = deletedMaterial_[static_cast<std::size_t>(i)];
+        if (!named.empty() && Value(Name("optNone", i)))
+            reasons[NumberBox(i)] = named + " is deleted on the \"" + AuxMaterialScreen::kCaption + "\" screen";
     }
 }
 

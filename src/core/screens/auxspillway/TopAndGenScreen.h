@@ -46,8 +46,8 @@ class TopAndGenScreen : public AuxChainScreen {
     // The materials were renumbered on the materials screen, `count` of them before: material
     // `n` inserted (the later ones move up by one), or deleted (the later ones move down). A fill
     // given as an in-place material keeps naming its material; the fill whose material is
-    // deleted becomes "None".
-    void MaterialsRenumbered(int n, bool inserted, int count);
+    // deleted becomes "None". `description` is the material's, as the materials screen shows it.
+    void MaterialsRenumbered(int n, bool inserted, int count, std::string_view description = {});
     // A fill that became "None" as its material was deleted, and stays so, goes for that.
     void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
 
@@ -73,8 +73,9 @@ class TopAndGenScreen : public AuxChainScreen {
     void SyncTabs();
 
     int currentTab_ = 0;
-    // The material each fill named when it was deleted (0: none was).
-    std::array<int, 2> deletedMaterial_{0, 0};
+    // The material each fill named when it was deleted, as the materials screen named it ("":
+    // none was).
+    std::array<std::string, 2> deletedMaterial_;
 };
 
 }  // namespace korva
