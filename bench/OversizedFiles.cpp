@@ -4,7 +4,9 @@
 // and the element hydrograph window over such a file. Each opening runs in a child process of
 // its own, so that its peak memory (ru_maxrss) is its own: the counters give the seconds and the
 // peak in MB, and each figure is set against one plain reading pass over a file of the same
-// size (a 100 MB file; for the material lines at the limits, their own file).
+// size (a 100 MB file; for the material lines at the limits, their own file). So is the store of
+// an element far larger than the screens write: a subwatershed given by a hydrograph of 300,000
+// rows, its table shown and stored anew, against one pass over its control file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -17,16 +19,24 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "Ratios.h"
 #include "Session.h"
+#include "app/FileCommands.h"
+#include "app/GoToNavigation.h"
+#include "app/GoToState.h"
+#include "elements/ElementKinds.h"
+#include "elements/SaveDispatcher.h"
 #include "graphs/GraphWindowModel.h"
 #include "plots/HydrographPlot.h"
 #include "runs/SummaryStore.h"
+#include "screens/watershed/HydrographTableScreen.h"
 #include "support/FakeServices.h"
+#include "support/OversizedHydrograph.h"
 
 namespace fs = std::filesystem;
 
@@ -179,6 +189,41 @@ std::string ElementHydrographFile() {
     return path;
 }
 
+// The control file whose subwatershed holds a hydrograph of 300,000 rows, written on first use.
+std::string OversizedElementFile() {
+    static const std::string path = [] {
+        const fs::path dir = Folder() / "element";
+        fs::create_directories(dir);
+        std::ofstream(dir / "oversized.KCF", std::ios::binary) << korva::test::OversizedHydrographControlFile();
+        return (dir / "oversized.KCF").string();
+    }();
+    return path;
+}
+
+// The file opened as the Open command opens it, its subwatershed opened as Edit Element does,
+// its hydrograph table shown from the GoTo menu and the element stored as the menu's schematic
+// item stores it, every question answered Yes. The table must be written anew, and the records
+// question must name the rows that go.
+void StoreOversizedElement(const std::string& path) {
+    korva::test::FakeServices fakes;
+    korva::Session session(fakes.Get());
+    if (!korva::ReadControlFileInto(session, path)) std::abort();
+    int slot = 0;
+    for (int s = 1; s <= korva::kMaxElements && slot == 0; ++s)
+        if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == "W1") slot = s;
+    if (slot == 0) std::abort();
+    session.network.Select(slot);
+    session.elements.CurrentElementType = korva::kSubwatershed;
+    if (!korva::LoadElementRecords(session, slot, korva::kSubwatershed)) std::abort();
+    const std::string held = session.elements.ElementText[static_cast<std::size_t>(slot)];
+    if (korva::GoToClick(session, 12).show != korva::HydrographTableScreen::kFormName) std::abort();
+    if (korva::GoToClick(session, korva::kSchematicItem).show != "frmTopoModel") std::abort();
+    const std::vector<korva::test::ShownMessage>& shown = fakes.messages.shown;
+    if (session.elements.ElementText[static_cast<std::size_t>(slot)] == held ||
+        std::none_of(shown.begin(), shown.end(), [](const auto& m) { return !m.records.empty(); }))
+        std::abort();
+}
+
 // The graphs of a run opened as the window opens them: the opening pass, then the first page.
 void OpenGraphs(const std::string& control) {
     korva::graphs::GraphWindowModel model;
@@ -304,6 +349,14 @@ void BM_ElementHydrographFile(benchmark::State& state) {
     });
 }
 
+// One plain pass over the control file of the oversized element.
+void BM_OnePassOverElement(benchmark::State& state) {
+    InChild(state, [] { (void)OversizedElementFile(); }, [] { OnePassOver(OversizedElementFile()); });
+}
+void BM_OversizedElementStore(benchmark::State& state) {
+    InChild(state, [] { (void)OversizedElementFile(); }, [] { StoreOversizedElement(OversizedElementFile()); });
+}
+
 }  // namespace
 
 BENCHMARK(BM_OnePass)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -317,6 +370,8 @@ BENCHMARK(BM_ListingFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMill
 BENCHMARK(BM_SummaryValuesFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SummaryFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElementHydrographFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnePassOverElement)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OversizedElementStore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 KORVA_RATIO("oversized/curve-set-file", BM_OnePass, BM_CurveSetFile);
 KORVA_RATIO("oversized/material-lines-at-the-limits", BM_OnePassOverMaterials, BM_MaterialLinesAtTheLimits);
@@ -327,3 +382,4 @@ KORVA_RATIO("oversized/listing-file", BM_OnePass, BM_ListingFile);
 KORVA_RATIO("oversized/summary-values-file", BM_OnePass, BM_SummaryValuesFile);
 KORVA_RATIO("oversized/summary-file", BM_OnePass, BM_SummaryFile);
 KORVA_RATIO("oversized/element-hydrograph-file", BM_OnePass, BM_ElementHydrographFile);
+KORVA_RATIO_GOAL("oversized/element-store", BM_OnePassOverElement, BM_OversizedElementStore, 800);

@@ -53,11 +53,17 @@ std::size_t SlotIndex(const MaterialStore& store, int k) {
 MaterialRecord& MaterialStore::Material(int k) { return MaterialRecords[SlotIndex(*this, k)]; }
 const MaterialRecord& MaterialStore::Material(int k) const { return MaterialRecords[SlotIndex(*this, k)]; }
 
+int MaterialStore::NumberAsRead(int k) const {
+    if (k < 1 || k > MaterialCount) return 0;
+    return ReadAs[SlotIndex(*this, k)];
+}
+
 bool MaterialStore::AddMaterial() {
     if (MaterialCount >= kMaxMaterials) return false;
     MaterialCount = MaterialCount < 0 ? 1 : MaterialCount + 1;
     // A material deleted earlier never comes back under the new number.
     Material(MaterialCount) = MaterialRecord{};
+    ReadAs[SlotIndex(*this, MaterialCount)] = 0;
     return true;
 }
 
@@ -70,6 +76,7 @@ bool MaterialStore::InsertMaterial(int n) {
     order(n) = t;
     MaterialCount = c + 1;
     Material(n) = MaterialRecord{};
+    ReadAs[SlotIndex(*this, n)] = 0;
     return true;
 }
 

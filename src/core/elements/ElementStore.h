@@ -240,6 +240,9 @@ struct MaterialStore {
     int MaterialCount = 1;
     std::array<int, kMaterials + 1> MaterialOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     std::array<MaterialRecord, kMaterials + 1> MaterialRecords;
+    // The number each slot's material had in the block the structure was read from (a material
+    // is read into the slot of its number); 0 for a slot that Add or Insert gave a new material.
+    std::array<int, kMaterials + 1> ReadAs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
     static constexpr int kMaxMaterials = 10;
     static constexpr int kPointsShown = 21;
@@ -258,11 +261,17 @@ struct MaterialStore {
     // Delete: material n goes and the later ones move down by one; its slot keeps its data
     // beyond the count. Returns the material to show next (0: none is left).
     int DeleteMaterial(int n);
+    // The number material k had in the block the structure was read from; 0 for one added or
+    // inserted since, and for a number outside 1..MaterialCount.
+    int NumberAsRead(int k) const;
     // A structure starts with no material, in the identity order, and with no values left from
     // the structure read before.
     void StartElement() {
         MaterialCount = 0;
-        for (int k = 0; k <= kMaterials; ++k) MaterialOrder[static_cast<std::size_t>(k)] = k;
+        for (int k = 0; k <= kMaterials; ++k) {
+            MaterialOrder[static_cast<std::size_t>(k)] = k;
+            ReadAs[static_cast<std::size_t>(k)] = k;
+        }
         for (MaterialRecord& record : MaterialRecords)
             record.Clear();
     }

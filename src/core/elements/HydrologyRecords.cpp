@@ -249,30 +249,46 @@ void WriteZone(std::string& text, char zone) {
     }
 }
 
-}  // namespace
-
-void UpdateClimateZone(Session& session, int rootSlot) {
-    const std::string& zone = session.job.ClimateZone;
-    if (zone == "4" || zone == "5") return;
-    const char z = zone.empty() ? ' ' : zone[0];
-    // Depth first from the root: first child, then the element itself, then its next sibling.
+// The structures and subwatersheds below `rootSlot` but the element being edited, in the order
+// of the file: depth first, first child, then the element itself, then its next sibling.
+std::vector<int> OtherDrainageAreas(const Session& session, int rootSlot) {
     std::vector<bool> seen(kMaxElements + 1, false);
     std::vector<int> order;
     std::function<void(int)> walk = [&](int slot) {
         while (slot >= 1 && slot <= kMaxElements && !seen[static_cast<std::size_t>(slot)]) {
             seen[static_cast<std::size_t>(slot)] = true;
             walk(session.network.Node(slot).child);
-            order.push_back(slot);
+            const int kind = session.network.IsLive(slot) ? session.network.KindOf(slot) : 0;
+            if (slot != session.network.CurrIndex && (kind == kStructure || kind == kSubwatershed))
+                order.push_back(slot);
             slot = session.network.Node(slot).sibling;
         }
     };
     walk(rootSlot);
-    for (int slot : order) {
-        if (slot == session.network.CurrIndex || !session.network.IsLive(slot)) continue;
-        int kind = session.network.KindOf(slot);
-        if (kind != kStructure && kind != kSubwatershed) continue;
+    return order;
+}
+
+}  // namespace
+
+void UpdateClimateZone(Session& session, int rootSlot) {
+    const std::string& zone = session.job.ClimateZone;
+    if (zone == "4" || zone == "5") return;
+    const char z = zone.empty() ? ' ' : zone[0];
+    for (int slot : OtherDrainageAreas(session, rootSlot))
         WriteZone(session.elements.ElementText[static_cast<std::size_t>(slot)], z);
+}
+
+std::string ClimateZoneOfTheFile(const Session& session) {
+    for (int slot : OtherDrainageAreas(session, session.network.RootIndex)) {
+        LineCursor lines(session.elements.ElementText[static_cast<std::size_t>(slot)]);
+        while (!lines.AtEnd()) {
+            const std::string_view line = lines.Pop();
+            if (KeywordView(line) != "WSDATA") continue;
+            const std::string_view zone = FieldView(line, 11, 11);
+            if (zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3') return std::string(zone);
+        }
     }
+    return {};
 }
 
 }  // namespace korva

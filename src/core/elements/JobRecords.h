@@ -57,10 +57,10 @@ int StandardDistributionIndex(const std::string& line);
 // it: the writers put the code back from column 21, so a code read after blanks must name the
 // distribution it names when it is read again.
 int DistributionCodeIndex(const std::string& code);
-// Whether a design GO record gives no design storm at all: neither a distribution nor a duration
-// (columns 21-40 blank). Its blank code is no 6-hour distribution: that one has its duration, 6
-// hours, beside it. The rainfall screen shows no distribution for it, so that a walk past the
-// screen leaves the record as it stands rather than giving it a storm no one chose.
+// Whether a design GO record gives no design storm of its own: neither a distribution nor a
+// duration (columns 21-40 blank), as the writers store it while none was chosen. Its blank code
+// reads as the 6-hour distribution, whose duration, 6 hours, it does not give: a walk past the
+// rainfall screen writes it back blank rather than with a duration no one chose.
 bool GivesNoDesignStorm(std::string_view line);
 
 }  // namespace korva

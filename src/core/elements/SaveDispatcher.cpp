@@ -7,8 +7,10 @@
 #include "Session.h"
 #include "app/ScreenTables.h"
 #include "elements/ElementKinds.h"
+#include "elements/structure/AuxMaterialRecords.h"
 #include "network/ControlFileCodec.h"
 #include "network/NetworkCommands.h"
+#include "text/RecordPairs.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -198,8 +200,11 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     // Each record named with where it stands in the block, so that the question lists them in
     // the block's order.
     std::vector<std::pair<std::size_t, std::string>> placed;
+    // A structure's materials go by the number the material store knows each was read as.
+    const MaterialRecordKeys materials(&session.materials);
+    const RecordKeys* keys = kind == kStructure ? &materials : nullptr;
     if (!asItWas)
-        for (std::string_view line : LostLines(heldText, unread, stored))
+        for (std::string_view line : LostLines(heldText, unread, stored, keys))
             placed.emplace_back(static_cast<std::size_t>(line.data() - heldText.data()), line);
     // So would the values of a record written again without them, where the run type or the
     // element's place hides them from every screen: the record is named as it stood.
@@ -256,10 +261,11 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
             changed.Marks() == elements.MarksBeforeEdits &&
             FileApartFromScreens(session) == elements.FileBeforeEdits)
             changed = false;
-    } else if (!asItWas) {
+    } else if (!asItWas && !SameLines(stored, heldText)) {
         // A block stored otherwise than it was held is a change of the file, whether the user
         // typed it or only answered the question: the file on disk no longer holds it, and a
-        // check, a build or leaving the file must offer to save it.
+        // check, a build or leaving the file must offer to save it. Blanks the writer pads a
+        // record with are no change.
         session.project.DataChanged = true;
     }
     session.elements.ForgetEditsAlone();

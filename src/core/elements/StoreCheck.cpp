@@ -12,6 +12,7 @@
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "elements/ElementKinds.h"
+#include "elements/structure/AuxMaterialRecords.h"
 #include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "text/NumberText.h"
@@ -327,8 +328,11 @@ std::vector<std::pair<Place, std::string_view>> RecordsByPlace(std::string_view 
     return places;
 }
 
-// The element's own fields of a block's records that hold a value.
-std::vector<FieldChanged> OwnValues(std::string_view block) {
+// The element's own fields of a block's records that hold a value, of them those `keep` takes
+// (it may fill in what it looks at): a block of many records has many more fields than those
+// asked for.
+template <class Keep>
+std::vector<FieldChanged> OwnValues(std::string_view block, Keep keep) {
     std::vector<FieldChanged> out;
     for (const auto& [place, line] : RecordsByPlace(block)) {
         const int length = static_cast<int>(line.size());
@@ -336,8 +340,9 @@ std::vector<FieldChanged> OwnValues(std::string_view block) {
             const int to = span.to == 0 ? std::max(length, span.from) : span.to;
             const std::string_view text = FieldView(line, span.from, to);
             if (text.empty()) continue;
-            out.push_back({place, line, span.from, to, span.to == 0, std::string(text), {},
-                           static_cast<std::size_t>(line.data() - block.data()) + static_cast<std::size_t>(span.from - 1)});
+            FieldChanged field{place, line, span.from, to, span.to == 0, std::string(text), {},
+                               static_cast<std::size_t>(line.data() - block.data()) + static_cast<std::size_t>(span.from - 1)};
+            if (keep(field)) out.push_back(std::move(field));
         }
     }
     return out;
@@ -353,8 +358,8 @@ std::string_view TextOf(std::string_view line, const FieldChanged& field) {
 // (RecordPairs), by where the held record starts; none where no record does.
 class InPlace {
   public:
-    InPlace(std::string_view held, std::string_view other) {
-        for (const RecordPair& pair : RecordPairs(held, other))
+    InPlace(std::string_view held, std::string_view other, const RecordKeys* keys) {
+        for (const RecordPair& pair : RecordPairs(held, other, keys))
             if (pair.Kept()) records_.emplace(pair.before.data(), pair.after);
     }
     // The field's text in the record in its record's place ("" where none is).
@@ -370,17 +375,17 @@ class InPlace {
 
 // The fields of the held block (OwnValues) whose text the record the stored block holds in its
 // place does not give (emptied, or another value in its place). A record with no record in its
-// place is named whole by the records question.
-std::vector<FieldChanged> FieldsChanged(const std::vector<FieldChanged>& held, const InPlace& stored) {
-    std::vector<FieldChanged> out;
-    for (const FieldChanged& field : held) {
-        if (!stored.Kept(field)) continue;
-        std::string now(stored.Field(field));
-        if (SameValue(field.text, now)) continue;
-        out.push_back(field);
-        out.back().now = std::move(now);
-    }
-    return out;
+// place is named whole by the records question. A material's number that names the same
+// material after the materials were renumbered gives what it gave.
+std::vector<FieldChanged> FieldsChanged(std::string_view held, const InPlace& stored,
+                                        const MaterialRecordKeys& materials) {
+    return OwnValues(held, [&stored, &materials](FieldChanged& field) {
+        if (!stored.Kept(field)) return false;
+        field.now = stored.Field(field);
+        return !SameValue(field.text, field.now) &&
+               !materials.NamesTheSameMaterial(field.place.keyword, field.place.row > 0, field.from, field.text,
+                                               field.now);
+    });
 }
 
 // Writes `text` over the field's columns of the block, in its width.
@@ -404,14 +409,12 @@ std::string WithFieldAsStored(std::string_view block, const FieldChanged& field)
     return out;
 }
 
-// The block with every one of its `fields` (OwnValues) that holds `text` (or its number) blank,
-// but for `kept`.
-std::string WithValueBlank(std::string_view block, const std::vector<FieldChanged>& fields, const std::string& text,
-                           const FieldChanged* kept) {
-    std::vector<FieldChanged> blank;
-    for (const FieldChanged& field : fields)
-        if (SameValue(field.text, text) && !(kept && field.at == kept->at)) blank.push_back(field);
-    return WithFieldsBlank(block, blank);
+// The block with every field of its own (OwnValues) that holds `text` (or its number) blank, but
+// for `kept`.
+std::string WithValueBlank(std::string_view block, const std::string& text, const FieldChanged* kept) {
+    return WithFieldsBlank(block, OwnValues(block, [&](const FieldChanged& field) {
+                               return SameValue(field.text, text) && !(kept && field.at == kept->at);
+                           }));
 }
 
 // The record alone as a block: a table's row with its table's head record and end.
@@ -619,6 +622,12 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     const std::string& letter = session.job.RunTypeLetter;
     const std::string& opened = session.elements.OpenRunTypeLetter;
     const std::string& heldLetter = session.elements.OpenSlot == slot && !opened.empty() ? opened : letter;
+    // A structure's materials go by the number the material store knows each was read as; a
+    // block stored again in a reading of its own holds them as they were read.
+    const MaterialRecordKeys materials(kind == kStructure ? &session.materials : nullptr);
+    const MaterialRecordKeys asRead(nullptr);
+    const RecordKeys* keys = kind == kStructure ? &materials : nullptr;
+    const RecordKeys* keysAsRead = kind == kStructure ? &asRead : nullptr;
     const Reading heldReading(session, slot, kind, held, heldLetter);
     const Reading storedReading(session, slot, kind, stored, letter);
     const Reading nothing(session, slot, kind, {}, letter);
@@ -654,7 +663,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             Reading plain(session, slot, kind, held, heldLetter);
             plain.ShowAsShown(visit.shownForms);
             plainBlock = plain.WriteBack(slot, kind);
-            plainPlaces.emplace(held, *plainBlock);
+            plainPlaces.emplace(held, *plainBlock, keysAsRead);
         }
         return *plainBlock;
     };
@@ -691,15 +700,20 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
 
     // Whether the element opened again shows in a box what the held block gave it, as a value of
     // its own (not what the screen shows of itself, an offer from another element among it).
+    // A material's item of the held block is the item of the number the material has now (none
+    // where it was deleted).
+    auto storedItem = [&](ScreenBox box) {
+        if (box.form != kMaterialList || kind != kStructure) return box;
+        const MaterialStore& store = session.materials;
+        const int held = box.row;
+        box.row = 0;
+        for (int k = 1; k <= store.MaterialCount && k <= MaterialStore::kMaxMaterials; ++k)
+            if (store.NumberAsRead(k) == held) box.row = k;
+        return box;
+    };
     auto showsAgain = [&](const ScreenBox& box) {
         const std::string& was = heldReading.Text(box);
-        return SameValue(storedReading.Text(box), was) && !SameValue(nothing.Text(box, true), was);
-    };
-
-    // Whether the box holds what its screen takes for no value (a zero rainfall that takes an offer).
-    auto holdsNone = [&](const ScreenBox& box) {
-        const ScreenModel* screen = box.IsCell() || IsListItem(box) ? nullptr : heldReading.Screen(box.form);
-        return screen && screen->HoldsNoValue(box.name, heldReading.Text(box));
+        return SameValue(storedReading.Text(storedItem(box)), was) && !SameValue(nothing.Text(box, true), was);
     };
 
     // Whether the user chose on the screen `form` on the control `c` or on its option group.
@@ -770,7 +784,6 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // The values of an option sharing a field that the element opened again reads as the values
     // of another option of its group, the field's text unchanged (a watershed length whose slope
     // goes, read back as a time of concentration): each is named with what it becomes.
-    const std::vector<FieldChanged> heldFields = OwnValues(held);
     for (const std::string& form : heldReading.Forms()) {
         const ScreenModel* was = heldReading.Screen(form);
         if (!was || !IsElementScreen(*was) || was->ShowsOneOfMany()) continue;
@@ -786,8 +799,8 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                 nameOf(box, text, value);
                 value.becomes = storedReading.Caption(*as) + " " + storedReading.Text(*as);
                 // Its record: the field that gives the box its value.
-                for (const FieldChanged& field : heldFields) {
-                    if (!SameValue(field.text, text)) continue;
+                for (const FieldChanged& field :
+                     OwnValues(held, [&](const FieldChanged& f) { return SameValue(f.text, text); })) {
                     if (Reading(session, slot, kind, WithFieldsBlank(held, {field}), heldLetter).Text(box) == text) continue;
                     value.record = field.place.keyword;
                     break;
@@ -803,7 +816,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // value the run type or layout hides): one the user typed over, or an action hid or changed
     // before the user's eyes, is the user's; one the element opened again shows as it was is
     // stored (moved into another record).
-    const std::vector<FieldChanged> changed = FieldsChanged(heldFields, InPlace(held, stored));
+    const std::vector<FieldChanged> changed = FieldsChanged(held, InPlace(held, stored, keys), materials);
     for (const FieldChanged& field : changed) {
         if (Named(wholeRecords, field.line) || MovedOnPurpose(field, stored)) continue;
         std::vector<ScreenBox> same;
@@ -837,8 +850,8 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             // value (a pool crest the structure table gives, beside the same number as the
             // auxiliary spillway's crest) says that other value, whatever the box still shows.
             if (gives.empty() && !same.empty() && TrimView(field.now).empty()) {
-                const Reading withoutAny(session, slot, kind, WithValueBlank(held, heldFields, field.text, nullptr), heldLetter);
-                const Reading withoutOthers(session, slot, kind, WithValueBlank(held, heldFields, field.text, &field), heldLetter);
+                const Reading withoutAny(session, slot, kind, WithValueBlank(held, field.text, nullptr), heldLetter);
+                const Reading withoutOthers(session, slot, kind, WithValueBlank(held, field.text, &field), heldLetter);
                 for (const ScreenBox& box : same)
                     if (withoutAny.Text(box) != heldReading.Text(box) &&
                         withoutOthers.Text(box) == heldReading.Text(box))
@@ -851,8 +864,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                     // A value that also tells a choice (the exit channel length of ASDATA tells a
                     // fixed exit point) goes with the box that shows it, where that box shows it
                     // no more.
+                    // A material deleted goes with its records, which the records question names.
                     for (const ScreenBox& box : same)
-                        if (!showsAgain(box)) gives.push_back(box);
+                        if (!showsAgain(box) && !(IsListItem(box) && storedItem(box).row == 0)) gives.push_back(box);
                 } else if (turned.empty()) {
                     // A value a box shows converted (an area in acres from square miles).
                     for (const auto& [box, text] : heldReading.Values())
@@ -871,8 +885,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         }
         if (!chosen.empty()) gives = std::move(chosen);
         if (std::any_of(gives.begin(), gives.end(), [&](const ScreenBox& box) {
-                return IsListItem(box) || typedOver(box) || hiddenBeforeTheUser(box) || showsAgain(box) ||
-                       holdsNone(box);
+                return IsListItem(box) || typedOver(box) || hiddenBeforeTheUser(box) || showsAgain(box);
             }))
             continue;
         ValueLeftOut value;
@@ -960,7 +973,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             // default), no value.
             const std::string again =
                 Reading(session, slot, kind, WithFieldsBlank(held, {field}), heldLetter).WriteBack(slot, kind);
-            if (SameValue(InPlace(held, again).Field(field), field.text)) continue;
+            if (SameValue(InPlace(held, again, keysAsRead).Field(field), field.text)) continue;
             // A field that runs to the end of its line is named by the ten columns it starts, as
             // far as its text does not go on; a table's row by its number.
             const int to = field.open ? std::max(field.to, field.from + 9) : field.to;
@@ -1013,10 +1026,11 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         const ScreenModel* screen = nothing.Screen(box.form, true);
         const Control* c = box.IsCell() || !screen ? nullptr : screen->Find(box.name);
         const bool list = c && c->kind == ControlKind::ComboBox;
-        // A box the element opened again shows as holding no value (a design rainfall of zero,
-        // the percentages typed stored as 0 inches beside no PMP rainfall) lost what was typed.
-        const ScreenModel* reopened = box.IsCell() ? nullptr : storedReading.Screen(box.form);
-        const bool none = reopened && reopened->HoldsNoValue(box.name, again) && !SameValue(again, typed.text);
+        // A number typed that the element opened again shows as zero is lost (percentages typed
+        // beside no PMP rainfall, stored as 0 inches).
+        double number = 0;
+        const bool none = !list && !SameValue(again, typed.text) && SameValue(again, "0") &&
+                          TryParseDouble(TrimView(typed.text), number) && number != 0;
         if (list ? again == typed.text : !again.empty() && again != nothing.Text(box, true) && !none) continue;
         ValueLeftOut value;
         value.screen = typed.screen;
@@ -1082,8 +1096,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                     kept.erase(same);
                     continue;
                 }
-                const ScreenBox item{kMaterialList, entry.first, k};
-                const std::string& was = heldReading.Text(item);
+                // The value the material held as read, under the number it was read as.
+                const int read = now.NumberAsRead(k);
+                const std::string& was = read > 0 ? heldReading.Text({kMaterialList, entry.first, read}) : NoText();
                 // A material's value the records question names with its records goes with them.
                 if (InRecords(wholeRecords, screen->ValueAsWritten(entry))) continue;
                 // One the held block stored without any of the user's actions loses too goes by the
@@ -1091,11 +1106,13 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                 bool plainLoss = false;
                 if (was == entry.second) {
                     if (!plain) plain.emplace(session, slot, kind, plainStore(), heldLetter);
-                    plainLoss = plain->Text(item) != was;
+                    plainLoss = plain->Text({kMaterialList, entry.first, read}) != was;
                 }
                 ValueLeftOut value;
                 value.screen = std::string(screen->Caption());
                 value.value = "Material " + std::to_string(k) + ", " + entry.first + " " + entry.second;
+                // One the block held goes from its record; one typed names no record.
+                if (was == entry.second) value.record = screen->RecordOf(entry.first);
                 value.choice = plainLoss ? std::string() : choiceSince(0);
                 done.emplace_back(0, std::move(value));
             }

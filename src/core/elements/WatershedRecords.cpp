@@ -366,14 +366,12 @@ void WatershedReader::GoDesign(std::string_view line) {
         RainfallScreen& rain = Screen<RainfallScreen>();
         job.RainTableId = Field(line, 21, 30);
         const int index = DistributionCodeIndex(job.RainTableId);
-        if (GivesNoDesignStorm(line))
-            rain.SetListIndex("cmbStandard", -1);
-        else if (index >= 0)
-            rain.SetListIndex("cmbStandard", index);
+        if (index >= 0) rain.SetListIndex("cmbStandard", index);
         const bool tableLoaded =
             session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
         if (index >= 1 || !tableLoaded) rain.Select("optStandard");
         records_.goStandard = index >= 1;
+        rain.blankStormRead = GivesNoDesignStorm(line);
     }
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);
@@ -529,6 +527,11 @@ void LoadWatershedRecords(Session& session, const std::string& text) {
         // A block that holds no WSDATA record gives no climate zone, and takes none from the
         // element read before it: what it is stored with must not depend on which that was.
         if (n >= 1 && !zoneGiven && scan.AtEnd()) session.job.ClimateZone.clear();
+    }
+    // An element read from no block (one just added) takes the zone the file's elements hold.
+    if (n == 0) {
+        const std::string zone = ClimateZoneOfTheFile(session);
+        if (!zone.empty()) session.job.ClimateZone = zone;
     }
     if (n >= 1) {
         session.progress().SetRange(n, 0);

@@ -833,9 +833,10 @@ namespace {
 
 // The records of `before` that no record of `after` stands in the place of (RecordPairs), as
 // their lines in `before`, in its order.
-std::vector<std::string_view> LostLinesByPlace(std::string_view before, std::string_view after) {
+std::vector<std::string_view> LostLinesByPlace(std::string_view before, std::string_view after,
+                                               const RecordKeys* keys = nullptr) {
     std::vector<std::string_view> lost;
-    for (const RecordPair& pair : RecordPairs(before, after))
+    for (const RecordPair& pair : RecordPairs(before, after, keys))
         if (!pair.Kept()) lost.push_back(pair.before);
     return lost;
 }
@@ -847,8 +848,9 @@ std::vector<std::string> LostRecords(std::string_view before, std::string_view a
     return std::vector<std::string>(lost.begin(), lost.end());
 }
 
-std::vector<std::string_view> LostLines(std::string_view before, std::string_view unread, std::string_view after) {
-    if (unread.empty()) return LostLinesByPlace(before, after);
+std::vector<std::string_view> LostLines(std::string_view before, std::string_view unread, std::string_view after,
+                                        const RecordKeys* keys) {
+    if (unread.empty()) return LostLinesByPlace(before, after, keys);
     // A block changed since it was read (its text typed in the control file window) has no
     // part known to be read: all of it is taken as unread.
     std::string_view read;
@@ -899,7 +901,7 @@ std::vector<std::string_view> LostLines(std::string_view before, std::string_vie
         rest.append(LineEnd);
     }
     // The records read stand before the unread ones: the list keeps the block's order.
-    std::vector<std::string_view> lost = LostLinesByPlace(read, rest);
+    std::vector<std::string_view> lost = LostLinesByPlace(read, rest, keys);
     lost.insert(lost.end(), unreadLost.begin(), unreadLost.end());
     return lost;
 }

@@ -20,6 +20,7 @@
 
 namespace korva {
 
+class RecordKeys;
 class Session;
 
 inline constexpr std::string_view kSeparatorRecord = "SAVMOV    0    101";
@@ -102,7 +103,9 @@ std::vector<std::string> LostRecords(std::string_view before, std::string_view a
 // is a record read before it and written back as it stood); the records read before it are
 // paired with the rest of `after`, as above. Each is given as its line in `before`
 // (without its line end), in the block's order.
-std::vector<std::string_view> LostLines(std::string_view before, std::string_view unread, std::string_view after);
+// `keys`, where given, tells which held record a stored one stands for (RecordPairs).
+std::vector<std::string_view> LostLines(std::string_view before, std::string_view unread, std::string_view after,
+                                        const RecordKeys* keys = nullptr);
 // The first of them ("" when every record is kept).
 std::string FirstLostRecord(std::string_view before, std::string_view after);
 

@@ -354,10 +354,6 @@ class ScreenModel {
     // Whether an option is a unit the records do not keep: what its boxes hold is stored converted
     // into another unit, and reads back in that one (the choice is not left out with a value).
     virtual bool StoresConverted(std::string_view /*option*/) const { return false; }
-    // Whether a box holding `text` holds no value of the element's: the screen takes it for an
-    // empty box (a design rainfall of zero, which the rainfall screen fills with the one offered),
-    // and the store loses nothing where it stores another in its place.
-    virtual bool HoldsNoValue(std::string_view /*box*/, std::string_view /*text*/) const { return false; }
     // Whether the screen shows one item of a list the element keeps elsewhere (one material,
     // one hydrograph) in boxes that show the next item once the user moves on: its boxes tell
     // nothing of what the element holds, which the store looks for in the list itself.
@@ -414,6 +410,9 @@ class ScreenModel {
     virtual void OnLoad() {}
     // Layout re-applied on activation; returns the control that gets the focus.
     virtual std::string OnActivate() { return {}; }
+    // Whether a user's action through a view is under way (the change handlers run for it, not
+    // for a reader's or another screen's change).
+    bool UserActing() const { return actionDepth_ > 0; }
     // A control's text changed (by the user or the program).
     virtual std::string OnTextChanged(const std::string& /*name*/) { return {}; }
     // The user edited a box's text (after its change rules ran).

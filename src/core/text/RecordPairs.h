@@ -4,6 +4,7 @@
 // record in its place has its values compared field by field with that one).
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,21 @@ bool IsBlockRecord(std::string_view line);
 // A record without the blanks at its end, which hold no value: two records that give the same
 // one stand as they stood.
 std::string_view WithoutEndBlanks(std::string_view line);
+// Whether two blocks hold the same lines, in the same order, blanks at their ends aside: a block
+// stored with the blanks a writer pads its records with gives what the block without them gave.
+bool SameLines(std::string_view a, std::string_view b);
+
+// What the element's screens know of which held record a stored one stands for (a material that
+// the materials screen's buttons renumbered): a key of a record, a table's head or one of its rows
+// (`keyword` is then its table's), in the held block or in the stored one. A record with a key is
+// paired only with a record of the same keyword and key; one without, with the records of its
+// keyword that have none.
+class RecordKeys {
+  public:
+    virtual ~RecordKeys() = default;
+    virtual std::optional<int> HeldKey(std::string_view keyword, std::string_view line) const = 0;
+    virtual std::optional<int> StoredKey(std::string_view keyword, std::string_view line) const = 0;
+};
 
 // A record of the held block and the record of the stored block in its place; `after` has no
 // data where no record stands in its place.
@@ -36,7 +52,18 @@ struct RecordPair {
 // other block, the most alike where one side has more (alike: the more ten-column fields of the
 // same text, and for a table the more rows of the same text); what is left over on both sides is
 // paired in order. So of a keyword (or a table's rows) with fewer records in `after`, just as
-// many are left without a record in their place, and a row changed in place keeps it.
-std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after);
+// many are left without a record in their place, and a row changed in place keeps it. Where
+// `keys` tells which held record a stored one stands for, that goes first: the pairing above runs
+// among the records of each key.
+//
+// The pairing weighs at most some four million pairs of records at once (a keyword's tables, or
+// a table's rows, of one block against those of the other), so that its memory stays bounded
+// and its time about linear where records stand as they stood. Past that bound, the records that
+// stand as they stood from the start and from the end are paired first; between them the longest
+// run is looked for by the fewest records taken out and added, and where more than a thousand
+// were, or the search would take too long, none of them is kept. Between two records paired so,
+// those left are paired in their order where weighing each against each would pass the bound.
+std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after,
+                                    const RecordKeys* keys = nullptr);
 
 }  // namespace korva

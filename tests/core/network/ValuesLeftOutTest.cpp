@@ -20,7 +20,11 @@
 #include "elements/SaveDispatcher.h"
 #include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/structure/StructureTableScreen.h"
+#include "screens/watershed/RainfallScreen.h"
+#include "screens/watershed/WatershedDataScreen.h"
+#include "screens/watershed/WatershedInfoScreen.h"
 #include "support/CaseNames.h"
+#include "text/RecordPairs.h"
 #include "text/RecordText.h"
 
 namespace korva::test {
@@ -57,13 +61,24 @@ class Visit : public OpenedControlFile {
         ASSERT_TRUE(front->BeforeLeave(LeaveBy::Next));
         Bring(target.screen);
     }
+    // Leaves the screen in front by its Next button pressed with the mouse: the control that holds
+    // the focus is left first, as the button takes the focus from it.
+    void PressNext() {
+        LeaveTheFocus();
+        Next();
+    }
     // Shows the element's first screen and leaves each screen by its Next button until the one in
-    // front is the last of the chain, typing nothing.
-    void Walk() {
+    // front is the last of the chain, typing nothing; `pressed`, by PressNext.
+    void Walk(bool pressed = false) {
         Show(FirstScreenOf(session.elements.CurrentElementType));
+        WalkOn(pressed);
+    }
+    // Leaves each screen by its Next button from the one in front to the last of the chain.
+    void WalkOn(bool pressed = false) {
         for (int guard = 0; front && guard < 40; ++guard) {
             const NavTarget target = front->NextTarget();
             if (target.kind != NavTarget::Kind::Screen) return;
+            if (pressed) LeaveTheFocus();
             Next();
         }
     }
@@ -73,10 +88,20 @@ class Visit : public OpenedControlFile {
         Reach(box);
         front->TextEdited(box, text);
         front->Leave(box);
+        focus.clear();
     }
+    // A click with the mouse, which puts the focus on the control clicked.
     void Click(const std::string& name) {
         Reach(name);
         front->Click(name);
+        focus = name;
+    }
+    // An item of a list picked with the mouse, and the list left.
+    void Pick(const std::string& list, int index) {
+        Reach(list);
+        front->UserSelectItem(list, index);
+        front->Leave(list);
+        focus.clear();
     }
     // Chooses the item `index` of a list of the screen in front.
     void Choose(const std::string& list, int index) {
@@ -100,11 +125,17 @@ class Visit : public OpenedControlFile {
     }
 
     // Walks the element with Next from its first screen to the end of its chain, typing nothing;
-    // the last screen's Next stores it. The messages the store showed.
-    std::vector<ShownMessage> WalkToTheEnd() {
-        Walk();
+    // the last screen's Next stores it. The messages the store showed. `pressed`: each Next
+    // pressed with the mouse (PressNext).
+    std::vector<ShownMessage> WalkToTheEnd(bool pressed = false) {
+        Walk(pressed);
+        return NextStores(pressed);
+    }
+    // The last screen's Next, which stores the element; the messages the store showed.
+    std::vector<ShownMessage> NextStores(bool pressed = false) {
         EXPECT_NE(front, nullptr);
         if (!front) return {};
+        if (pressed) LeaveTheFocus();
         EXPECT_EQ(front->NextTarget().kind, NavTarget::Kind::Store) << front->FormName();
         EXPECT_TRUE(front->BeforeLeave(LeaveBy::Next));
         front = nullptr;
@@ -126,18 +157,33 @@ class Visit : public OpenedControlFile {
         return fakes.messages.shown;
     }
 
+    // The focus leaves its control for another, as the views run it: a box or a list runs its
+    // leave rule, an areal-correction option sets the climate zone.
+    void LeaveTheFocus() {
+        const Control* c = focus.empty() ? nullptr : front->Find(focus);
+        if (c && (c->kind == ControlKind::TextBox || c->kind == ControlKind::ComboBox)) {
+            front->Leave(focus);
+        } else if (c && c->kind == ControlKind::Option) {
+            if (auto* info = dynamic_cast<WatershedInfoScreen*>(front)) info->OptionLeft(focus);
+        }
+        focus.clear();
+    }
+    // The screen in front, and the control that holds the focus on it ("" for none): the one its
+    // activation gives it, or the one the user clicked.
+    ScreenModel* front = nullptr;
+    std::string focus;
+
   private:
     void Bring(const std::string& form) {
         front = session.screens.Get(form);
         ASSERT_NE(front, nullptr) << form;
         session.goTo.SetCurrentScreen(front->GoToNumber());
-        front->Activate();
+        focus = front->Activate();
     }
     void Reach(const std::string& name) {
         if (!front->CanFocus(name)) front->RevealControl(name);
         EXPECT_TRUE(front->CanFocus(name)) << name << " is out of the user's reach";
     }
-    ScreenModel* front = nullptr;
 };
 
 struct LeftOutCase {
@@ -252,7 +298,7 @@ const char* const kTemplateB = "network/roundtrip/template_B.KCF";
 const char* const kDirectC = "auxspillway/direct_C.KCF";
 // The example under run type H4, as the program stores it, with W2's WSDATA holding a watershed
 // length and slope in place of the time of concentration.
-const char* const kTimeAndLengthH4 = "watershed/time-and-length-H4.KCF";
+const char* const kTimeAndLengthH4 = "sweep/time-and-length-H4.KCF";
 
 const LeftOutCase kCases[] = {
     // A stored single-stage inlet with a circular conduit, its type changed.
@@ -696,7 +742,8 @@ const LeftOutCase kCases[] = {
      "The screens of the Structure \"DC\" hold a value that is not stored while \"Detach. Rate(ft/h)/(lb/sq.ft):\" "
      "is chosen on the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
      "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
-     "Material 1, Percent Clay: 25\n",
+     "Material 1, Percent Clay: 25\n"
+     "The ASMATERIAL record is stored without it.\n",
      {},
      {"          1         10        0.5       -0.3      105       0.8"}},
     {"DetachRateChosenAloneOnAMaterialNamesThePercentClay", kDirectC, "", Element("DC"),
@@ -707,7 +754,8 @@ const LeftOutCase kCases[] = {
      "The screens of the Structure \"DC\" hold a value that is not stored while \"Detach. Rate(ft/h)/(lb/sq.ft):\" "
      "is chosen on the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
      "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
-     "Material 1, Percent Clay: 25\n",
+     "Material 1, Percent Clay: 25\n"
+     "The ASMATERIAL record is stored without it.\n",
      {},
      {"          1         10        0.5       -         105       0.8"}},
     {"PercentClayTypedOnAMaterialNamesTheDetachRateItReplaces", kDirectC, "", Element("DC"),
@@ -720,7 +768,8 @@ const LeftOutCase kCases[] = {
      "The screens of the Structure \"DC\" hold a value that is not stored while \"Percent Clay:\" is chosen on the "
      "\"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
      "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
-     "Material 2, Detach. Rate(ft/h)/(lb/sq.ft): 0.5\n",
+     "Material 2, Detach. Rate(ft/h)/(lb/sq.ft): 0.5\n"
+     "The ASMATERIAL record is stored without it.\n",
      {},
      {"          2         0         2.0       30        120       5"}},
     {"PercentClayChosenAloneOnAMaterialNamesTheDetachRate", kDirectC, "", Element("DC"),
@@ -732,7 +781,8 @@ const LeftOutCase kCases[] = {
      "The screens of the Structure \"DC\" hold a value that is not stored while \"Percent Clay:\" is chosen on the "
      "\"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
      "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
-     "Material 2, Detach. Rate(ft/h)/(lb/sq.ft): 0.5\n",
+     "Material 2, Detach. Rate(ft/h)/(lb/sq.ft): 0.5\n"
+     "The ASMATERIAL record is stored without it.\n",
      {},
      {"          2         0         2.0                 120       5"}},
     {"DetachRateTypedOnTheTopsoilFillNamesItsPercentClay", kDirectC, "", Element("DC"),
@@ -922,10 +972,11 @@ const LeftOutCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());
 
-// A structure stored before its rainfall screen was shown holds design rainfalls of zero, which
-// the rainfall screen takes for none: walked later with Next, once another element's rainfall
-// was typed, it shows that rainfall in their place, and the store asks nothing about the zeros.
-TEST(ZeroRainfall, TakesTheRainfallOfferedWithoutAQuestion) {
+// A structure stored before its rainfall screen was shown holds design rainfalls of zero: they are
+// its own, as the block holds them. Walked later with Next, once another element's rainfall was
+// typed and left (so that the rainfall screen offers it), it shows and keeps its zeros, and the
+// store asks nothing.
+TEST(ZeroRainfall, StaysBesideTheRainfallOffered) {
     Visit v(WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3"));
     ASSERT_TRUE(v.opened);
     const int added = v.AddBeside("S1", kStructure, false);
@@ -933,8 +984,9 @@ TEST(ZeroRainfall, TakesTheRainfallOfferedWithoutAQuestion) {
     v.Show("STRfrmStructureTable");
     v.TypeCells("grdTable", {{1, 1, "990"}, {1, 2, "0"}, {2, 1, "1000"}, {2, 2, "50"}});
     EXPECT_TRUE(v.Store({}).empty());
-    const auto zeros = Records(v.Block(), "PDIRECT");
-    ASSERT_EQ(zeros.size(), 1u) << v.Block();
+    const std::string held = v.Block();
+    const auto zeros = Records(held, "PDIRECT");
+    ASSERT_EQ(zeros.size(), 1u) << held;
     EXPECT_EQ(Field(zeros[0], 41, 50), "0.00") << zeros[0];
     EXPECT_EQ(Field(zeros[0], 51, 60), "0.00") << zeros[0];
 
@@ -942,14 +994,86 @@ TEST(ZeroRainfall, TakesTheRainfallOfferedWithoutAQuestion) {
     v.Show("WSDfrmRainfall");
     v.Type("txtSDH", "5.5");
     v.Store({MessageAnswer::Yes});
+    ASSERT_EQ(v.session.job.LastSdhRainfall.text, "5.5");
 
     v.Edit(added);
-    v.Walk();
+    v.Walk(/*pressed=*/true);
+    EXPECT_EQ(v.session.screens.Get<RainfallScreen>().Text("txtSDH"), "0.00");
     const std::vector<ShownMessage> asked = v.Store({});
     EXPECT_TRUE(asked.empty()) << asked[0].text;
-    const auto offered = Records(v.Block(), "PDIRECT");
-    ASSERT_EQ(offered.size(), 1u) << v.Block();
-    EXPECT_EQ(Field(offered[0], 41, 50), "5.50") << offered[0];
+    const auto kept = Records(v.Block(), "PDIRECT");
+    ASSERT_EQ(kept.size(), 1u) << v.Block();
+    EXPECT_EQ(kept[0], zeros[0]);
+}
+
+// A file the program wrote under B3: W3 stored from its first screen, before its rainfall screen
+// was shown (its design rainfalls stored as zeros), and an SDH rainfall of 5 typed on W1. Opened
+// afresh, W1 is walked with Next pressed with the mouse: the SDH box, which the rainfall screen
+// gives the focus, is left, and its rainfall is offered to the elements after it. W3 walked so
+// shows its zeros, asks nothing, and the file comes back byte for byte.
+TEST(ZeroRainfall, AFileHoldingAZeroWalksBackByteForByteAfterAnOffer) {
+    Visit v(WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3"));
+    ASSERT_TRUE(v.opened);
+    v.Edit(v.SlotOf("W3"));
+    v.Show(FirstScreenOf(kSubwatershed));
+    v.Type(WatershedInfoScreen::CommentName(1), "Stored from its first screen");
+    EXPECT_TRUE(v.Store({}).empty());
+    const auto zeros = Records(v.Block(), "PDIRECT");
+    ASSERT_EQ(zeros.size(), 1u) << v.Block();
+    ASSERT_EQ(Field(zeros[0], 41, 50), "0.00") << zeros[0];
+    ASSERT_EQ(Field(zeros[0], 51, 60), "0.00") << zeros[0];
+    v.Edit(v.SlotOf("W1"));
+    v.Show("WSDfrmRainfall");
+    v.Type("txtSDH", "5");
+    EXPECT_TRUE(v.Store({}).empty());
+    const std::string saved = ControlFileBytes(v.session);
+
+    Visit walked(saved);
+    ASSERT_TRUE(walked.opened);
+    walked.Edit(walked.SlotOf("W1"));
+    std::vector<ShownMessage> asked = walked.WalkToTheEnd(/*pressed=*/true);
+    EXPECT_TRUE(asked.empty()) << asked[0].text;
+    EXPECT_EQ(walked.session.job.LastSdhRainfall.text, "5.00");
+    walked.Edit(walked.SlotOf("W3"));
+    walked.Walk(/*pressed=*/true);
+    EXPECT_EQ(walked.session.screens.Get<RainfallScreen>().Text("txtSDH"), "0.00");
+    EXPECT_EQ(walked.session.screens.Get<RainfallScreen>().Text("txtFBH"), "0.00");
+    asked = walked.NextStores(/*pressed=*/true);
+    EXPECT_TRUE(asked.empty()) << asked[0].text;
+    EXPECT_EQ(ControlFileBytes(walked.session), saved) << walked.Block();
+}
+
+// A zero the user types is the element's own too: on the next visit, with another rainfall
+// offered, the box shows the zero and the store keeps it. The box the block left without a value
+// takes the offer, on the first visit as on the next.
+TEST(ZeroRainfall, ATypedZeroStaysOnTheNextVisit) {
+    Visit v(WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3"));
+    ASSERT_TRUE(v.opened);
+    v.Edit(v.SlotOf("W1"));
+    v.Show("WSDfrmRainfall");
+    v.Type("txtSDH", "5");
+    v.Type("txtFBH", "12");
+    EXPECT_TRUE(v.Store({}).empty());
+
+    v.Edit(v.SlotOf("W3"));
+    v.Walk(/*pressed=*/true);
+    const RainfallScreen& rain = v.session.screens.Get<RainfallScreen>();
+    EXPECT_EQ(rain.Text("txtSDH"), "5");
+    EXPECT_EQ(rain.Text("txtFBH"), "12");
+    v.Type("txtSDH", "0");
+    EXPECT_TRUE(v.NextStores(/*pressed=*/true).empty());
+    auto direct = Records(v.Block(), "PDIRECT");
+    ASSERT_EQ(direct.size(), 1u) << v.Block();
+    EXPECT_EQ(Field(direct[0], 41, 50), "0.00") << direct[0];
+    EXPECT_EQ(Field(direct[0], 51, 60), "12.00") << direct[0];
+    const std::string stored = v.Block();
+
+    v.Edit(v.SlotOf("W3"));
+    v.Walk(/*pressed=*/true);
+    EXPECT_EQ(v.session.screens.Get<RainfallScreen>().Text("txtSDH"), "0.00");
+    const std::vector<ShownMessage> asked = v.NextStores(/*pressed=*/true);
+    EXPECT_TRUE(asked.empty()) << asked[0].text;
+    EXPECT_EQ(v.Block(), stored);
 }
 
 // The same structure, stored before its rainfall screen was shown and the file saved, is a file
@@ -977,29 +1101,141 @@ TEST(ZeroRainfall, TheStructureStoredBeforeItsRainfallScreenComesBackByteForByte
     EXPECT_EQ(ControlFileBytes(walked.session), saved) << "stored:\n" << v.Block() << "walked again:\n" << walked.Block();
 }
 
-// A design GO record with neither distribution nor duration gives no design storm: the rainfall
-// screen shows no distribution for it (its blank code beside the duration 6 is the 6-hour
-// distribution), and the subwatershed walked with Next keeps its design record as it was.
-TEST(ZeroRainfall, NoDesignStormIsNoSixHourStorm) {
+// A design GO record with columns 21-40 blank (the writers store it so while no design storm was
+// chosen) reads as the 6-hour distribution, which the rainfall screen's list shows for a blank
+// code. Left as read, the distribution and duration are written back blank, the record as it
+// stood; a distribution the user picks is written with its duration. The record with the 6-hour
+// distribution's duration beside the blank code stays as it stands too. W1 is read by the
+// subwatershed reader and left by its rainfall screen's Next, which stores it; S1 by the
+// structure reader, its rainfall screen left by Next to the pool data.
+TEST(BlankDesignStorm, ShowsTheSixHourStormAndIsWrittenBackBlankUntilAStormIsPicked) {
+    struct Case {
+        const char* name;
+        const char* element;
+        bool sixHours;          // the record holds the duration 6 beside its blank code
+        std::vector<int> picks;  // the items of "Standard Distribution:" picked, in turn
+        const char* code;       // GO,DESIGN columns 21-30 stored
+        const char* duration;   // columns 31-40
+    } const cases[] = {
+        {"walked", "W1", false, {}, "", ""},
+        {"walked, the duration 6 held", "W1", true, {}, "", "6"},
+        {"Type II picked", "W1", false, {3}, "TYPE2", "24"},
+        {"Type II then the 6-hour storm picked", "W1", false, {3, 0}, "", "6"},
+        {"the 6-hour storm picked", "W1", false, {0}, "", "6"},
+        {"walked", "S1", false, {}, "", ""},
+        {"Type I picked", "S1", false, {1}, "TYPE1", "24"},
+        {"the 6-hour storm picked", "S1", false, {0}, "", "6"},
+    };
     const std::string example = WithRunType(ReadFileBytes(ExamplePath()).value_or(""), "B3");
-    for (const bool sixHours : {false, true}) {
-        SCOPED_TRACE(sixHours ? "the 6-hour distribution" : "no design storm");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + ", " + c.name);
         std::string text = example;
-        const std::string none = "GO,DESIGN" + std::string(51, ' ');
-        const std::size_t at = text.find(none);
-        ASSERT_NE(at, std::string::npos);
-        if (sixHours) text.replace(at, none.size(), "GO,DESIGN                     6" + std::string(29, ' '));
+        if (c.sixHours) {
+            const std::string blank = "GO,DESIGN" + std::string(51, ' ');
+            const std::size_t at = text.find(blank);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, blank.size(), "GO,DESIGN                     6" + std::string(29, ' '));
+        }
         Visit v(text);
         ASSERT_TRUE(v.opened);
-        v.slot = v.SlotOf("W1");
-        const auto views = Records(v.Block(), "GO,DESIGN");
-        const std::vector<std::string> held(views.begin(), views.end());
+        v.slot = v.SlotOf(c.element);
+        const std::string held = v.Block();
+        const auto design = Records(held, "GO,DESIGN");
+        ASSERT_EQ(design.size(), 1u);
+        ASSERT_EQ(Field(design[0], 21, 40), c.sixHours ? "6" : "");
         v.Edit(v.slot);
-        EXPECT_EQ(v.session.screens.Get("WSDfrmRainfall")->At("cmbStandard").listIndex, sixHours ? 0 : -1);
-        v.Walk();
-        v.Store({});
+        v.Show(FirstScreenOf(v.session.elements.CurrentElementType));
+        for (int guard = 0; v.front->FormName() != std::string(RainfallScreen::kFormName) && guard < 10; ++guard)
+            v.PressNext();
+        const RainfallScreen& rain = v.session.screens.Get<RainfallScreen>();
+        ASSERT_EQ(v.front, &rain);
+        EXPECT_TRUE(rain.Value("optStandard"));
+        EXPECT_EQ(rain.At("cmbStandard").listIndex, 0);
+        EXPECT_EQ(rain.At("cmbStandard").SelectedItem(), "BELM 6 hr");
+        for (const int item : c.picks) v.Pick("cmbStandard", item);
+        if (std::string(c.element) == "W1") {
+            const std::vector<ShownMessage> asked = v.NextStores(/*pressed=*/true);
+            EXPECT_TRUE(asked.empty()) << asked[0].text;
+        } else {
+            v.PressNext();
+            v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
+        }
         const auto stored = Records(v.Block(), "GO,DESIGN");
-        EXPECT_EQ(std::vector<std::string>(stored.begin(), stored.end()), held) << v.Block();
+        ASSERT_EQ(stored.size(), 1u) << v.Block();
+        EXPECT_EQ(Field(stored[0], 21, 30), c.code) << stored[0];
+        EXPECT_EQ(Field(stored[0], 31, 40), c.duration) << stored[0];
+        if (c.picks.empty() && std::string(c.element) == "W1") {
+            EXPECT_EQ(stored[0], design[0]);
+        }
+    }
+}
+
+// The example opened afresh holds zone 1 in every WSDATA record, and no element has been read
+// yet. A new element, its areal correction computed, shows on "Watershed Data" the zone the file's
+// elements hold and takes it; leaving the list so rewrites no other element. The option "Enter
+// Areally Corrected Rainfall" left before "Compute Areal Correction" is chosen gives the same. A
+// zone the user picks there is the whole job's: every other element takes it at once.
+TEST(ClimateZone, ANewElementShowsAndTakesTheZoneOfTheFile) {
+    struct Case {
+        const char* name;
+        int kind;
+        bool correctedLeftFirst;  // "Enter Areally Corrected Rainfall" clicked and left first
+        int pick;                 // the zone picked on the list; -1 for none
+        char zone;                // the zone every element holds once the new one is stored
+    } const cases[] = {
+        {"a subwatershed", kSubwatershed, false, -1, '1'},
+        {"a subwatershed, corrected rainfall left first", kSubwatershed, true, -1, '1'},
+        {"a subwatershed, zone 2 picked", kSubwatershed, false, 2, '2'},
+        {"a structure", kStructure, false, -1, '1'},
+        {"a structure, zone 3 picked", kStructure, false, 3, '3'},
+    };
+    const std::string example = ReadFileBytes(ExamplePath()).value_or("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Visit v(example);
+        ASSERT_TRUE(v.opened);
+        ASSERT_EQ(v.session.job.ClimateZone, "");
+        std::vector<std::pair<int, std::string>> others;
+        for (const char* id : {"W1", "W2", "W3", "S1"}) {
+            const int slot = v.SlotOf(id);
+            others.emplace_back(slot, v.session.elements.ElementText[static_cast<std::size_t>(slot)]);
+            ASSERT_NE(others.back().second.find("WSDATA    1"), std::string::npos) << id;
+        }
+        const int added = v.AddBeside("S1", c.kind, c.kind == kSubwatershed);
+        ASSERT_NE(added, 0);
+        v.Edit(added);
+        v.Show(FirstScreenOf(c.kind));
+        if (c.kind == kSubwatershed) {
+            v.Type("txtWatershedId", "W4");
+            v.Type("txtDrainage", "2");
+        }
+        if (c.correctedLeftFirst) {
+            v.Click("optEnterAC");
+            v.LeaveTheFocus();
+        }
+        v.Click("optComputeAC");
+        if (c.kind == kSubwatershed) {
+            v.PressNext();
+        } else {
+            v.PressNext();
+            v.Type("txtStructureID", "S2");
+            v.TypeCells("grdTable", {{1, 1, "990"}, {1, 4, "0"}, {2, 1, "1000"}, {2, 4, "50"}});
+            v.PressNext();
+        }
+        ASSERT_EQ(v.front->FormName(), std::string(WatershedDataScreen::kFormName));
+        ASSERT_EQ(v.focus, "cmbClimateZone");
+        EXPECT_EQ(v.front->At("cmbClimateZone").SelectedItem(), "1");
+        if (c.pick >= 0) v.Pick("cmbClimateZone", c.pick);
+        v.PressNext();
+        v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
+        const auto wsdata = Records(v.Block(), "WSDATA");
+        ASSERT_EQ(wsdata.size(), 1u) << v.Block();
+        EXPECT_EQ(wsdata[0].substr(10, 1), std::string(1, c.zone)) << wsdata[0];
+        for (auto [slot, text] : others) {
+            if (c.zone != '1') text.replace(text.find("WSDATA    1") + 10, 1, 1, c.zone);
+            EXPECT_EQ(v.session.elements.ElementText[static_cast<std::size_t>(slot)], text)
+                << v.session.elements.ElementID[static_cast<std::size_t>(slot)];
+        }
     }
 }
 
@@ -1038,6 +1274,11 @@ TEST(FillRowsTheHeadDoesNotName, AreNamedBothWhateverTheStore) {
          [](Visit& v) {
              v.Show("STRfrmMaterial");
              v.Click("optDetach");
+         }},
+        {"Add Material",
+         [](Visit& v) {
+             v.Show("STRfrmMaterial");
+             v.session.screens.Get<AuxMaterialScreen>().AddMaterial();
          }},
         {"dry density typed over, then Next past the fills",
          [](Visit& v) {
@@ -1398,3 +1639,180 @@ TEST(ValuesLeftOutQuestion, SaysWhatYesDoesToTheValuesItNames) {
 }  // namespace
 }  // namespace korva::test
 
+namespace korva::test {
+namespace {
+
+// The materials screen's buttons renumber the materials. A material deleted goes with its row of
+// the material table and its coordinate table, each named as itself by the records question; a
+// material inserted or added moves the later ones up, or comes after them, and loses nothing.
+// Whatever moves, no record that stays is named, and a fill given as an in-place material names
+// the same material after the store, or the question names the fill.
+struct MaterialButtonCase {
+    const char* name;
+    const char* file;  // under tests/data
+    const char* id;
+    // A change made to the file's text before it is opened (rows moved, as a hand-made file holds
+    // them); none where null.
+    std::function<void(std::string&)> edit;
+    std::function<void(Visit&)> act;
+    // The records the records question names, as they stand (blanks at their end aside), in order.
+    std::vector<std::string> named;
+    // The words the values question holds; "" where it is not asked.
+    const char* values;
+    // The material table's head as stored, blanks at its end aside.
+    const char* head;
+};
+
+void PrintTo(const MaterialButtonCase& c, std::ostream* os) { *os << c.name; }
+
+AuxMaterialScreen& Materials(Visit& v) { return v.session.screens.Get<AuxMaterialScreen>(); }
+// Shows the materials screen and brings material `n` forward with Next Material.
+void ShowMaterial(Visit& v, int n) {
+    v.Show(AuxMaterialScreen::kFormName);
+    for (int k = 1; k < n; ++k) Materials(v).NextMaterial();
+}
+
+// Add Material, the boxes of the new material typed, then Next to the fills and "None" for the
+// topsoil fill.
+std::function<void(Visit&)> AddMaterialThenTopsoilNone(std::vector<std::pair<const char*, const char*>> typed) {
+    return [typed](Visit& v) {
+        ShowMaterial(v, 1);
+        Materials(v).AddMaterial();
+        for (const auto& [box, text] : typed) v.Type(box, text);
+        v.Next();
+        v.Click("optNone(0)");
+    };
+}
+
+constexpr const char* kClayLoamHead = "ASCOORD    1        CLAY LOAM N";
+constexpr const char* kClayLoamRow = "          1         10        0.5       25        105       0.8";
+constexpr const char* kSandstoneHead = "ASCOORD    2        SANDSTONE";
+constexpr const char* kSandstoneRow = "          2         0         2.0       -0.5      120       5";
+constexpr const char* kTopsoilRow = "          11        5         0.2       15        95        0.3";
+
+const MaterialButtonCase kMaterialButtons[] = {
+    {"DeleteTheFirstMaterial", "auxspillway/direct_C.KCF", "DC", nullptr,
+     [](Visit& v) {
+         ShowMaterial(v, 1);
+         Materials(v).DeleteMaterial();
+     },
+     {kClayLoamRow, kClayLoamHead, "          0         1010      100       1012      200       1012",
+      "          300       1000", "ENDTABLE"},
+     "", "ASMATERIAL11        1"},
+    // The general fill's material goes with it: the fill is stored as "None", and its material
+    // named.
+    {"DeleteTheGeneralFillsMaterial", "auxspillway/direct_C.KCF", "DC", nullptr,
+     [](Visit& v) {
+         ShowMaterial(v, 2);
+         Materials(v).DeleteMaterial();
+     },
+     {kSandstoneRow, kSandstoneHead, "          0         1000      300       995", "ENDTABLE"},
+     "not stored while material 2 (SANDSTONE) is deleted on the \"Auxiliary Spillway Material Properties and Coordinates\" "
+     "screen:\nOn the \"Topsoil Fill and General Fill\" screen:\nMaterial No., General Fill: 2\n",
+     "ASMATERIAL11"},
+    {"InsertBeforeTheFirstMaterial", "auxspillway/direct_C.KCF", "DC", nullptr,
+     [](Visit& v) {
+         ShowMaterial(v, 1);
+         Materials(v).InsertMaterial();
+     },
+     {}, "", "ASMATERIAL11        3"},
+    {"InsertBeforeTheSecondMaterial", "auxspillway/direct_C.KCF", "DC", nullptr,
+     [](Visit& v) {
+         ShowMaterial(v, 2);
+         Materials(v).InsertMaterial();
+     },
+     {}, "", "ASMATERIAL11        3"},
+    // A third material typed in, then the topsoil fill set to "None": its row goes, named as
+    // itself, and none of its values is said to be stored as the new material's; nor where the
+    // new material's values are the topsoil's.
+    {"AddAMaterialThenTopsoilNone", "auxspillway/direct_C.KCF", "DC", nullptr,
+     AddMaterialThenTopsoilNone({{"txtPlastic", "12"}, {"txtDry", "100"}, {"txtHead", "0.6"}, {"txtPercent", "20"}}),
+     {kTopsoilRow}, "", "ASMATERIAL          2"},
+    {"AddAMaterialLikeTheTopsoilThenTopsoilNone", "auxspillway/direct_C.KCF", "DC", nullptr,
+     AddMaterialThenTopsoilNone({{"txtPlastic", "5"},
+                                 {"txtRepresent", "0.2"},
+                                 {"txtPercent", "15"},
+                                 {"txtDry", "95"},
+                                 {"txtHead", "0.3"}}),
+     {kTopsoilRow}, "", "ASMATERIAL          2"},
+    // A hand-made table whose rows stand 11, 2, 1: the topsoil's row is the one that goes.
+    {"RowsOutOfOrderThenTopsoilNone", "auxspillway/direct_C.KCF", "DC",
+     [](std::string& text) {
+         const std::string rows = std::string(kClayLoamRow) + "\r\n" + kSandstoneRow + "\r\n" + kTopsoilRow + "\r\n";
+         const std::size_t at = text.find(rows);
+         ASSERT_NE(at, std::string::npos);
+         text.replace(at, rows.size(),
+                      std::string(kTopsoilRow) + "\r\n" + kSandstoneRow + "\r\n" + kClayLoamRow + "\r\n");
+     },
+     [](Visit& v) {
+         v.Show("STRfrmTopAndGen");
+         v.Click("optNone(0)");
+     },
+     {kTopsoilRow}, "", "ASMATERIAL          2"},
+};
+
+class MaterialButtons : public testing::TestWithParam<MaterialButtonCase> {};
+
+TEST_P(MaterialButtons, NameWhatGoesAsItselfAndNothingThatStays) {
+    const MaterialButtonCase& c = GetParam();
+    std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + c.file).value_or("");
+    if (c.edit) c.edit(text);
+    Visit v(text);
+    ASSERT_TRUE(v.opened) << c.file;
+    v.Edit(v.SlotOf(c.id));
+    ASSERT_NE(v.slot, 0) << c.id;
+    c.act(v);
+    const std::vector<ShownMessage> asked = v.Store({MessageAnswer::Yes, MessageAnswer::Yes});
+    std::vector<std::string> named;
+    std::string values;
+    for (const ShownMessage& m : asked) {
+        for (const std::string& r : m.records) named.push_back(TrimRight(r));
+        if (m.records.empty()) values += m.text;
+    }
+    EXPECT_EQ(named, c.named) << (asked.empty() ? std::string("nothing was asked") : asked.back().text);
+    if (*c.values)
+        EXPECT_NE(values.find(c.values), std::string::npos) << values;
+    else
+        EXPECT_EQ(values, "");
+    const auto head = Records(v.Block(), "ASMATERIAL");
+    ASSERT_EQ(head.size(), 1u) << v.Block();
+    EXPECT_EQ(TrimRight(head[0]), c.head) << v.Block();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaterialButtons, testing::ValuesIn(kMaterialButtons), CaseNames());
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// A file whose records lack the blanks the writers pad them with (a hand-made or editor-saved
+// file) walked with Next, element by element, typing nothing: nothing is asked, and the file is
+// not marked changed, since a save would only add the blanks.
+TEST(WalkedWithNext, AFileWithoutTheEndBlanksIsNotMarkedChanged) {
+    const std::string example = ReadFileBytes(ExamplePath()).value_or("");
+    std::string stripped;
+    LineCursor lines(example);
+    while (!lines.AtEnd()) stripped.append(WithoutEndBlanks(lines.Pop())).append("\r\n");
+    ASSERT_NE(stripped, example) << "the example has no record with blanks at its end";
+    Visit v(stripped);
+    ASSERT_TRUE(v.opened);
+    int walked = 0;
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        if (!v.session.network.IsLive(slot)) continue;
+        const int kind = BaseKind(v.session.network.Node(slot).kind);
+        if (kind != kStructure && kind != kSubwatershed) continue;
+        const std::string held = v.session.elements.ElementText[static_cast<std::size_t>(slot)];
+        v.Edit(slot);
+        const std::vector<ShownMessage> asked = v.WalkToTheEnd();
+        EXPECT_TRUE(asked.empty()) << v.Id() << ": " << asked[0].text;
+        EXPECT_NE(v.Block(), held) << v.Id() << ": the walk gave the block back without the blanks";
+        EXPECT_FALSE(v.session.project.DataChanged) << v.Id();
+        ++walked;
+    }
+    EXPECT_GT(walked, 0);
+}
+
+}  // namespace
+}  // namespace korva::test

@@ -100,5 +100,70 @@ TEST(RecordPairs, RecordsAsTheyStoodKeepTheirOrder) {
     for (const RecordPair& pair : RecordPairs(before, "")) EXPECT_FALSE(pair.Kept());
 }
 
+// Where the screens know which held record a stored one stands for, that decides, however alike
+// the texts: the held material 1 whose values were all typed over pairs with the stored row that
+// came from it, and the row of a new material with the same values as a held row that goes
+// stands in no held row's place.
+TEST(RecordPairs, KeysTheScreensKnowDecideOverLikeness) {
+    // A row's key is its number; a stored row numbered 3 is a new material, which has none.
+    struct NumberKeys : RecordKeys {
+        std::optional<int> HeldKey(std::string_view, std::string_view line) const override { return Key(line); }
+        std::optional<int> StoredKey(std::string_view, std::string_view line) const override {
+            const std::optional<int> key = Key(line);
+            return key == 3 ? std::nullopt : key;
+        }
+        static std::optional<int> Key(std::string_view line) {
+            if (!KeywordView(line).empty()) return std::nullopt;
+            return static_cast<int>(std::stoi(std::string(FieldView(line, 11, 20))));
+        }
+    } keys;
+    const std::string newLikeTopsoil = "          3         5         0.2       15        95        0.3";
+    const std::string before = Block({kHead, kMaterial1, kMaterial2, kTopsoil});
+    const std::string after = Block({"ASMATERIAL          2", kMaterial1Edited, kMaterial2, newLikeTopsoil});
+    std::vector<std::string> places;
+    for (const RecordPair& pair : RecordPairs(before, after, &keys)) places.push_back(pair.Kept() ? TrimRight(pair.after) : "-");
+    EXPECT_EQ(places, (std::vector<std::string>{"ASMATERIAL          2", kMaterial1Edited, kMaterial2, "-"}));
+    // Without the keys, the new row takes the topsoil's place by its likeness.
+    EXPECT_EQ(Places(before, after).back(), newLikeTopsoil);
+}
+
+// A table far longer than the screens write (5000 rows, more pairs than the pairing weighs at
+// once) is paired as a short one where few rows were taken out or changed. Where every row
+// is written anew and fewer are stored, the rows are paired in their order and those behind the
+// last stored row are the ones without a place.
+TEST(RecordPairs, ATableOfManyRowsIsPairedAsAShortOne) {
+    auto row = [](int k) { return "          " + LeftJustify(std::to_string(k), 10) + std::to_string(k % 7); };
+    std::vector<std::string> held{"HYD       1"};
+    for (int k = 1; k <= 5000; ++k) held.push_back(row(k));
+    held.push_back("ENDTABLE");
+
+    // Rows 40 and 2500 taken out, row 4000 changed.
+    std::vector<std::string> stored = held;
+    stored[4000] += "         5";
+    stored.erase(stored.begin() + 2500);
+    stored.erase(stored.begin() + 40);
+    const std::vector<std::string> places = Places(Block(held), Block(stored));
+    ASSERT_EQ(places.size(), held.size());
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        if (k == 40 || k == 2500)
+            EXPECT_EQ(places[k], "-");
+        else if (k == 4000)
+            EXPECT_EQ(places[k], held[k] + "         5");
+        else
+            EXPECT_EQ(places[k], held[k]) << k;
+    }
+
+    // Every row written anew (right-aligned), the first 1000 of them stored.
+    std::vector<std::string> rewritten{"HYD       1"};
+    for (int k = 1; k <= 1000; ++k) {
+        const std::string number = std::to_string(k);
+        rewritten.push_back(std::string(20 - number.size(), ' ') + number + std::to_string(k % 7));
+    }
+    rewritten.push_back("ENDTABLE");
+    const std::vector<std::string> lost = LostRecords(Block(held), Block(rewritten));
+    EXPECT_EQ(lost, std::vector<std::string>(held.begin() + 1001, held.end() - 1));
+    EXPECT_EQ(Places(Block(held), Block(rewritten))[500], rewritten[500]);
+}
+
 }  // namespace
 }  // namespace korva

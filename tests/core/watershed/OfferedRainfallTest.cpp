@@ -14,6 +14,7 @@
 #include "screens/watershed/RainfallScreen.h"
 #include "screens/watershed/WatershedInfoScreen.h"
 #include "support/CaseNames.h"
+#include "text/NumberText.h"
 #include "text/RecordText.h"
 
 namespace korva::test {
@@ -231,11 +232,11 @@ TEST_F(OfferedRainfall, TheRememberedMeaningFollowsTheUnitChosenAfterTheBox) {
 }
 
 // The writers store an empty design rainfall box as 0.00, and a file may hold zero in another
-// form. A rainfall of zero is no rainfall: once the screen is shown its box takes the offer as an
-// empty box does, and leaving a zero never makes it the rainfall remembered, so the one typed
-// before stays offered. A screen the reader loads and never shows stores its zero as read.
+// form. A rainfall of zero that the block holds is the element's own: shown or not, the screen
+// keeps it beside the rainfalls offered, and the store writes it as the writers write a zero. A
+// zero left in a box is never the rainfall remembered, so the one typed before stays offered.
 // W3 holds the offers, typed before; S1 and W1 are the elements holding zero.
-TEST_F(OfferedRainfall, AZeroRainfallIsNoRainfall) {
+TEST_F(OfferedRainfall, AZeroRainfallHeldIsTheElementsOwn) {
     enum Unit { kInches, kPercentages, kQ47 };
     struct Case {
         const char* name;
@@ -244,12 +245,11 @@ TEST_F(OfferedRainfall, AZeroRainfallIsNoRainfall) {
         const char* fbh;
         const char* pmp;
         bool heldAsPercentages;  // the zeros held beside a PMP rainfall of zero
-        const char* stored;      // the design rainfalls stored once the offer is taken
     } const cases[] = {
-        {"inches", kInches, "10", "20", nullptr, false, "10.00     20.00"},
-        {"percentages", kPercentages, "50", "100", "30", true, "15.00     30.00"},
-        {"percentages to inches", kPercentages, "50", "100", "30", false, "15.00     30.00"},
-        {"Q47 design rainfall", kQ47, "10", nullptr, nullptr, false, "0.00      10.00"},
+        {"inches", kInches, "10", "20", nullptr, false},
+        {"percentages", kPercentages, "50", "100", "30", true},
+        {"percentages to inches", kPercentages, "50", "100", "30", false},
+        {"Q47 design rainfall", kQ47, "10", nullptr, nullptr, false},
     };
     const char* const zeros[] = {"0.00", "0", ".00", "0.0", "00.000", " 0", " .0  "};
     // The element's PDIRECT record with `zero` in every design rainfall field, and as the PMP
@@ -299,12 +299,16 @@ TEST_F(OfferedRainfall, AZeroRainfallIsNoRainfall) {
                 OpenElement(slot);
                 EXPECT_EQ(Store(slot) + "\r\n", direct(c, "0.00"));
 
-                // Shown, each zero box takes its offer.
+                // Shown, each zero box keeps its zero, and the store writes it so again.
                 hold(slot, direct(c, zero));
                 OpenElement(slot);
-                expectOffered(ShownRain(), c);
-                const std::string stored = Store(slot);
-                EXPECT_NE(stored.find(c.stored), std::string::npos) << stored;
+                const RainfallScreen& shown = ShownRain();
+                for (const char* box : {"txtSDH", "txtFBH", "txtFBHQ47", "txtPMP"}) {
+                    const std::string& text = shown.Text(box);
+                    double value = -1;
+                    EXPECT_TRUE(text.empty() || (TryParseDouble(text, value) && value == 0)) << box << ": " << text;
+                }
+                EXPECT_EQ(Store(slot) + "\r\n", direct(c, "0.00"));
 
                 // A zero typed and left is not remembered: the next element is offered the
                 // rainfalls typed on W3.

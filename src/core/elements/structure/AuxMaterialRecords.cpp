@@ -338,6 +338,50 @@ void CoordinateTables(Session& session, StructureSave& save, bool stabilityAndIn
 
 }  // namespace
 
+int MaterialRecordKeys::AsRead(int number) const {
+    if (!store_ || number < 1 || number > MaterialStore::kMaxMaterials) return number;
+    return store_->NumberAsRead(number);
+}
+
+std::optional<int> MaterialRecordKeys::Key(std::string_view keyword, std::string_view line, bool held) const {
+    const bool row = KeywordView(line).empty();
+    const bool table = keyword == "ASMATERIAL" || keyword == "ESMATERIAL";
+    const bool coordinates = keyword == "ASCOORD" || keyword == "ESCOORD";
+    if (!(table && row) && !(coordinates && !row)) return std::nullopt;
+    // The table that carries a barrier station alone is no material's.
+    if (coordinates && Columns(line, 11, 11) == "1" && FieldView(line, 21, 30).empty() && Reaches(line, 71) &&
+        FieldView(line, 71, 71) == "Y")
+        return std::nullopt;
+    const int number = TopAndGenScreen::MaterialNumberIn(FieldView(line, 11, 20));
+    if (number < 1 || number > 12) return std::nullopt;
+    if (held || number > MaterialStore::kMaxMaterials) return number;
+    // A stored material's key is the number it was read as. One added since has none: it stands
+    // in no held material's place, but may in that of a record no material held (the table that
+    // carried a barrier station alone, whose station the new first material's table carries).
+    const int read = AsRead(number);
+    return read > 0 ? std::optional<int>(read) : std::nullopt;
+}
+
+std::optional<int> MaterialRecordKeys::HeldKey(std::string_view keyword, std::string_view line) const {
+    return Key(keyword, line, true);
+}
+
+std::optional<int> MaterialRecordKeys::StoredKey(std::string_view keyword, std::string_view line) const {
+    return Key(keyword, line, false);
+}
+
+bool MaterialRecordKeys::NamesTheSameMaterial(std::string_view keyword, bool row, int from, std::string_view held,
+                                              std::string_view stored) const {
+    const bool number = from == 11 && (row ? keyword == "ASMATERIAL" || keyword == "ESMATERIAL"
+                                           : keyword == "ASCOORD" || keyword == "ESCOORD");
+    const bool fill = !row && (keyword == "ASMATERIAL" || keyword == "ESMATERIAL") && (from == 11 || from == 21);
+    if (!number && !fill) return false;
+    const int was = TopAndGenScreen::MaterialNumberIn(held);
+    const int now = TopAndGenScreen::MaterialNumberIn(stored);
+    if (was < 1 || was > MaterialStore::kMaxMaterials || now < 1 || now > MaterialStore::kMaxMaterials) return false;
+    return AsRead(now) == was;
+}
+
 bool IsAuxMaterialKeyword(std::string_view keyword) {
     return keyword == "ASMATERIAL" || keyword == "ESMATERIAL" || keyword == "ASCOORD" || keyword == "ESCOORD";
 }

@@ -4,16 +4,43 @@
 // that carries a barrier station alone. The older "ES" keywords are read alike.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "text/RecordPairs.h"
 #include "text/RecordText.h"
 
 namespace korva {
 
 class Session;
 struct AuxSpillwaySeen;
+struct MaterialStore;
 struct StructureSave;
+
+// Which held material record each stored one stands for, as the material store knows it: the
+// rows of the material table and the coordinate tables go by their material's number, a stored
+// one by the number its material was read as (none for a material added or inserted since,
+// which then stands only where a held record without a key stood), the fills' rows 11 and 12 by
+// theirs. Without a store, the materials stand as
+// they were read (a block stored again without the user's actions).
+class MaterialRecordKeys final : public RecordKeys {
+  public:
+    explicit MaterialRecordKeys(const MaterialStore* store) : store_(store) {}
+    std::optional<int> HeldKey(std::string_view keyword, std::string_view line) const override;
+    std::optional<int> StoredKey(std::string_view keyword, std::string_view line) const override;
+    // Whether a field of a held record that names a material by its number (the number of a row
+    // of the material table or of a coordinate table, from column 11; a fill's in-place material
+    // in the material table's head) names in the stored block, as `stored`, the same material.
+    bool NamesTheSameMaterial(std::string_view keyword, bool row, int from, std::string_view held,
+                              std::string_view stored) const;
+
+  private:
+    std::optional<int> Key(std::string_view keyword, std::string_view line, bool held) const;
+    // The number as read of the material stored as `number`.
+    int AsRead(int number) const;
+    const MaterialStore* store_;
+};
 
 bool IsAuxMaterialKeyword(std::string_view keyword);
 

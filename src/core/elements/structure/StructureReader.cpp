@@ -132,6 +132,8 @@ void StructureReader::Opening() {
     ClearJobRecordValues(job);
     job.ClimateZone.clear();
     job.DesignClass.clear();
+    // An element read from no block (one just added) takes the zone the file's elements hold.
+    if (CountBlockLines(text_) == 0) job.ClimateZone = ClimateZoneOfTheFile(session_);
 
     const std::string& letter = Letter();
     aux_.LetterRead = letter;
@@ -267,13 +269,11 @@ void StructureReader::GoDesign(std::string_view line) {
         RainfallScreen& rain = Screen<RainfallScreen>();
         job.RainTableId = Field(line, 21, 25);
         const int index = StandardDistributionIndex(std::string(line));
-        if (GivesNoDesignStorm(line))
-            rain.SetListIndex("cmbStandard", -1);
-        else if (index >= 0)
-            rain.SetListIndex("cmbStandard", index);
+        if (index >= 0) rain.SetListIndex("cmbStandard", index);
         const bool tables = session_.flags.RainfallTableLoaded || session_.flags.StormRainfallLoaded;
         records_.goStandard = index == 1 || index == 2 || index == 3;
         if (records_.goStandard || !tables) rain.Select("optStandard");
+        rain.blankStormRead = GivesNoDesignStorm(line);
     }
     if (Reaches(line, 31)) {
         job.RainDuration = Field(line, 31, 40);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Session.h"
+#include "screens/auxspillway/TopAndGenScreen.h"
 
 namespace korva {
 
@@ -43,6 +44,12 @@ bool AuxMaterialScreen::Chooses(const MaterialRecord& m, std::string_view option
 
 std::string AuxMaterialScreen::ValueAsWritten(const std::pair<std::string, std::string>& value) const {
     return value.first == BoxCaption("txtDetach") ? "-" + value.second : value.second;
+}
+
+const char* AuxMaterialScreen::RecordOf(std::string_view caption) const {
+    for (int i = 1; i < 7; ++i)
+        if (caption == BoxCaption(kBoxes[i])) return "ASMATERIAL";
+    return "ASCOORD";
 }
 
 // A point fills two 10-column fields of the coordinate rows.
@@ -284,6 +291,7 @@ std::string AuxMaterialScreen::InsertMaterial() {
     const int c = store.MaterialCount;
     const bool inserted = store.InsertMaterial(n);
     if (inserted) {
+        FillsFollow(n, true, c);
         ClearMaterialScreen();
         At("lblNo").caption = std::to_string(n);
     }
@@ -300,7 +308,11 @@ std::string AuxMaterialScreen::DeleteMaterial() {
     editing.SelectionChanged();
     MaterialStore& store = session().materials;
     const int c = store.MaterialCount;
-    const int next = store.DeleteMaterial(Shown());
+    const int n = Shown();
+    // The material as the screen shows it: what was typed there is not stored by a delete.
+    const std::string description = Text("txtDescript");
+    const int next = store.DeleteMaterial(n);
+    if (n >= 1 && n <= c) FillsFollow(n, false, c, description);
     if (c <= 1)
         ClearMaterialScreen();
     else
@@ -338,6 +350,11 @@ std::string AuxMaterialScreen::PreviousMaterial() {
     Enable("cmdPreMaterial", n - 1 != 1);
     Enable("cmdNextMaterial", true);
     return "txtDescript";
+}
+
+void AuxMaterialScreen::FillsFollow(int n, bool inserted, int count, std::string_view description) {
+    if (ScreenModel* fills = session().screens.Find(TopAndGenScreen::kFormName))
+        static_cast<TopAndGenScreen*>(fills)->MaterialsRenumbered(n, inserted, count, description);
 }
 
 void AuxMaterialScreen::Plot() { StoreShownMaterial(); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,8 @@ class AuxMaterialScreen : public AuxChainScreen {
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string FormAtFault(const CheckerField& fault) const override;
-    std::string_view Caption() const override { return "Auxiliary Spillway Material Properties and Coordinates"; }
+    static constexpr const char* kCaption = "Auxiliary Spillway Material Properties and Coordinates";
+    std::string_view Caption() const override { return kCaption; }
     int GoToNumber() const override { return 7; }
     std::string HelpTopic() const override { return "html/shel1nou.htm"; }
     bool* LoadedFlag() override;
@@ -47,6 +49,9 @@ class AuxMaterialScreen : public AuxChainScreen {
     static bool Chooses(const MaterialRecord& m, std::string_view option);
     // A value of ValuesOf as the material's row writes it: a detachment rate after a minus sign.
     std::string ValueAsWritten(const std::pair<std::string, std::string>& value) const;
+    // The keyword of the record that holds a value of ValuesOf, by its caption: the description
+    // and the points in the material's coordinate table, the properties in the material table.
+    const char* RecordOf(std::string_view caption) const;
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmTopAndGen"); }
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
@@ -97,6 +102,9 @@ class AuxMaterialScreen : public AuxChainScreen {
   private:
     void SetErodibilityBoxes();
     void SetButtons();
+    // The fills given as in-place materials follow theirs as material `n` is inserted or deleted
+    // (`count` materials before; `description` that of the one deleted).
+    void FillsFollow(int n, bool inserted, int count, std::string_view description = {});
 
     // The screen shows a material of the store (false until the first activation, so that a
     // screen loaded by the reader never stores its empty boxes over material 1).

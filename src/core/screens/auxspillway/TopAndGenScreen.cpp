@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "Session.h"
+#include "screens/auxspillway/AuxMaterialScreen.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -123,6 +125,7 @@ void TopAndGenScreen::DefineRules() {
 void TopAndGenScreen::ResetMembers() {
     AuxChainScreen::ResetMembers();
     currentTab_ = 0;
+    deletedMaterial_ = {};
 }
 
 bool* TopAndGenScreen::LoadedFlag() { return &session().flags.TopAndGenLoaded; }
@@ -207,6 +210,39 @@ void TopAndGenScreen::OnLeft(const std::string& name) {
 NavTarget TopAndGenScreen::NextTarget() const {
     if (IsRoot() && Letter() != "L") return NavTarget::Show("STRfrmOutputOption");
     return NavTarget::StoreElement();
+}
+
+int TopAndGenScreen::MaterialNumberIn(std::string_view text) {
+    text = TrimView(text);
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    return text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+void TopAndGenScreen::MaterialsRenumbered(int n, bool inserted, int count, std::string_view description) {
+    for (int i = 0; i < 2; ++i) {
+        if (!Value(Name("optIn", i))) continue;
+        const std::string box = NumberBox(i);
+        const int k = MaterialNumberIn(Text(box));
+        if (k < 1 || k > count || k < n) continue;
+        if (inserted)
+            SetText(box, std::to_string(k + 1));
+        else if (k > n)
+            SetText(box, std::to_string(k - 1));
+        else {
+            Select(Name("optNone", i));
+            std::string& named = deletedMaterial_[static_cast<std::size_t>(i)];
+            named = "material " + std::to_string(k);
+            if (!TrimView(description).empty()) named += " (" + Trim(description) + ")";
+        }
+    }
+}
+
+void TopAndGenScreen::ExplainLeftOut(std::map<std::string, std::string>& reasons) const {
+    for (int i = 0; i < 2; ++i) {
+        const std::string& named = deletedMaterial_[static_cast<std::size_t>(i)];
+        if (!named.empty() && Value(Name("optNone", i)))
+            reasons[NumberBox(i)] = named + " is deleted on the \"" + AuxMaterialScreen::kCaption + "\" screen";
+    }
 }
 
 }  // namespace korva

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "screens/auxspillway/AuxChainScreen.h"
 
@@ -43,6 +45,16 @@ class TopAndGenScreen : public AuxChainScreen {
     // The box of the in-place material number of a fill: materNum(0) or txtNum2.
     static std::string NumberBox(int fill) { return fill == 0 ? Indexed("materNum", 0) : "txtNum2"; }
     static std::string Name(const char* control, int fill) { return Indexed(control, fill); }
+    // The material a number names, as a fill's number box or the material table's records give
+    // it: a whole number of one or two digits, blanks around it aside; 0 for any other text.
+    static int MaterialNumberIn(std::string_view text);
+    // The materials were renumbered on the materials screen, `count` of them before: material
+    // `n` inserted (the later ones move up by one), or deleted (the later ones move down). A fill
+    // given as an in-place material keeps naming its material; the fill whose material is
+    // deleted becomes "None". `description` is the material's, as the materials screen shows it.
+    void MaterialsRenumbered(int n, bool inserted, int count, std::string_view description = {});
+    // A fill that became "None" as its material was deleted, and stays so, goes for that.
+    void ExplainLeftOut(std::map<std::string, std::string>& reasons) const override;
 
     // The tab control SSTab1: whether a tab is shown and which one is current.
     bool TabShown(int tab) const { return Visible(TabName(tab)); }
@@ -66,6 +78,9 @@ class TopAndGenScreen : public AuxChainScreen {
     void SyncTabs();
 
     int currentTab_ = 0;
+    // The material each fill named when it was deleted, as the materials screen named it ("":
+    // none was).
+    std::array<std::string, 2> deletedMaterial_;
 };
 
 }  // namespace korva

@@ -7,6 +7,7 @@
 #include "screens/watershed/WatershedControls.h"
 #include "screens/watershed/WatershedInfoScreen.h"
 #include "text/NumberText.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -30,13 +31,15 @@ bool ZeroRainfall(const std::string& text) {
     return TryParseDouble(text, value) && value == 0;
 }
 
+// A rainfall left in a box that the next element is offered: a zero is none.
 bool RemembersRainfall(const std::string& text) {
     return !text.empty() && !ZeroRainfall(text);
 }
 
-// A box that takes an offer: empty, or a rainfall of zero, which stands for no rainfall.
+// A box that takes an offer: one the block left without a value. A rainfall of zero the block
+// held, or the user typed, is the element's own and stays.
 bool NoRainfall(const std::string& text) {
-    return !RemembersRainfall(text);
+    return TrimView(text).empty();
 }
 
 }  // namespace
@@ -129,6 +132,7 @@ void RainfallScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
     directRead = false;
     runoffRead = false;
+    blankStormRead = false;
     offers_.clear();
     shown_ = false;
     sdhRememberedHere_ = false;
@@ -275,11 +279,6 @@ void RainfallScreen::ApplyTabLayout() {
     tabs_.Sync(*this);
 }
 
-bool RainfallScreen::HoldsNoValue(std::string_view box, std::string_view text) const {
-    // The boxes that take a rainfall offered take a zero for none.
-    return (box == "txtSDH" || box == "txtFBH" || box == "txtPMP") && ZeroRainfall(std::string(text));
-}
-
 void RainfallScreen::OnLoad() {
     At("cmbStandard").listIndex = 3;
     // The rainfalls remembered from the elements before are offered once the user sees their
@@ -390,7 +389,12 @@ std::string RainfallScreen::OnActivate() {
     return tabs_.Current() == kPrincipalTab ? "txtOneDay" : "txtSDH";
 }
 
+void RainfallScreen::OnListChanged(const std::string& name) {
+    if (name == "cmbStandard" && UserActing()) blankStormRead = false;
+}
+
 void RainfallScreen::OnClick(const std::string& name) {
+    if ((name == "optStandard" || name == "optEnterRainfall") && UserActing()) blankStormRead = false;
     if (name == "optRainfall") {
         At("lblOneDay").caption = "One Day Rainfall:";
         At("lblTenDay").caption = "Ten Day Rainfall:";
@@ -457,7 +461,10 @@ void RainfallScreen::OnLeft(const std::string& name) {
     } else if (name == "txtPMP") {
         if (RemembersRainfall(Text(name))) job.LastPmpRainfall = Text(name);
     } else if (name == "txtDuration") {
-        if (enterPressed) job.RainDuration = Text(name);
+        if (enterPressed) {
+            job.RainDuration = Text(name);
+            blankStormRead = false;
+        }
     }
 }
 
@@ -467,7 +474,11 @@ void RainfallScreen::StoreDesignStorm(bool keepWithRaintable) {
     if (!TabShown(kAuxiliaryTab)) return;
     if (StandardCase()) {
         int index = At("cmbStandard").listIndex;
-        if (index >= 0 && index <= 4) {
+        if (blankStormRead && index == 0) {
+            // The design storm as read: blank, which the list shows as the 6-hour distribution.
+            job.RainTableId.clear();
+            job.RainDuration.clear();
+        } else if (index >= 0 && index <= 4) {
             job.RainTableId = DistributionCode(index);
             job.RainDuration = DistributionDuration(index);
         }

@@ -33,7 +33,6 @@ class RainfallScreen : public WatershedScreen {
     bool* LoadedFlag() override;
     // The standard distribution and its duration are the design storm's, which the whole job shares.
     bool ShowsJobValue(std::string_view box) const override { return box == "txtDuration" || box == "cmbStandard"; }
-    bool HoldsNoValue(std::string_view box, std::string_view text) const override;
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershed"); }
@@ -56,6 +55,10 @@ class RainfallScreen : public WatershedScreen {
     // record carries are given something.
     bool directRead = false;
     bool runoffRead = false;
+    // The block's design GO record gave neither a distribution nor a duration: the list shows the
+    // 6-hour distribution its blank code reads as, and until the user picks a distribution (or a
+    // duration) the record is written back as it stood, with no duration nobody chose.
+    bool blankStormRead = false;
     // Whether a store writes the PDIRECT record of `form` whose fields come from the boxes
     // `typed` (the texts as entered), and the QDIRECT record of the two runoff boxes.
     bool WritesDirect(PDirectForm form, const PDirectValues& typed) const;
@@ -71,6 +74,7 @@ class RainfallScreen : public WatershedScreen {
     std::string OnActivate() override;
     std::string OnTextChanged(const std::string& name) override;
     void OnClick(const std::string& name) override;
+    void OnListChanged(const std::string& name) override;
     void OnLeft(const std::string& name) override;
 
   private:

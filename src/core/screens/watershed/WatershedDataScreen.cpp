@@ -76,6 +76,11 @@ void WatershedDataScreen::ExplainLeftOut(std::map<std::string, std::string>& rea
     if (rain && rain->Value("optRunoff")) reasons["txtClimatic"] = ChoiceOnScreen(*rain, "optRunoff", true);
 }
 
+void WatershedDataScreen::ResetMembers() {
+    WatershedScreen::ResetMembers();
+    zoneOfTheFile_.clear();
+}
+
 bool* WatershedDataScreen::LoadedFlag() {
     return &session().flags.WatershedLoaded;
 }
@@ -99,7 +104,15 @@ void WatershedDataScreen::BoxesFollowOption() {
 void WatershedDataScreen::OnLoad() {
     const std::string& zone = session().job.ClimateZone;
     Control& list = At("cmbClimateZone");
-    list.listIndex = zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3' ? zone[0] - '0' : 2;
+    zoneOfTheFile_.clear();
+    if (zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3') {
+        list.listIndex = zone[0] - '0';
+    } else {
+        // The zone is the whole job's: where the job holds none the list can show, it shows the
+        // one the file's elements hold, and "2" only where none holds one.
+        zoneOfTheFile_ = ClimateZoneOfTheFile(session());
+        list.listIndex = zoneOfTheFile_.empty() ? 2 : zoneOfTheFile_[0] - '0';
+    }
     const std::string& letter = Letter();
     if (letter == "A") {
         Show("fraClimate", false);
@@ -151,12 +164,17 @@ void WatershedDataScreen::OnClick(const std::string& name) {
     if (name == "optTime" || name == "optLength") BoxesFollowOption();
 }
 
+void WatershedDataScreen::OnListChanged(const std::string& name) {
+    if (name == "cmbClimateZone") zoneOfTheFile_.clear();
+}
+
 void WatershedDataScreen::OnLeft(const std::string& name) {
     if (name != "cmbClimateZone") return;
     const std::string& text = At("cmbClimateZone").SelectedItem();
     if (text != session().job.ClimateZone) {
         session().job.ClimateZone = text;
-        UpdateClimateZone(session(), session().network.RootIndex);
+        // The element takes the zone shown; the others change only for a zone the user picked.
+        if (text != zoneOfTheFile_) UpdateClimateZone(session(), session().network.RootIndex);
     }
 }
 

@@ -41,15 +41,23 @@ class WatershedDataScreen : public WatershedScreen {
     void ReadClimaticIndex(const std::string& index);
 
   protected:
+    void ResetMembers() override;
     void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;
     void OnClick(const std::string& name) override;
+    void OnListChanged(const std::string& name) override;
     void OnLeft(const std::string& name) override;
 
   private:
     void TimeOfConcentrationOnly();
     void BoxesFollowOption();
+
+    // The zone of the file's other elements that the zone list shows of itself, where the job's
+    // climate zone gave it none to show (no element read yet, or one whose zone stands for
+    // areally corrected rainfall): the other elements hold it already. "" once the list was
+    // set otherwise.
+    std::string zoneOfTheFile_;
 };
 
 }  // namespace korva

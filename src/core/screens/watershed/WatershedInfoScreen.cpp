@@ -4,6 +4,7 @@
 
 #include "Session.h"
 #include "elements/HydrographRecords.h"
+#include "elements/HydrologyRecords.h"
 #include "screens/watershed/WatershedControls.h"
 #include "screens/watershed/WatershedDataScreen.h"
 #include "text/NumberText.h"
@@ -165,8 +166,10 @@ void WatershedInfoScreen::OptionLeft(const std::string& name) {
     if (name == "optEnterAC" && Value("optEnterAC")) {
         zone = "5";
     } else if (name == "optComputeAC" && Value("optComputeAC") && zone == "5") {
-        zone = "2";
-        session().screens.Get<WatershedDataScreen>().SetListIndex("cmbClimateZone", 2);
+        // The zone of the whole job, as the file's other elements hold it; "2" where none does.
+        const std::string file = ClimateZoneOfTheFile(session());
+        zone = file.empty() ? "2" : file;
+        session().screens.Get<WatershedDataScreen>().SetListIndex("cmbClimateZone", zone[0] - '0');
     }
 }
 

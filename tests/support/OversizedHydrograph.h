@@ -1,0 +1,69 @@
+// A control file whose subwatershed is given by an entered hydrograph of 300,000 rows, each
+// row's five discharges right-aligned in their ten columns, as no writer of the program writes
+// them (the writer writes each from the first of its columns). Shown on the hydrograph table and
+// stored, the table is written anew: the first 5000 discharges, the most the table holds, in the
+// writer's form, and every row behind them goes. The store tests and the benchmarks both use it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "text/RecordText.h"
+
+namespace korva::test {
+
+inline constexpr int kOversizedHydrographRows = 300000;
+
+// The discharges of a row, as the file holds them.
+inline std::string OversizedHydrographRow(int row) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%20s%10d%10d%10d%10d%10d\r\n", "", row % 997, row % 991 + 1, row % 983 + 2,
+                  row % 977 + 3, row % 971 + 4);
+    return text;
+}
+
+// The same discharges as the writer writes them.
+inline std::string OversizedHydrographRowAsStored(int row) {
+    std::string line(20, ' ');
+    for (int value : {row % 997, row % 991 + 1, row % 983 + 2, row % 977 + 3, row % 971 + 4})
+        line += LeftJustify(std::to_string(value), 10);
+    return line + "\r\n";
+}
+
+// The HYD record and its time increment, which the writer writes as the file holds them.
+inline constexpr const char* kOversizedHydrographHead =
+    "HYD       1                   Principal Spillway\r\n"
+    "                    0.5\r\n";
+
+// The subwatershed "W1", given by the hydrograph, above the dam "301", under run type B3.
+inline std::string OversizedHydrographControlFile() {
+    std::string text =
+        "KORVA     01/01/2005BIG       OVERSIZED HYDROGRAPH          2.5       B3\r\n"
+        "SAVMOV    0    101\r\n"
+        "SAVMOV    101  1                                                      2\r\n"
+        "*         Gauged inflow\r\n"
+        "WSDATA       W11              1.5\r\n";
+    text += kOversizedHydrographHead;
+    text.reserve(text.size() + static_cast<std::size_t>(kOversizedHydrographRows) * 72 + 1024);
+    for (int row = 1; row <= kOversizedHydrographRows; ++row) text += OversizedHydrographRow(row);
+    text +=
+        "ENDTABLE\r\n"
+        "GO,DESIGN           TYPE2     24\r\n"
+        "SAVMOV    2    101  2                   W1\r\n"
+        "SAVMOV    101  1                                                      1\r\n"
+        "STRUCTURE 301       UPPER DAM\r\n"
+        "                    1250      0         0                   0\r\n"
+        "                    1260      20        30                  90\r\n"
+        "ENDTABLE\r\n"
+        "WSDATA    1B 01     75        2.5       1.5\r\n"
+        "PDIRECT   0.5       5.2       9.8       12.5      14.1      10.2\r\n"
+        "POOLDATA  ELEV      1255      1258      1256                          N\r\n"
+        "GRAPHICS  I\r\n"
+        "GO,DESIGN QL        TYPE2     24\r\n"
+        "SAVMOV    2    101  1                   301\r\n"
+        "ENDJOB\r\n"
+        "ENDRUN\r\n";
+    return text;
+}
+
+}  // namespace korva::test
