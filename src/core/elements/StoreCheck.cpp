@@ -738,7 +738,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // boxes stay in sight: it keeps its text, but the store writes the other option's into its
     // field. Hiding it told the user nothing of its value going.
     auto hiddenByOtherOption = [&](const ScreenBox& box) {
-        const auto [screen, own] = sharingOf(box);
+        const auto sharing = sharingOf(box);
+        const ScreenModel* screen = sharing.first;
+        const std::string& own = sharing.second;
         if (own.empty()) return false;
         const std::vector<FieldSharingOption> options = screen->OptionsSharingAField();
         return std::any_of(visit.choices.begin(), visit.choices.end(), [&](const ChoiceMade& choice) {
@@ -759,7 +761,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // read back as that option's value (a watershed length without its slope read as a time of
     // concentration); none where it shows it in no such box.
     auto readAsOtherOption = [&](const ScreenBox& box, const std::string& text) -> std::optional<ScreenBox> {
-        const auto [screen, own] = sharingOf(box);
+        const auto sharing = sharingOf(box);
+        const ScreenModel* screen = sharing.first;
+        const std::string& own = sharing.second;
         const ScreenModel* again = own.empty() ? nullptr : storedReading.Screen(box.form);
         if (!again || again->ShowsOneOfMany()) return std::nullopt;
         const std::vector<FieldSharingOption> options = screen->OptionsSharingAField();
@@ -772,7 +776,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // Whether the element opened again chooses another option than the box's of those sharing its
     // field: the field holds that option's value, or none.
     auto fieldTakenByOtherOption = [&](const ScreenBox& box) {
-        const auto [screen, own] = sharingOf(box);
+        const auto sharing = sharingOf(box);
+        const ScreenModel* screen = sharing.first;
+        const std::string& own = sharing.second;
         const ScreenModel* again = own.empty() ? nullptr : storedReading.Screen(box.form);
         if (!again) return false;
         const std::vector<FieldSharingOption> options = screen->OptionsSharingAField();
@@ -879,7 +885,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         // a watershed length and slope).
         std::vector<ScreenBox> chosen;
         for (const ScreenBox& box : gives) {
-            const auto [screen, own] = sharingOf(box);
+            const auto sharing = sharingOf(box);
+            const ScreenModel* screen = sharing.first;
+            const std::string& own = sharing.second;
             const ScreenModel* was = own.empty() ? nullptr : heldReading.Screen(box.form);
             if (!was || was->Value(own)) chosen.push_back(box);
         }
