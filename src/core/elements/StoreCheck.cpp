@@ -885,9 +885,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         // a watershed length and slope).
         std::vector<ScreenBox> chosen;
         for (const ScreenBox& box : gives) {
-            const auto sharing = sharingOf(box);
-            const ScreenModel* screen = sharing.first;
-            const std::string& own = sharing.second;
+            const std::string own = sharingOf(box).second;
             const ScreenModel* was = own.empty() ? nullptr : heldReading.Screen(box.form);
             if (!was || was->Value(own)) chosen.push_back(box);
         }
