@@ -68,6 +68,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -1718,6 +1719,27 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
         return {};
     }
 
+    // Each structure of the file whose block holds a material table, its materials screen brought
+    // forward on a copy of the file of its own as the sweep brings a screen: `each` gets the
+    // element's slot, the GoTo item Next went on from and that copy. How many there are.
+    int ForEachMaterialsScreen(const std::string& bytes, const std::function<void(int, int, OpenFile&)>& each) {
+        OpenFile probe(bytes);
+        EXPECT_TRUE(probe.opened) << GetParam().name << " does not open";
+        int reached = 0;
+        for (int slot = 1; probe.opened && slot <= kMaxElements; ++slot) {
+            if (!probe.session.network.IsLive(slot) || BaseKind(probe.session.network.Node(slot).kind) != kStructure ||
+                Records(probe.session.elements.ElementText[static_cast<std::size_t>(slot)], "ASMATERIAL").empty())
+                continue;
+            int via = 0;
+            const std::unique_ptr<OpenFile> screens =
+                BringForward(bytes, slot, AuxMaterialScreen::kFormName, kStructureScreens, via);
+            if (!screens) continue;
+            ++reached;
+            each(slot, via, *screens);
+        }
+        return reached;
+    }
+
     void TearDown() override {
         const char* path = std::getenv("KORVA_SWEEP_LIST");
         if (!path || !*path || list_.str().empty()) return;
@@ -1814,27 +1836,19 @@ std::vector<SweepFile> TwoActionFiles() {
 // the materials screen, nothing done there.
 TEST_P(TwoActionSweep, LeavesOutNoHeldValueWithoutAWord) {
     const std::string bytes = Bytes();
-    OpenFile probe(bytes);
-    ASSERT_TRUE(probe.opened) << GetParam().name << " does not open";
-    const std::string materials = "STRfrmMaterial";
-    const std::string fills = "STRfrmTopAndGen";
+    const std::string materials = AuxMaterialScreen::kFormName;
+    const std::string fills = TopAndGenScreen::kFormName;
     int stores = 0;
-    for (int slot = 1; slot <= kMaxElements; ++slot) {
-        if (!probe.session.network.IsLive(slot) || BaseKind(probe.session.network.Node(slot).kind) != kStructure ||
-            Records(probe.session.elements.ElementText[static_cast<std::size_t>(slot)], "ASMATERIAL").empty())
-            continue;
-        int via = 0;
-        const std::unique_ptr<OpenFile> screens = BringForward(bytes, slot, materials, kStructureScreens, via);
-        if (!screens) continue;
+    ForEachMaterialsScreen(bytes, [&](int slot, int via, OpenFile& screens) {
         std::vector<Action> first;
         for (const MaterialBox& b : kMaterialBoxes)
-            if (Reach(*screens->Front(), b.box)) first.push_back(Action{Choice{}, &b});
-        for (const Choice& choice : ChoicesOn(*screens->Front())) first.push_back(Action{choice});
+            if (Reach(*screens.Front(), b.box)) first.push_back(Action{Choice{}, &b});
+        for (const Choice& choice : ChoicesOn(*screens.Front())) first.push_back(Action{choice});
         // The materials screen only passed through on the way to a fill choice.
         first.push_back(Action{});
         // The fill screen as the user finds it with Next from the materials screen.
-        if (!screens->NextTo(fills)) continue;
-        std::vector<Choice> second = ChoicesOn(*screens->Front());
+        if (!screens.NextTo(fills)) return;
+        std::vector<Choice> second = ChoicesOn(*screens.Front());
         second.push_back(Choice{});
         for (const Action& a : first)
             for (const Choice& choice : second) {
@@ -1842,7 +1856,7 @@ TEST_P(TwoActionSweep, LeavesOutNoHeldValueWithoutAWord) {
                 Sweep(bytes, slot, {Planned{materials, via, a}, Planned{fills, 0, Action{choice}}});
                 ++stores;
             }
-    }
+    });
     EXPECT_GT(stores, 0) << "no structure of the file holds materials the user reaches";
     RecordProperty("stores", stores);
     RecordProperty("not stored", notStored_);
@@ -1875,26 +1889,16 @@ std::vector<SweepFile> MaterialButtonFiles() {
 
 TEST_P(MaterialButtonSweep, LeavesOutNoHeldValueWithoutAWord) {
     const std::string bytes = Bytes();
-    OpenFile probe(bytes);
-    ASSERT_TRUE(probe.opened) << GetParam().name << " does not open";
     const std::string materials = AuxMaterialScreen::kFormName;
     const std::string fills = TopAndGenScreen::kFormName;
     const std::string button = GetParam().button;
     int stores = 0;
-    int reached = 0;
-    for (int slot = 1; slot <= kMaxElements; ++slot) {
-        if (!probe.session.network.IsLive(slot) || BaseKind(probe.session.network.Node(slot).kind) != kStructure ||
-            Records(probe.session.elements.ElementText[static_cast<std::size_t>(slot)], "ASMATERIAL").empty())
-            continue;
-        int via = 0;
-        const std::unique_ptr<OpenFile> screens = BringForward(bytes, slot, materials, kStructureScreens, via);
-        if (!screens) continue;
-        ++reached;
-        const int count = screens->session.materials.MaterialCount;
+    const int reached = ForEachMaterialsScreen(bytes, [&](int slot, int via, OpenFile& screens) {
+        const int count = screens.session.materials.MaterialCount;
         // The fill screen as the user finds it with Next from the materials screen.
-        const bool fillsReached = screens->NextTo(fills);
+        const bool fillsReached = screens.NextTo(fills);
         std::vector<Choice> second;
-        if (fillsReached) second = ChoicesOn(*screens->Front());
+        if (fillsReached) second = ChoicesOn(*screens.Front());
         second.push_back(Choice{});
         // The screen offers Delete beside two materials or more, Add and Insert below ten.
         const bool offered = button == "cmdDeleteMaterial" ? count > 1 : count < MaterialStore::kMaxMaterials;
@@ -1910,7 +1914,7 @@ TEST_P(MaterialButtonSweep, LeavesOutNoHeldValueWithoutAWord) {
                     ++stores;
                 }
             }
-    }
+    });
     // A single material offers no Delete: such a file has no store of its own for it.
     EXPECT_GT(reached, 0) << "no structure of the file holds materials the user reaches";
     RecordProperty("stores", stores);
