@@ -278,6 +278,10 @@ void UpdateClimateZone(Session& session, int rootSlot) {
         WriteZone(session.elements.ElementText[static_cast<std::size_t>(slot)], z);
 }
 
+int ClimateZoneIndex(std::string_view zone) {
+    return zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3' ? zone[0] - '0' : -1;
+}
+
 std::string ClimateZoneOfTheFile(const Session& session) {
     for (int slot : OtherDrainageAreas(session, session.network.RootIndex)) {
         LineCursor lines(session.elements.ElementText[static_cast<std::size_t>(slot)]);
@@ -285,7 +289,7 @@ std::string ClimateZoneOfTheFile(const Session& session) {
             const std::string_view line = lines.Pop();
             if (KeywordView(line) != "WSDATA") continue;
             const std::string_view zone = FieldView(line, 11, 11);
-            if (zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3') return std::string(zone);
+            if (ClimateZoneIndex(zone) >= 0) return std::string(zone);
         }
     }
     return {};

@@ -119,6 +119,9 @@ LeftOutRow TableRowLeftOut(const char* table, const GridModel& grid, int row, in
 // subwatershed of the network, except where that column holds "4" or "5"; nothing happens when
 // ClimateZone itself is "4" or "5". The element being edited keeps its text for its writer.
 void UpdateClimateZone(Session& session, int rootSlot);
+// The item of the climate zone list a WSDATA zone column gives: 0 to 3 for "0" to "3"; -1 for
+// any other text ("4" and "5" stand for areally corrected rainfall, which the list does not show).
+int ClimateZoneIndex(std::string_view zone);
 // The climate zone, "0" to "3", that the WSDATA records of the network's other structures and
 // subwatersheds hold: that of the first of them in the order of the file which holds one; ""
 // where none does. What the screens show, and a new element takes, where the element gives none.

@@ -757,33 +757,30 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     };
     // Out of sight by the user's own action, unless another option that shares its field hid it.
     auto hiddenBeforeTheUser = [&](const ScreenBox& box) { return inSight(box) && !hiddenByOtherOption(box); };
+    // The option of those sharing the box's field that the element opened again chooses, where it
+    // is another than the box's: the field holds that option's value, or none.
+    auto otherOptionAgain = [&](const ScreenBox& box) -> std::optional<FieldSharingOption> {
+        const auto sharing = sharingOf(box);
+        const ScreenModel* screen = sharing.first;
+        const std::string& own = sharing.second;
+        const ScreenModel* again = own.empty() ? nullptr : storedReading.Screen(box.form);
+        if (!again) return std::nullopt;
+        const std::vector<FieldSharingOption> options = screen->OptionsSharingAField();
+        const FieldSharingOption* chosen = ChosenBeside(*again, own, options);
+        if (!chosen || chosen->option == own) return std::nullopt;
+        return *chosen;
+    };
     // The box of another option sharing its field that the element opened again shows `text` in,
     // read back as that option's value (a watershed length without its slope read as a time of
     // concentration); none where it shows it in no such box.
     auto readAsOtherOption = [&](const ScreenBox& box, const std::string& text) -> std::optional<ScreenBox> {
-        const auto sharing = sharingOf(box);
-        const ScreenModel* screen = sharing.first;
-        const std::string& own = sharing.second;
-        const ScreenModel* again = own.empty() ? nullptr : storedReading.Screen(box.form);
+        const ScreenModel* again = storedReading.Screen(box.form);
         if (!again || again->ShowsOneOfMany()) return std::nullopt;
-        const std::vector<FieldSharingOption> options = screen->OptionsSharingAField();
-        const FieldSharingOption* chosen = ChosenBeside(*again, own, options);
-        if (!chosen || chosen->option == own) return std::nullopt;
-        for (const std::string& b : chosen->boxes)
+        const std::optional<FieldSharingOption> other = otherOptionAgain(box);
+        if (!other) return std::nullopt;
+        for (const std::string& b : other->boxes)
             if (SameValue(storedReading.Text({box.form, b}), text)) return ScreenBox{box.form, b};
         return std::nullopt;
-    };
-    // Whether the element opened again chooses another option than the box's of those sharing its
-    // field: the field holds that option's value, or none.
-    auto fieldTakenByOtherOption = [&](const ScreenBox& box) {
-        const auto sharing = sharingOf(box);
-        const ScreenModel* screen = sharing.first;
-        const std::string& own = sharing.second;
-        const ScreenModel* again = own.empty() ? nullptr : storedReading.Screen(box.form);
-        if (!again) return false;
-        const std::vector<FieldSharingOption> options = screen->OptionsSharingAField();
-        const FieldSharingOption* chosen = ChosenBeside(*again, own, options);
-        return chosen && chosen->option != own;
     };
 
     std::vector<ValueLeftOut> out;
@@ -915,7 +912,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                        std::any_of(values.begin(), values.end(),
                                    [&](const auto& v) { return v.first != box && SameValue(v.second, field.now); });
             };
-            if (!value.becomes.empty() && (fieldTakenByOtherOption(box) || shownElsewhere())) value.becomes.clear();
+            if (!value.becomes.empty() && (otherOptionAgain(box) || shownElsewhere())) value.becomes.clear();
             value.choice = reasonFor(box, plainLoss ? std::numeric_limits<int>::max() : 0);
             out.push_back(std::move(value));
             continue;

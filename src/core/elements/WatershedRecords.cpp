@@ -305,8 +305,8 @@ void WatershedReader::WsData(std::string_view line) {
     info.Select("optComputeAC");
     WatershedDataScreen& data = Screen<WatershedDataScreen>();
     const std::string zone = Field(line, 11, 11);
-    if (zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3') {
-        data.SetListIndex("cmbClimateZone", zone[0] - '0');
+    if (const int index = ClimateZoneIndex(zone); index >= 0) {
+        data.SetListIndex("cmbClimateZone", index);
         session_.job.ClimateZone = zone;
     } else if (zone == "4" || zone == "5") {
         info.Select("optEnterAC");

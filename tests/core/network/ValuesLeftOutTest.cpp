@@ -1749,6 +1749,19 @@ const MaterialButtonCase kMaterialButtons[] = {
          v.Click("optNone(0)");
      },
      {kTopsoilRow}, "", "ASMATERIAL          2"},
+    // A hand-made table that gives material 1's number as "1.0", which the reader takes as 1: its
+    // row is stored, as material 1's, and not named.
+    {"AMaterialNumberWithADecimalPointThenTopsoilNone", "auxspillway/direct_C.KCF", "DC",
+     [](std::string& text) {
+         const std::size_t at = text.find(kClayLoamRow);
+         ASSERT_NE(at, std::string::npos);
+         text.replace(at, 21, "          1.0       1");
+     },
+     [](Visit& v) {
+         v.Show("STRfrmTopAndGen");
+         v.Click("optNone(0)");
+     },
+     {kTopsoilRow}, "", "ASMATERIAL          2"},
 };
 
 class MaterialButtons : public testing::TestWithParam<MaterialButtonCase> {};

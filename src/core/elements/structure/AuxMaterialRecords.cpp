@@ -26,11 +26,11 @@ bool IsEnd(std::string_view line) {
 }
 void Report(Session& session, const std::string& text) { session.messages().Warn(kApplicationTitle, text); }
 
-// The material number of a field: its number rounded to a whole one, halves to the even one.
-int MaterialNumber(std::string_view line) {
-    const double n = std::nearbyint(LeadingNumber(Field(line, 11, 20)));
-    return n >= -1000 && n <= 1000 ? static_cast<int>(n) : -1;
-}
+// The material number of a row of the material table or of a coordinate table's head.
+int MaterialNumber(std::string_view line) { return MaterialNumberIn(FieldView(line, 11, 20)); }
+
+bool IsMaterialTable(std::string_view keyword) { return keyword == "ASMATERIAL" || keyword == "ESMATERIAL"; }
+bool IsCoordinateTable(std::string_view keyword) { return keyword == "ASCOORD" || keyword == "ESCOORD"; }
 
 // Skips the rows of a table up to its ENDTABLE.
 void SkipTable(LineCursor& lines, int& taken) {
@@ -345,15 +345,15 @@ int MaterialRecordKeys::AsRead(int number) const {
 
 std::optional<int> MaterialRecordKeys::Key(std::string_view keyword, std::string_view line, bool held) const {
     const bool row = KeywordView(line).empty();
-    const bool table = keyword == "ASMATERIAL" || keyword == "ESMATERIAL";
-    const bool coordinates = keyword == "ASCOORD" || keyword == "ESCOORD";
+    const bool table = IsMaterialTable(keyword);
+    const bool coordinates = IsCoordinateTable(keyword);
     if (!(table && row) && !(coordinates && !row)) return std::nullopt;
     // The table that carries a barrier station alone is no material's.
     if (coordinates && Columns(line, 11, 11) == "1" && FieldView(line, 21, 30).empty() && Reaches(line, 71) &&
         FieldView(line, 71, 71) == "Y")
         return std::nullopt;
-    const int number = TopAndGenScreen::MaterialNumberIn(FieldView(line, 11, 20));
-    if (number < 1 || number > 12) return std::nullopt;
+    const int number = MaterialNumber(line);
+    if (number < 1 || number > MaterialStore::kMaterials) return std::nullopt;
     if (held || number > MaterialStore::kMaxMaterials) return number;
     // A stored material's key is the number it was read as. One added since has none: it stands
     // in no held material's place, but may in that of a record no material held (the table that
@@ -372,24 +372,26 @@ std::optional<int> MaterialRecordKeys::StoredKey(std::string_view keyword, std::
 
 bool MaterialRecordKeys::NamesTheSameMaterial(std::string_view keyword, bool row, int from, std::string_view held,
                                               std::string_view stored) const {
-    const bool number = from == 11 && (row ? keyword == "ASMATERIAL" || keyword == "ESMATERIAL"
-                                           : keyword == "ASCOORD" || keyword == "ESCOORD");
-    const bool fill = !row && (keyword == "ASMATERIAL" || keyword == "ESMATERIAL") && (from == 11 || from == 21);
+    const bool number = from == 11 && (row ? IsMaterialTable(keyword) : IsCoordinateTable(keyword));
+    const bool fill = !row && IsMaterialTable(keyword) && (from == 11 || from == 21);
     if (!number && !fill) return false;
-    const int was = TopAndGenScreen::MaterialNumberIn(held);
-    const int now = TopAndGenScreen::MaterialNumberIn(stored);
+    const int was = MaterialNumberIn(held);
+    const int now = MaterialNumberIn(stored);
     if (was < 1 || was > MaterialStore::kMaxMaterials || now < 1 || now > MaterialStore::kMaxMaterials) return false;
     return AsRead(now) == was;
 }
 
-bool IsAuxMaterialKeyword(std::string_view keyword) {
-    return keyword == "ASMATERIAL" || keyword == "ESMATERIAL" || keyword == "ASCOORD" || keyword == "ESCOORD";
+int MaterialNumberIn(std::string_view field) {
+    const double n = std::nearbyint(LeadingNumber(field));
+    return n >= -1000 && n <= 1000 ? static_cast<int>(n) : -1;
 }
+
+bool IsAuxMaterialKeyword(std::string_view keyword) { return IsMaterialTable(keyword) || IsCoordinateTable(keyword); }
 
 void ReadAuxMaterialRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
                            int& linesTaken) {
     const std::string_view keyword = KeywordView(head);
-    if (keyword == "ASMATERIAL" || keyword == "ESMATERIAL")
+    if (IsMaterialTable(keyword))
         ReadMaterialTable(session, head, lines, linesTaken);
     else
         ReadCoordinateTable(session, head, lines, seen, linesTaken);

@@ -42,6 +42,11 @@ class MaterialRecordKeys final : public RecordKeys {
     const MaterialStore* store_;
 };
 
+// The material a field names by its number (a row of the material table or a coordinate table's
+// head from column 11, a fill's in-place material): its leading number rounded to a whole one,
+// halves to the even one; -1 for one beyond any material.
+int MaterialNumberIn(std::string_view field);
+
 bool IsAuxMaterialKeyword(std::string_view keyword);
 
 // Reads one table, its rows and its ENDTABLE (or up to the end of the block); `linesTaken`

@@ -324,8 +324,8 @@ void StructureReader::WsData(std::string_view line) {
     WatershedInfoScreen& info = Screen<WatershedInfoScreen>();
     info.Select("optComputeAC");
     const std::string zone = Field(line, 11, 11);
-    if (zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3') {
-        data.SetListIndex("cmbClimateZone", zone[0] - '0');
+    if (const int index = ClimateZoneIndex(zone); index >= 0) {
+        data.SetListIndex("cmbClimateZone", index);
         job.ClimateZone = zone;
     } else if (zone == "4" || zone == "5") {
         job.ClimateZone = zone;

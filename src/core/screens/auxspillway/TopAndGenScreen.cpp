@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Session.h"
+#include "elements/structure/AuxMaterialRecords.h"
 #include "screens/auxspillway/AuxMaterialScreen.h"
 #include "text/RecordText.h"
 
@@ -210,12 +211,6 @@ void TopAndGenScreen::OnLeft(const std::string& name) {
 NavTarget TopAndGenScreen::NextTarget() const {
     if (IsRoot() && Letter() != "L") return NavTarget::Show("STRfrmOutputOption");
     return NavTarget::StoreElement();
-}
-
-int TopAndGenScreen::MaterialNumberIn(std::string_view text) {
-    text = TrimView(text);
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string_view::npos) return 0;
-    return text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
 }
 
 void TopAndGenScreen::MaterialsRenumbered(int n, bool inserted, int count, std::string_view description) {

@@ -45,9 +45,6 @@ class TopAndGenScreen : public AuxChainScreen {
     // The box of the in-place material number of a fill: materNum(0) or txtNum2.
     static std::string NumberBox(int fill) { return fill == 0 ? Indexed("materNum", 0) : "txtNum2"; }
     static std::string Name(const char* control, int fill) { return Indexed(control, fill); }
-    // The material a number names, as a fill's number box or the material table's records give
-    // it: a whole number of one or two digits, blanks around it aside; 0 for any other text.
-    static int MaterialNumberIn(std::string_view text);
     // The materials were renumbered on the materials screen, `count` of them before: material
     // `n` inserted (the later ones move up by one), or deleted (the later ones move down). A fill
     // given as an in-place material keeps naming its material; the fill whose material is

@@ -105,13 +105,13 @@ void WatershedDataScreen::OnLoad() {
     const std::string& zone = session().job.ClimateZone;
     Control& list = At("cmbClimateZone");
     zoneOfTheFile_.clear();
-    if (zone.size() == 1 && zone[0] >= '0' && zone[0] <= '3') {
-        list.listIndex = zone[0] - '0';
+    if (const int index = ClimateZoneIndex(zone); index >= 0) {
+        list.listIndex = index;
     } else {
         // The zone is the whole job's: where the job holds none the list can show, it shows the
         // one the file's elements hold, and "2" only where none holds one.
         zoneOfTheFile_ = ClimateZoneOfTheFile(session());
-        list.listIndex = zoneOfTheFile_.empty() ? 2 : zoneOfTheFile_[0] - '0';
+        list.listIndex = zoneOfTheFile_.empty() ? 2 : ClimateZoneIndex(zoneOfTheFile_);
     }
     const std::string& letter = Letter();
     if (letter == "A") {

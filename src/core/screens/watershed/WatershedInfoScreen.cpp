@@ -169,7 +169,7 @@ void WatershedInfoScreen::OptionLeft(const std::string& name) {
         // The zone of the whole job, as the file's other elements hold it; "2" where none does.
         const std::string file = ClimateZoneOfTheFile(session());
         zone = file.empty() ? "2" : file;
-        session().screens.Get<WatershedDataScreen>().SetListIndex("cmbClimateZone", zone[0] - '0');
+        session().screens.Get<WatershedDataScreen>().SetListIndex("cmbClimateZone", ClimateZoneIndex(zone));
     }
 }
 
