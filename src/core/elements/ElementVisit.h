@@ -68,6 +68,9 @@ struct ElementVisit {
     std::map<ScreenBox, int> typed;
     // The tables the user edited ("form", "table"), with the action that last did.
     std::map<std::pair<std::string, std::string>, int> editedTables;
+    // The rows (or points) the user took out of a table ("form", "table") with the table's own
+    // Delete Row, each with the texts it held, in order.
+    std::map<std::pair<std::string, std::string>, std::vector<std::vector<std::string>>> rowsDeleted;
     // What each box typed into (and each cell of a table edited) held when its screen went.
     std::map<ScreenBox, TypedValue> typedValues;
     // The boxes whose value an action on their own screen emptied, changed or took out of sight
@@ -107,6 +110,7 @@ struct ElementVisit {
         actions = 0;
         typed.clear();
         editedTables.clear();
+        rowsDeleted.clear();
         typedValues.clear();
         changedInSight.clear();
         changedOnShow.clear();

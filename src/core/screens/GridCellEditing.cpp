@@ -337,6 +337,21 @@ bool GridCellEditing::InsertRow(GridModel& grid) const { return ShiftRow(grid, &
 
 bool GridCellEditing::DeleteRow(GridModel& grid) const { return ShiftRow(grid, &DeleteColumnCell); }
 
+std::vector<std::string> GridCellEditing::RowValues(const GridModel& grid) const {
+    std::vector<std::string> values;
+    const int last = ShiftLastRow();
+    if (rules_->pointsInColumns) {
+        const int c = grid.col;
+        if (c < rules_->firstCol || c > rules_->lastCol) return values;
+        for (int row = rules_->firstRow; row <= last; ++row) values.push_back(grid.Text(row, c));
+        return values;
+    }
+    const int r = grid.row;
+    if (r < rules_->firstRow || r > last) return values;
+    for (int col : RowColumns(*rules_)) values.push_back(grid.Text(r, col));
+    return values;
+}
+
 GridBlock SelectionBlock(const GridModel& grid) {
     GridBlock b;
     b.top = std::min(grid.row, grid.rowSel);

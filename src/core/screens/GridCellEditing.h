@@ -159,6 +159,10 @@ class GridCellEditing {
     bool DeleteCell(GridModel& grid) const;
     bool InsertRow(GridModel& grid) const;
     bool DeleteRow(GridModel& grid) const;
+    // The texts Delete Row would take out at the current cell: the current point's values (points
+    // in columns) or the current row's, in the order the command shifts them; none where it would
+    // do nothing.
+    std::vector<std::string> RowValues(const GridModel& grid) const;
 
   private:
     GridKeyResult Enter(GridModel& grid, bool& enterPressed);

@@ -1,5 +1,7 @@
 #include "screens/ScreenModel.h"
 
+#include "screens/GridCellEditing.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "Session.h"
 #include "elements/SaveDispatcher.h"
+#include "screens/GridCellEditing.h"
 #include "text/NumberText.h"
 #include "text/RecordText.h"
 
@@ -868,6 +871,22 @@ void ScreenModel::TableEdited(const std::string& grid) {
         ElementVisit& visit = session_.elements.visit;
         visit.editedTables[{FormName(), grid}] = ++visit.actions;
     }
+}
+
+bool ScreenModel::InsertTableRow(const std::string& grid, const GridCellEditing& editing) {
+    if (!editing.InsertRow(Grid(grid))) return false;
+    TableEdited(grid);
+    return true;
+}
+
+bool ScreenModel::DeleteTableRow(const std::string& grid, const GridCellEditing& editing) {
+    GridModel& table = Grid(grid);
+    std::vector<std::string> values = editing.RowValues(table);
+    if (!editing.DeleteRow(table)) return false;
+    TableEdited(grid);
+    if (InElementVisit() && std::any_of(values.begin(), values.end(), [](const std::string& v) { return !TrimView(v).empty(); }))
+        session_.elements.visit.rowsDeleted[{FormName(), grid}].push_back(std::move(values));
+    return true;
 }
 
 void ScreenModel::CellsEmptiedByAnswer(const std::string& grid, const std::vector<std::pair<int, int>>& cells) {

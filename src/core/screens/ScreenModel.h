@@ -25,6 +25,7 @@
 namespace korva {
 
 class Session;
+class GridCellEditing;
 
 // What a screen does with a close request while the program is not unloading it.
 enum class CloseClass {
@@ -331,6 +332,11 @@ class ScreenModel {
     // The user edited a table of the screen through its view (keys, paste, the row and cell
     // commands): the data are marked changed, and the table's values are the user's own.
     void TableEdited(const std::string& grid);
+    // The table's own Insert Row and Delete Row at its current cell, as its Edit menu runs them
+    // (`editing` is the table's cell editing): the table is edited, and the row or point deleted
+    // is noted with its values as the user's own. Whether the table changed.
+    bool InsertTableRow(const std::string& grid, const GridCellEditing& editing);
+    bool DeleteTableRow(const std::string& grid, const GridCellEditing& editing);
 
     // How the store question names a text box: the caption the screen shows beside it (the
     // label, option or check box before it in its frame), else the title of its frame. A screen

@@ -384,6 +384,8 @@ void GridCellEditor::Run(GridCommand command) {
     // The grid's current cell is the one the commands act on: the table keeps it in step with
     // every selection the user makes, and the screen may have moved it since.
     bool changed = false;
+    // The row commands are noted by the screen itself (a row deleted is the user's own).
+    bool noted = false;
     switch (command) {
         case GridCommand::Copy:
             session.clipboard().SetText(GridCopyText(grid_));
@@ -412,13 +414,13 @@ void GridCellEditor::Run(GridCommand command) {
             GridSelectAll(grid_);
             break;
         case GridCommand::InsertRow:
-            changed = editing_.InsertRow(grid_);
+            changed = noted = screen_.InsertTableRow(gridName_, editing_);
             break;
         case GridCommand::InsertCell:
             changed = editing_.InsertCell(grid_);
             break;
         case GridCommand::DeleteRow:
-            changed = editing_.DeleteRow(grid_);
+            changed = noted = screen_.DeleteTableRow(gridName_, editing_);
             break;
         case GridCommand::DeleteCell:
             changed = editing_.DeleteCell(grid_);
@@ -427,7 +429,7 @@ void GridCellEditor::Run(GridCommand command) {
             break;
     }
     editing_.SelectionChanged();
-    if (changed) screen_.TableEdited(gridName_);
+    if (changed && !noted) screen_.TableEdited(gridName_);
     Refresh();
     if (command == GridCommand::SelectAll) verticalScrollBar()->setValue(0);
     if (changed) emit edited();
