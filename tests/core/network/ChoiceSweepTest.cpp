@@ -76,109 +76,13 @@
 #include <tuple>
 #include <utility>
 
-#include "app/GoToNavigation.h"
-#include "app/GoToState.h"
-#include "app/ScreenTables.h"
-#include "core/network/BlockFields.h"
-#include "core/network/NetworkTestSupport.h"
-#include "elements/ElementKinds.h"
-#include "elements/SaveDispatcher.h"
+#include "core/network/SweepSupport.h"
 #include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/auxspillway/TopAndGenScreen.h"
 #include "support/CaseNames.h"
-#include "text/RecordText.h"
 
 namespace korva::test {
 namespace {
-
-// The forms the unload procedures of the two kinds unload that are the element's data-entry
-// screens (the table plot window STRfrmGraph is none).
-const std::vector<std::string> kStructureScreens = {
-    "STRfrmOutputOption",     "STRfrmPoolData",        "STRfrmPSConduit",
-    "STRfrmSpillwayType",     "STRfrmStructureTable",  "WSDfrmWatershedInfo",
-    "WSDfrmWatershed",        "WSDfrmRainfall",        "WSDfrmRainfallTable",
-    "WSDfrmStormRainfall",    "WSDfrmHydrographTable", "STRfrmAuxInTemplate",
-    "STRfrmAuxExitTmp",       "STRfrmAuxCross",        "STRfrmAuxLength",
-    "STRfrmAuxSurfCondition", "STRfrmAuxSurfProfile",  "STRfrmCenterlineProfile",
-    "STRfrmEmbankTemplate",   "STRfrmMaterial",        "STRfrmTopAndGen",
-    "STRfrmValleyElev",       "STRfrmAScrest"};
-const std::vector<std::string> kSubwatershedScreens = {
-    "WSDfrmHydrographTable", "WSDfrmRainfall",      "WSDfrmRainfallTable", "WSDfrmStormRainfall",
-    "WSDfrmWatershed",       "WSDfrmWatershedInfo", "STRfrmPoolData"};
-
-// The last field of a record runs to the end of its line.
-constexpr int kToEnd = 1000;
-
-// The fields of a record of the element's block, each as wide as the writers write its value: ten
-// columns from column 11 (a table's row always), but for the records whose writers give narrower
-// fields, wider titles, or a field running to the end of the line. Of the GO records only the
-// element's own values: the starting elevation of the routing (from column 61; to the end of the
-// line where the reading takes it as typed), the storm rainfall amount and the maintenance code;
-// the option letters and the design storm's distribution and duration are the whole job's.
-std::vector<std::pair<int, int>> SweepFields(std::string_view keyword, bool row) {
-    std::vector<std::pair<int, int>> f;
-    auto tens = [&f](int from, int last) {
-        for (int c = from; c <= last; c += 10) f.emplace_back(c, c + 9);
-    };
-    auto rest = [&f](int from) { f.emplace_back(from, kToEnd); };
-    if (row) {
-        tens(11, 61);
-        rest(71);
-        return f;
-    }
-    if (keyword == "GO,DESIGN") return {{61, kToEnd}};
-    if (keyword == "GO,HYD") return {{41, 50}, {61, kToEnd}};
-    if (keyword == "GO,STORM") return {{31, 40}, {41, 50}, {61, 70}, {71, kToEnd}};
-    // The embankment profile's letter is written from the valley screen's option, and never read.
-    if (keyword == "GRAPHICS") return {};
-    if (keyword == "WSDATA") {
-        // The watershed ID and the area unit; the climate zone and design class (11-13) are the
-        // whole job's, the position (16) the network's.
-        f = {{14, 15}, {17, 20}};
-        tens(21, 61);
-        rest(71);
-    } else if (keyword == "ASDATA") {
-        // Form code, retardance class letter, crest length or tie-in station; the analysis code.
-        f = {{11, 12}, {13, 13}, {14, 20}};
-        tens(21, 61);
-        f.emplace_back(71, 71);
-        rest(72);
-    } else if (keyword == "ASCOORD" || keyword == "ESCOORD") {
-        // Material, description, the existing-surface flag, the barrier station and its flag.
-        f = {{11, 20}, {21, 30}, {31, 31}, {32, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 71}};
-        rest(72);
-    } else if (keyword == "ASINSURF" || keyword == "ESINSURF") {
-        // The inlet's and the natural ground's unit letters.
-        tens(11, 61);
-        f.emplace_back(71, 71);
-        f.emplace_back(72, 72);
-        rest(73);
-    } else if (keyword == "STRUCTURE") {
-        f = {{11, 20}, {21, 70}};
-        rest(71);
-    } else if (keyword == "RAINTABLE" || keyword == "HYD" || keyword == "CLPROFILE") {
-        f = {{11, 20}, {21, 30}, {31, 70}};
-        rest(71);
-    } else if (keyword == "ASSPRFL" || keyword == "ESSPRFL") {
-        f = {{11, 20}, {21, 30}, {31, 40}, {41, 80}};
-        rest(81);
-    } else {
-        tens(11, 61);
-        if (keyword == "POOLDATA") {
-            f.emplace_back(71, 72);  // the principal spillway's code
-            rest(73);
-        } else if (keyword == "PDIRECT") {
-            f.emplace_back(71, 78);  // the PMP rainfall
-            rest(79);
-        } else if (keyword == "PSHOOD") {
-            f.emplace_back(71, 71);  // bend or straight pipe
-            rest(72);
-        } else {
-            rest(71);
-        }
-    }
-    return f;
-}
 
 struct FieldRow {
     const char* form;     // the screen of the choice
@@ -342,39 +246,6 @@ const std::vector<NotShownAgain> kNotShownAgain = {
 bool ComesBackAsSomethingElse(const std::string& form, const std::string& control) {
     return std::any_of(kNotShownAgain.begin(), kNotShownAgain.end(),
                        [&](const NotShownAgain& n) { return form == n.form && control == n.control; });
-}
-
-// A record of a block, found by its keyword and occurrence; a row of a table by its table's
-// keyword and occurrence and its row number from 1 (0 for the record with the keyword).
-struct PlacedRecord {
-    std::string keyword;
-    int occurrence = 0;
-    int row = 0;
-    std::string_view line;
-};
-
-std::vector<PlacedRecord> PlaceRecords(std::string_view block) {
-    std::vector<PlacedRecord> out;
-    std::map<std::string, int, std::less<>> seen;
-    std::string table;
-    int occurrence = 0;
-    int row = 0;
-    LineCursor lines(block);
-    while (!lines.AtEnd()) {
-        const std::string_view line = lines.Pop();
-        if (line.empty()) continue;
-        const std::string_view keyword = KeywordView(line);
-        if (keyword.empty()) {
-            out.push_back({table, occurrence, ++row, line});
-            continue;
-        }
-        if (IsCommentKeyword(keyword)) continue;
-        table = std::string(keyword);
-        occurrence = ++seen[table];
-        row = 0;
-        out.push_back({table, occurrence, 0, line});
-    }
-    return out;
 }
 
 // Each record of the held block with its counterpart in the stored block (a view without data
@@ -631,14 +502,6 @@ bool Names(std::string_view text, std::string_view value) {
     return false;
 }
 
-// The lines of a text, each without its end blanks.
-std::vector<std::string> LinesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    LineCursor cursor(text);
-    while (!cursor.AtEnd()) lines.push_back(TrimRight(cursor.Pop()));
-    return lines;
-}
-
 // The keywords of the records a question says are stored without the values it names (not those
 // stored with them changed).
 std::vector<std::string> RecordsStoredWithoutThem(const std::string& text) {
@@ -674,20 +537,6 @@ bool FillNamed(const std::vector<ShownMessage>& questions, const std::vector<std
     for (const std::string& text : texts)
         if (text.find(caption) != std::string::npos) return true;
     return Listed(questions, TrimRight(head)) > 0;
-}
-
-// Whether two texts give the same number, each read whole ("6.2" and "6.20"): a hand-written
-// value the writer gives in its own form is kept.
-bool SameNumber(std::string_view a, std::string_view b) {
-    auto read = [](std::string_view text, double& v) {
-        const std::string s(text);
-        char* end = nullptr;
-        v = std::strtod(s.c_str(), &end);
-        return !s.empty() && end == s.c_str() + s.size();
-    };
-    double x = 0;
-    double y = 0;
-    return read(a, x) && read(b, y) && x == y;
 }
 
 // A choice on a screen: an option not selected, a check box, or another item of a list.
@@ -732,164 +581,6 @@ std::vector<Choice> ChoicesOn(ScreenModel& screen) {
                 choices.push_back({name, i, now.items[static_cast<std::size_t>(i)]});
     }
     return choices;
-}
-
-struct SweepFile {
-    std::string name;  // the path under tests/data, or "Example.KCF" for the example project
-    std::string path;
-    std::string runType;  // put in the header; "" keeps the file's own
-    int added = 0;        // the kind of the element added beside the example's dam; 0 for none
-    const char* button = "";  // the material button of the case, "" for none
-};
-
-void PrintTo(const SweepFile& f, std::ostream* os) {
-    *os << f.name;
-    if (!f.runType.empty()) *os << " " << f.runType;
-    if (f.added == kStructure) *os << " structure added downstream of S1";
-    if (f.added == kSubwatershed) *os << " subwatershed added upstream of S1";
-    if (*f.button) *os << " " << f.button;
-}
-
-// How a screen was brought forward: with Next from the first screen, by the GoTo menu, by the
-// menu to another screen and Next from there; None where none of these leads to it.
-enum class Route { None, Next, GoTo, GoToNext };
-
-const char* RouteName(Route r) {
-    return r == Route::Next ? "Next" : r == Route::GoTo ? "GoTo" : r == Route::GoToNext ? "GoTo+Next" : "-";
-}
-
-// One file opened as the file commands open it, in a session of its own, and one element of it
-// open on its screens. Each step is the user's: a screen shown as the screen host shows it, Next,
-// the GoTo menu, a choice, the Schematic button.
-struct OpenFile : OpenedControlFile {
-    explicit OpenFile(const std::string& bytes) : OpenedControlFile(bytes) {
-        fakes.messages.unscripted = MessageAnswer::Yes;
-    }
-
-    // The element of the sweep: the one in `at`, or the one the file adds beside the example's dam,
-    // which is opened and left once with nothing typed. False when there is none.
-    bool Prepare(const SweepFile& f, int at) {
-        if (!opened) return false;
-        slot = at;
-        if (f.added == 0) return slot != 0;
-        slot = AddElementNextTo(session, f.added, SlotOf("S1"), f.added == kSubwatershed);
-        if (slot == 0) return false;
-        Edit();
-        Bring(FirstScreenOf(kind));
-        return Store();
-    }
-    // Opens the element on its screens, as the schematic's Edit Element does.
-    void Edit() {
-        OpenedControlFile::Edit();
-        kind = session.elements.CurrentElementType;
-        front.clear();
-    }
-    // The screen in front, nullptr when none is.
-    ScreenModel* Front() { return front.empty() ? nullptr : session.screens.Find(front); }
-    // Shows the screen as the screen host does; false when it cannot be shown (it unloads itself
-    // on activation).
-    bool Bring(const std::string& form) {
-        front.clear();
-        ScreenModel* screen = session.screens.Get(form);
-        if (!screen) return false;
-        session.goTo.SetCurrentScreen(screen->GoToNumber());
-        screen->Activate();
-        if (session.screens.IsLoaded(form)) front = form;
-        return !front.empty();
-    }
-    // The element opened on its first screen, and `form` brought forward with Next as far as the
-    // chain leads; where it stops before, through the GoTo menu where the menu offers the screen,
-    // or (`via`, a GoTo item) through the menu to the screen `via` and on with Next from there.
-    Route Walk(const std::string& form, int via = 0) {
-        Bring(FirstScreenOf(kind));
-        if (NextTo(form)) return Route::Next;
-        const int item = via != 0 ? via : ScreenItemOf(form);
-        if (!Offered(item) || !GoTo(item)) return Route::None;
-        if (via == 0) return Route::GoTo;
-        return NextTo(form) ? Route::GoToNext : Route::None;
-    }
-    // Next from the screen in front until `form` is in front; false where the chain ends, or a
-    // screen keeps the user, before.
-    bool NextTo(const std::string& form) {
-        for (int step = 0; step < 48 && Front(); ++step) {
-            if (front == form) return true;
-            ScreenModel* screen = Front();
-            const NavTarget target = screen->NextTarget();
-            if (target.kind != NavTarget::Kind::Screen || !screen->BeforeLeave(LeaveBy::Next)) return false;
-            if (!Bring(target.screen)) return false;
-        }
-        return false;
-    }
-    // Whether the GoTo menu offers the item.
-    bool Offered(int item) const {
-        return item > 0 && session.goTo.Item(item).visible && session.goTo.Item(item).enabled;
-    }
-    // The GoTo menu's item clicked, and its screen shown.
-    bool GoTo(int item) {
-        const std::string form = ScreenForm(item);
-        return GoToClick(session, item).show == form && Bring(form);
-    }
-    // Next from the first screen to the end of the chain, which stores the element; where the
-    // chain stops before, the Schematic button there. False when the element was not stored.
-    bool WalkToTheEnd() {
-        Bring(FirstScreenOf(kind));
-        for (int step = 0; step < 48 && Front(); ++step) {
-            ScreenModel* screen = Front();
-            const NavTarget target = screen->NextTarget();
-            if (target.kind == NavTarget::Kind::None || !screen->BeforeLeave(LeaveBy::Next)) break;
-            if (target.kind == NavTarget::Kind::Store) {
-                front.clear();
-                fakes.messages.shown.clear();
-                UpdateElementRecords(session, slot, kind);
-                return true;
-            }
-            if (!Bring(target.screen)) break;
-        }
-        return Store();
-    }
-    // Leaves the element by the Schematic button of the screen in front, or by the GoTo menu's
-    // schematic where the screen keeps the user; the messages of the store are those shown from
-    // there on. False when the element was not stored.
-    bool Store() {
-        ScreenModel* screen = Front();
-        front.clear();
-        if (!screen || screen->BeforeLeave(LeaveBy::Home)) {
-            fakes.messages.shown.clear();
-            UpdateElementRecords(session, slot, kind);
-            return true;
-        }
-        fakes.messages.shown.clear();
-        return GoToClick(session, kSchematicItem).show == "frmTopoModel";
-    }
-
-    int kind = 0;
-    std::string front;
-};
-
-std::vector<SweepFile> SweepFiles() {
-    namespace fs = std::filesystem;
-    const fs::path data = KORVA_TEST_DATA_DIR;
-    std::vector<SweepFile> files;
-    auto add = [&](const std::string& folder, const std::string& prefix) {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(data / folder)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.path().extension() == ".KCF" && name.starts_with(prefix))
-                found.push_back(entry.path());
-        }
-        std::sort(found.begin(), found.end());
-        for (const fs::path& p : found)
-            files.push_back({folder + "/" + p.filename().string(), p.string(), "", 0});
-    };
-    add("network/roundtrip", "");
-    add("runs", "walk_");
-    add("structure", "walk_");
-    add("sweep", "");
-    files.push_back({"Example.KCF", ExamplePath(), "", 0});
-    for (const char* runType : {"B3", "H4"})
-        for (int kind : {kStructure, kSubwatershed})
-            files.push_back({"Example.KCF", ExamplePath(), runType, kind});
-    return files;
 }
 
 // A field that two options of a screen fill, each with a box of its own, by the caption the
@@ -1084,42 +775,7 @@ std::string Joined(const Steps& steps, Part part) {
 class ChoiceSweep : public testing::TestWithParam<SweepFile> {
   protected:
     // The file as the sweep opens it.
-    std::string Bytes() {
-        const std::optional<std::string> bytes = ReadFileBytes(GetParam().path);
-        EXPECT_TRUE(bytes.has_value()) << GetParam().path;
-        const std::string text = bytes.value_or("");
-        return GetParam().runType.empty() ? text : WithRunType(text, GetParam().runType);
-    }
-
-    // The element's screen brought forward the way the user brings it, on a copy of the file of
-    // its own: Next, else the GoTo menu, else the menu to the first screen it offers (among
-    // `forms`) from which Next leads to this one, that screen's GoTo item in `via`. nullptr where
-    // none of these leads to it.
-    std::unique_ptr<OpenFile> BringForward(const std::string& bytes, int slot, const std::string& form,
-                                           const std::vector<std::string>& forms, int& via) {
-        auto screens = std::make_unique<OpenFile>(bytes);
-        screens->Prepare(GetParam(), slot);
-        screens->Edit();
-        via = 0;
-        if (screens->Walk(form) == Route::None) {
-            std::vector<int> offered;
-            for (const std::string& other : forms)
-                if (other != form && screens->Offered(ScreenItemOf(other))) offered.push_back(ScreenItemOf(other));
-            std::sort(offered.begin(), offered.end());
-            screens.reset();
-            for (int item : offered) {
-                auto tried = std::make_unique<OpenFile>(bytes);
-                tried->Prepare(GetParam(), slot);
-                tried->Edit();
-                if (tried->Walk(form, item) == Route::None) continue;
-                via = item;
-                screens = std::move(tried);
-                break;
-            }
-        }
-        if (screens && !screens->Front()) screens.reset();
-        return screens;
-    }
+    std::string Bytes() { return SweepBytes(GetParam()); }
 
     // Makes the choice on the file opened afresh, stores the element and checks what it stored;
     // then opens it again and checks that the screen shows the choice.
@@ -1365,22 +1021,6 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
             return;
         }
         CheckStored(f, {step}, held, Questions(f));
-    }
-
-    // The questions for a failure, each up to the words that ask.
-    static std::string Asked(const std::vector<ShownMessage>& questions) {
-        if (questions.empty()) return "\n  nothing was asked";
-        std::string out;
-        for (const ShownMessage& m : questions)
-            out += "\n  asked:  " + m.text.substr(0, m.text.find("Store the element without"));
-        return out;
-    }
-
-    static std::vector<ShownMessage> Questions(const OpenFile& f) {
-        std::vector<ShownMessage> questions;
-        for (const ShownMessage& m : f.fakes.messages.shown)
-            if (m.buttons != MessageButtons::Ok) questions.push_back(m);
-        return questions;
     }
 
     // The file as the list names it: its path, and the run type put in its header.
@@ -1732,7 +1372,7 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
                 continue;
             int via = 0;
             const std::unique_ptr<OpenFile> screens =
-                BringForward(bytes, slot, AuxMaterialScreen::kFormName, kStructureScreens, via);
+                BringForward(GetParam(), bytes, slot, AuxMaterialScreen::kFormName, kStructureScreens, via);
             if (!screens) continue;
             ++reached;
             each(slot, via, *screens);
@@ -1758,16 +1398,7 @@ TEST_P(ChoiceSweep, LeavesOutNoHeldValueWithoutAWord) {
     const std::string bytes = Bytes();
     OpenFile probe(bytes);
     ASSERT_TRUE(probe.opened) << GetParam().name << " does not open";
-    std::vector<int> slots;
-    if (GetParam().added != 0) {
-        slots.push_back(0);
-    } else {
-        for (int slot = 1; slot <= kMaxElements; ++slot) {
-            if (!probe.session.network.IsLive(slot)) continue;
-            const int kind = BaseKind(probe.session.network.Node(slot).kind);
-            if (kind == kStructure || kind == kSubwatershed) slots.push_back(slot);
-        }
-    }
+    const std::vector<int> slots = SweptSlots(GetParam(), probe, {kStructure, kSubwatershed});
     int choices = 0;
     for (int slot : slots) {
         OpenFile element(bytes);
@@ -1778,7 +1409,7 @@ TEST_P(ChoiceSweep, LeavesOutNoHeldValueWithoutAWord) {
         for (const std::string& form : forms) {
             // The way the user brings the screen forward, and the choices as it shows them then.
             int via = 0;
-            const std::unique_ptr<OpenFile> screens = BringForward(bytes, slot, form, forms, via);
+            const std::unique_ptr<OpenFile> screens = BringForward(GetParam(), bytes, slot, form, forms, via);
             if (!screens) continue;
             for (const Choice& choice : ChoicesOn(*screens->Front())) {
                 Sweep(bytes, slot, form, via, choice);
