@@ -59,6 +59,16 @@ struct SeenAs {
     std::string caption;
 };
 
+// A row (or point) the user took out of a table with the table's own Delete Row: the keyword of
+// the records the table is written to, which of those tables where a block holds several (the
+// number its head gives: a material's as read, a hydrograph's; "" for the only one), and the
+// texts the row held.
+struct RowTakenOut {
+    std::string keyword;
+    std::string item;
+    std::vector<std::string> values;
+};
+
 struct ElementVisit {
     // The user's actions on the element's screens, counted.
     int actions = 0;
@@ -68,9 +78,12 @@ struct ElementVisit {
     std::map<ScreenBox, int> typed;
     // The tables the user edited ("form", "table"), with the action that last did.
     std::map<std::pair<std::string, std::string>, int> editedTables;
-    // The rows (or points) the user took out of a table ("form", "table") with the table's own
-    // Delete Row, each with the texts it held, in order.
-    std::map<std::pair<std::string, std::string>, std::vector<std::vector<std::string>>> rowsDeleted;
+    // The keyword of the records each table the user edited is written to (ScreenModel::
+    // RecordsOfTable), with the table ("form", "table"); kept when the screen goes.
+    std::map<std::string, std::pair<std::string, std::string>> recordsOfTablesEdited;
+    // The rows (or points) the user took out of the element's tables with their own Delete Row,
+    // in order.
+    std::vector<RowTakenOut> rowsTakenOut;
     // What each box typed into (and each cell of a table edited) held when its screen went.
     std::map<ScreenBox, TypedValue> typedValues;
     // The boxes whose value an action on their own screen emptied, changed or took out of sight
@@ -110,7 +123,8 @@ struct ElementVisit {
         actions = 0;
         typed.clear();
         editedTables.clear();
-        rowsDeleted.clear();
+        rowsTakenOut.clear();
+        recordsOfTablesEdited.clear();
         typedValues.clear();
         changedInSight.clear();
         changedOnShow.clear();

@@ -7,6 +7,7 @@
 #include "Session.h"
 #include "app/ScreenTables.h"
 #include "elements/ElementKinds.h"
+#include "elements/ElementRecordKeys.h"
 #include "elements/structure/AuxMaterialRecords.h"
 #include "network/ControlFileCodec.h"
 #include "network/NetworkCommands.h"
@@ -201,10 +202,10 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     // the block's order.
     std::vector<std::pair<std::size_t, std::string>> placed;
     // A structure's materials go by the number the material store knows each was read as.
-    const MaterialRecordKeys materials(&session.materials);
-    const RecordKeys* keys = kind == kStructure ? &materials : nullptr;
+    const ElementRecordKeys keys(kind == kStructure ? std::optional(MaterialRecordKeys(&session.materials)) : std::nullopt,
+                                 &session.elements.visit);
     if (!asItWas)
-        for (std::string_view line : LostLines(heldText, unread, stored, keys))
+        for (std::string_view line : LostLines(heldText, unread, stored, &keys))
             placed.emplace_back(static_cast<std::size_t>(line.data() - heldText.data()), line);
     // So would the values of a record written again without them, where the run type or the
     // element's place hides them from every screen: the record is named as it stood.

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "elements/ElementKinds.h"
+#include "elements/ElementRecordKeys.h"
 #include "elements/structure/AuxMaterialRecords.h"
 #include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/watershed/HydrographTableScreen.h"
@@ -27,6 +31,18 @@ bool IsElementScreen(const ScreenModel& screen) { return screen.HomeTarget().kin
 
 // A cell of a table's data, not one of its headings.
 bool IsDataCell(const GridModel& grid, int row, int col) { return row >= grid.FixedRows() && col >= grid.FixedCols(); }
+
+// The data rows of a table that hold a value, in their order. A row of blanks holds none, and the
+// writers pass it over (a row inserted and left empty): what the user left in a table is matched
+// with the table of the element opened again row by row without them.
+std::vector<int> RowsHoldingValues(const GridModel& grid) {
+    std::vector<int> rows;
+    grid.ForEachFilled([&](int row, int col, const std::string& text) {
+        if (IsDataCell(grid, row, col) && !TrimView(text).empty() && (rows.empty() || rows.back() != row))
+            rows.push_back(row);
+    });
+    return rows;
+}
 
 const std::string& NoText() {
     static const std::string none;
@@ -104,6 +120,21 @@ class Reading {
         }
         const Control* control = screen->Find(box.name);
         return control ? ValueOf(*control) : NoText();
+    }
+
+    // What the reading leaves in a cell of a table whose row is counted among the rows that hold a
+    // value (RowsHoldingValues): the row of `box` is the table's first data row for the first of
+    // them, and so on.
+    const std::string& CellAmongRowsHoldingValues(const ScreenBox& box, bool load = false) const {
+        const ScreenModel* screen = Screen(box.form, load);
+        const GridModel* grid = screen ? screen->FindGrid(box.name) : nullptr;
+        if (!grid) return NoText();
+        auto [at, fresh] = rowsHoldingValues_.try_emplace(ScreenBox{box.form, box.name});
+        if (fresh) at->second = RowsHoldingValues(*grid);
+        const std::vector<int>& rows = at->second;
+        const int k = box.row - grid->FixedRows();
+        if (k < 0 || k >= static_cast<int>(rows.size()) || box.col >= grid->Cols()) return NoText();
+        return grid->Text(rows[static_cast<std::size_t>(k)], box.col);
     }
 
     // Every box, list, cell and item of a list of the element's screens that holds a value after
@@ -248,6 +279,7 @@ class Reading {
     std::set<std::string> shown_;
     mutable std::optional<std::vector<std::pair<ScreenBox, std::string>>> values_;
     mutable std::optional<std::vector<std::pair<ScreenBox, std::string>>> items_;
+    mutable std::map<ScreenBox, std::vector<int>> rowsHoldingValues_;
 };
 
 // The fields of a record that belong to the element, each from its first column to its last (0:
@@ -355,22 +387,35 @@ std::string_view TextOf(std::string_view line, const FieldChanged& field) {
 }
 
 // The record of another block that stands in the place of each record of the held block
-// (RecordPairs), by where the held record starts; none where no record does.
+// (RecordPairs), by where the held record starts; none where no record does. A row of a table that
+// packs its points is paired point by point: each field of a point with its text at the point in
+// its place.
 class InPlace {
   public:
     InPlace(std::string_view held, std::string_view other, const RecordKeys* keys) {
-        for (const RecordPair& pair : RecordPairs(held, other, keys))
-            if (pair.Kept()) records_.emplace(pair.before.data(), pair.after);
+        for (const RecordPair& pair : RecordPairs(held, other, keys)) {
+            if (!pair.after.data()) continue;
+            if (!pair.packed) {
+                records_.emplace(pair.before.data(), pair.after);
+                continue;
+            }
+            for (const auto& [from, text] : pair.fields) points_.emplace(std::make_pair(pair.before.data(), from), text);
+        }
     }
     // The field's text in the record in its record's place ("" where none is).
     std::string_view Field(const FieldChanged& field) const {
+        const auto point = points_.find({field.line.data(), field.from});
+        if (point != points_.end()) return point->second;
         const auto there = records_.find(field.line.data());
         return there == records_.end() ? std::string_view() : TextOf(there->second, field);
     }
-    bool Kept(const FieldChanged& field) const { return records_.count(field.line.data()) > 0; }
+    bool Kept(const FieldChanged& field) const {
+        return records_.count(field.line.data()) > 0 || points_.count({field.line.data(), field.from}) > 0;
+    }
 
   private:
     std::map<const char*, std::string_view> records_;
+    std::map<std::pair<const char*, int>, std::string_view> points_;
 };
 
 // The fields of the held block (OwnValues) whose text the record the stored block holds in its
@@ -460,20 +505,35 @@ bool MovedOnPurpose(const FieldChanged& field, std::string_view stored) {
     return false;
 }
 
-// Whether one word of the block alone gives the value `text` (the same text, or the same number
-// written otherwise).
-bool StandsOnce(std::string_view block, std::string_view text) {
-    int count = 0;
+// What SameValue compares two texts by: a number's value, its sign too, else the text without the
+// blanks around it.
+std::string ValueKey(std::string_view text) {
+    text = TrimView(text);
+    double x = 0;
+    if (!text.empty() && TryParseDouble(text, x)) {
+        std::string key(1 + sizeof x, 'n');
+        std::memcpy(key.data() + 1, &x, sizeof x);
+        return key;
+    }
+    std::string key(1, 't');
+    return key.append(text);
+}
+
+// How many words of the block give each value (the same text, or the same number written
+// otherwise), counted up to two: a value one word alone gives stands once.
+std::unordered_map<std::string, int> WordsByValue(std::string_view block) {
+    std::unordered_map<std::string, int> counts;
     std::size_t at = 0;
-    while (at < block.size() && count < 2) {
+    while (at < block.size()) {
         const std::size_t start = block.find_first_not_of(" \r\n", at);
         if (start == std::string_view::npos) break;
         std::size_t end = block.find_first_of(" \r\n", start);
         if (end == std::string_view::npos) end = block.size();
-        if (SameValue(block.substr(start, end - start), text)) ++count;
+        int& n = counts[ValueKey(block.substr(start, end - start))];
+        n = std::min(n + 1, 2);
         at = end;
     }
-    return count == 1;
+    return counts;
 }
 
 // Whether `text` stands in one of the records from column 11 on, as words of its own (a title
@@ -489,10 +549,6 @@ bool InRecords(const std::vector<std::string>& records, const std::string& text)
     return false;
 }
 
-bool Named(const std::vector<std::string>& records, std::string_view line) {
-    return std::any_of(records.begin(), records.end(),
-                       [&](const std::string& r) { return TrimView(r) == TrimView(line); });
-}
 
 // The run type letters a value hidden by the element's own run type may be shown under.
 constexpr const char* kLetters[] = {"A", "B", "C", "H", "L", "F", "G", "I", "J", "D", "E"};
@@ -581,9 +637,13 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
             return entry.first.IsCell() && entry.first.form == form && entry.first.name == table.second;
         });
         const std::string tableScreen = seenAs({std::string(form), table.second}, {}).screen;
+        // Each cell by its row among the rows that hold a value, named as the user saw it.
+        const std::vector<int> rows = RowsHoldingValues(*grid);
         grid->ForEachFilled([&](int row, int col, const std::string& text) {
-            if (!IsDataCell(*grid, row, col)) return;
-            visit.typedValues[{std::string(form), table.second, row, col}] = {
+            const auto at = std::lower_bound(rows.begin(), rows.end(), row);
+            if (!IsDataCell(*grid, row, col) || at == rows.end() || *at != row) return;
+            const int among = grid->FixedRows() + static_cast<int>(at - rows.begin());
+            visit.typedValues[{std::string(form), table.second, among, col}] = {
                 text, screen.CellCaption(table.second, row, col), tableScreen, action};
         });
     }
@@ -625,9 +685,11 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // A structure's materials go by the number the material store knows each was read as; a
     // block stored again in a reading of its own holds them as they were read.
     const MaterialRecordKeys materials(kind == kStructure ? &session.materials : nullptr);
-    const MaterialRecordKeys asRead(nullptr);
-    const RecordKeys* keys = kind == kStructure ? &materials : nullptr;
-    const RecordKeys* keysAsRead = kind == kStructure ? &asRead : nullptr;
+    const bool structure = kind == kStructure;
+    const ElementRecordKeys userKeys(structure ? std::optional(materials) : std::nullopt, &visit);
+    const ElementRecordKeys readKeys(structure ? std::optional(MaterialRecordKeys(nullptr)) : std::nullopt, nullptr);
+    const RecordKeys* keys = &userKeys;
+    const RecordKeys* keysAsRead = &readKeys;
     const Reading heldReading(session, slot, kind, held, heldLetter);
     const Reading storedReading(session, slot, kind, stored, letter);
     const Reading nothing(session, slot, kind, {}, letter);
@@ -820,28 +882,78 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // before the user's eyes, is the user's; one the element opened again shows as it was is
     // stored (moved into another record).
     const std::vector<FieldChanged> changed = FieldsChanged(held, InPlace(held, stored, keys), materials);
-    for (const FieldChanged& field : changed) {
-        if (Named(wholeRecords, field.line) || MovedOnPurpose(field, stored)) continue;
-        std::vector<ScreenBox> same;
-        for (const auto& [box, text] : heldReading.Values()) {
-            if (SameValue(text, field.text)) {
-                same.push_back(box);
-                continue;
-            }
-            // As the records write it (a fill's detachment rate after its minus sign).
+    // The held values by what they give (ValueKey), each with where it stands among the held
+    // reading's values; those a box shows as its record writes it after a prefix (a fill's
+    // detachment rate after its minus sign); the records the question names whole; the words of
+    // the held block by their values. Each field changed looks them up, whatever the block's size.
+    const auto& heldValues = heldReading.Values();
+    std::unordered_map<std::string, std::vector<std::size_t>> valuesByKey;
+    std::vector<std::pair<std::size_t, std::string_view>> writtenAfterPrefix;
+    if (!changed.empty())
+        for (std::size_t k = 0; k < heldValues.size(); ++k) {
+            const ScreenBox& box = heldValues[k].first;
+            valuesByKey[ValueKey(heldValues[k].second)].push_back(k);
             const ScreenModel* screen = box.IsCell() || IsListItem(box) ? nullptr : heldReading.Screen(box.form);
             const std::string_view before = screen ? screen->WrittenBefore(box.name) : std::string_view();
-            if (!before.empty() && std::string_view(field.text).starts_with(before) &&
-                SameValue(text, std::string_view(field.text).substr(before.size())))
-                same.push_back(box);
+            if (!before.empty()) writtenAfterPrefix.emplace_back(k, before);
         }
+    std::unordered_set<std::string_view> namedWhole;
+    for (const std::string& record : wholeRecords) namedWhole.insert(TrimView(record));
+    std::optional<std::unordered_map<std::string, int>> heldWords;
+    auto standsOnce = [&](std::string_view text) {
+        if (!heldWords) heldWords = WordsByValue(held);
+        const auto found = heldWords->find(ValueKey(text));
+        return found != heldWords->end() && found->second == 1;
+    };
+    // The readings of the held block changed field by field cost a reading of the block each: past
+    // some tens of MB read so (a block far larger than the screens write, many of whose fields
+    // changed), the fields left are judged by the boxes that show their values alone, and what
+    // they do not tell is named by its record and columns.
+    constexpr std::size_t kReadingBytes = std::size_t{32} << 20;
+    std::size_t readingBytesLeft = kReadingBytes;
+    auto mayRead = [&](int readings) {
+        const std::size_t cost = static_cast<std::size_t>(readings) * std::max<std::size_t>(held.size(), 1);
+        if (cost > readingBytesLeft) return false;
+        readingBytesLeft -= cost;
+        return true;
+    };
+    // A row of a table the user edited through its view, whose value that table shows (or whose
+    // screen shows one item of a list at a time, compared by the list): the user's, as every cell
+    // of an edited table is.
+    auto InTableTheUserEdited = [&](const FieldChanged& field, const std::vector<ScreenBox>& same) {
+        const auto edited = visit.recordsOfTablesEdited.find(field.place.keyword);
+        if (field.place.row == 0 || edited == visit.recordsOfTablesEdited.end()) return false;
+        const auto& [form, grid] = edited->second;
+        const ScreenModel* screen = nothing.Screen(form, true);
+        return screen && (screen->ShowsOneOfMany() || std::any_of(same.begin(), same.end(), [&](const ScreenBox& box) {
+                              return box.IsCell() && box.form == form && box.name == grid;
+                          }));
+    };
+    for (const FieldChanged& field : changed) {
+        if (namedWhole.count(TrimView(field.line)) || MovedOnPurpose(field, stored)) continue;
+        std::vector<std::size_t> at;
+        if (const auto found = valuesByKey.find(ValueKey(field.text)); found != valuesByKey.end()) at = found->second;
+        // As the records write it (a fill's detachment rate after its minus sign).
+        for (const auto& [k, before] : writtenAfterPrefix)
+            if (std::string_view(field.text).starts_with(before) &&
+                SameValue(heldValues[k].second, std::string_view(field.text).substr(before.size())))
+                at.push_back(k);
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+        std::vector<ScreenBox> same;
+        for (std::size_t k : at) same.push_back(heldValues[k].first);
         // The boxes the field gives a value: the one that shows its value where no other field or
         // box can, else those that show another once the field holds what it is stored with.
         std::vector<ScreenBox> gives;
         // The options, check boxes and lists of the held reading that the field, holding what it
         // is stored with, turns: it is a choice's code where there are any.
         std::vector<Reading::Selection> turned;
-        if (same.size() == 1 && StandsOnce(held, field.text)) {
+        // Past the readings the check may make, the boxes that show the value stand for those it
+        // gives, and the field is named by its record and columns where none of them tells.
+        const bool alone = same.size() == 1 && standsOnce(field.text);
+        const bool bounded = !alone && !mayRead(4);
+        if (bounded && InTableTheUserEdited(field, same)) continue;
+        if (alone || bounded) {
             gives = same;
         } else {
             const Reading asStored(session, slot, kind, WithFieldAsStored(held, field), heldLetter);
@@ -947,13 +1059,16 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         // Named by the box that shows it where its record stands alone, under the run type the
         // element is in or another, else where the record lays its screen out otherwise (a reach
         // of another routing method), else by its columns.
-        const std::string alone = RecordAlone(held, field);
+        const std::string recordAlone = bounded ? std::string() : RecordAlone(held, field);
         FieldChanged inAlone = field;
-        inAlone.at = alone.rfind(field.line) + static_cast<std::size_t>(field.from - 1);
-        std::vector<std::pair<std::string, std::string>> readings{{alone, heldLetter}};
-        for (const char* l : kLetters)
-            if (l != heldLetter) readings.emplace_back(alone, l);
-        for (std::string& other : OtherLayouts(alone, field)) readings.emplace_back(std::move(other), heldLetter);
+        inAlone.at = recordAlone.rfind(field.line) + static_cast<std::size_t>(field.from - 1);
+        std::vector<std::pair<std::string, std::string>> readings;
+        if (!bounded) {
+            readings.emplace_back(recordAlone, heldLetter);
+            for (const char* l : kLetters)
+                if (l != heldLetter) readings.emplace_back(recordAlone, l);
+            for (std::string& other : OtherLayouts(recordAlone, field)) readings.emplace_back(std::move(other), heldLetter);
+        }
         for (const auto& [block, l] : readings) {
             Reading shown(session, slot, kind, block, l);
             const Reading without(session, slot, kind, WithFieldsBlank(block, {inAlone}), l);
@@ -974,9 +1089,11 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             // No box shows it. What the writer writes there again of itself, the field read
             // blank, is a code it derives (a two-stage inlet's unit word that reads back as the
             // default), no value.
-            const std::string again =
-                Reading(session, slot, kind, WithFieldsBlank(held, {field}), heldLetter).WriteBack(slot, kind);
-            if (SameValue(InPlace(held, again, keysAsRead).Field(field), field.text)) continue;
+            if (!bounded) {
+                const std::string again =
+                    Reading(session, slot, kind, WithFieldsBlank(held, {field}), heldLetter).WriteBack(slot, kind);
+                if (SameValue(InPlace(held, again, keysAsRead).Field(field), field.text)) continue;
+            }
             // A field that runs to the end of its line is named by the ten columns it starts, as
             // far as its text does not go on; a table's row by its number.
             const int to = field.open ? std::max(field.to, field.from + 9) : field.to;
@@ -1023,9 +1140,13 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // opened again gives it a value of its own (the writer may write a number otherwise); a list,
     // when it shows the item chosen.
     std::vector<std::pair<int, ValueLeftOut>> done;
+    // A cell of a table stands by its row among the rows that hold a value.
+    auto typedText = [](const Reading& reading, const ScreenBox& box, bool load = false) -> const std::string& {
+        return box.IsCell() ? reading.CellAmongRowsHoldingValues(box, load) : reading.Text(box, load);
+    };
     for (const auto& [box, typed] : visit.typedValues) {
-        if (typed.text.empty() || hiddenBeforeTheUser(box) || typed.text == nothing.Text(box, true)) continue;
-        const std::string& again = storedReading.Text(box);
+        if (typed.text.empty() || hiddenBeforeTheUser(box) || typed.text == typedText(nothing, box, true)) continue;
+        const std::string& again = typedText(storedReading, box);
         const ScreenModel* screen = nothing.Screen(box.form, true);
         const Control* c = box.IsCell() || !screen ? nullptr : screen->Find(box.name);
         const bool list = c && c->kind == ControlKind::ComboBox;
@@ -1034,7 +1155,9 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         double number = 0;
         const bool none = !list && !SameValue(again, typed.text) && SameValue(again, "0") &&
                           TryParseDouble(TrimView(typed.text), number) && number != 0;
-        if (list ? again == typed.text : !again.empty() && again != nothing.Text(box, true) && !none) continue;
+        if (list ? again == typed.text : !again.empty() && again != typedText(nothing, box, true) && !none) continue;
+        // A cell's value that a record the records question names whole holds goes with it.
+        if (box.IsCell() && InRecords(wholeRecords, Trim(typed.text))) continue;
         ValueLeftOut value;
         value.screen = typed.screen;
         value.value = typed.caption + " " + typed.text;

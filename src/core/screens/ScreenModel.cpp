@@ -1,7 +1,5 @@
 #include "screens/ScreenModel.h"
 
-#include "screens/GridCellEditing.h"
-
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -870,8 +868,12 @@ void ScreenModel::TableEdited(const std::string& grid) {
     if (InElementVisit()) {
         ElementVisit& visit = session_.elements.visit;
         visit.editedTables[{FormName(), grid}] = ++visit.actions;
+        std::string keyword = RecordsOfTable(grid).keyword;
+        if (!keyword.empty()) visit.recordsOfTablesEdited[std::move(keyword)] = {FormName(), grid};
     }
 }
+
+ScreenModel::TableRecords ScreenModel::RecordsOfTable(std::string_view) const { return {}; }
 
 bool ScreenModel::InsertTableRow(const std::string& grid, const GridCellEditing& editing) {
     if (!editing.InsertRow(Grid(grid))) return false;
@@ -884,8 +886,13 @@ bool ScreenModel::DeleteTableRow(const std::string& grid, const GridCellEditing&
     std::vector<std::string> values = editing.RowValues(table);
     if (!editing.DeleteRow(table)) return false;
     TableEdited(grid);
-    if (InElementVisit() && std::any_of(values.begin(), values.end(), [](const std::string& v) { return !TrimView(v).empty(); }))
-        session_.elements.visit.rowsDeleted[{FormName(), grid}].push_back(std::move(values));
+    const bool holds = std::any_of(values.begin(), values.end(), [](const std::string& v) { return !TrimView(v).empty(); });
+    if (InElementVisit() && holds) {
+        TableRecords records = RecordsOfTable(grid);
+        if (!records.keyword.empty())
+            session_.elements.visit.rowsTakenOut.push_back(
+                {std::move(records.keyword), std::move(records.item), std::move(values)});
+    }
     return true;
 }
 

@@ -337,6 +337,14 @@ class ScreenModel {
     // is noted with its values as the user's own. Whether the table changed.
     bool InsertTableRow(const std::string& grid, const GridCellEditing& editing);
     bool DeleteTableRow(const std::string& grid, const GridCellEditing& editing);
+    // The records a table of the screen is written to: their keyword, and which table of that
+    // keyword where a block holds several (the number columns 11-20 of its head give, as the block
+    // held it: a material's as it was read, a hydrograph's); none for a table no record holds.
+    struct TableRecords {
+        std::string keyword;
+        std::string item;
+    };
+    virtual TableRecords RecordsOfTable(std::string_view grid) const;
 
     // How the store question names a text box: the caption the screen shows beside it (the
     // label, option or check box before it in its frame), else the title of its frame. A screen

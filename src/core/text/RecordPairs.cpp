@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "text/NumberText.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -204,6 +205,60 @@ bool LongestRunByEdits(int i0, int n, int j0, int m, Same& same, Run& kept) {
     return false;
 }
 
+// How far on either side the walk of RunsByResync looks for items that stand as they stood again,
+// and how many in a row it takes for them to be found.
+constexpr int kResyncReach = 1000;
+constexpr int kResyncRun = 8;
+
+// The runs of items that stand as they stood, found by walking both sequences on together: where
+// two items differ, the nearest place within kResyncReach items on either side from which
+// kResyncRun items (or all that are left) stand as they stood takes the items before it as taken
+// out or added; where there is none, the two items are changed in place. At most kLooksPerItem
+// comparisons for each item: past that, nothing more is kept. It need not find the longest run,
+// but it finds a few items taken out or added among many in time about linear in the items, where
+// the other searches would pass their bounds. Appended to `kept`.
+template <class Same>
+void RunsByResync(int i0, int n, int j0, int m, Same& same, Run& kept) {
+    std::int64_t looks = kLooksPerItem * (static_cast<std::int64_t>(n - i0) + (m - j0));
+    auto standsAgain = [&](int i, int j) {
+        int k = 0;
+        for (; k < kResyncRun && i + k < n && j + k < m; ++k) {
+            --looks;
+            if (!same(i + k, j + k)) break;
+        }
+        return k == kResyncRun || (k > 0 && (i + k == n || j + k == m));
+    };
+    int i = i0;
+    int j = j0;
+    while (i < n && j < m && looks > 0) {
+        --looks;
+        if (same(i, j)) {
+            kept.emplace_back(i, j);
+            ++i;
+            ++j;
+            continue;
+        }
+        int takenOut = 0;
+        int added = 0;
+        for (int d = 1; d <= kResyncReach && looks > 0 && (i + d < n || j + d < m); ++d) {
+            if (i + d < n && standsAgain(i + d, j)) {
+                takenOut = d;
+                break;
+            }
+            if (j + d < m && standsAgain(i, j + d)) {
+                added = d;
+                break;
+            }
+        }
+        if (takenOut == 0 && added == 0) {
+            ++i;
+            ++j;
+        }
+        i += takenOut;
+        j += added;
+    }
+}
+
 // Pairs the items of two sequences of `n` and `m` items as the header says: for each item of the
 // first, the index of its pair in the second, or -1.
 template <class Same, class Alike>
@@ -227,8 +282,8 @@ std::vector<int> Align(int n, int m, Same same, Alike alike) {
         if (n1 > i0 && m1 > j0) {
             if (Fits(n1 - i0, m1 - j0))
                 LongestRunByTable(i0, n1, j0, m1, same, kept);
-            else
-                LongestRunByEdits(i0, n1, j0, m1, same, kept);
+            else if (!LongestRunByEdits(i0, n1, j0, m1, same, kept))
+                RunsByResync(i0, n1, j0, m1, same, kept);
         }
         for (int k = 0; n1 + k < n; ++k) kept.emplace_back(n1 + k, m1 + k);
     }
@@ -312,12 +367,226 @@ std::vector<int> AlignByKey(const std::vector<std::optional<int>>& heldKeys,
     return pair;
 }
 
+// The rows of a table that the pairing weighs as records of their own, by their indices in the
+// table, and the points of its packed rows (PackedRows), each by its row and its place in it.
+struct Point {
+    int row = 0;
+    int slot = 0;
+};
+struct TableParts {
+    std::vector<int> rows;
+    std::vector<Point> points;
+};
+
+// The ten-column fields of a point.
+std::string_view PointValue(std::string_view row, const PackedRows& packing, int slot, int value) {
+    const int from = packing.from + 10 * (slot * packing.values + value);
+    return FieldView(row, from, from + 9);
+}
+
+// Whether a row of a packed table holds text only in its points' fields: a row with other text
+// (a word past its last point) is weighed as a record of its own.
+bool HoldsPointsAlone(std::string_view row, const PackedRows& packing) {
+    const int end = packing.from + 10 * packing.points * packing.values - 1;
+    return FieldView(row, 1, packing.from - 1).empty() && FieldView(row, end + 1, static_cast<int>(row.size())).empty();
+}
+
+TableParts PartsOf(const Table& table, const std::optional<PackedRows>& packing) {
+    TableParts parts;
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+        const std::string_view row = table.rows[static_cast<std::size_t>(r)];
+        if (!packing || r < packing->firstRow || KeywordView(row) == "ENDTABLE" || !HoldsPointsAlone(row, *packing)) {
+            parts.rows.push_back(r);
+            continue;
+        }
+        for (int slot = 0; slot < packing->points; ++slot)
+            for (int v = 0; v < packing->values; ++v)
+                if (!PointValue(row, *packing, slot, v).empty()) {
+                    parts.points.push_back({r, slot});
+                    break;
+                }
+    }
+    return parts;
+}
+
+// Whether two texts give one value: the same text, blanks around it aside, or the same number.
+bool SameText(std::string_view a, std::string_view b) {
+    a = TrimView(a);
+    b = TrimView(b);
+    if (a == b) return true;
+    double x = 0;
+    double y = 0;
+    return !a.empty() && !b.empty() && TryParseDouble(a, x) && TryParseDouble(b, y) && x == y;
+}
+
+// Whether the texts of a row or a point are those a row taken out held: the same values that are
+// not blank, in the same order.
+bool HoldsTheValues(const std::vector<std::string_view>& texts, const std::vector<std::string>& taken) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (true) {
+        while (i < texts.size() && TrimView(texts[i]).empty()) ++i;
+        while (j < taken.size() && TrimView(taken[j]).empty()) ++j;
+        if (i == texts.size() || j == taken.size()) return i == texts.size() && j == taken.size();
+        if (!SameText(texts[i++], taken[j++])) return false;
+    }
+}
+
+// The ten-column fields of a row from column 11.
+std::vector<std::string_view> RowValues(std::string_view row) {
+    std::vector<std::string_view> out;
+    for (int from = 11; from <= static_cast<int>(row.size()); from += 10) out.push_back(FieldView(row, from, from + 9));
+    return out;
+}
+
+std::vector<std::string_view> PointValues(std::string_view row, const PackedRows& packing, int slot) {
+    std::vector<std::string_view> out;
+    for (int v = 0; v < packing.values; ++v) out.push_back(PointValue(row, packing, slot, v));
+    return out;
+}
+
+// The rows and points of a held table that the user took out: each taken row is the first of the
+// table's rows (or points) not taken before that holds its values.
+void MarkTakenOut(const Table& table, const std::optional<PackedRows>& packing, const TableParts& parts,
+                  const std::vector<std::vector<std::string>>& taken, std::vector<bool>& rowTaken,
+                  std::vector<bool>& pointTaken) {
+    rowTaken.assign(parts.rows.size(), false);
+    pointTaken.assign(parts.points.size(), false);
+    for (const std::vector<std::string>& values : taken) {
+        bool found = false;
+        for (std::size_t k = 0; k < parts.points.size() && !found; ++k) {
+            const Point& p = parts.points[k];
+            if (pointTaken[k]) continue;
+            if (HoldsTheValues(PointValues(table.rows[static_cast<std::size_t>(p.row)], *packing, p.slot), values))
+                pointTaken[k] = found = true;
+        }
+        for (std::size_t k = 0; k < parts.rows.size() && !found; ++k) {
+            const std::string_view row = table.rows[static_cast<std::size_t>(parts.rows[k])];
+            if (!rowTaken[k] && KeywordView(row) != "ENDTABLE" && HoldsTheValues(RowValues(row), values))
+                rowTaken[k] = found = true;
+        }
+    }
+}
+
+// The indices of the entries not taken.
+std::vector<int> Untaken(const std::vector<bool>& taken) {
+    std::vector<int> out;
+    for (int k = 0; k < static_cast<int>(taken.size()); ++k)
+        if (!taken[static_cast<std::size_t>(k)]) out.push_back(k);
+    return out;
+}
+
+// Pairs the rows of a held table with those of the stored table in its place (none where no table
+// stands there), and appends a RecordPair for each held row, in its order.
+void PairRows(const Table& held, const Table* stored, const RecordKeys* keys, std::vector<RecordPair>& out) {
+    const std::optional<PackedRows> packing = PackedRowsOf(held.keyword);
+    const TableParts mine = PartsOf(held, packing);
+    std::vector<bool> rowTaken;
+    std::vector<bool> pointTaken;
+    MarkTakenOut(held, packing, mine, keys && held.head.data() ? keys->TakenOut(held.keyword, held.head) : std::vector<std::vector<std::string>>{},
+                 rowTaken, pointTaken);
+    // Each held row's pair, and for a packed row each of its points' pair.
+    std::vector<int> rowPair(mine.rows.size(), -1);
+    std::vector<int> pointPair(mine.points.size(), -1);
+    TableParts theirs;
+    if (stored) {
+        theirs = PartsOf(*stored, PackedRowsOf(stored->keyword));
+        auto heldKey = [&](std::string_view line) { return keys ? keys->HeldKey(held.keyword, line) : std::nullopt; };
+        auto storedKey = [&](std::string_view line) { return keys ? keys->StoredKey(stored->keyword, line) : std::nullopt; };
+        const std::vector<int> rows = Untaken(rowTaken);
+        auto heldRow = [&](int i) { return held.rows[static_cast<std::size_t>(mine.rows[static_cast<std::size_t>(rows[static_cast<std::size_t>(i)])])]; };
+        auto storedRow = [&](int j) { return stored->rows[static_cast<std::size_t>(theirs.rows[static_cast<std::size_t>(j)])]; };
+        std::vector<std::optional<int>> heldKeys;
+        std::vector<std::optional<int>> storedKeys;
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) heldKeys.push_back(heldKey(heldRow(i)));
+        for (int j = 0; j < static_cast<int>(theirs.rows.size()); ++j) storedKeys.push_back(storedKey(storedRow(j)));
+        const std::vector<int> pairs = AlignByKey(
+            heldKeys, storedKeys, [&](int i, int j) { return SameRecord(heldRow(i), storedRow(j)); },
+            [&](int i, int j) { return FieldsAlike(heldRow(i), storedRow(j)); });
+        for (std::size_t i = 0; i < pairs.size(); ++i) rowPair[static_cast<std::size_t>(rows[i])] = pairs[i];
+        if (packing && PackedRowsOf(stored->keyword)) {
+            const std::vector<int> points = Untaken(pointTaken);
+            auto values = [&](const Table& t, const Point& p) {
+                return PointValues(t.rows[static_cast<std::size_t>(p.row)], *packing, p.slot);
+            };
+            auto heldPoint = [&](int i) { return values(held, mine.points[static_cast<std::size_t>(points[static_cast<std::size_t>(i)])]); };
+            auto storedPoint = [&](int j) { return values(*stored, theirs.points[static_cast<std::size_t>(j)]); };
+            const std::vector<int> matched = Align(
+                static_cast<int>(points.size()), static_cast<int>(theirs.points.size()),
+                [&](int i, int j) {
+                    const auto a = heldPoint(i);
+                    const auto b = storedPoint(j);
+                    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](std::string_view x, std::string_view y) { return x == y; });
+                },
+                [&](int i, int j) {
+                    const auto a = heldPoint(i);
+                    const auto b = storedPoint(j);
+                    int alike = 0;
+                    for (std::size_t v = 0; v < a.size() && v < b.size(); ++v) alike += !a[v].empty() && a[v] == b[v];
+                    return alike;
+                });
+            for (std::size_t i = 0; i < matched.size(); ++i) pointPair[static_cast<std::size_t>(points[i])] = matched[i];
+        }
+    }
+    // The held rows in their order: a row weighed as a record with its pair; a packed row with
+    // the fields of its points.
+    std::size_t nextRow = 0;
+    std::size_t nextPoint = 0;
+    for (int r = 0; r < static_cast<int>(held.rows.size()); ++r) {
+        RecordPair pair;
+        pair.before = held.rows[static_cast<std::size_t>(r)];
+        if (nextRow < mine.rows.size() && mine.rows[nextRow] == r) {
+            const int j = rowPair[nextRow];
+            if (j >= 0) pair.after = stored->rows[static_cast<std::size_t>(theirs.rows[static_cast<std::size_t>(j)])];
+            pair.takenOut = rowTaken[nextRow];
+            ++nextRow;
+            out.push_back(pair);
+            continue;
+        }
+        pair.packed = true;
+        bool lost = false;
+        bool taken = false;
+        for (; nextPoint < mine.points.size() && mine.points[nextPoint].row == r; ++nextPoint) {
+            const Point& p = mine.points[nextPoint];
+            if (pointTaken[nextPoint]) {
+                taken = true;
+                continue;
+            }
+            const int j = pointPair[nextPoint];
+            if (j < 0) {
+                lost = true;
+                continue;
+            }
+            const Point& q = theirs.points[static_cast<std::size_t>(j)];
+            const std::string_view there = stored->rows[static_cast<std::size_t>(q.row)];
+            if (!pair.after.data()) pair.after = there;
+            for (int v = 0; v < packing->values; ++v) {
+                const int from = packing->from + 10 * (p.slot * packing->values + v);
+                if (!PointValue(pair.before, *packing, p.slot, v).empty())
+                    pair.fields.emplace_back(from, PointValue(there, *packing, q.slot, v));
+            }
+        }
+        if (lost) pair.after = {};
+        pair.takenOut = taken && !lost && !pair.after.data();
+        out.push_back(std::move(pair));
+    }
+}
+
 }  // namespace
+
+std::vector<std::vector<std::string>> RecordKeys::TakenOut(std::string_view, std::string_view) const { return {}; }
+
+std::optional<PackedRows> PackedRowsOf(std::string_view keyword) {
+    if (keyword == "ASCOORD" || keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "CLPROFILE")
+        return PackedRows{0, 11, 3, 2};
+    if (keyword == "HYD") return PackedRows{1, 21, 5, 1};
+    return std::nullopt;
+}
 
 std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after, const RecordKeys* keys) {
     const std::vector<Table> held = TablesOf(before);
     const std::vector<Table> stored = TablesOf(after);
-    // The keys the screens know of a table's head, or of a row of the table, in either block.
+    // The keys the screens know of a table's head, in either block.
     auto heldKey = [keys](std::string_view keyword, std::string_view line) {
         return keys && line.data() ? keys->HeldKey(keyword, line) : std::nullopt;
     };
@@ -349,20 +618,13 @@ std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view af
     for (std::size_t t = 0; t < held.size(); ++t) {
         const Table& table = held[t];
         const Table* other = tablePair[t] >= 0 ? &stored[static_cast<std::size_t>(tablePair[t])] : nullptr;
-        if (table.head.data()) out.push_back({table.head, other ? other->head : std::string_view()});
-        std::vector<int> rows(table.rows.size(), -1);
-        if (other) {
-            std::vector<std::optional<int>> heldKeys;
-            std::vector<std::optional<int>> storedKeys;
-            for (std::string_view row : table.rows) heldKeys.push_back(heldKey(table.keyword, row));
-            for (std::string_view row : other->rows) storedKeys.push_back(storedKey(other->keyword, row));
-            rows = AlignByKey(
-                heldKeys, storedKeys,
-                [&](int i, int j) { return SameRecord(table.rows[static_cast<std::size_t>(i)], other->rows[static_cast<std::size_t>(j)]); },
-                [&](int i, int j) { return FieldsAlike(table.rows[static_cast<std::size_t>(i)], other->rows[static_cast<std::size_t>(j)]); });
+        if (table.head.data()) {
+            RecordPair head;
+            head.before = table.head;
+            if (other) head.after = other->head;
+            out.push_back(head);
         }
-        for (std::size_t r = 0; r < table.rows.size(); ++r)
-            out.push_back({table.rows[r], rows[r] >= 0 ? other->rows[static_cast<std::size_t>(rows[r])] : std::string_view()});
+        PairRows(table, other, keys, out);
     }
     return out;
 }

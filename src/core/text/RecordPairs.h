@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,14 +31,41 @@ class RecordKeys {
     virtual ~RecordKeys() = default;
     virtual std::optional<int> HeldKey(std::string_view keyword, std::string_view line) const = 0;
     virtual std::optional<int> StoredKey(std::string_view keyword, std::string_view line) const = 0;
+    // The rows the user took out of the held table that `head` heads (of the keyword) with the
+    // table's own Delete Row, each as the texts it held (a point of a packed table: its values):
+    // a held row or point that holds those values is the user's own, and goes without a word.
+    virtual std::vector<std::vector<std::string>> TakenOut(std::string_view keyword, std::string_view head) const;
 };
+
+// How a table packs its points into its rows, several to a record: from its row `firstRow` on
+// (0: the row after its head), `points` points a row of `values` ten-column fields each, the
+// first from column `from`. A point moved back or on by one place moves every later one from
+// record to record, so such a table is compared by its points in order, not by its records.
+struct PackedRows {
+    int firstRow = 0;
+    int from = 11;
+    int points = 3;
+    int values = 2;
+};
+// The material coordinates and the surface and centre-line profiles hold three points of a
+// station and an elevation a row; a hydrograph five discharges a row after its time increment.
+std::optional<PackedRows> PackedRowsOf(std::string_view keyword);
 
 // A record of the held block and the record of the stored block in its place; `after` has no
 // data where no record stands in its place.
 struct RecordPair {
     std::string_view before;
     std::string_view after;
-    bool Kept() const { return after.data() != nullptr; }
+    // A row of a packed table (PackedRowsOf) is paired point by point: each field of its points
+    // that holds a value, by the column it starts at, with the text the stored table holds for it
+    // at the point paired with its point. A point the user took out has none.
+    bool packed = false;
+    std::vector<std::pair<int, std::string_view>> fields;
+    // The user took the row out (every point of it, in a packed table) with its table's own
+    // Delete Row: no record stands in its place, and none is missed.
+    bool takenOut = false;
+    // A record stands in its place (`after`), or the user took it out.
+    bool Kept() const { return takenOut || after.data() != nullptr; }
 };
 
 // Every record of `before` (its line, without the line end), in its order, with the record of
@@ -54,14 +82,19 @@ struct RecordPair {
 // paired in order. So of a keyword (or a table's rows) with fewer records in `after`, just as
 // many are left without a record in their place, and a row changed in place keeps it. Where
 // `keys` tells which held record a stored one stands for, that goes first: the pairing above runs
-// among the records of each key.
+// among the records of each key. The rows `keys` tells the user took out are left out of the
+// pairing, each the first held row of its table that holds its values; a packed table's points
+// are paired as a table's rows are, each point standing for a row.
 //
 // The pairing weighs at most some four million pairs of records at once (a keyword's tables, or
 // a table's rows, of one block against those of the other), so that its memory stays bounded
 // and its time about linear where records stand as they stood. Past that bound, the records that
 // stand as they stood from the start and from the end are paired first; between them the longest
 // run is looked for by the fewest records taken out and added, and where more than a thousand
-// were, or the search would take too long, none of them is kept. Between two records paired so,
+// were, or the search would take too long, by walking both blocks on together, taking where two
+// records differ the nearest place within a thousand records on either side from which eight
+// stand as they stood again as the records taken out or added before it (a bounded number of
+// comparisons for each record, past which nothing more is kept). Between two records paired so,
 // those left are paired in their order where weighing each against each would pass the bound.
 std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after,
                                     const RecordKeys* keys = nullptr);

@@ -160,6 +160,10 @@ int AuxMaterialScreen::Shown() const {
     return n >= 1 && n <= MaterialStore::kMaxMaterials ? n : 1;
 }
 
+ScreenModel::TableRecords AuxMaterialScreen::RecordsOfTable(std::string_view) const {
+    return {"ASCOORD", std::to_string(session().materials.NumberAsRead(Shown()))};
+}
+
 void AuxMaterialScreen::SetErodibilityBoxes() {
     if (Value("optPercent")) {
         Show("txtPercent", true);

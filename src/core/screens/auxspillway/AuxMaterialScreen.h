@@ -25,6 +25,8 @@ class AuxMaterialScreen : public AuxChainScreen {
     explicit AuxMaterialScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    // The material shown, by the number it was read as.
+    TableRecords RecordsOfTable(std::string_view grid) const override;
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string FormAtFault(const CheckerField& fault) const override;

@@ -21,6 +21,7 @@ class AuxSurfConditionScreen : public AuxChainScreen {
     explicit AuxSurfConditionScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    TableRecords RecordsOfTable(std::string_view) const override { return {"ASSURFACE", {}}; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string_view Caption() const override { return "Auxiliary Spillway Surface Conditions"; }

@@ -20,6 +20,7 @@ class AuxSurfProfileScreen : public AuxChainScreen {
     explicit AuxSurfProfileScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    TableRecords RecordsOfTable(std::string_view) const override { return {"ASSPRFL", {}}; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string_view Caption() const override { return "Auxiliary Spillway Surface Profile"; }

@@ -18,6 +18,7 @@ class CenterlineProfileScreen : public StructureScreen {
     explicit CenterlineProfileScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    TableRecords RecordsOfTable(std::string_view) const override { return {"CLPROFILE", {}}; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string_view Caption() const override { return "Profile: Valley X-Sect"; }

@@ -24,6 +24,7 @@ class StructureTableScreen : public StructureScreen {
     explicit StructureTableScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    TableRecords RecordsOfTable(std::string_view) const override { return {"STRUCTURE", {}}; }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string_view Caption() const override { return "Structure Data Table"; }

@@ -19,6 +19,7 @@ class CrossSectionScreen : public WatershedScreen {
     explicit CrossSectionScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    TableRecords RecordsOfTable(std::string_view) const override { return {"XSECTN", {}}; }
     std::string_view Caption() const override { return "Reach Cross Section"; }
     int GoToNumber() const override { return 33; }
     std::string HelpTopic() const override { return "html/shel73ji.htm"; }

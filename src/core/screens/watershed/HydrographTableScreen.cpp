@@ -160,6 +160,12 @@ bool* HydrographTableScreen::LoadedFlag() {
     return &session().flags.HydrographTableLoaded;
 }
 
+ScreenModel::TableRecords HydrographTableScreen::RecordsOfTable(std::string_view) const {
+    const HydrographSlots& slots = session().hydrographs;
+    if (slotOnScreen < 1 || slotOnScreen > static_cast<int>(slots.HydrographSlotNumber.size()) - 1) return {"HYD", {}};
+    return {"HYD", slots.HydrographSlotNumber[static_cast<std::size_t>(slotOnScreen)]};
+}
+
 void HydrographTableScreen::SetRowNum(double inc) {
     GridModel& g = Grid("grdTable");
     for (int i = 1; i <= kRows; ++i)

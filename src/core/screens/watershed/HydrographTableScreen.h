@@ -28,6 +28,8 @@ class HydrographTableScreen : public WatershedScreen {
     explicit HydrographTableScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    // The hydrograph on the screen, by its number.
+    TableRecords RecordsOfTable(std::string_view grid) const override;
     std::string_view Caption() const override { return caption_; }
     // The table shows one hydrograph of the element's slots.
     bool ShowsOneOfMany() const override { return true; }

@@ -23,6 +23,7 @@ class RainfallTableScreen : public WatershedScreen {
     explicit RainfallTableScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
+    TableRecords RecordsOfTable(std::string_view) const override { return {"RAINTABLE", {}}; }
     std::string_view Caption() const override { return "Rainfall Distribution Table"; }
     int GoToNumber() const override { return 24; }
     std::string HelpTopic() const override { return "html/shel5ap1.htm"; }

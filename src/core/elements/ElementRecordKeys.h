@@ -1,0 +1,35 @@
+// What the element's screens know of its records when it is stored (RecordKeys): which held
+// material a stored material's records stand for, and the rows and points the user took out of
+// its tables with their own Delete Row.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "elements/structure/AuxMaterialRecords.h"
+#include "text/RecordPairs.h"
+
+namespace korva {
+
+struct ElementVisit;
+
+class ElementRecordKeys final : public RecordKeys {
+  public:
+    // `materials`: the structure's material keys (none for another kind); `visit`: the user's
+    // actions on the element's screens, none for a block stored with no action of the user's.
+    ElementRecordKeys(std::optional<MaterialRecordKeys> materials, const ElementVisit* visit)
+        : materials_(std::move(materials)), visit_(visit) {}
+
+    std::optional<int> HeldKey(std::string_view keyword, std::string_view line) const override;
+    std::optional<int> StoredKey(std::string_view keyword, std::string_view line) const override;
+    std::vector<std::vector<std::string>> TakenOut(std::string_view keyword, std::string_view head) const override;
+    const MaterialRecordKeys* Materials() const { return materials_ ? &*materials_ : nullptr; }
+
+  private:
+    std::optional<MaterialRecordKeys> materials_;
+    const ElementVisit* visit_;
+};
+
+}  // namespace korva
