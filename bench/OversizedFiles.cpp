@@ -8,22 +8,16 @@
 // an element far larger than the screens write: a subwatershed given by a hydrograph of 300,000
 // rows, its table shown and stored anew, against one pass over its control file.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 
+#include "ChildRuns.h"
 #include "Ratios.h"
 #include "Session.h"
 #include "app/FileCommands.h"
@@ -42,23 +36,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kSize = 100u << 20;
+using korva::bench::Folder;
+using korva::bench::InChild;
+using korva::bench::OnePassOver;
 
-// The folder of the generated files, removed when the program ends.
-const fs::path& Folder() {
-    // Never destroyed, so that the removal at the end still finds it.
-    static const fs::path* folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "korva-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        auto* path = new fs::path(pattern);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(Folder(), ec);
-        });
-        return path;
-    }();
-    return *folder;
-}
+constexpr std::size_t kSize = 100u << 20;
 
 // Writes `head`, then `line` over and over up to 100 MB, then `tail`.
 void WriteFile(const fs::path& path, const std::string& head, const std::string& line, const std::string& tail = {}) {
@@ -237,64 +219,6 @@ void LoadSummaryOf(const std::string& projectDir) {
     korva::Session session(fakes.Get());
     session.project.ProjectDir = projectDir;
     if (!korva::LoadSummary(session) || session.runs.summary.SummaryRowCount() != 1) std::abort();
-}
-
-// Runs `work` in a child process: its seconds and its peak memory in MB.
-void InChild(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& work) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0) std::abort();
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const auto start = std::chrono::steady_clock::now();
-            work();
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            rusage usage{};
-            ::getrusage(RUSAGE_SELF, &usage);
-            const double figures[2] = {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
-            if (::write(pipeEnds[1], figures, sizeof figures) != sizeof figures) ::_exit(1);
-            ::_exit(0);
-        }
-        ::close(pipeEnds[1]);
-        double figures[2] = {0, 0};
-        const bool read = ::read(pipeEnds[0], figures, sizeof figures) == sizeof figures;
-        ::close(pipeEnds[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the child process failed");
-            break;
-        }
-        state.SetIterationTime(figures[0]);
-        state.counters["seconds"] = figures[0];
-        state.counters["peak_MB"] = figures[1];
-    }
-}
-
-// One plain pass over a file, line by line: read in pieces with the system's calls alone, each
-// line's end found with memchr. It runs nothing of the program's, so that a faster reading in
-// the program shows in the figures instead of making the baseline faster too.
-void OnePassOver(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) std::abort();
-    static char piece[1 << 16];
-    std::size_t lines = 0;
-    for (;;) {
-        const ssize_t got = ::read(fd, piece, sizeof piece);
-        if (got < 0) std::abort();
-        if (got == 0) break;
-        const char* at = piece;
-        const char* const end = piece + got;
-        while (const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
-            ++lines;
-            at = lf + 1;
-        }
-    }
-    ::close(fd);
-    benchmark::DoNotOptimize(lines);
 }
 
 // One plain pass over a 100 MB file.

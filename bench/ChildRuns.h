@@ -1,0 +1,26 @@
+// What the benchmarks of large files share: a folder for the files they generate, the work run
+// in a child process of its own (so that its peak memory is its own), and the baseline that runs
+// nothing of the program's, one plain pass over a file.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace korva::bench {
+
+// The folder of the generated files, made on first use and removed when the program ends.
+const std::filesystem::path& Folder();
+
+// Runs `prepare` untimed, then `work` in a child process, each iteration: the child's seconds are
+// the iteration's time, and the counters give them and its peak memory in MB. A child that fails
+// skips the benchmark with an error.
+void InChild(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& work);
+
+// One plain pass over a file, line by line: read in pieces with the system's calls alone, each
+// line's end found with memchr. It runs nothing of the program's, so that a faster reading in
+// the program shows in the figures instead of making the baseline faster too.
+void OnePassOver(const std::filesystem::path& file);
+
+}  // namespace korva::bench
