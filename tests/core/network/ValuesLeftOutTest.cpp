@@ -19,6 +19,8 @@
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
 #include "screens/auxspillway/AuxMaterialScreen.h"
+#include "screens/auxspillway/AuxSurfProfileScreen.h"
+#include "screens/watershed/CrossSectionScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "screens/watershed/RainfallScreen.h"
 #include "screens/watershed/WatershedDataScreen.h"
@@ -1793,6 +1795,80 @@ TEST_P(MaterialButtons, NameWhatGoesAsItselfAndNothingThatStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaterialButtons, testing::ValuesIn(kMaterialButtons), CaseNames());
+
+// The grids' own Delete Row and Insert Row, as their Edit menus run them: the table of points
+// moved by a point deleted is stored with every point in order and nothing is asked, the point
+// deleted being the user's own in sight; a blank row inserted, which the writer passes over, asks
+// nothing.
+struct RowCommandCase {
+    const char* name;
+    const char* file;  // under tests/data, "" for the example project
+    const char* id;
+    const char* form;
+    bool deleted;  // Delete Row, else Insert Row
+    int row;
+    int col;
+    // The table as stored (each row without its end blanks), after its head.
+    std::vector<std::string> stored;
+};
+
+void PrintTo(const RowCommandCase& c, std::ostream* os) { *os << c.name; }
+
+const RowCommandCase kRowCommands[] = {
+    {"MaterialStationDeleted", "auxspillway/direct_C.KCF", "DC", AuxMaterialScreen::kFormName, true, 1, 1,
+     {"          100       1012      200       1012      300       1000", "ENDTABLE"}},
+    {"ProfileStationDeleted", "auxspillway/direct_C.KCF", "DC", AuxSurfProfileScreen::kFormName, true, 1, 1,
+     {"          50        1012      100       1011      150       1008", "ENDTABLE"}},
+    {"CrossSectionRowInserted", "", "R1", CrossSectionScreen::kFormName, false, 1, 1,
+     {"                    1000.0    0.0       0.0", "                    1002.0    150.0     40.0",
+      "                    1005.0    600.0     120.0", "ENDTABLE"}},
+    {"CrossSectionRowDeleted", "", "R1", CrossSectionScreen::kFormName, true, 1, 1,
+     {"                    1002.0    150.0     40.0", "                    1005.0    600.0     120.0", "ENDTABLE"}},
+};
+
+class RowCommands : public testing::TestWithParam<RowCommandCase> {};
+
+TEST_P(RowCommands, StoreTheTableAsTheGridHoldsItAndAskNothing) {
+    const RowCommandCase& c = GetParam();
+    Visit v(ReadFileBytes(*c.file ? std::string(KORVA_TEST_DATA_DIR) + "/" + c.file : ExamplePath()).value_or(""));
+    ASSERT_TRUE(v.opened);
+    v.Edit(v.SlotOf(c.id));
+    ASSERT_NE(v.slot, 0);
+    const std::string held = v.Block();
+    v.Show(c.form);
+    GridCellEditing* editing = nullptr;
+    if (auto* m = dynamic_cast<AuxMaterialScreen*>(v.front)) editing = &m->editing;
+    if (auto* p = dynamic_cast<AuxSurfProfileScreen*>(v.front)) editing = &p->editing;
+    if (auto* x = dynamic_cast<CrossSectionScreen*>(v.front)) editing = &x->editing;
+    ASSERT_NE(editing, nullptr);
+    GridModel& grid = v.front->Grid("grdTable");
+    grid.row = c.row;
+    grid.col = c.col;
+    ASSERT_TRUE(c.deleted ? v.front->DeleteTableRow("grdTable", *editing) : v.front->InsertTableRow("grdTable", *editing));
+    const std::vector<ShownMessage> asked = v.Store({});
+    EXPECT_TRUE(asked.empty()) << (asked.empty() ? std::string() : asked.front().text);
+    // The table after its head, as stored.
+    const std::string keyword = c.form == std::string(CrossSectionScreen::kFormName) ? "XSECTN"
+                                : c.form == std::string(AuxMaterialScreen::kFormName) ? "ASCOORD"
+                                                                                       : "ASSPRFL";
+    std::vector<std::string> table;
+    LineCursor lines(v.Block());
+    bool in = false;
+    while (!lines.AtEnd() && !(in && !table.empty() && table.back() == "ENDTABLE")) {
+        const std::string line = TrimRight(lines.Pop());
+        if (in) {
+            table.push_back(line);
+        } else if (KeywordView(line) == keyword) {
+            in = true;
+        }
+    }
+    EXPECT_EQ(table, c.stored) << v.Block();
+    if (!c.deleted) {
+        EXPECT_EQ(v.Block(), held);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RowCommands, testing::ValuesIn(kRowCommands), CaseNames());
 
 }  // namespace
 }  // namespace korva::test

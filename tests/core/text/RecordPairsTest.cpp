@@ -165,5 +165,107 @@ TEST(RecordPairs, ATableOfManyRowsIsPairedAsAShortOne) {
     EXPECT_EQ(Places(Block(held), Block(rewritten))[500], rewritten[500]);
 }
 
+// The user's rows taken out with the table's own Delete Row, for any table of the keyword.
+struct TakenOutKeys : RecordKeys {
+    std::string keyword;
+    std::vector<std::vector<std::string>> rows;
+    std::optional<int> HeldKey(std::string_view, std::string_view) const override { return std::nullopt; }
+    std::optional<int> StoredKey(std::string_view, std::string_view) const override { return std::nullopt; }
+    std::vector<std::vector<std::string>> TakenOut(std::string_view k, std::string_view) const override {
+        return k == keyword ? rows : std::vector<std::vector<std::string>>{};
+    }
+};
+
+// A table that packs three points (or five discharges) into a record is paired by its points in
+// order: a point taken out or put in before others moves them from record to record, and no
+// record whose points all stand in the stored table is without a place. The point the user took
+// out with the table's own Delete Row is the user's; one that is gone otherwise leaves its record
+// without a place.
+TEST(RecordPairs, APackedTableIsPairedByItsPointsInOrder) {
+    const std::string head = "ASCOORD    1        CLAY LOAM N";
+    const std::string row1 = "          0         1010      100       1012      200       1012";
+    const std::string row2 = "          300       1000";
+    const std::string moved = "          100       1012      200       1012      300       1000";
+    const std::string before = Block({head, row1, row2, "ENDTABLE"});
+    struct Case {
+        const char* what;
+        std::vector<std::string> after;
+        std::vector<std::vector<std::string>> taken;
+        std::vector<std::string> lost;
+    };
+    const Case cases[] = {
+        {"the first point deleted by the user", {head, moved, "ENDTABLE"}, {{"0", "1010"}}, {}},
+        {"the first point gone without a word", {head, moved, "ENDTABLE"}, {}, {row1}},
+        {"the last point gone", {head, row1, "ENDTABLE"}, {}, {row2}},
+        {"a blank point put in before the first",
+         {head, "                              0         1010      100       1012", "          200       1012      300       1000",
+          "ENDTABLE"},
+         {}, {}},
+        {"a point typed over in place", {head, "          0         1010      105       1012      200       1012", row2, "ENDTABLE"},
+         {}, {}},
+    };
+    for (const Case& c : cases) {
+        TakenOutKeys keys;
+        keys.keyword = "ASCOORD";
+        keys.rows = c.taken;
+        std::vector<std::string> lost;
+        for (const RecordPair& pair : RecordPairs(before, Block(c.after), &keys))
+            if (!pair.Kept()) lost.push_back(TrimRight(pair.before));
+        EXPECT_EQ(lost, c.lost) << c.what;
+    }
+    // Each field of a point is compared with the field of the point in its place: the point
+    // typed over gives its new station, the stations moved by the deleted point give their own.
+    TakenOutKeys keys;
+    keys.keyword = "ASCOORD";
+    keys.rows = {{"0", "1010"}};
+    const std::string after = Block({head, moved, "ENDTABLE"});
+    const std::vector<RecordPair> pairs = RecordPairs(before, after, &keys);
+    ASSERT_EQ(pairs.size(), 4u);
+    EXPECT_TRUE(pairs[1].packed);
+    EXPECT_EQ(pairs[1].fields, (std::vector<std::pair<int, std::string_view>>{{31, "100"}, {41, "1012"}, {51, "200"}, {61, "1012"}}));
+    EXPECT_EQ(pairs[2].fields, (std::vector<std::pair<int, std::string_view>>{{11, "300"}, {21, "1000"}}));
+
+    // A hydrograph: its time increment row is a record of its own, five discharges a row after it.
+    const std::string hyd = "HYD       1                   Principal Spillway";
+    const std::string held = Block({hyd, "                    0.5", "                    1         2         3         4         5",
+                                    "                    6         7", "ENDTABLE"});
+    const std::string stored = Block({hyd, "                    0.5", "                    2         3         4         5         6",
+                                      "                    7", "ENDTABLE"});
+    TakenOutKeys discharge;
+    discharge.keyword = "HYD";
+    discharge.rows = {{"1"}};
+    for (const RecordPair& pair : RecordPairs(held, stored, &discharge)) EXPECT_TRUE(pair.Kept()) << pair.before;
+    EXPECT_EQ(LostRecords(held, stored), (std::vector<std::string>{"                    1         2         3         4         5"}));
+}
+
+// Past the pairs the pairing weighs at once, and past the thousand points the fewest taken out and
+// added may reach, the points are still paired where few were taken out among many: a hydrograph
+// of 10,000 rows of which the first 5000 discharges are stored less the first, written anew, loses
+// its first row's place and those of the rows behind the stored ones, and no other.
+TEST(RecordPairs, APointTakenOutOfAFarLargerTableLeavesTheRestPaired) {
+    auto discharge = [](int k) { return std::to_string(k * 37 % 1009); };
+    std::vector<std::string> held{"HYD       1", "                    0.5"};
+    for (int r = 0; r < 10000; ++r) {
+        std::string row(20, ' ');
+        for (int k = 1; k <= 5; ++k) {
+            const std::string d = discharge(5 * r + k);
+            row += std::string(10 - d.size(), ' ') + d;
+        }
+        held.push_back(row);
+    }
+    held.push_back("ENDTABLE");
+    std::vector<std::string> stored{"HYD       1", "                    0.5"};
+    for (int first = 2; first <= 5000; first += 5) {
+        std::string row(20, ' ');
+        for (int k = first; k < first + 5 && k <= 5000; ++k) row += LeftJustify(discharge(k), 10);
+        stored.push_back(row);
+    }
+    stored.push_back("ENDTABLE");
+    const std::vector<std::string> lost = LostRecords(Block(held), Block(stored));
+    ASSERT_FALSE(lost.empty());
+    EXPECT_EQ(lost.front(), held[2]);
+    EXPECT_EQ(std::vector<std::string>(lost.begin() + 1, lost.end()), std::vector<std::string>(held.begin() + 1002, held.end() - 1));
+}
+
 }  // namespace
 }  // namespace korva
