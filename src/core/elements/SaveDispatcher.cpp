@@ -117,9 +117,12 @@ std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::ve
     const bool one = values.size() == 1;
     // The records stored without a value they held, those that hold another value in the place of
     // each they lose, and those that do both, each named once.
-    auto hasValue = [&values](const std::string& record, bool replaced) {
+    // What Yes does to a record is what it does to the field of the value in it: a choice named by
+    // the field that held its code is stored as another choice, but its record may lose the field.
+    auto holds = [](const ValueLeftOut& v) -> const std::string& { return v.recordHolds ? *v.recordHolds : v.becomes; };
+    auto hasValue = [&values, &holds](const std::string& record, bool replaced) {
         return std::any_of(values.begin(), values.end(), [&](const ValueLeftOut& v) {
-            return v.record == record && v.becomes.empty() != replaced;
+            return v.record == record && holds(v).empty() != replaced;
         });
     };
     std::vector<std::string> without;
@@ -147,7 +150,7 @@ std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::ve
     };
     const bool oneReplaced =
         std::count_if(values.begin(), values.end(), [&](const ValueLeftOut& v) {
-            return !v.becomes.empty() && std::find(changed.begin(), changed.end(), v.record) != changed.end();
+            return !holds(v).empty() && std::find(changed.begin(), changed.end(), v.record) != changed.end();
         }) == 1;
     sentence(without, std::string("without ") + (one ? "it" : "them"));
     sentence(changed, std::string("with ") + (oneReplaced ? "it" : "them") + " changed");

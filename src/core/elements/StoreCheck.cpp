@@ -225,6 +225,23 @@ class Reading {
         if (ScreenModel* screen = session_->screens.Find(form)) screen->Activate();
     }
 
+    // Makes the choice the user made on the reading's screens, as the user made it (the screen
+    // shown first); false where the reading's screens do not offer it.
+    bool Make(const ChoiceMade& choice) {
+        ScreenModel* screen = session_->screens.Get(choice.form);
+        if (!screen) return false;
+        Show(choice.form);
+        const Control* c = screen->Find(choice.control);
+        if (!c) return false;
+        if (c->kind == ControlKind::ComboBox) {
+            if (c->listIndex != choice.listIndex) screen->UserSelectItem(choice.control, choice.listIndex);
+        } else if (c->value != choice.value) {
+            screen->Click(choice.control);
+        }
+        c = screen->Find(choice.control);
+        return c && c->value == choice.value && c->listIndex == choice.listIndex;
+    }
+
     // Shows in turn, as the user was shown them, the screens of `forms` that the reading loaded.
     void ShowAsShown(const std::vector<std::string>& forms) {
         for (const std::string& form : forms) Show(form);
@@ -411,6 +428,14 @@ class InPlace {
     }
     bool Kept(const FieldChanged& field) const {
         return records_.count(field.line.data()) > 0 || points_.count({field.line.data(), field.from}) > 0;
+    }
+    // The record in the place of the field's record, "" where none is (a packed row: the row of
+    // the point in the field's place).
+    std::string_view Record(const FieldChanged& field) const {
+        const auto there = records_.find(field.line.data());
+        if (there != records_.end()) return there->second;
+        const auto point = points_.find({field.line.data(), field.from});
+        return point != points_.end() ? point->second : std::string_view();
     }
 
   private:
@@ -704,13 +729,17 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     };
     // The one choice that still stands made since `action` (the value's box was not in the
     // user's sight at it, or it would not be named), and before `until`.
-    auto choiceSince = [&](int action, int until = std::numeric_limits<int>::max()) {
+    auto choiceMadeSince = [&](int action, int until = std::numeric_limits<int>::max()) -> const ChoiceMade* {
         const ChoiceMade* found = nullptr;
         for (const ChoiceMade& choice : visit.choices) {
             if (!choice.stands || choice.action <= action || choice.action > until) continue;
-            if (found && found->phrase != choice.phrase) return std::string();
+            if (found && found->phrase != choice.phrase) return nullptr;
             found = &choice;
         }
+        return found;
+    };
+    auto choiceSince = [&](int action, int until = std::numeric_limits<int>::max()) {
+        const ChoiceMade* found = choiceMadeSince(action, until);
         return found ? found->phrase : std::string();
     };
     // The block the element's store writes without any of the user's actions but showing the
@@ -729,6 +758,26 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         }
         return *plainBlock;
     };
+    // Whether the choice alone changes the field's record: the held block read in a session of its
+    // own, the screens the user was shown shown in turn, the choice made and the element stored,
+    // against the same store without the choice. A value whose record the choice leaves as it is
+    // goes by another of the user's actions (a row of the structure table deleted, which the crest
+    // follows), and the choice is no reason for it.
+    auto takesOut = [&](const ChoiceMade& choice, const FieldChanged& field) {
+        Reading alone(session, slot, kind, held, heldLetter);
+        alone.ShowAsShown(visit.shownForms);
+        if (!alone.Make(choice)) return true;
+        const std::string block = alone.WriteBack(slot, kind);
+        plainStore();
+        return WithoutEndBlanks(InPlace(held, block, keysAsRead).Record(field)) !=
+               WithoutEndBlanks(plainPlaces->Record(field));
+    };
+    // The one choice since the field's value stood, where it alone takes the value out.
+    auto choiceTakingOut = [&](const FieldChanged& field, int action = 0,
+                               int until = std::numeric_limits<int>::max()) {
+        const ChoiceMade* found = choiceMadeSince(action, until);
+        return found && takesOut(*found, field) ? found->phrase : std::string();
+    };
     // Why a value goes: what its screen tells, else the one choice since it was typed. Screens
     // no one saw or touched stand as the held block's reading leaves them, and tell it so.
     std::optional<std::map<ScreenBox, std::string>> heldReasons;
@@ -737,13 +786,16 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         if (!heldReasons) heldReasons = heldReading.Reasons();
         return *heldReasons;
     };
-    auto reasonFor = [&](const ScreenBox& box, int action) {
+    // `field`: the field of the held block whose value goes, where the choice is to be one that
+    // alone takes it out.
+    auto reasonFor = [&](const ScreenBox& box, int action, const FieldChanged* field = nullptr) {
         const auto& told = reasons();
         auto reason = told.find(ScreenBox{box.form, box.name});
         if (reason != told.end()) return reason->second;
         // A box its screen emptied or hid as it was shown went by a choice made before that.
         const auto shown = visit.changedOnShow.find(ScreenBox{box.form, box.name});
-        return choiceSince(action, shown != visit.changedOnShow.end() ? shown->second : std::numeric_limits<int>::max());
+        const int until = shown != visit.changedOnShow.end() ? shown->second : std::numeric_limits<int>::max();
+        return field ? choiceTakingOut(*field, action, until) : choiceSince(action, until);
     };
     // A value the user never saw is named as the held block lays its screen out.
     std::unique_ptr<Reading> laidOut;
@@ -1025,7 +1077,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
                                    [&](const auto& v) { return v.first != box && SameValue(v.second, field.now); });
             };
             if (!value.becomes.empty() && (otherOptionAgain(box) || shownElsewhere())) value.becomes.clear();
-            value.choice = reasonFor(box, plainLoss ? std::numeric_limits<int>::max() : 0);
+            value.choice = reasonFor(box, plainLoss ? std::numeric_limits<int>::max() : 0, &field);
             out.push_back(std::move(value));
             continue;
         }
@@ -1051,11 +1103,12 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
             const Reading& again = storedReading.Screen(form) ? storedReading : nothing;
             again.Screen(form, true);
             value.becomes = again.InGroup(form, *control);
-            value.choice = plainLoss ? std::string() : choiceSince(0);
+            value.recordHolds = Trim(field.now);
+            value.choice = plainLoss ? std::string() : choiceTakingOut(field);
             out.push_back(std::move(value));
             continue;
         }
-        value.choice = plainLoss ? std::string() : choiceSince(0);
+        value.choice = plainLoss ? std::string() : choiceTakingOut(field);
         // Named by the box that shows it where its record stands alone, under the run type the
         // element is in or another, else where the record lays its screen out otherwise (a reach
         // of another routing method), else by its columns.

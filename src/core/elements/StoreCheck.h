@@ -6,6 +6,7 @@
 // it, so none can pass it by.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ struct ValueLeftOut {
     // (the crest the structure table gives in place of the one the block held); "" where it
     // leaves the place empty, and for a value typed.
     std::string becomes;
+    // What the record stored holds in the place of the field the value went with, where that is
+    // not `becomes`: a choice the block held, named by the field that held its code, is stored as
+    // another choice while that field is emptied or given another code.
+    std::optional<std::string> recordHolds;
     // The one choice made on another screen since the value was typed (for a value the block held,
     // since the element was opened), where there is exactly one that still stands: the choice as
     // the question says it; "" otherwise.

@@ -120,6 +120,13 @@ class Visit : public OpenedControlFile {
     void AnswerChooseValue(const std::string& column) {
         session.screens.Get<StructureTableScreen>().chooseValue = [column] { return column; };
     }
+    // The table's own Delete Row at the cell, as its Edit menu runs it.
+    void DeleteRow(const std::string& grid, const GridCellEditing& editing, int row, int col) {
+        GridModel& table = front->Grid(grid);
+        table.row = row;
+        table.col = col;
+        EXPECT_TRUE(front->DeleteTableRow(grid, editing));
+    }
     // Types into cells of a table of the screen in front through the table's view.
     void TypeCells(const std::string& grid, const std::vector<std::tuple<int, int, std::string>>& cells) {
         for (const auto& [row, col, text] : cells) front->Grid(grid).SetText(row, col, text);
@@ -401,14 +408,15 @@ const LeftOutCase kCases[] = {
      {}},
     // Walked with Next beside an existing surface defined by material coordinates: the fill screen
     // sets both fills to "None" as it is shown. The topsoil's choice the block held and the general
-    // fill's material go by that layout, with no choice of the user's.
+    // fill's material go by that layout, with no choice of the user's: the material table's head is
+    // stored without the topsoil's code and the fill's material, as the choice "None" writes it.
     {"WalkedPastTheFillsThatTheLayoutSetsToNone", "network/roundtrip/existing_C.KCF", "", Element("DT"),
      [](Visit& v) { v.Walk(); },
      "The screens of the Structure \"DT\" hold values that are not stored:\n"
      "On the \"Topsoil Fill and General Fill\" screen:\n"
      "Topsoil Fill: In - Place Material, stored as None\n"
      "Material No., General Fill: 3\n"
-     "The ASMATERIAL record is stored without some of them and with the others changed.\n",
+     "The ASMATERIAL record is stored without them.\n",
      {},
      {}},
     // The existing surface defined by the material coordinates chosen, the element left from the
@@ -424,7 +432,7 @@ const LeftOutCase kCases[] = {
      "On the \"Topsoil Fill and General Fill\" screen:\n"
      "Topsoil Fill: External Material, stored as None\n"
      "Material No., General Fill: 2\n"
-     "The ASMATERIAL record is stored without some of them and with the others changed.\n",
+     "The ASMATERIAL record is stored without them.\n",
      {"ASSPRFL   41        0.5                 EXIT PROFILE", "          0         1010      50        1012      100       1011",
       "          150       1008", "ENDTABLE", "          11        5         0.2       15        95        0.3"},
      {"ASMATERIAL"}},
@@ -713,6 +721,21 @@ const LeftOutCase kCases[] = {
      {},
      {"                    1010.0              45.0                40.0",
       "                    1020.0              80.0                200.0"}},
+    // The structure table's first row deleted with the table's own Delete Row: the pool crest,
+    // which the table's first elevation gives, follows it, with or without a choice made on
+    // another screen before. The choice is no reason for it: it does not change the crest's record.
+    {"CrestFollowingADeletedRowIsNamedWithoutAChoiceThatDoesNotChangeIt", "", "", Element("S1"),
+     [](Visit& v) {
+         v.Show("WSDfrmWatershedInfo");
+         v.Click("optEnterAC");
+         v.Show("STRfrmStructureTable");
+         v.DeleteRow("grdTable", v.session.screens.Get<StructureTableScreen>().editing, 1, 1);
+     },
+     "The screens of the Structure \"S1\" hold a value that is not stored:\n"
+     "POOLDATA, columns 31-40: 1000.0, stored as 1010.0\n"
+     "The POOLDATA record is stored with it changed.\n",
+     {},
+     {"POOLDATA  ELEV                1010.0    1008.0                        N"}},
     // An outlet given by entered hydrographs, none entered yet, under the principal-spillway boxes:
     // its WSDATA has the rainfall's long form, ended at the drainage area while no box the long
     // form carries holds a value. The checker asks for a curve number, and the error table brings
@@ -1587,6 +1610,34 @@ TEST(ValuesLeftOutWhile, PercentClayChosenOnAFillThatHoldsADetachRate) {
 
 // The question's last lines say what Yes does to the values it names: stores the element without
 // them, with them changed as named ("stored as"), or both where both kinds are named.
+// A choice the block held, named by the field that held its code, is stored as another choice;
+// what Yes does to its record is what it does to that field: emptied, the record is stored without
+// it, given another code, with it changed.
+TEST(ValuesLeftOutQuestion, SaysOfEachRecordWhatYesDoesToTheFieldInIt) {
+    ValueLeftOut choice;
+    choice.screen = "Rainfall Data";
+    choice.value = "Rainfall Data: Runoff";
+    choice.record = "POOLDATA";
+    choice.becomes = "Point Rainfall";
+    choice.recordHolds = "";
+    const std::string emptied = LeftOutValuesQuestion(kStructure, "DH", {choice});
+    EXPECT_NE(emptied.find("Rainfall Data: Runoff, stored as Point Rainfall\nThe POOLDATA record is stored without it.\n"
+                           "Store the element with it changed?"),
+              std::string::npos)
+        << emptied;
+    choice.recordHolds = "2";
+    const std::string recoded = LeftOutValuesQuestion(kStructure, "DH", {choice});
+    EXPECT_NE(recoded.find("The POOLDATA record is stored with it changed.\n"), std::string::npos) << recoded;
+    // With a value of the record that goes beside it: the record loses both.
+    ValueLeftOut pool;
+    pool.screen = "Pool Data";
+    pool.value = "Permanent Pool: 1002";
+    pool.record = "POOLDATA";
+    choice.recordHolds = "";
+    const std::string both = LeftOutValuesQuestion(kStructure, "DH", {pool, choice});
+    EXPECT_NE(both.find("The POOLDATA record is stored without them.\n"), std::string::npos) << both;
+}
+
 TEST(ValuesLeftOutQuestion, SaysWhatYesDoesToTheValuesItNames) {
     struct Ending {
         const char* name;
