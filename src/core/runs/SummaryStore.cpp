@@ -178,6 +178,9 @@ bool LoadSummary(Session& session) {
     store.rows.clear();
     store.SummaryFieldOrder.clear();
     store.SummaryFieldSelected.fill(false);
+    // The table's order is the user's setting, taken whether or not the file can be read: a
+    // store that kept the order it started with would have the next save write it as the user's.
+    store.SummaryOrderSetting = session.settings().Get("SummaryFields", "summaryOrder", "2");
     auto fail = [&session] {
         session.messages().Warn("Error Message", "Unable to load Summary File");
         return false;
@@ -198,7 +201,6 @@ bool LoadSummary(Session& session) {
             store.SummaryFieldOrder.push_back(k);
         }
     }
-    store.SummaryOrderSetting = session.settings().Get("SummaryFields", "summaryOrder", "2");
     // The runs whose values exist; the reading stops once each of them is loaded, and a run
     // named again is loaded once. Whatever the file names besides is dropped from it.
     std::set<std::string> existing = ExistingRuns(session.project.ProjectDir);

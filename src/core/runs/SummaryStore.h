@@ -61,11 +61,11 @@ std::string RunFilePath(const std::string& projectDir, const std::string& runNam
 int AddSummaryRow(SummaryStore& store, const std::string& disPath, const std::string& name);
 
 // Rebuilds the store from the project's SUMMARY.IDE and the runs' summary-values files; the
-// table orientation comes from the settings. A run whose file is missing, or whose name cannot
-// name a run of the project, or that the file names again, is dropped and SUMMARY.IDE is
-// rewritten without it; the reading stops once every run whose values exist is loaded. Values
-// keep at most kSummaryValueWidth characters. Any other failure shows "Unable to load Summary
-// File" and leaves the runs read so far; returns false.
+// table orientation comes from the settings, also when the file cannot be read. A run whose
+// file is missing, or whose name cannot name a run of the project, or that the file names
+// again, is dropped and SUMMARY.IDE is rewritten without it; the reading stops once every run
+// whose values exist is loaded. Values keep at most kSummaryValueWidth characters. Any other
+// failure shows "Unable to load Summary File" and leaves the runs read so far; returns false.
 bool LoadSummary(Session& session);
 
 // Writes the field choice and the run names in the SUMMARY.IDE layout (through a temporary

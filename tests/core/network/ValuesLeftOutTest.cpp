@@ -16,6 +16,7 @@
 
 #include "core/network/BlockFields.h"
 #include "core/network/NetworkTestSupport.h"
+#include "app/GlobalDataScreen.h"
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
 #include "screens/auxspillway/AuxMaterialScreen.h"
@@ -1258,6 +1259,80 @@ TEST(ClimateZone, ANewElementShowsAndTakesTheZoneOfTheFile) {
         EXPECT_EQ(wsdata[0].substr(10, 1), std::string(1, c.zone)) << wsdata[0];
         for (auto [slot, text] : others) {
             if (c.zone != '1') text.replace(text.find("WSDATA    1") + 10, 1, 1, c.zone);
+            EXPECT_EQ(v.session.elements.ElementText[static_cast<std::size_t>(slot)], text)
+                << v.session.elements.ElementID[static_cast<std::size_t>(slot)];
+        }
+    }
+}
+
+// The run type chosen on the global data screen by clicking its options and boxes and leaving it
+// by Next, then every element of the file walked with Next, each screen left with the mouse, and
+// stored; each question is answered Yes.
+void SwitchRunTypeAndWalkEveryElement(Visit& v, const std::vector<const char*>& clicks, const char* runType) {
+    auto& global = v.session.screens.Get<GlobalDataScreen>();
+    global.Activate();
+    for (const char* control : clicks) global.Click(control);
+    ASSERT_TRUE(global.BeforeLeave(LeaveBy::Next));
+    ASSERT_EQ(v.session.job.RunTypeLetter + v.session.job.RunTypeDigit, runType);
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        if (!v.session.network.IsLive(slot) || v.session.elements.ElementID[static_cast<std::size_t>(slot)].empty())
+            continue;
+        v.Edit(slot);
+        v.fakes.messages.unscripted = MessageAnswer::Yes;
+        v.WalkToTheEnd(true);
+        ASSERT_EQ(v.session.elements.OpenSlot, 0) << v.Id() << " under " << runType;
+    }
+}
+
+// The example switched from A1 to B3, H4 and B3 again, every element walked and stored after
+// each switch: under H every drainage area is stored with corrected rainfall entered, and back
+// under B the subwatersheds' WSDATA hold no zone and the dam's "5". No element holds a zone the
+// zone list can show. A new subwatershed, its areal correction computed, shows "2" on "Watershed
+// Data" and takes it; leaving the list so rewrites no other element and asks nothing. A zone the
+// user picks there, "2" too, is the whole job's: every other element that holds no corrected
+// rainfall takes it.
+TEST(ClimateZone, WhereNoElementHoldsOneOnlyAZonePickedRewritesTheOthers) {
+    Visit switched(ReadFileBytes(ExamplePath()).value_or(""));
+    ASSERT_TRUE(switched.opened);
+    SwitchRunTypeAndWalkEveryElement(switched, {"boxSDHGX14"}, "B3");
+    SwitchRunTypeAndWalkEveryElement(switched, {"optBELMQ47"}, "H4");
+    SwitchRunTypeAndWalkEveryElement(switched, {"optBELMGX14", "boxPSGX14", "boxSDHGX14"}, "B3");
+    if (HasFatalFailure()) return;
+    for (const char* id : {"W1", "W2", "W3", "S1"}) {
+        const auto wsdata = Records(switched.session.elements.ElementText[static_cast<std::size_t>(switched.SlotOf(id))], "WSDATA");
+        ASSERT_EQ(wsdata.size(), 1u) << id;
+        ASSERT_EQ(wsdata[0].substr(10, 1), *id == 'S' ? "5" : " ") << id << ": " << wsdata[0];
+    }
+    const std::string file = ControlFileBytes(switched.session);
+
+    for (const int pick : {-1, 2}) {
+        SCOPED_TRACE(pick < 0 ? "no zone picked" : "zone 2 picked");
+        Visit v(file);
+        ASSERT_TRUE(v.opened);
+        std::vector<std::pair<int, std::string>> others;
+        for (const char* id : {"W1", "W2", "W3", "S1"})
+            others.emplace_back(v.SlotOf(id), v.session.elements.ElementText[static_cast<std::size_t>(v.SlotOf(id))]);
+        const int added = v.AddBeside("S1", kSubwatershed, true);
+        ASSERT_NE(added, 0);
+        v.Edit(added);
+        v.Show(FirstScreenOf(kSubwatershed));
+        v.Type("txtWatershedId", "W4");
+        v.Type("txtDrainage", "2");
+        v.Click("optComputeAC");
+        v.PressNext();
+        ASSERT_EQ(v.front->FormName(), std::string(WatershedDataScreen::kFormName));
+        ASSERT_EQ(v.focus, "cmbClimateZone");
+        EXPECT_EQ(v.front->At("cmbClimateZone").SelectedItem(), "2");
+        if (pick >= 0) v.Pick("cmbClimateZone", pick);
+        v.PressNext();
+        const std::vector<ShownMessage> asked = v.Store({});
+        for (const ShownMessage& m : asked) ADD_FAILURE() << m.title << ": " << m.text;
+        const auto wsdata = Records(v.Block(), "WSDATA");
+        ASSERT_EQ(wsdata.size(), 1u) << v.Block();
+        EXPECT_EQ(wsdata[0].substr(10, 1), "2") << wsdata[0];
+        for (auto [slot, text] : others) {
+            if (pick >= 0 && text.find("WSDATA     ") != std::string::npos)
+                text.replace(text.find("WSDATA     ") + 10, 1, 1, '2');
             EXPECT_EQ(v.session.elements.ElementText[static_cast<std::size_t>(slot)], text)
                 << v.session.elements.ElementID[static_cast<std::size_t>(slot)];
         }

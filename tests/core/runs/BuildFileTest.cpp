@@ -9,6 +9,7 @@
 #include "network/ControlFileCodec.h"
 #include "runs/BuildFile.h"
 #include "runs/RunCommands.h"
+#include "runs/SummaryFields.h"
 #include "runs/SummaryStore.h"
 
 namespace korva {
@@ -198,6 +199,46 @@ TEST_F(BuildFileTest, ASingleRunCopiesTheDataFileForTheRunOnly) {
     Write("proj/ASFILE", "the project's own");
     ASSERT_TRUE(BuildFile(session, In("plan.KCF")));
     EXPECT_EQ(Read("proj/ASFILE"), "the project's own");
+}
+
+// The summary table's order, by column ("1") or by row ("2"), is the user's setting: "2" until
+// the user picks the other. A project without SUMMARY.IDE fails its summary's load when it is
+// opened; the build after it keeps the order the user has, and writes no "1" the user never chose.
+TEST_F(BuildFileTest, ABuildAfterASummaryThatFailedToLoadKeepsTheUsersOrder) {
+    WriteDam("plan.KCF", DamFile("1010", "40"));
+    SimulateWith({2, 1});
+    for (const char* chosen : {"", "1", "2"}) {
+        SCOPED_TRACE(*chosen ? chosen : "never chosen");
+        if (*chosen)
+            session.settings().Set("SummaryFields", "summaryOrder", chosen);
+        else
+            session.settings().Remove("SummaryFields", "summaryOrder");
+        std::filesystem::remove(In("SUMMARY.IDE"));
+        session.runs.summary = SummaryStore{};  // as the program starts
+        fakes.messages.shown.clear();
+        EXPECT_FALSE(LoadSummary(session));  // the project opened
+        ASSERT_EQ(fakes.messages.shown.size(), 1u);
+        EXPECT_EQ(fakes.messages.shown[0].text, "Unable to load Summary File");
+        const std::string order = *chosen ? chosen : "2";
+        EXPECT_EQ(Store().SummaryOrderSetting, order);
+        ASSERT_TRUE(BuildFile(session, In("plan.KCF")));
+        EXPECT_EQ(SplitLines(Read("proj/SUMMARY.IDE")).back(), "\"plan\"");
+        EXPECT_EQ(session.settings().Get("SummaryFields", "summaryOrder", "2"), order);
+        EXPECT_EQ(Store().SummaryOrderSetting, order);
+    }
+    // By Column picked on the field selection turns the order at once, and Cancel leaves it so:
+    // the build keeps the pick.
+    session.settings().Remove("SummaryFields", "summaryOrder");
+    std::filesystem::remove(In("SUMMARY.IDE"));
+    session.runs.summary = SummaryStore{};
+    EXPECT_FALSE(LoadSummary(session));
+    SummaryFieldSelection fields;
+    EXPECT_FALSE(fields.Open(session));  // no SUMMARY.IDE to show
+    fields.SetByColumn(session, true);
+    EXPECT_TRUE(fields.Cancel(session));
+    ASSERT_TRUE(BuildFile(session, In("plan.KCF")));
+    EXPECT_EQ(session.settings().Get("SummaryFields", "summaryOrder", ""), "1");
+    EXPECT_EQ(Store().SummaryOrderSetting, "1");
 }
 
 TEST_F(BuildFileTest, ARunWritesOverTheEarlierRunsFilesAsIfItWroteThemAnew) {

@@ -202,6 +202,8 @@ TEST_F(WatershedScreenRules, BaseFlowEnterSkipsHiddenDesignBoxes) {
     EXPECT_EQ(data.Leave("txtBaseFlow").focus, "cmdNext");
 }
 
+// A zone the user picks is the whole job's; one the list is set to by the program is the
+// element's only.
 TEST_F(WatershedScreenRules, ALeftClimateZoneGoesIntoTheOtherElements) {
     session.network.Node(4).state = 'N';
     session.network.Node(4).kind = kSubwatershed;
@@ -210,7 +212,11 @@ TEST_F(WatershedScreenRules, ALeftClimateZoneGoesIntoTheOtherElements) {
     session.elements.ElementText[1] = "WSDATA    2A1ST 1\r\nGO,DESIGN\r\n";
     session.elements.ElementText[4] = "*         x\r\nWSDATA    5  B1\r\nWSDATA    0\r\n";
     session.job.ClimateZone = "2";
-    Data().SetListIndex("cmbClimateZone", 3);
+    Data().SetListIndex("cmbClimateZone", 1);
+    Data().Leave("cmbClimateZone");
+    EXPECT_EQ(session.job.ClimateZone, "1");
+    EXPECT_EQ(session.elements.ElementText[1], "WSDATA    2A1ST 1\r\nGO,DESIGN\r\n");
+    Data().UserSelectItem("cmbClimateZone", 3);
     Data().Leave("cmbClimateZone");
     EXPECT_EQ(session.job.ClimateZone, "3");
     EXPECT_EQ(session.elements.ElementText[1], "WSDATA    3A1ST 1\r\nGO,DESIGN\r\n");

@@ -78,7 +78,7 @@ void WatershedDataScreen::ExplainLeftOut(std::map<std::string, std::string>& rea
 
 void WatershedDataScreen::ResetMembers() {
     WatershedScreen::ResetMembers();
-    zoneOfTheFile_.clear();
+    zonePicked_ = false;
 }
 
 bool* WatershedDataScreen::LoadedFlag() {
@@ -104,14 +104,14 @@ void WatershedDataScreen::BoxesFollowOption() {
 void WatershedDataScreen::OnLoad() {
     const std::string& zone = session().job.ClimateZone;
     Control& list = At("cmbClimateZone");
-    zoneOfTheFile_.clear();
+    zonePicked_ = false;
     if (const int index = ClimateZoneIndex(zone); index >= 0) {
         list.listIndex = index;
     } else {
         // The zone is the whole job's: where the job holds none the list can show, it shows the
         // one the file's elements hold, and "2" only where none holds one.
-        zoneOfTheFile_ = ClimateZoneOfTheFile(session());
-        list.listIndex = zoneOfTheFile_.empty() ? 2 : ClimateZoneIndex(zoneOfTheFile_);
+        const std::string file = ClimateZoneOfTheFile(session());
+        list.listIndex = file.empty() ? 2 : ClimateZoneIndex(file);
     }
     const std::string& letter = Letter();
     if (letter == "A") {
@@ -165,16 +165,18 @@ void WatershedDataScreen::OnClick(const std::string& name) {
 }
 
 void WatershedDataScreen::OnListChanged(const std::string& name) {
-    if (name == "cmbClimateZone") zoneOfTheFile_.clear();
+    if (name == "cmbClimateZone" && UserActing()) zonePicked_ = true;
 }
 
 void WatershedDataScreen::OnLeft(const std::string& name) {
     if (name != "cmbClimateZone") return;
     const std::string& text = At("cmbClimateZone").SelectedItem();
+    const bool picked = zonePicked_;
+    zonePicked_ = false;
     if (text != session().job.ClimateZone) {
         session().job.ClimateZone = text;
         // The element takes the zone shown; the others change only for a zone the user picked.
-        if (text != zoneOfTheFile_) UpdateClimateZone(session(), session().network.RootIndex);
+        if (picked) UpdateClimateZone(session(), session().network.RootIndex);
     }
 }
 

@@ -53,11 +53,11 @@ class WatershedDataScreen : public WatershedScreen {
     void TimeOfConcentrationOnly();
     void BoxesFollowOption();
 
-    // The zone of the file's other elements that the zone list shows of itself, where the job's
-    // climate zone gave it none to show (no element read yet, or one whose zone stands for
-    // areally corrected rainfall): the other elements hold it already. "" once the list was
-    // set otherwise.
-    std::string zoneOfTheFile_;
+    // Whether the user picked an item of the zone list since the list was last left. What the
+    // list shows of itself (the job's zone, the one the file's other elements hold, or "2" where
+    // none holds one) is the element's only: the other elements take a zone only when it is
+    // picked.
+    bool zonePicked_ = false;
 };
 
 }  // namespace korva
