@@ -972,13 +972,13 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
     // A row of a table the user edited through its view, whose value that table shows (or whose
     // screen shows one item of a list at a time, compared by the list): the user's, as every cell
     // of an edited table is.
-    auto InTableTheUserEdited = [&](const FieldChanged& field, const std::vector<ScreenBox>& same) {
+    auto inTableTheUserEdited = [&](const FieldChanged& field, const std::vector<ScreenBox>& same) {
         const auto edited = visit.recordsOfTablesEdited.find(field.place.keyword);
         if (field.place.row == 0 || edited == visit.recordsOfTablesEdited.end()) return false;
-        const auto& [form, grid] = edited->second;
-        const ScreenModel* screen = nothing.Screen(form, true);
+        const std::pair<std::string, std::string>& table = edited->second;
+        const ScreenModel* screen = nothing.Screen(table.first, true);
         return screen && (screen->ShowsOneOfMany() || std::any_of(same.begin(), same.end(), [&](const ScreenBox& box) {
-                              return box.IsCell() && box.form == form && box.name == grid;
+                              return box.IsCell() && box.form == table.first && box.name == table.second;
                           }));
     };
     for (const FieldChanged& field : changed) {
@@ -1004,7 +1004,7 @@ std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int k
         // gives, and the field is named by its record and columns where none of them tells.
         const bool alone = same.size() == 1 && standsOnce(field.text);
         const bool bounded = !alone && !mayRead(4);
-        if (bounded && InTableTheUserEdited(field, same)) continue;
+        if (bounded && inTableTheUserEdited(field, same)) continue;
         if (alone || bounded) {
             gives = same;
         } else {

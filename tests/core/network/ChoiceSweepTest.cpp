@@ -1106,10 +1106,11 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
                 const bool inSight = anyStep(kInSight, r, from, to) || anyStep(kKeptElsewhere, r, from, to) ||
                                      anyStep(kComputed, r, from, to);
                 const bool code = anyStep(kChoiceCodes, r, from, to);
-                const bool typedOver = std::any_of(steps.begin(), steps.end(), [&](const Step& s) {
-                    return std::any_of(s.typed.begin(), s.typed.end(),
-                                       [&](const TypedValue& t) { return TypedOver(r, number, t, from, to); });
-                });
+                const bool typedOver =
+                    std::any_of(steps.begin(), steps.end(), [&, from = from, to = to](const Step& s) {
+                        return std::any_of(s.typed.begin(), s.typed.end(),
+                                           [&](const TypedValue& t) { return TypedOver(r, number, t, from, to); });
+                    });
                 const std::string columns = ColumnsOf(r, from, to);
                 const char* fate = named       ? "named"
                                    : inSight   ? "in sight"
