@@ -7,26 +7,13 @@
 
 #include "elements/ElementStore.h"
 #include "elements/StoreCheck.h"
+#include "elements/StoreNaming.h"
 
 namespace korva {
 
 class Session;
 
 inline constexpr const char* kLostRecordTitle = "Store Element";
-
-// The question asked when a store would drop records of the element's stored block, naming
-// each (the first ten of a longer list, and how many more).
-std::string LostRecordQuestion(int kind, const std::string& id, const std::vector<std::string>& records);
-
-// The question when a store would leave out rows of the screens' tables that hold values (a
-// row is a record only with its first value), naming each, and with them any records lost.
-std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vector<std::string>& records,
-                               const std::vector<std::string>& rows);
-
-// The question when a store leaves out values the element's block held or the user typed
-// (ValuesLeftOutByStore): each value by the caption its screen shows beside it, under the screen,
-// with the choice that leaves it out where one is known, and the records stored without them.
-std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::vector<ValueLeftOut>& values);
 
 // Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
 // name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.

@@ -1,9 +1,15 @@
 // What a store of the open element leaves out: the values its block held, or the user typed or
-// chose on its screens, that the block the writer stored no longer gives in their own places. It
-// is found by comparing the held and stored blocks field by field and by reading them as opening
-// the element would, in sessions of their own: a value is stored where the element opened again
-// shows it in the same box, or the same field of the same record holds it. No writer takes part in
-// it, so none can pass it by.
+// chose on its screens, that the block the writer stored no longer gives in their own places. No
+// writer takes part in it, so none can pass it by. The check takes five steps, each in a file of
+// its own:
+//  1. StorePairing: pair the held and stored records (RecordPairs, with the keys the element's
+//     screens know, ElementRecordKeys); a held record with none in its place is named whole by
+//     the records question, which goes by the same pairing;
+//  2. StoreFields: compare the paired records field by field;
+//  3. StoreBoxes: find the box, cell or list item that showed each field that changed or went;
+//  4. StoreUserActions: leave out what the user did on purpose (typed, chosen, deleted);
+//  5. StoreNaming: name the rest, with the reason and what Yes does to each record.
+// Each step reads blocks as opening the element would, in sessions of their own (StoreReading).
 #pragma once
 
 #include <optional>
@@ -12,20 +18,12 @@
 #include <vector>
 
 #include "elements/ElementStore.h"
+#include "elements/StoreUserActions.h"
 
 namespace korva {
 
 class Session;
-class ScreenModel;
-
-// Notes, as a screen of the open element goes (unloaded by the store, or by a choice before it),
-// what its boxes typed into and its tables edited hold, and whether the choices made on it still
-// stand.
-void NoteScreenGoing(Session& session, const ScreenModel& screen);
-
-// Notes, as the store takes the screens of the open element, the hydrographs it holds for its
-// records (the one on the hydrograph table first stored into its slot, as the writers do).
-void NoteHydrographsHeld(Session& session);
+class StorePairing;
 
 // A value that the store leaves out.
 struct ValueLeftOut {
@@ -52,12 +50,13 @@ struct ValueLeftOut {
 
 // The values that storing the element in `slot` of kind `kind` leaves out: `held` is its block
 // before the store (read under the run type letter the element was opened under), `stored` the
-// block the writer stored. A value goes unnamed only where an action of the user on the value's
-// own screen emptied, changed or hid it before the user's eyes (ElementVisit::changedInSight),
-// where the user typed over it, or where it is the code of a choice. `wholeRecords` are the
-// records of `held` that the question names whole: a value they held is named with them.
+// block the writer stored, `pairing` the pairing of the two the store goes by. A value goes unnamed
+// only where an action of the user on the value's own screen emptied, changed or hid it before the
+// user's eyes (ElementVisit::changedInSight), where the user typed over it, or where it is the code
+// of a choice. `wholeRecords` are the records of `held` that the question names whole: a value they
+// held is named with them.
 std::vector<ValueLeftOut> ValuesLeftOutByStore(Session& session, int slot, int kind, std::string_view held,
-                                               std::string_view stored,
+                                               std::string_view stored, const StorePairing& pairing,
                                                const std::vector<std::string>& wholeRecords);
 
 }  // namespace korva

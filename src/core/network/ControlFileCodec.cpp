@@ -829,80 +829,10 @@ std::string AssembleFile(Session& session, bool removing, std::string text = {})
 
 }  // namespace
 
-namespace {
-
-// The records of `before` that no record of `after` stands in the place of (RecordPairs), as
-// their lines in `before`, in its order.
-std::vector<std::string_view> LostLinesByPlace(std::string_view before, std::string_view after,
-                                               const RecordKeys* keys = nullptr) {
-    std::vector<std::string_view> lost;
-    for (const RecordPair& pair : RecordPairs(before, after, keys))
-        if (!pair.Kept()) lost.push_back(pair.before);
-    return lost;
-}
-
-}  // namespace
-
 std::vector<std::string> LostRecords(std::string_view before, std::string_view after) {
-    const std::vector<std::string_view> lost = LostLinesByPlace(before, after);
-    return std::vector<std::string>(lost.begin(), lost.end());
-}
-
-std::vector<std::string_view> LostLines(std::string_view before, std::string_view unread, std::string_view after,
-                                        const RecordKeys* keys) {
-    if (unread.empty()) return LostLinesByPlace(before, after, keys);
-    // A block changed since it was read (its text typed in the control file window) has no
-    // part known to be read: all of it is taken as unread.
-    std::string_view read;
-    if (before.size() >= unread.size() && before.substr(before.size() - unread.size()) == unread) {
-        read = before.substr(0, before.size() - unread.size());
-        unread = before.substr(read.size());
-    } else {
-        unread = before;
-    }
-    // The records of `after` by their text, each taken up by at most one record of the block.
-    std::vector<std::string_view> kept;
-    std::multimap<std::string_view, std::size_t> byText;
-    LineCursor a(after);
-    while (!a.AtEnd()) {
-        std::string_view line = a.Pop();
-        if (!IsBlockRecord(line)) continue;
-        byText.emplace(WithoutEndBlanks(line), kept.size());
-        kept.push_back(line);
-    }
-    // A record read and written back as it stood is the one `after` holds: an unread record
-    // alike in text (a row or the ENDTABLE of a table the reading never took, behind a table it
-    // took) is not kept by it.
-    LineCursor r(read);
-    while (!r.AtEnd()) {
-        std::string_view line = r.Pop();
-        if (!IsBlockRecord(line)) continue;
-        auto match = byText.find(WithoutEndBlanks(line));
-        if (match != byText.end()) byText.erase(match);
-    }
-    std::vector<bool> used(kept.size(), false);
-    std::vector<std::string_view> unreadLost;
-    LineCursor u(unread);
-    while (!u.AtEnd()) {
-        std::string_view line = u.Pop();
-        if (!IsBlockRecord(line)) continue;
-        auto match = byText.find(WithoutEndBlanks(line));
-        if (match == byText.end()) {
-            unreadLost.emplace_back(line);
-            continue;
-        }
-        used[match->second] = true;
-        byText.erase(match);
-    }
-    std::string rest;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (used[i]) continue;
-        rest.append(kept[i]);
-        rest.append(LineEnd);
-    }
-    // The records read stand before the unread ones: the list keeps the block's order.
-    std::vector<std::string_view> lost = LostLinesByPlace(read, rest, keys);
-    lost.insert(lost.end(), unreadLost.begin(), unreadLost.end());
+    std::vector<std::string> lost;
+    for (const RecordPair& pair : RecordPairs(before, after))
+        if (!pair.Kept()) lost.emplace_back(pair.before);
     return lost;
 }
 

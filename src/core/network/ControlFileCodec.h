@@ -20,7 +20,6 @@
 
 namespace korva {
 
-class RecordKeys;
 class Session;
 
 inline constexpr std::string_view kSeparatorRecord = "SAVMOV    0    101";
@@ -97,15 +96,6 @@ bool GenerateUID(Session& session, std::string& fileText);
 // as they stood and no record took the place of. "/*/" kind markers and lines of blanks do not
 // count.
 std::vector<std::string> LostRecords(std::string_view before, std::string_view after);
-// The same for a block whose reading stopped: `unread` is the end of `before` from the record
-// that stopped it. No screen holds those records, so each that `after` does not hold as it
-// stood is lost (a record written anew from screens that never saw it is not the record, nor
-// is a record read before it and written back as it stood); the records read before it are
-// paired with the rest of `after`, as above. Each is given as its line in `before`
-// (without its line end), in the block's order.
-// `keys`, where given, tells which held record a stored one stands for (RecordPairs).
-std::vector<std::string_view> LostLines(std::string_view before, std::string_view unread, std::string_view after,
-                                        const RecordKeys* keys = nullptr);
 // The first of them ("" when every record is kept).
 std::string FirstLostRecord(std::string_view before, std::string_view after);
 

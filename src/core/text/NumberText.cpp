@@ -255,6 +255,16 @@ bool TryParseDouble(std::string_view text, double& value) {
     return true;
 }
 
+bool SameValue(std::string_view a, std::string_view b) {
+    a = TrimView(a);
+    b = TrimView(b);
+    if (a == b) return true;
+    double x = 0;
+    double y = 0;
+    return !a.empty() && !b.empty() && TryParseDouble(a, x) && TryParseDouble(b, y) && x == y &&
+           std::signbit(x) == std::signbit(y);
+}
+
 double SafeToDouble(std::string_view text) {
     double v = 0;
     return TryParseDouble(text, v) ? v : 0.0;

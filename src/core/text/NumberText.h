@@ -20,6 +20,11 @@ double SafeToDouble(std::string_view text);
 // Like SafeToDouble, but tells whether the text was a number at all.
 bool TryParseDouble(std::string_view text, double& value);
 
+// Whether two texts give the same value: the same text but for blanks at either end, or the same
+// number written otherwise ("3.2" and "3.20"). A sign tells apart what the number is ("-0", a
+// fill's detachment rate, beside "0", a percent clay).
+bool SameValue(std::string_view a, std::string_view b);
+
 // The number a text begins with: blanks skipped, an optional sign, digits with an optional
 // decimal point and an optional exponent; reading stops at the first character that cannot
 // continue the number. 0 when the text does not begin with a number ("12ab" reads 12).

@@ -259,15 +259,12 @@ void RunsByResync(int i0, int n, int j0, int m, Same& same, Run& kept) {
     }
 }
 
-// Pairs the items of two sequences of `n` and `m` items as the header says: for each item of the
-// first, the index of its pair in the second, or -1.
-template <class Same, class Alike>
-std::vector<int> Align(int n, int m, Same same, Alike alike) {
-    std::vector<int> pair(static_cast<std::size_t>(n), -1);
-    if (n == 0 || m == 0) return pair;
-    // The longest run of items that stand as they stood, in order: those that stand so from the
-    // start, then the rest by a table where it fits. Else those that stand so at the end, and
-    // what lies between by a table or by the fewest items taken out and added.
+// The longest run of items that stand as they stood, in order, with (n, m) after it: those that
+// stand so from the start, then the rest by a table where it fits. Else those that stand so at the
+// end, and what lies between by a table, by the fewest items taken out and added, or by walking
+// both sequences on together.
+template <class Same>
+Run KeptRun(int n, int m, Same& same) {
     Run kept;
     int i0 = 0;
     int j0 = 0;
@@ -288,45 +285,57 @@ std::vector<int> Align(int n, int m, Same same, Alike alike) {
         for (int k = 0; n1 + k < n; ++k) kept.emplace_back(n1 + k, m1 + k);
     }
     kept.emplace_back(n, m);
-    // Between two kept items, as many pairs as both sides have, the most alike where one side
-    // has more, in order; where the table of likeness would not fit, the first in order.
-    std::vector<bool> taken(static_cast<std::size_t>(m), false);
-    i0 = 0;
-    j0 = 0;
-    for (const auto& [ki, kj] : kept) {
-        const int p = ki - i0;
-        const int q = kj - j0;
-        if (p > 0 && q > 0) {
-            if (p == q || !Fits(p, q)) {
-                for (int k = 0; k < std::min(p, q); ++k) pair[static_cast<std::size_t>(i0 + k)] = j0 + k;
-            } else {
-                // Each pair is worth more than all likeness together, so that the most pairs
-                // are made, and of those the most alike.
-                constexpr std::int64_t kPair = std::int64_t{1} << 32;
-                const auto w = static_cast<std::size_t>(q + 1);
-                std::vector<std::int64_t> best(static_cast<std::size_t>(p + 1) * w, 0);
-                auto b = [&](int x, int y) -> std::int64_t& { return best[static_cast<std::size_t>(x) * w + static_cast<std::size_t>(y)]; };
-                for (int x = p - 1; x >= 0; --x)
-                    for (int y = q - 1; y >= 0; --y)
-                        b(x, y) = std::max({b(x + 1, y), b(x, y + 1), b(x + 1, y + 1) + kPair + alike(i0 + x, j0 + y)});
-                for (int x = 0, y = 0; x < p && y < q;) {
-                    if (b(x, y) == b(x + 1, y + 1) + kPair + alike(i0 + x, j0 + y)) {
-                        pair[static_cast<std::size_t>(i0 + x)] = j0 + y;
-                        ++x;
-                        ++y;
-                    } else if (b(x, y) == b(x + 1, y)) {
-                        ++x;
-                    } else {
-                        ++y;
-                    }
-                }
-            }
+    return kept;
+}
+
+// Pairs the `p` items of the first sequence from `i0` with the `q` of the second from `j0`, which
+// lie between two kept ones: as many pairs as both sides have, the most alike where one side has
+// more, in order; where the table of likeness would not fit, the first in order.
+template <class Alike>
+void PairBetween(int i0, int p, int j0, int q, Alike& alike, std::vector<int>& pair) {
+    if (p <= 0 || q <= 0) return;
+    if (p == q || !Fits(p, q)) {
+        for (int k = 0; k < std::min(p, q); ++k) pair[static_cast<std::size_t>(i0 + k)] = j0 + k;
+        return;
+    }
+    // Each pair is worth more than all likeness together, so that the most pairs are made, and of
+    // those the most alike.
+    constexpr std::int64_t kPair = std::int64_t{1} << 32;
+    const auto w = static_cast<std::size_t>(q + 1);
+    std::vector<std::int64_t> best(static_cast<std::size_t>(p + 1) * w, 0);
+    auto b = [&](int x, int y) -> std::int64_t& { return best[static_cast<std::size_t>(x) * w + static_cast<std::size_t>(y)]; };
+    for (int x = p - 1; x >= 0; --x)
+        for (int y = q - 1; y >= 0; --y)
+            b(x, y) = std::max({b(x + 1, y), b(x, y + 1), b(x + 1, y + 1) + kPair + alike(i0 + x, j0 + y)});
+    for (int x = 0, y = 0; x < p && y < q;) {
+        if (b(x, y) == b(x + 1, y + 1) + kPair + alike(i0 + x, j0 + y)) {
+            pair[static_cast<std::size_t>(i0 + x)] = j0 + y;
+            ++x;
+            ++y;
+        } else if (b(x, y) == b(x + 1, y)) {
+            ++x;
+        } else {
+            ++y;
         }
+    }
+}
+
+// Pairs the items of two sequences of `n` and `m` items as the header says: for each item of the
+// first, the index of its pair in the second, or -1.
+template <class Same, class Alike>
+std::vector<int> Align(int n, int m, Same same, Alike alike) {
+    std::vector<int> pair(static_cast<std::size_t>(n), -1);
+    if (n == 0 || m == 0) return pair;
+    int i0 = 0;
+    int j0 = 0;
+    for (const auto& [ki, kj] : KeptRun(n, m, same)) {
+        PairBetween(i0, ki - i0, j0, kj - j0, alike, pair);
         if (ki < n) pair[static_cast<std::size_t>(ki)] = kj;
         i0 = ki + 1;
         j0 = kj + 1;
     }
     // What is left on both sides (an item moved past a kept one), in order.
+    std::vector<bool> taken(static_cast<std::size_t>(m), false);
     for (int v : pair)
         if (v >= 0) taken[static_cast<std::size_t>(v)] = true;
     int j = 0;
@@ -409,16 +418,6 @@ TableParts PartsOf(const Table& table, const std::optional<PackedRows>& packing)
     return parts;
 }
 
-// Whether two texts give one value: the same text, blanks around it aside, or the same number.
-bool SameText(std::string_view a, std::string_view b) {
-    a = TrimView(a);
-    b = TrimView(b);
-    if (a == b) return true;
-    double x = 0;
-    double y = 0;
-    return !a.empty() && !b.empty() && TryParseDouble(a, x) && TryParseDouble(b, y) && x == y;
-}
-
 // Whether the texts of a row or a point are those a row taken out held: the same values that are
 // not blank, in the same order.
 bool HoldsTheValues(const std::vector<std::string_view>& texts, const std::vector<std::string>& taken) {
@@ -428,7 +427,7 @@ bool HoldsTheValues(const std::vector<std::string_view>& texts, const std::vecto
         while (i < texts.size() && TrimView(texts[i]).empty()) ++i;
         while (j < taken.size() && TrimView(taken[j]).empty()) ++j;
         if (i == texts.size() || j == taken.size()) return i == texts.size() && j == taken.size();
-        if (!SameText(texts[i++], taken[j++])) return false;
+        if (!SameValue(texts[i++], taken[j++])) return false;
     }
 }
 
@@ -476,101 +475,126 @@ std::vector<int> Untaken(const std::vector<bool>& taken) {
     return out;
 }
 
-// Pairs the rows of a held table with those of the stored table in its place (none where no table
-// stands there), and appends a RecordPair for each held row, in its order.
-void PairRows(const Table& held, const Table* stored, const RecordKeys* keys, std::vector<RecordPair>& out) {
-    const std::optional<PackedRows> packing = PackedRowsOf(held.keyword);
-    const TableParts mine = PartsOf(held, packing);
-    std::vector<bool> rowTaken;
-    std::vector<bool> pointTaken;
-    MarkTakenOut(held, packing, mine, keys && held.head.data() ? keys->TakenOut(held.keyword, held.head) : std::vector<std::vector<std::string>>{},
-                 rowTaken, pointTaken);
-    // Each held row's pair, and for a packed row each of its points' pair.
-    std::vector<int> rowPair(mine.rows.size(), -1);
-    std::vector<int> pointPair(mine.points.size(), -1);
-    TableParts theirs;
-    if (stored) {
-        theirs = PartsOf(*stored, PackedRowsOf(stored->keyword));
-        auto heldKey = [&](std::string_view line) { return keys ? keys->HeldKey(held.keyword, line) : std::nullopt; };
-        auto storedKey = [&](std::string_view line) { return keys ? keys->StoredKey(stored->keyword, line) : std::nullopt; };
-        const std::vector<int> rows = Untaken(rowTaken);
-        auto heldRow = [&](int i) { return held.rows[static_cast<std::size_t>(mine.rows[static_cast<std::size_t>(rows[static_cast<std::size_t>(i)])])]; };
-        auto storedRow = [&](int j) { return stored->rows[static_cast<std::size_t>(theirs.rows[static_cast<std::size_t>(j)])]; };
+// The rows of a held table paired with those of the stored table in its place (none where no
+// table stands there): the rows weighed as records of their own by record, the points of its
+// packed rows point by point, each among those the user did not take out.
+class TablePairing {
+  public:
+    TablePairing(const Table& held, const Table* stored, const RecordKeys* keys)
+        : held_(held), stored_(stored), packing_(PackedRowsOf(held.keyword)), mine_(PartsOf(held, packing_)) {
+        MarkTakenOut(held, packing_, mine_,
+                     keys && held.head.data() ? keys->TakenOut(held.keyword, held.head)
+                                              : std::vector<std::vector<std::string>>{},
+                     rowTaken_, pointTaken_);
+        rowPair_.assign(mine_.rows.size(), -1);
+        pointPair_.assign(mine_.points.size(), -1);
+        if (!stored_) return;
+        theirs_ = PartsOf(*stored_, PackedRowsOf(stored_->keyword));
+        PairRecords(keys);
+        if (packing_ && PackedRowsOf(stored_->keyword)) PairPoints();
+    }
+
+    // A RecordPair for each held row, in its order.
+    void Append(std::vector<RecordPair>& out) const {
+        std::size_t nextRow = 0;
+        std::size_t nextPoint = 0;
+        for (int r = 0; r < static_cast<int>(held_.rows.size()); ++r) {
+            if (nextRow < mine_.rows.size() && mine_.rows[nextRow] == r) {
+                RecordPair pair;
+                pair.before = held_.rows[static_cast<std::size_t>(r)];
+                const int j = rowPair_[nextRow];
+                if (j >= 0) pair.after = StoredRow(theirs_.rows[static_cast<std::size_t>(j)]);
+                pair.takenOut = rowTaken_[nextRow];
+                ++nextRow;
+                out.push_back(pair);
+                continue;
+            }
+            out.push_back(PackedRow(r, nextPoint));
+        }
+    }
+
+  private:
+    std::string_view HeldRow(int r) const { return held_.rows[static_cast<std::size_t>(r)]; }
+    std::string_view StoredRow(int r) const { return stored_->rows[static_cast<std::size_t>(r)]; }
+
+    void PairRecords(const RecordKeys* keys) {
+        const std::vector<int> rows = Untaken(rowTaken_);
+        auto heldRow = [&](int i) { return HeldRow(mine_.rows[static_cast<std::size_t>(rows[static_cast<std::size_t>(i)])]); };
+        auto storedRow = [&](int j) { return StoredRow(theirs_.rows[static_cast<std::size_t>(j)]); };
         std::vector<std::optional<int>> heldKeys;
         std::vector<std::optional<int>> storedKeys;
-        for (int i = 0; i < static_cast<int>(rows.size()); ++i) heldKeys.push_back(heldKey(heldRow(i)));
-        for (int j = 0; j < static_cast<int>(theirs.rows.size()); ++j) storedKeys.push_back(storedKey(storedRow(j)));
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+            heldKeys.push_back(keys ? keys->HeldKey(held_.keyword, heldRow(i)) : std::nullopt);
+        for (int j = 0; j < static_cast<int>(theirs_.rows.size()); ++j)
+            storedKeys.push_back(keys ? keys->StoredKey(stored_->keyword, storedRow(j)) : std::nullopt);
         const std::vector<int> pairs = AlignByKey(
             heldKeys, storedKeys, [&](int i, int j) { return SameRecord(heldRow(i), storedRow(j)); },
             [&](int i, int j) { return FieldsAlike(heldRow(i), storedRow(j)); });
-        for (std::size_t i = 0; i < pairs.size(); ++i) rowPair[static_cast<std::size_t>(rows[i])] = pairs[i];
-        if (packing && PackedRowsOf(stored->keyword)) {
-            const std::vector<int> points = Untaken(pointTaken);
-            auto values = [&](const Table& t, const Point& p) {
-                return PointValues(t.rows[static_cast<std::size_t>(p.row)], *packing, p.slot);
-            };
-            auto heldPoint = [&](int i) { return values(held, mine.points[static_cast<std::size_t>(points[static_cast<std::size_t>(i)])]); };
-            auto storedPoint = [&](int j) { return values(*stored, theirs.points[static_cast<std::size_t>(j)]); };
-            const std::vector<int> matched = Align(
-                static_cast<int>(points.size()), static_cast<int>(theirs.points.size()),
-                [&](int i, int j) {
-                    const auto a = heldPoint(i);
-                    const auto b = storedPoint(j);
-                    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](std::string_view x, std::string_view y) { return x == y; });
-                },
-                [&](int i, int j) {
-                    const auto a = heldPoint(i);
-                    const auto b = storedPoint(j);
-                    int alike = 0;
-                    for (std::size_t v = 0; v < a.size() && v < b.size(); ++v) alike += !a[v].empty() && a[v] == b[v];
-                    return alike;
-                });
-            for (std::size_t i = 0; i < matched.size(); ++i) pointPair[static_cast<std::size_t>(points[i])] = matched[i];
-        }
+        for (std::size_t i = 0; i < pairs.size(); ++i) rowPair_[static_cast<std::size_t>(rows[i])] = pairs[i];
     }
-    // The held rows in their order: a row weighed as a record with its pair; a packed row with
-    // the fields of its points.
-    std::size_t nextRow = 0;
-    std::size_t nextPoint = 0;
-    for (int r = 0; r < static_cast<int>(held.rows.size()); ++r) {
-        RecordPair pair;
-        pair.before = held.rows[static_cast<std::size_t>(r)];
-        if (nextRow < mine.rows.size() && mine.rows[nextRow] == r) {
-            const int j = rowPair[nextRow];
-            if (j >= 0) pair.after = stored->rows[static_cast<std::size_t>(theirs.rows[static_cast<std::size_t>(j)])];
-            pair.takenOut = rowTaken[nextRow];
-            ++nextRow;
-            out.push_back(pair);
-            continue;
+
+    // How many values two points, of the held and the stored table, hold alike (blank ones aside
+    // where `blanksAlike` is false); a point's values that are all alike make it the same.
+    int PointsAlike(const Point& p, const Point& q, bool blanksAlike) const {
+        int alike = 0;
+        for (int v = 0; v < packing_->values; ++v) {
+            const std::string_view a = PointValue(HeldRow(p.row), *packing_, p.slot, v);
+            if (a == PointValue(StoredRow(q.row), *packing_, q.slot, v) && (blanksAlike || !a.empty())) ++alike;
         }
+        return alike;
+    }
+
+    void PairPoints() {
+        const std::vector<int> points = Untaken(pointTaken_);
+        auto heldPoint = [&](int i) -> const Point& {
+            return mine_.points[static_cast<std::size_t>(points[static_cast<std::size_t>(i)])];
+        };
+        auto storedPoint = [&](int j) -> const Point& { return theirs_.points[static_cast<std::size_t>(j)]; };
+        const std::vector<int> matched = Align(
+            static_cast<int>(points.size()), static_cast<int>(theirs_.points.size()),
+            [&](int i, int j) { return PointsAlike(heldPoint(i), storedPoint(j), true) == packing_->values; },
+            [&](int i, int j) { return PointsAlike(heldPoint(i), storedPoint(j), false); });
+        for (std::size_t i = 0; i < matched.size(); ++i) pointPair_[static_cast<std::size_t>(points[i])] = matched[i];
+    }
+
+    // A packed row: kept where each of its points is (the record in its place the stored row of
+    // its first point paired), without a place where a point is gone without the user taking it out.
+    RecordPair PackedRow(int r, std::size_t& nextPoint) const {
+        RecordPair pair;
+        pair.before = HeldRow(r);
         pair.packed = true;
         bool lost = false;
         bool taken = false;
-        for (; nextPoint < mine.points.size() && mine.points[nextPoint].row == r; ++nextPoint) {
-            const Point& p = mine.points[nextPoint];
-            if (pointTaken[nextPoint]) {
-                taken = true;
-                continue;
-            }
-            const int j = pointPair[nextPoint];
-            if (j < 0) {
-                lost = true;
-                continue;
-            }
-            const Point& q = theirs.points[static_cast<std::size_t>(j)];
-            const std::string_view there = stored->rows[static_cast<std::size_t>(q.row)];
+        for (; nextPoint < mine_.points.size() && mine_.points[nextPoint].row == r; ++nextPoint) {
+            const Point& p = mine_.points[nextPoint];
+            const int j = pointPair_[nextPoint];
+            taken = taken || pointTaken_[nextPoint];
+            lost = lost || (!pointTaken_[nextPoint] && j < 0);
+            if (pointTaken_[nextPoint] || j < 0) continue;
+            const Point& q = theirs_.points[static_cast<std::size_t>(j)];
+            const std::string_view there = StoredRow(q.row);
             if (!pair.after.data()) pair.after = there;
-            for (int v = 0; v < packing->values; ++v) {
-                const int from = packing->from + 10 * (p.slot * packing->values + v);
-                if (!PointValue(pair.before, *packing, p.slot, v).empty())
-                    pair.fields.emplace_back(from, PointValue(there, *packing, q.slot, v));
-            }
+            for (int v = 0; v < packing_->values; ++v)
+                if (!PointValue(pair.before, *packing_, p.slot, v).empty())
+                    pair.fields.emplace_back(packing_->from + 10 * (p.slot * packing_->values + v),
+                                             PointValue(there, *packing_, q.slot, v));
         }
         if (lost) pair.after = {};
         pair.takenOut = taken && !lost && !pair.after.data();
-        out.push_back(std::move(pair));
+        return pair;
     }
-}
+
+    const Table& held_;
+    const Table* stored_;
+    const std::optional<PackedRows> packing_;
+    const TableParts mine_;
+    TableParts theirs_;
+    std::vector<bool> rowTaken_;
+    std::vector<bool> pointTaken_;
+    // Each held row's pair, and each point's, by its index among the stored rows or points.
+    std::vector<int> rowPair_;
+    std::vector<int> pointPair_;
+};
 
 }  // namespace
 
@@ -624,7 +648,7 @@ std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view af
             if (other) head.after = other->head;
             out.push_back(head);
         }
-        PairRows(table, other, keys, out);
+        TablePairing(table, other, keys).Append(out);
     }
     return out;
 }
