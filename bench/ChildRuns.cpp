@@ -5,11 +5,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include "Session.h"
+#include "app/FileCommands.h"
+#include "elements/ElementKinds.h"
+#include "elements/SaveDispatcher.h"
+#include "support/FakeServices.h"
+#include "support/HydrographTableActions.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +91,25 @@ void OnePassOver(const fs::path& file) {
     }
     ::close(fd);
     benchmark::DoNotOptimize(lines);
+}
+
+void StoreHydrographAfter(const std::string& path, const std::function<bool(Session&)>& act) {
+    test::FakeServices fakes;
+    Session session(fakes.Get());
+    if (!ReadControlFileInto(session, path)) std::abort();
+    int slot = 0;
+    for (int s = 1; s <= kMaxElements && slot == 0; ++s)
+        if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == "W1") slot = s;
+    if (slot == 0) std::abort();
+    session.network.Select(slot);
+    session.elements.CurrentElementType = kSubwatershed;
+    if (!LoadElementRecords(session, slot, kSubwatershed)) std::abort();
+    const std::string held = session.elements.ElementText[static_cast<std::size_t>(slot)];
+    if (!test::ShowHydrographTable(session) || !act(session) || !test::StoreFromGoToMenu(session)) std::abort();
+    const std::vector<test::ShownMessage>& shown = fakes.messages.shown;
+    if (session.elements.ElementText[static_cast<std::size_t>(slot)] == held ||
+        std::none_of(shown.begin(), shown.end(), [](const auto& m) { return !m.records.empty(); }))
+        std::abort();
 }
 
 }  // namespace korva::bench

@@ -7,6 +7,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+
+namespace korva {
+class Session;
+}
 
 namespace korva::bench {
 
@@ -22,5 +27,12 @@ void InChild(benchmark::State& state, const std::function<void()>& prepare, cons
 // line's end found with memchr. It runs nothing of the program's, so that a faster reading in
 // the program shows in the figures instead of making the baseline faster too.
 void OnePassOver(const std::filesystem::path& file);
+
+// The control file at `path` opened as the Open command opens it, its subwatershed "W1" opened as
+// Edit Element does and its hydrograph table shown from the GoTo menu; `act` does what the user
+// does there, then the element is stored from the menu's schematic item, every question answered
+// Yes. The block must change and the records question name the rows the table cannot hold;
+// otherwise the program aborts.
+void StoreHydrographAfter(const std::string& path, const std::function<bool(Session&)>& act);
 
 }  // namespace korva::bench

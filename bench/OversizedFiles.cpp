@@ -21,14 +21,9 @@
 #include "Ratios.h"
 #include "Session.h"
 #include "app/FileCommands.h"
-#include "app/GoToNavigation.h"
-#include "app/GoToState.h"
-#include "elements/ElementKinds.h"
-#include "elements/SaveDispatcher.h"
 #include "graphs/GraphWindowModel.h"
 #include "plots/HydrographPlot.h"
 #include "runs/SummaryStore.h"
-#include "screens/watershed/HydrographTableScreen.h"
 #include "support/FakeServices.h"
 #include "support/OversizedHydrograph.h"
 
@@ -182,30 +177,6 @@ std::string OversizedElementFile() {
     return path;
 }
 
-// The file opened as the Open command opens it, its subwatershed opened as Edit Element does,
-// its hydrograph table shown from the GoTo menu and the element stored as the menu's schematic
-// item stores it, every question answered Yes. The table must be written anew, and the records
-// question must name the rows that go.
-void StoreOversizedElement(const std::string& path) {
-    korva::test::FakeServices fakes;
-    korva::Session session(fakes.Get());
-    if (!korva::ReadControlFileInto(session, path)) std::abort();
-    int slot = 0;
-    for (int s = 1; s <= korva::kMaxElements && slot == 0; ++s)
-        if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == "W1") slot = s;
-    if (slot == 0) std::abort();
-    session.network.Select(slot);
-    session.elements.CurrentElementType = korva::kSubwatershed;
-    if (!korva::LoadElementRecords(session, slot, korva::kSubwatershed)) std::abort();
-    const std::string held = session.elements.ElementText[static_cast<std::size_t>(slot)];
-    if (korva::GoToClick(session, 12).show != korva::HydrographTableScreen::kFormName) std::abort();
-    if (korva::GoToClick(session, korva::kSchematicItem).show != "frmTopoModel") std::abort();
-    const std::vector<korva::test::ShownMessage>& shown = fakes.messages.shown;
-    if (session.elements.ElementText[static_cast<std::size_t>(slot)] == held ||
-        std::none_of(shown.begin(), shown.end(), [](const auto& m) { return !m.records.empty(); }))
-        std::abort();
-}
-
 // The graphs of a run opened as the window opens them: the opening pass, then the first page.
 void OpenGraphs(const std::string& control) {
     korva::graphs::GraphWindowModel model;
@@ -278,7 +249,7 @@ void BM_OnePassOverElement(benchmark::State& state) {
     InChild(state, [] { (void)OversizedElementFile(); }, [] { OnePassOver(OversizedElementFile()); });
 }
 void BM_OversizedElementStore(benchmark::State& state) {
-    InChild(state, [] { (void)OversizedElementFile(); }, [] { StoreOversizedElement(OversizedElementFile()); });
+    InChild(state, [] { (void)OversizedElementFile(); }, [] { korva::bench::StoreHydrographAfter(OversizedElementFile(), [](korva::Session&) { return true; }); });
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 // nothing of the program's.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,10 +15,6 @@
 #include "ChildRuns.h"
 #include "Ratios.h"
 #include "Session.h"
-#include "app/FileCommands.h"
-#include "elements/ElementKinds.h"
-#include "elements/SaveDispatcher.h"
-#include "support/FakeServices.h"
 #include "support/HydrographTableActions.h"
 #include "support/OversizedHydrograph.h"
 
@@ -31,6 +25,7 @@ namespace {
 using korva::bench::Folder;
 using korva::bench::InChild;
 using korva::bench::OnePassOver;
+using korva::bench::StoreHydrographAfter;
 
 // The control file whose subwatershed holds a hydrograph of 10,000 rows, written on first use.
 const std::string& RowDeleteFile() {
@@ -44,42 +39,18 @@ const std::string& RowDeleteFile() {
     return path;
 }
 
-// The file opened as the Open command opens it, its subwatershed opened as Edit Element does and
-// its hydrograph table shown from the GoTo menu; `act` does what the user does there, then the
-// element is stored from the menu's schematic item. The block must change and the records question
-// name the rows the table cannot hold.
-template <class Act>
-void StoreAfter(Act act) {
-    korva::test::FakeServices fakes;
-    korva::Session session(fakes.Get());
-    if (!korva::ReadControlFileInto(session, RowDeleteFile())) std::abort();
-    int slot = 0;
-    for (int s = 1; s <= korva::kMaxElements && slot == 0; ++s)
-        if (session.network.IsLive(s) && session.elements.ElementID[static_cast<std::size_t>(s)] == "W1") slot = s;
-    if (slot == 0) std::abort();
-    session.network.Select(slot);
-    session.elements.CurrentElementType = korva::kSubwatershed;
-    if (!korva::LoadElementRecords(session, slot, korva::kSubwatershed)) std::abort();
-    const std::string held = session.elements.ElementText[static_cast<std::size_t>(slot)];
-    if (!korva::test::ShowHydrographTable(session) || !act(session) || !korva::test::StoreFromGoToMenu(session))
-        std::abort();
-    const std::vector<korva::test::ShownMessage>& shown = fakes.messages.shown;
-    if (session.elements.ElementText[static_cast<std::size_t>(slot)] == held ||
-        std::none_of(shown.begin(), shown.end(), [](const auto& m) { return !m.records.empty(); }))
-        std::abort();
-}
-
 // One plain pass over the control file.
 void BM_OnePassOverRowDeleteFile(benchmark::State& state) {
     InChild(state, [] { (void)RowDeleteFile(); }, [] { OnePassOver(RowDeleteFile()); });
 }
 void BM_TitleTypedStore(benchmark::State& state) {
     InChild(state, [] { (void)RowDeleteFile(); }, [] {
-        StoreAfter([](korva::Session& session) { return korva::test::TypeHydrographTitle(session, "Gauged Inflow"); });
+        StoreHydrographAfter(RowDeleteFile(),
+                             [](korva::Session& session) { return korva::test::TypeHydrographTitle(session, "Gauged Inflow"); });
     });
 }
 void BM_RowDeleteStore(benchmark::State& state) {
-    InChild(state, [] { (void)RowDeleteFile(); }, [] { StoreAfter(korva::test::DeleteFirstDischarge); });
+    InChild(state, [] { (void)RowDeleteFile(); }, [] { StoreHydrographAfter(RowDeleteFile(), korva::test::DeleteFirstDischarge); });
 }
 
 }  // namespace

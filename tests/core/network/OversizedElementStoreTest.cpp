@@ -3,13 +3,10 @@
 // form. Shown on the hydrograph table and stored, its table is written anew and every row behind
 // the 5000 discharges the table holds goes, which the records question names. The store pairs
 // the held rows with the stored ones in memory that does not grow with the square of the rows.
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "core/network/NetworkTestSupport.h"
@@ -17,6 +14,7 @@
 #include "app/GoToState.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "support/OversizedHydrograph.h"
+#include "support/AddressSpaceLimit.h"
 #include "support/Sanitizers.h"
 
 namespace korva::test {
@@ -52,12 +50,7 @@ int StoreTheOversizedElement(const std::string& text) {
 // Stores the element with 1 GB more address space allowed than the process holds, and ends the
 // process with what the store gave (StoreTheOversizedElement), or 3 when the limit cannot be set.
 [[noreturn]] void ExitStoringWithLittleMemory(const std::string& text) {
-    std::uintmax_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t most = static_cast<rlim_t>(pages * static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE))) +
-                        (rlim_t{1} << 30);
-    const struct rlimit limit = {most, most};
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
+    if (!LimitAddressSpace(std::uintmax_t{1} << 30)) std::_Exit(3);
     std::_Exit(StoreTheOversizedElement(text));
 }
 

@@ -6,13 +6,10 @@
 // the rows behind the 5000 discharges the table holds. The discharges the user moved stand, in
 // order, in the stored table: no value is named, and the store takes little memory (what it costs
 // in time is a figure of the benchmarks).
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +17,7 @@
 #include "screens/watershed/HydrographTableScreen.h"
 #include "support/HydrographTableActions.h"
 #include "support/OversizedHydrograph.h"
+#include "support/AddressSpaceLimit.h"
 #include "support/Sanitizers.h"
 
 namespace korva::test {
@@ -76,12 +74,7 @@ int StoreWithTheFirstDischargeDeleted(const std::string& text, int rows) {
 // process with what the store gave (StoreWithTheFirstDischargeDeleted), or 3 when the limit cannot
 // be set.
 [[noreturn]] void ExitStoringWithLittleMemory(const std::string& text, int rows) {
-    std::uintmax_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t most = static_cast<rlim_t>(pages * static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE))) +
-                        (rlim_t{256} << 20);
-    const struct rlimit memory = {most, most};
-    if (::setrlimit(RLIMIT_AS, &memory) != 0) std::_Exit(3);
+    if (!LimitAddressSpace(std::uintmax_t{256} << 20)) std::_Exit(3);
     std::_Exit(StoreWithTheFirstDischargeDeleted(text, rows));
 }
 
