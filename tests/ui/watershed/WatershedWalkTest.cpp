@@ -454,7 +454,7 @@ TEST_F(WatershedScreens, TheClimaticIndexLookupIsModalAndFillsTheBox) {
     ASSERT_EQ(host().ActiveForm(), "WSDfrmWatershed");
     auto* view = static_cast<WatershedDataView*>(Active());
     session.project.DataChanged = false;
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<ClimaticIndexDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isModal());
