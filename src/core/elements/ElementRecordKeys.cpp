@@ -20,15 +20,8 @@ std::vector<std::vector<std::string>> ElementRecordKeys::TakenOut(std::string_vi
     if (!visit_) return out;
     // Which table of the keyword: the number its head gives in columns 11-20.
     const std::string_view number = FieldView(head, 11, 20);
-    double n = 0;
-    double item = 0;
-    for (const RowTakenOut& row : visit_->rowsTakenOut) {
-        if (row.keyword != keyword) continue;
-        if (!row.item.empty() && row.item != number &&
-            !(TryParseDouble(number, n) && TryParseDouble(row.item, item) && n == item))
-            continue;
-        out.push_back(row.values);
-    }
+    for (const RowTakenOut& row : visit_->rowsTakenOut)
+        if (row.keyword == keyword && (row.item.empty() || SameValue(row.item, number))) out.push_back(row.values);
     return out;
 }
 
