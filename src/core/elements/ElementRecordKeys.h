@@ -1,6 +1,7 @@
 // What the element's screens know of its records when it is stored (RecordKeys): which held
-// material a stored material's records stand for, and the rows and points the user took out of
-// its tables with their own Delete Row.
+// material a stored material's records stand for, and the rows and points of its tables the user
+// made his own (took out with the tables' own Delete Row and Delete Cell, typed over, emptied or
+// pasted over).
 #pragma once
 
 #include <optional>
@@ -25,7 +26,7 @@ class ElementRecordKeys final : public RecordKeys {
 
     std::optional<int> HeldKey(std::string_view keyword, std::string_view line) const override;
     std::optional<int> StoredKey(std::string_view keyword, std::string_view line) const override;
-    std::vector<std::vector<std::string>> TakenOut(std::string_view keyword, std::string_view head) const override;
+    std::vector<UsersRow> TakenOut(std::string_view keyword, std::string_view head) const override;
     const MaterialRecordKeys* Materials() const { return materials_ ? &*materials_ : nullptr; }
 
   private:

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/HeldCells.h"
+
 namespace korva {
 
 // A text box of a screen (row and column 0), or a cell of one of its tables (the table's name,
@@ -59,15 +61,20 @@ struct SeenAs {
     std::string caption;
 };
 
-// A row (or point) the user took out of a table with the table's own Delete Row: the keyword of
-// the records the table is written to, which of those tables where a block holds several (the
-// number its head gives: a material's as read, a hydrograph's; "" for the only one), and the
-// texts the row held.
+// A row (or point) the user took out of a table with the table's own Delete Row where the screen
+// no longer follows which held row each row of its table shows (HeldCells): the keyword of the
+// records the table is written to, which of those tables where a block holds several (the number
+// its head gives: a material's as read, a hydrograph's; "" for the only one), and the texts the
+// row held.
 struct RowTakenOut {
     std::string keyword;
     std::string item;
     std::vector<std::string> values;
 };
+
+// A table of the element's records, as a grid shows it: the keyword of its records and which of
+// those tables ("" for the only one), as RowTakenOut names them.
+using TableOfRecords = std::pair<std::string, std::string>;
 
 struct ElementVisit {
     // The user's actions on the element's screens, counted.
@@ -81,9 +88,12 @@ struct ElementVisit {
     // The keyword of the records each table the user edited is written to (ScreenModel::
     // RecordsOfTable), with the table ("form", "table"); kept when the screen goes.
     std::map<std::string, std::pair<std::string, std::string>> recordsOfTablesEdited;
-    // The rows (or points) the user took out of the element's tables with their own Delete Row,
-    // in order.
+    // The rows (or points) the user took out of the element's tables with their own Delete Row
+    // where the grid's cells were not followed, in order.
     std::vector<RowTakenOut> rowsTakenOut;
+    // Each table shown on a grid, its cells followed from the reading on: which held row or point
+    // each of its rows shows, and which the user took out or changed.
+    std::map<TableOfRecords, HeldCells> heldCells;
     // What each box typed into (and each cell of a table edited) held when its screen went.
     std::map<ScreenBox, TypedValue> typedValues;
     // The boxes whose value an action on their own screen emptied, changed or took out of sight
@@ -124,6 +134,7 @@ struct ElementVisit {
         typed.clear();
         editedTables.clear();
         rowsTakenOut.clear();
+        heldCells.clear();
         recordsOfTablesEdited.clear();
         typedValues.clear();
         changedInSight.clear();

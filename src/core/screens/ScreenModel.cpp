@@ -10,7 +10,9 @@
 #include "Session.h"
 #include "elements/SaveDispatcher.h"
 #include "screens/GridCellEditing.h"
+#include "screens/HeldCells.h"
 #include "text/NumberText.h"
+#include "text/RecordPairs.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -205,6 +207,7 @@ std::string ScreenModel::Activate() {
             if (b.control->text != b.text || (b.shown && !Shown(b.control->name)))
                 session_.elements.visit.changedOnShow.try_emplace(ScreenBox{FormName(), b.control->name},
                                                                   session_.elements.visit.actions);
+        for (const auto& [name, grid] : grids_) TableShown(name);
         NoteSeen();
     }
     return focus;
@@ -871,29 +874,78 @@ void ScreenModel::TableEdited(const std::string& grid) {
         std::string keyword = RecordsOfTable(grid).keyword;
         if (!keyword.empty()) visit.recordsOfTablesEdited[std::move(keyword)] = {FormName(), grid};
     }
+    NoteTableEdits(grid);
 }
 
 ScreenModel::TableRecords ScreenModel::RecordsOfTable(std::string_view) const { return {}; }
 
-bool ScreenModel::InsertTableRow(const std::string& grid, const GridCellEditing& editing) {
-    if (!editing.InsertRow(Grid(grid))) return false;
-    TableEdited(grid);
-    return true;
+HeldCells* ScreenModel::HeldCellsOf(std::string_view grid) {
+    if (!InElementVisit() || !CellEditingOf(grid)) return nullptr;
+    TableRecords records = RecordsOfTable(grid);
+    if (records.keyword.empty()) return nullptr;
+    auto& held = session_.elements.visit.heldCells;
+    const auto at = held.find(TableOfRecords{std::move(records.keyword), std::move(records.item)});
+    return at == held.end() ? nullptr : &at->second;
 }
 
-bool ScreenModel::DeleteTableRow(const std::string& grid, const GridCellEditing& editing) {
+void ScreenModel::TableShown(const std::string& grid) {
+    const GridCellEditing* editing = InElementVisit() ? CellEditingOf(grid) : nullptr;
+    const GridModel* table = FindGrid(grid);
+    if (!editing || !table) return;
+    TableRecords records = RecordsOfTable(grid);
+    if (records.keyword.empty()) return;
+    if (HeldCells* held = HeldCellsOf(grid)) {
+        held->Resume(*table);
+        return;
+    }
+    const std::optional<PackedRows> packing = PackedRowsOf(records.keyword);
+    session_.elements.visit.heldCells.emplace(
+        TableOfRecords{std::move(records.keyword), std::move(records.item)},
+        HeldCells(*table, TableUnits::Of(editing->Rules(), packing ? packing->values : 0)));
+}
+
+void ScreenModel::NoteTableEdits(const std::string& grid) {
+    if (HeldCells* held = HeldCellsOf(grid))
+        if (const GridModel* table = FindGrid(grid)) held->NoteEdits(*table);
+}
+
+bool ScreenModel::RunTableCommand(const std::string& grid, const GridCellEditing& editing,
+                                  bool (GridCellEditing::*command)(GridModel&) const, bool deleting, bool row) {
     GridModel& table = Grid(grid);
-    std::vector<std::string> values = editing.RowValues(table);
-    if (!editing.DeleteRow(table)) return false;
-    TableEdited(grid);
-    const bool holds = std::any_of(values.begin(), values.end(), [](const std::string& v) { return !TrimView(v).empty(); });
-    if (InElementVisit() && holds) {
+    const int r = table.row;
+    const int c = table.col;
+    std::vector<std::string> values = deleting && row ? editing.RowValues(table) : std::vector<std::string>();
+    if (!(editing.*command)(table)) return false;
+    HeldCells* held = HeldCellsOf(grid);
+    if (held && held->Following()) {
+        held->Follow(r, c, [&](GridModel& g) { (editing.*command)(g); }, deleting);
+    } else if (InElementVisit() && std::any_of(values.begin(), values.end(), [](const std::string& v) {
+                   return !TrimView(v).empty();
+               })) {
+        // A row deleted where the cells are not followed is known by the values it shows.
         TableRecords records = RecordsOfTable(grid);
         if (!records.keyword.empty())
             session_.elements.visit.rowsTakenOut.push_back(
                 {std::move(records.keyword), std::move(records.item), std::move(values)});
     }
+    TableEdited(grid);
     return true;
+}
+
+bool ScreenModel::InsertTableRow(const std::string& grid, const GridCellEditing& editing) {
+    return RunTableCommand(grid, editing, &GridCellEditing::InsertRow, false, true);
+}
+
+bool ScreenModel::DeleteTableRow(const std::string& grid, const GridCellEditing& editing) {
+    return RunTableCommand(grid, editing, &GridCellEditing::DeleteRow, true, true);
+}
+
+bool ScreenModel::InsertTableCell(const std::string& grid, const GridCellEditing& editing) {
+    return RunTableCommand(grid, editing, &GridCellEditing::InsertCell, false, false);
+}
+
+bool ScreenModel::DeleteTableCell(const std::string& grid, const GridCellEditing& editing) {
+    return RunTableCommand(grid, editing, &GridCellEditing::DeleteCell, true, false);
 }
 
 void ScreenModel::CellsEmptiedByAnswer(const std::string& grid, const std::vector<std::pair<int, int>>& cells) {

@@ -26,6 +26,7 @@ namespace korva {
 
 class Session;
 class GridCellEditing;
+class HeldCells;
 
 // What a screen does with a close request while the program is not unloading it.
 enum class CloseClass {
@@ -337,6 +338,14 @@ class ScreenModel {
     // is noted with its values as the user's own. Whether the table changed.
     bool InsertTableRow(const std::string& grid, const GridCellEditing& editing);
     bool DeleteTableRow(const std::string& grid, const GridCellEditing& editing);
+    // Its Insert Cell and Delete Cell, which shift the values after the current cell as the table
+    // shifts them (down its column, or on in reading order): a value deleted is the user's own.
+    bool InsertTableCell(const std::string& grid, const GridCellEditing& editing);
+    bool DeleteTableCell(const std::string& grid, const GridCellEditing& editing);
+    // The cell editing of a table that shows the rows or points of its records in their order, as
+    // the reading puts them there; none for a table of another layout (the hydrograph's table of
+    // variable increments), whose cells are not followed.
+    virtual const GridCellEditing* CellEditingOf(std::string_view /*grid*/) const { return nullptr; }
     // The records a table of the screen is written to: their keyword, and which table of that
     // keyword where a block holds several (the number columns 11-20 of its head give, as the block
     // held it: a material's as it was read, a hydrograph's); none for a table no record holds.
@@ -408,6 +417,13 @@ class ScreenModel {
     const Session& session() const { return session_; }
 
   protected:
+    // A page of a table was brought forward (the screen shown, another material shown): where the
+    // element's visit first shows it, its cells are followed from here on; where it shows it again,
+    // they are followed on from where they were left.
+    void TableShown(const std::string& grid);
+    // The user replaced cells of a table by a command of the screen's own (a file opened into it, a
+    // conversion of its layout): each cell changed is the user's.
+    void NoteTableEdits(const std::string& grid);
     // The user answered a question the screen asked (a dialog of its own), and the answer emptied
     // `cells` (row, column) of a table before the user's eyes: an action of the user's, whose
     // values the element's store does not ask about again.
@@ -614,6 +630,13 @@ class ScreenModel {
     // Notes how the boxes, lists and tables of the screen that hold a value stand before the
     // user's eyes (ElementVisit::seen).
     void NoteSeen() const;
+    // The cells of the table followed for the element's visit (the page shown), none where they are
+    // not followed.
+    HeldCells* HeldCellsOf(std::string_view grid);
+    // Runs a row or cell command of the table at its current cell, its cells following it (a held
+    // cell a command deletes is the user's own), and notes the table edited.
+    bool RunTableCommand(const std::string& grid, const GridCellEditing& editing,
+                         bool (GridCellEditing::*command)(GridModel&) const, bool deleting, bool row);
     LeaveOutcome LeaveBox(const std::string& name, Control& c);
     // Visible (and with `enabled`, enabled) with every frame around it.
     bool Reachable(std::string_view name, bool enabled) const;

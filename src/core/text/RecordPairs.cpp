@@ -444,24 +444,59 @@ std::vector<std::string_view> PointValues(std::string_view row, const PackedRows
     return out;
 }
 
-// The rows and points of a held table that the user took out: each taken row is the first of the
-// table's rows (or points) not taken before that holds its values.
+// Whether the texts hold the values a row taken out held, in any order (a table whose grid shows
+// its columns in another order than its records keep them).
+bool HoldsTheValuesInAnyOrder(const std::vector<std::string_view>& texts, const std::vector<std::string>& taken) {
+    std::vector<std::string_view> left;
+    for (std::string_view t : texts)
+        if (!TrimView(t).empty()) left.push_back(t);
+    for (const std::string& v : taken) {
+        if (TrimView(v).empty()) continue;
+        const auto at = std::find_if(left.begin(), left.end(), [&](std::string_view t) { return SameValue(t, v); });
+        if (at == left.end()) return false;
+        left.erase(at);
+    }
+    return left.empty();
+}
+
+// The rows and points of a held table that the user made his own: each is the row (or point) at
+// its place among those holding a value where that one holds its values (in any order), else the
+// first of the table's rows (or points) not taken before that holds them in order.
 void MarkTakenOut(const Table& table, const std::optional<PackedRows>& packing, const TableParts& parts,
-                  const std::vector<std::vector<std::string>>& taken, std::vector<bool>& rowTaken,
-                  std::vector<bool>& pointTaken) {
+                  const std::vector<UsersRow>& taken, std::vector<bool>& rowTaken, std::vector<bool>& pointTaken) {
     rowTaken.assign(parts.rows.size(), false);
     pointTaken.assign(parts.points.size(), false);
-    for (const std::vector<std::string>& values : taken) {
-        bool found = false;
-        for (std::size_t k = 0; k < parts.points.size() && !found; ++k) {
-            const Point& p = parts.points[k];
-            if (pointTaken[k]) continue;
-            if (HoldsTheValues(PointValues(table.rows[static_cast<std::size_t>(p.row)], *packing, p.slot), values))
-                pointTaken[k] = found = true;
+    auto pointValues = [&](std::size_t k) {
+        const Point& p = parts.points[k];
+        return PointValues(table.rows[static_cast<std::size_t>(p.row)], *packing, p.slot);
+    };
+    // The rows weighed as records of their own that hold a value, by their place.
+    std::vector<std::size_t> rowsHolding;
+    for (std::size_t k = 0; k < parts.rows.size(); ++k) {
+        const std::string_view row = table.rows[static_cast<std::size_t>(parts.rows[k])];
+        if (KeywordView(row) != "ENDTABLE" && static_cast<int>(parts.rows[k]) >= (packing ? packing->firstRow : 0))
+            rowsHolding.push_back(k);
+    }
+    for (const UsersRow& user : taken) {
+        const auto index = static_cast<std::size_t>(user.index);
+        if (packing && !parts.points.empty()) {
+            if (user.index >= 0 && index < parts.points.size() && !pointTaken[index] &&
+                HoldsTheValuesInAnyOrder(pointValues(index), user.values)) {
+                pointTaken[index] = true;
+                continue;
+            }
+        } else if (user.index >= 0 && index < rowsHolding.size() && !rowTaken[rowsHolding[index]] &&
+                   HoldsTheValuesInAnyOrder(RowValues(table.rows[static_cast<std::size_t>(parts.rows[rowsHolding[index]])]),
+                                            user.values)) {
+            rowTaken[rowsHolding[index]] = true;
+            continue;
         }
+        bool found = false;
+        for (std::size_t k = 0; k < parts.points.size() && !found; ++k)
+            if (!pointTaken[k] && HoldsTheValues(pointValues(k), user.values)) pointTaken[k] = found = true;
         for (std::size_t k = 0; k < parts.rows.size() && !found; ++k) {
             const std::string_view row = table.rows[static_cast<std::size_t>(parts.rows[k])];
-            if (!rowTaken[k] && KeywordView(row) != "ENDTABLE" && HoldsTheValues(RowValues(row), values))
+            if (!rowTaken[k] && KeywordView(row) != "ENDTABLE" && HoldsTheValues(RowValues(row), user.values))
                 rowTaken[k] = found = true;
         }
     }
@@ -483,8 +518,7 @@ class TablePairing {
     TablePairing(const Table& held, const Table* stored, const RecordKeys* keys)
         : held_(held), stored_(stored), packing_(PackedRowsOf(held.keyword)), mine_(PartsOf(held, packing_)) {
         MarkTakenOut(held, packing_, mine_,
-                     keys && held.head.data() ? keys->TakenOut(held.keyword, held.head)
-                                              : std::vector<std::vector<std::string>>{},
+                     keys && held.head.data() ? keys->TakenOut(held.keyword, held.head) : std::vector<UsersRow>{},
                      rowTaken_, pointTaken_);
         rowPair_.assign(mine_.rows.size(), -1);
         pointPair_.assign(mine_.points.size(), -1);
@@ -598,12 +632,13 @@ class TablePairing {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> RecordKeys::TakenOut(std::string_view, std::string_view) const { return {}; }
+std::vector<UsersRow> RecordKeys::TakenOut(std::string_view, std::string_view) const { return {}; }
 
 std::optional<PackedRows> PackedRowsOf(std::string_view keyword) {
     if (keyword == "ASCOORD" || keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "CLPROFILE")
         return PackedRows{0, 11, 3, 2};
     if (keyword == "HYD") return PackedRows{1, 21, 5, 1};
+    if (keyword == "RAINTABLE") return PackedRows{0, 21, 5, 1};
     return std::nullopt;
 }
 

@@ -21,6 +21,15 @@ std::string_view WithoutEndBlanks(std::string_view line);
 // stored with the blanks a writer pads its records with gives what the block without them gave.
 bool SameLines(std::string_view a, std::string_view b);
 
+// A row (or point) of a held table that the user made his own: took out with the table's Delete
+// Row or Delete Cell, typed over, emptied or pasted over. The texts it held (a point of a packed
+// table: its values) and, where the screens know it, its place among the table's rows (or points)
+// that hold a value (-1 where they do not).
+struct UsersRow {
+    std::vector<std::string> values;
+    int index = -1;
+};
+
 // What the element's screens know of which held record a stored one stands for (a material that
 // the materials screen's buttons renumbered): a key of a record, a table's head or one of its rows
 // (`keyword` is then its table's), in the held block or in the stored one. A record with a key is
@@ -31,10 +40,10 @@ class RecordKeys {
     virtual ~RecordKeys() = default;
     virtual std::optional<int> HeldKey(std::string_view keyword, std::string_view line) const = 0;
     virtual std::optional<int> StoredKey(std::string_view keyword, std::string_view line) const = 0;
-    // The rows the user took out of the held table that `head` heads (of the keyword) with the
-    // table's own Delete Row, each as the texts it held (a point of a packed table: its values):
-    // a held row or point that holds those values is the user's own, and goes without a word.
-    virtual std::vector<std::vector<std::string>> TakenOut(std::string_view keyword, std::string_view head) const;
+    // The rows of the held table that `head` heads (of the keyword) that the user made his own:
+    // each is the row (or point) at its place where that one holds its values, else the first that
+    // does; it goes without a word, and no other row is paired with what took its place.
+    virtual std::vector<UsersRow> TakenOut(std::string_view keyword, std::string_view head) const;
 };
 
 // How a table packs its points into its rows, several to a record: from its row `firstRow` on
@@ -48,7 +57,8 @@ struct PackedRows {
     int values = 2;
 };
 // The material coordinates and the surface and centre-line profiles hold three points of a
-// station and an elevation a row; a hydrograph five discharges a row after its time increment.
+// station and an elevation a row; a hydrograph five discharges a row after its time increment; a
+// raintable five values a row.
 std::optional<PackedRows> PackedRowsOf(std::string_view keyword);
 
 // A record of the held block and the record of the stored block in its place; `after` has no

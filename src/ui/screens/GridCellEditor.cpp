@@ -384,7 +384,8 @@ void GridCellEditor::Run(GridCommand command) {
     // The grid's current cell is the one the commands act on: the table keeps it in step with
     // every selection the user makes, and the screen may have moved it since.
     bool changed = false;
-    // The row commands are noted by the screen itself (a row deleted is the user's own).
+    // The row and cell commands are noted by the screen itself (a row or value deleted is the
+    // user's own).
     bool noted = false;
     switch (command) {
         case GridCommand::Copy:
@@ -417,13 +418,13 @@ void GridCellEditor::Run(GridCommand command) {
             changed = noted = screen_.InsertTableRow(gridName_, editing_);
             break;
         case GridCommand::InsertCell:
-            changed = editing_.InsertCell(grid_);
+            changed = noted = screen_.InsertTableCell(gridName_, editing_);
             break;
         case GridCommand::DeleteRow:
             changed = noted = screen_.DeleteTableRow(gridName_, editing_);
             break;
         case GridCommand::DeleteCell:
-            changed = editing_.DeleteCell(grid_);
+            changed = noted = screen_.DeleteTableCell(gridName_, editing_);
             break;
         case GridCommand::Separator:
             break;

@@ -171,8 +171,11 @@ struct TakenOutKeys : RecordKeys {
     std::vector<std::vector<std::string>> rows;
     std::optional<int> HeldKey(std::string_view, std::string_view) const override { return std::nullopt; }
     std::optional<int> StoredKey(std::string_view, std::string_view) const override { return std::nullopt; }
-    std::vector<std::vector<std::string>> TakenOut(std::string_view k, std::string_view) const override {
-        return k == keyword ? rows : std::vector<std::vector<std::string>>{};
+    std::vector<UsersRow> TakenOut(std::string_view k, std::string_view) const override {
+        std::vector<UsersRow> out;
+        if (k == keyword)
+            for (const std::vector<std::string>& values : rows) out.push_back({values, -1});
+        return out;
     }
 };
 

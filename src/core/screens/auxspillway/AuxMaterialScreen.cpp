@@ -196,6 +196,7 @@ void AuxMaterialScreen::ShowMaterial(int n) {
         g.SetText(2, j, m.Elevation[static_cast<std::size_t>(j)]);
     }
     PutCell(g, 1, 1);
+    TableShown("grdTable");
 }
 
 void AuxMaterialScreen::ClearMaterialScreen() {
@@ -206,6 +207,7 @@ void AuxMaterialScreen::ClearMaterialScreen() {
     for (int r = 1; r <= 2; ++r)
         for (int j = 1; j <= kPoints; ++j) g.SetText(r, j, "");
     PutCell(g, 1, 1);
+    TableShown("grdTable");
 }
 
 void AuxMaterialScreen::StoreMaterial(int n) {

@@ -27,6 +27,9 @@ class AuxMaterialScreen : public AuxChainScreen {
     const char* FormName() const override { return kFormName; }
     // The material shown, by the number it was read as.
     TableRecords RecordsOfTable(std::string_view grid) const override;
+    const GridCellEditing* CellEditingOf(std::string_view grid) const override {
+        return grid == "grdTable" ? &editing : nullptr;
+    }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string FormAtFault(const CheckerField& fault) const override;

@@ -19,6 +19,9 @@ class CenterlineProfileScreen : public StructureScreen {
 
     const char* FormName() const override { return kFormName; }
     TableRecords RecordsOfTable(std::string_view) const override { return {"CLPROFILE", {}}; }
+    const GridCellEditing* CellEditingOf(std::string_view grid) const override {
+        return grid == "grdTable" ? &editing : nullptr;
+    }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string_view Caption() const override { return "Profile: Valley X-Sect"; }

@@ -25,6 +25,9 @@ class StructureTableScreen : public StructureScreen {
 
     const char* FormName() const override { return kFormName; }
     TableRecords RecordsOfTable(std::string_view) const override { return {"STRUCTURE", {}}; }
+    const GridCellEditing* CellEditingOf(std::string_view grid) const override {
+        return grid == "grdTable" ? &editing : nullptr;
+    }
     // Where the checker's fields lie: FieldsAtFault.cpp beside this file.
     FieldPlace FieldAtFault(const CheckerField& fault) override;
     std::string_view Caption() const override { return "Structure Data Table"; }

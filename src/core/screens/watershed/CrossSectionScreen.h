@@ -20,6 +20,9 @@ class CrossSectionScreen : public WatershedScreen {
 
     const char* FormName() const override { return kFormName; }
     TableRecords RecordsOfTable(std::string_view) const override { return {"XSECTN", {}}; }
+    const GridCellEditing* CellEditingOf(std::string_view grid) const override {
+        return grid == "grdTable" ? &editing : nullptr;
+    }
     std::string_view Caption() const override { return "Reach Cross Section"; }
     int GoToNumber() const override { return 33; }
     std::string HelpTopic() const override { return "html/shel73ji.htm"; }

@@ -392,6 +392,7 @@ void HydrographTableScreen::Convert() {
                       i <= result.nc
                           ? NumberText(result.Q[static_cast<std::size_t>(i)]).substr(0, 10)
                           : "");
+        NoteTableEdits("grdTable");
     } else {
         const double a = LeadingNumber(Text("txtConst"));
         Select("optVariable");
@@ -443,6 +444,7 @@ void HydrographTableScreen::LoadHydBlock(const std::string& block) {
     LoadHydrographTable(session(), block, /*keepTitleWhenBlank=*/true);
     SetRowNum(LeadingNumber(Text("txtConst")));
     MarkChanged();
+    NoteTableEdits("grdTable");
 }
 
 void HydrographTableScreen::OpenFile() {
@@ -596,6 +598,7 @@ void HydrographTableScreen::ImportKorva(const Chooser& choose) {
     g.row = g.rowSel = 1;
     g.col = g.colSel = 1;
     MarkChanged();
+    NoteTableEdits("grdTable");
 }
 
 void HydrographTableScreen::ImportGX71(const Chooser& choose) {
@@ -637,6 +640,7 @@ void HydrographTableScreen::ImportGX71(const Chooser& choose) {
     g.row = g.rowSel = 1;
     g.col = g.colSel = 1;
     MarkChanged();
+    NoteTableEdits("grdTable");
 }
 
 void HydrographTableScreen::ImportTab() {

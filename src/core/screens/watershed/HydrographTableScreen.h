@@ -30,6 +30,9 @@ class HydrographTableScreen : public WatershedScreen {
     const char* FormName() const override { return kFormName; }
     // The hydrograph on the screen, by its number.
     TableRecords RecordsOfTable(std::string_view grid) const override;
+    const GridCellEditing* CellEditingOf(std::string_view grid) const override {
+        return grid == "grdTable" ? &constEditing : nullptr;
+    }
     std::string_view Caption() const override { return caption_; }
     // The table shows one hydrograph of the element's slots.
     bool ShowsOneOfMany() const override { return true; }

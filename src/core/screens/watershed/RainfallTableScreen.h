@@ -24,6 +24,9 @@ class RainfallTableScreen : public WatershedScreen {
 
     const char* FormName() const override { return kFormName; }
     TableRecords RecordsOfTable(std::string_view) const override { return {"RAINTABLE", {}}; }
+    const GridCellEditing* CellEditingOf(std::string_view grid) const override {
+        return grid == "grdTable" ? &editing : nullptr;
+    }
     std::string_view Caption() const override { return "Rainfall Distribution Table"; }
     int GoToNumber() const override { return 24; }
     std::string HelpTopic() const override { return "html/shel5ap1.htm"; }

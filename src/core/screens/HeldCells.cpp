@@ -1,0 +1,197 @@
+#include "screens/HeldCells.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "screens/GridCellEditing.h"
+#include "text/RecordText.h"
+
+namespace korva {
+
+namespace {
+
+std::vector<int> Range(int from, int to) {
+    std::vector<int> out;
+    for (int k = from; k <= to; ++k) out.push_back(k);
+    return out;
+}
+
+}  // namespace
+
+TableUnits TableUnits::Of(const GridEditRules& rules, int valuesPerPoint) {
+    TableUnits u;
+    u.firstRow = rules.firstRow;
+    u.lastRow = rules.lastRow;
+    if (rules.pointsInColumns) {
+        u.kind = Kind::Columns;
+        u.cols = Range(rules.firstCol, rules.lastCol);
+    } else if (valuesPerPoint == 1) {
+        u.kind = Kind::Cells;
+        u.cols = rules.cellColumns.empty() ? Range(rules.firstCol, rules.lastCol) : rules.cellColumns;
+    } else {
+        u.kind = Kind::Rows;
+        u.cols = rules.rowColumns.empty() ? Range(rules.firstCol, rules.lastCol) : rules.rowColumns;
+    }
+    return u;
+}
+
+int TableUnits::Count() const {
+    const int rows = std::max(lastRow - firstRow + 1, 0);
+    const int cols = static_cast<int>(this->cols.size());
+    switch (kind) {
+        case Kind::Columns: return cols;
+        case Kind::Cells: return rows * cols;
+        case Kind::Rows: return rows;
+    }
+    return 0;
+}
+
+int TableUnits::Slots() const {
+    switch (kind) {
+        case Kind::Columns: return std::max(lastRow - firstRow + 1, 0);
+        case Kind::Cells: return 1;
+        case Kind::Rows: return static_cast<int>(cols.size());
+    }
+    return 0;
+}
+
+std::pair<int, int> TableUnits::Cell(int unit, int slot) const {
+    const int width = static_cast<int>(cols.size());
+    switch (kind) {
+        case Kind::Columns: return {firstRow + slot, cols[static_cast<std::size_t>(unit)]};
+        case Kind::Cells: return {firstRow + unit / width, cols[static_cast<std::size_t>(unit % width)]};
+        case Kind::Rows: return {firstRow + unit, cols[static_cast<std::size_t>(slot)]};
+    }
+    return {0, 0};
+}
+
+HeldCells::HeldCells(const GridModel& grid, TableUnits units)
+    : units_(std::move(units)),
+      origins_(grid.Rows(), grid.Cols(), grid.FixedRows(), grid.FixedCols()),
+      mirror_(grid.Rows(), grid.Cols(), grid.FixedRows(), grid.FixedCols()) {
+    const int count = units_.Count();
+    const int slots = units_.Slots();
+    for (int u = 0; u < count; ++u) {
+        std::vector<int> ids;
+        for (int s = 0; s < slots; ++s) {
+            const auto [row, col] = units_.Cell(u, s);
+            const std::string& text = grid.Text(row, col);
+            if (text.empty()) continue;
+            mirror_.SetText(row, col, text);
+            if (TrimView(text).empty()) continue;
+            ids.push_back(static_cast<int>(held_.size()));
+            origins_.SetText(row, col, std::to_string(held_.size() + 1));
+            held_.push_back({s, text});
+        }
+        if (!ids.empty()) heldUnits_.push_back(std::move(ids));
+    }
+}
+
+std::optional<int> HeldCells::IdAt(const GridModel& grid, int row, int col) const {
+    const std::string& text = grid.Text(row, col);
+    int id = 0;
+    if (text.empty() || std::from_chars(text.data(), text.data() + text.size(), id).ec != std::errc() || id < 1 ||
+        id > static_cast<int>(held_.size()))
+        return std::nullopt;
+    return id - 1;
+}
+
+void HeldCells::NoteGone(bool deleting) {
+    std::vector<bool> present(held_.size(), false);
+    origins_.ForEachFilled([&](int row, int col, const std::string&) {
+        if (const std::optional<int> id = IdAt(origins_, row, col)) present[static_cast<std::size_t>(*id)] = true;
+    });
+    for (std::size_t id = 0; id < held_.size(); ++id)
+        if (!present[id] && held_[id].fate == Fate::There) held_[id].fate = deleting ? Fate::Deleted : Fate::PushedOut;
+}
+
+void HeldCells::NoteEdits(const GridModel& grid) {
+    if (!following_) return;
+    const int count = units_.Count();
+    const int slots = units_.Slots();
+    for (int u = 0; u < count; ++u)
+        for (int s = 0; s < slots; ++s) {
+            const auto [row, col] = units_.Cell(u, s);
+            const std::string& now = grid.Text(row, col);
+            if (now == mirror_.Text(row, col)) continue;
+            if (const std::optional<int> id = IdAt(origins_, row, col)) held_[static_cast<std::size_t>(*id)].changed = true;
+            mirror_.SetText(row, col, now);
+        }
+}
+
+bool HeldCells::Resume(const GridModel& grid) {
+    if (!following_) return false;
+    const int count = units_.Count();
+    const int slots = units_.Slots();
+    auto text = [&](const GridModel& g, int u, int s) -> const std::string& {
+        const auto [row, col] = units_.Cell(u, s);
+        return g.Text(row, col);
+    };
+    auto holds = [&](const GridModel& g, int u) {
+        for (int s = 0; s < slots; ++s)
+            if (!TrimView(text(g, u, s)).empty()) return true;
+        return false;
+    };
+    bool same = true;
+    for (int u = 0; u < count && same; ++u)
+        for (int s = 0; s < slots && same; ++s) same = text(grid, u, s) == text(mirror_, u, s);
+    if (same) return true;
+    // The units left holding a value, in order, from the first on.
+    std::vector<int> kept;
+    for (int u = 0; u < count; ++u)
+        if (holds(mirror_, u)) kept.push_back(u);
+    bool compacted = true;
+    for (int u = 0; u < count && compacted; ++u) {
+        const bool at = u < static_cast<int>(kept.size());
+        for (int s = 0; s < slots && compacted; ++s)
+            compacted = at ? text(grid, u, s) == text(mirror_, kept[static_cast<std::size_t>(u)], s) : !holds(grid, u);
+    }
+    if (!compacted) {
+        frozen_ = Compute();
+        following_ = false;
+        return false;
+    }
+    GridModel origins(origins_.Rows(), origins_.Cols(), origins_.FixedRows(), origins_.FixedCols());
+    GridModel mirror(mirror_.Rows(), mirror_.Cols(), mirror_.FixedRows(), mirror_.FixedCols());
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        for (int s = 0; s < slots; ++s) {
+            const auto [row, col] = units_.Cell(static_cast<int>(k), s);
+            const auto [was, wasCol] = units_.Cell(kept[k], s);
+            origins.SetText(row, col, origins_.Text(was, wasCol));
+            mirror.SetText(row, col, mirror_.Text(was, wasCol));
+        }
+    origins_ = std::move(origins);
+    mirror_ = std::move(mirror);
+    return true;
+}
+
+std::vector<UsersUnit> HeldCells::UsersOwn() const { return following_ ? Compute() : frozen_; }
+
+std::vector<UsersUnit> HeldCells::Compute() const {
+    std::vector<UsersUnit> out;
+    for (std::size_t k = 0; k < heldUnits_.size(); ++k) {
+        const std::vector<int>& ids = heldUnits_[k];
+        // Taken out whole, or typed over, emptied or pasted over in part. A row whose cells a
+        // Delete Cell only moved apart is not the user's: what the store leaves of it is compared
+        // as it stands.
+        const bool deleted = std::all_of(ids.begin(), ids.end(), [&](int id) {
+            return held_[static_cast<std::size_t>(id)].fate == Fate::Deleted;
+        });
+        const bool changed = std::any_of(ids.begin(), ids.end(), [&](int id) {
+            const Held& h = held_[static_cast<std::size_t>(id)];
+            return h.changed && h.fate != Fate::PushedOut;
+        });
+        if (!deleted && !changed) continue;
+        UsersUnit unit;
+        unit.index = static_cast<int>(k);
+        unit.values.assign(static_cast<std::size_t>(units_.Slots()), std::string());
+        for (int id : ids) {
+            const Held& h = held_[static_cast<std::size_t>(id)];
+            unit.values[static_cast<std::size_t>(h.slot)] = h.text;
+        }
+        out.push_back(std::move(unit));
+    }
+    return out;
+}
+
+}  // namespace korva

@@ -1,0 +1,106 @@
+// Which row or point of a table, as the element's reading showed it, each row or point of its grid
+// shows now: the grid's cells are followed from the reading on, through every row and cell the
+// user inserts or deletes, and what the user types over, empties or pastes over is noted. The
+// store goes by it: a held row or point the user took out or changed is the user's own, whatever
+// was typed into it before it went and however alike the values left are.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "screens/GridModel.h"
+
+namespace korva {
+
+struct GridEditRules;
+
+// How the cells of a table's grid stand for the rows or points its records keep: each row of the
+// grid a record (its value columns, in the order the row gives them), each column a point (a
+// profile: station above elevation, the points running across the grid), or each value cell a
+// point, in reading order (a hydrograph's discharges, a rainfall table's values, several to a
+// record).
+struct TableUnits {
+    enum class Kind { Rows, Columns, Cells };
+    Kind kind = Kind::Rows;
+    int firstRow = 1;
+    int lastRow = 0;
+    // The value columns.
+    std::vector<int> cols;
+
+    // The units of a grid edited by `rules` whose records keep `valuesPerPoint` values a point,
+    // several points a record (0: a row a record).
+    static TableUnits Of(const GridEditRules& rules, int valuesPerPoint);
+    int Count() const;
+    int Slots() const;
+    // The cell (row, column) of a unit's slot.
+    std::pair<int, int> Cell(int unit, int slot) const;
+};
+
+// A held row or point that the user made his own: took out (Delete Row, Delete Cell), typed over,
+// emptied or pasted over. Its place among the held table's rows (or points) that hold a value, and
+// its values as they were read.
+struct UsersUnit {
+    int index = -1;
+    std::vector<std::string> values;
+};
+
+class HeldCells {
+  public:
+    // Starts from the grid as it stands (as the reading left it).
+    HeldCells(const GridModel& grid, TableUnits units);
+
+    // Whether the cells are still followed: a page shown again that stands otherwise than it was
+    // left (its table written and read again in another form) is followed no more.
+    bool Following() const { return following_; }
+
+    // A row or cell command ran on the grid with its current cell at (row, col): `command` runs it
+    // on a grid of the same size, so that the cells follow. A held cell that goes is the user's
+    // own where the command deletes; one an insert pushes off the end of the table is not.
+    template <class Command>
+    void Follow(int row, int col, Command command, bool deleting) {
+        if (!following_) return;
+        for (GridModel* g : {&origins_, &mirror_}) {
+            g->row = g->rowSel = row;
+            g->col = g->colSel = col;
+            command(*g);
+        }
+        NoteGone(deleting);
+    }
+    // The user changed cells of the grid through its view (typed, pasted, emptied): each value cell
+    // that differs from the grid as last followed is the user's.
+    void NoteEdits(const GridModel& grid);
+    // The page shown again: true where the grid stands as it was left, or so with its blank rows
+    // or points dropped (a material's points stored without gaps); else it is followed no more.
+    bool Resume(const GridModel& grid);
+
+    // The held rows or points the user made his own, in their order.
+    std::vector<UsersUnit> UsersOwn() const;
+
+  private:
+    enum class Fate { There, Deleted, PushedOut };
+    struct Held {
+        int slot = 0;
+        std::string text;
+        Fate fate = Fate::There;
+        bool changed = false;
+    };
+    // The held cell a cell of the grid shows, by its number in held_; none where it shows none.
+    std::optional<int> IdAt(const GridModel& grid, int row, int col) const;
+    void NoteGone(bool deleting);
+    std::vector<UsersUnit> Compute() const;
+
+    TableUnits units_;
+    std::vector<Held> held_;
+    // The held units holding a value, each with the numbers of its held cells.
+    std::vector<std::vector<int>> heldUnits_;
+    // Each cell: the number of the held cell it shows, plus one, as text ("" for none).
+    GridModel origins_;
+    // The grid as last followed.
+    GridModel mirror_;
+    bool following_ = true;
+    std::vector<UsersUnit> frozen_;
+};
+
+}  // namespace korva
