@@ -1,14 +1,16 @@
-// The grids' own Delete Row and Insert Row, pressed as the user presses them on every grid with
-// cell editing that the screens of a structure, subwatershed or reach show: the structure table,
-// the centre-line profile, the rainfall distribution table, the hydrograph table (its table of a
-// constant time increment, and each hydrograph the screen's Next brings forward), the auxiliary
-// spillway's surface profile, surface conditions and materials (each material brought forward
-// with "Next Material") and the reach cross section. For every element of the files of the
+// The grids' own Delete Row, Insert Row and Delete Cell, pressed as the user presses them on every
+// grid with cell editing that the screens of a structure, subwatershed or reach show: the structure
+// table, the centre-line profile, the rainfall distribution table, the hydrograph table (its table
+// of a constant time increment, and each hydrograph the screen's Next brings forward), the
+// auxiliary spillway's surface profile, surface conditions and materials (each material brought
+// forward with "Next Material") and the reach cross section. For every element of the files of the
 // choice sweep, the file is opened afresh for each press, the element opened on its first screen
 // and the grid's screen brought forward as the choice sweep brings a screen (Next, else the GoTo
 // menu, else the menu to a screen from which Next leads to it); the user clicks a cell of a row
-// that holds a value (on a grid of points in columns, of the point's column) and runs the command
-// from the grid's Edit menu: Delete Row on every such row, and separately Insert Row above it.
+// that holds a value (on a grid of points in columns, of the point's column) and, each on a file of
+// its own: runs Delete Row from the grid's Edit menu, Insert Row above it, Delete Cell at the cell;
+// types a value over the cell and then runs Delete Row; selects the row's (or point's) cells and
+// empties them with Delete (Shift+Del).
 // The element is then left by the Schematic button, or by the GoTo menu's schematic where the
 // screen's check refuses the table, each question answered Yes (the structure table's "Choose
 // Value" with the storage column, which keeps the value of every row; the surface area keeps the
@@ -18,27 +20,31 @@
 // first and last dozen and on three dozen spread between: each press opens the file again, some
 // 4 ms, and a hydrograph holds up to 5000 discharges.
 //
-// What the store must do follows from the command alone, measured against the baseline: the same
+// What the store must do follows from the action alone, measured against the baseline: the same
 // element opened, its grid's screen brought forward the same way and the element left the same
 // way (Schematic button or menu) with nothing pressed, its stored block and the questions it
 // asked.
 // - Insert Row: the stored block gives the values of the baseline's, and the store names nothing
 //   the baseline did not (a table given as points packed into its records may keep the blank
 //   point in its place).
-// - Delete Row: the stored block is the baseline's with the values of the row or point deleted
-//   gone from its table and nothing else changed, but for the values the writer computes from the
-//   table (the table of computed values); the questions name nothing beyond the baseline's: no
-//   record whose points (the point deleted aside) stand, in order, in the stored table, no value
-//   the stored block holds, and not the row or point deleted, which the user took out before
-//   their eyes.
+// - Delete Row, with or without a value typed over first, and the row's cells emptied: the stored
+//   block is the baseline's with the values the row or point held as it was read gone from its
+//   table and nothing else changed, but for the values the writer computes from the table (the
+//   table of computed values); the questions name nothing beyond the baseline's: no record whose
+//   points (the user's own aside) stand, in order, in the stored table, no value the stored block
+//   holds, and not the row or point the user took out, whatever was typed into it.
+// - Delete Cell: on a table of one value a point (a hydrograph's discharges, a raintable's values,
+//   several to a record) as Delete Row, the value deleted the point taken out; on a table of
+//   several values a row, the values the user took out go, and any other value that goes is in a
+//   record the question names.
 // Values are compared as numbers where both are numbers ("6.2" and "6.20" are one value); a table
 // is compared as its sequence of rows, or of points where its records pack them: three points of
-// two values from column 11 (ASCOORD, ASSPRFL, CLPROFILE), five discharges from column 21 after
-// the time increment's row (HYD).
+// two values from column 11 (ASCOORD, ASSPRFL, CLPROFILE), five values from column 21 (RAINTABLE,
+// and HYD after the time increment's row).
 //
 // Each failure is one line: the kind of failure in brackets, then the file, the element, the
 // grid's screen (the material or hydrograph shown), the row or point with what it held, the
-// command, and what was asked or stored. A case fails with all its lines, counted by kind.
+// action, and what was asked or stored. A case fails with all its lines, counted by kind.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -99,7 +105,7 @@ const std::vector<SweptGrid> kGrids = {
     {CenterlineProfileScreen::kFormName, "grdTable",
      &EditingOf<CenterlineProfileScreen, &CenterlineProfileScreen::editing>, "CLPROFILE", Pages::One, 2, 3, 11},
     {RainfallTableScreen::kFormName, "grdTable", &EditingOf<RainfallTableScreen, &RainfallTableScreen::editing>,
-     "RAINTABLE"},
+     "RAINTABLE", Pages::One, 1, 5, 21},
     {HydrographTableScreen::kFormName, "grdTable",
      &EditingOf<HydrographTableScreen, &HydrographTableScreen::constEditing>, "HYD", Pages::Hydrographs, 1, 5, 21, 1},
     {AuxSurfProfileScreen::kFormName, "grdTable", &EditingOf<AuxSurfProfileScreen, &AuxSurfProfileScreen::editing>,
@@ -150,13 +156,34 @@ bool NamesComputed(const char* form, const std::string& line) {
     return Computed(form, std::string_view(line).substr(0, comma), from, to);
 }
 
-enum class RowCommand { Delete, Insert };
+// What the user does at a row (or point) of a grid: the grid's own Delete Row, Insert Row or
+// Delete Cell from its Edit menu; a value typed over the cell clicked, then Delete Row; the row's
+// (or point's) cells selected and emptied with Delete (Shift+Del).
+enum class RowCommand { Delete, Insert, DeleteCell, TypeOverThenDelete, Empty };
 
-const char* CommandName(RowCommand c) { return c == RowCommand::Delete ? "Delete Row" : "Insert Row"; }
+const char* CommandName(RowCommand c) {
+    switch (c) {
+        case RowCommand::Delete: return "Delete Row";
+        case RowCommand::Insert: return "Insert Row";
+        case RowCommand::DeleteCell: return "Delete Cell";
+        case RowCommand::TypeOverThenDelete: return "a value typed over, then Delete Row";
+        case RowCommand::Empty: return "its cells emptied with Delete";
+    }
+    return "";
+}
+
+// Whether the command takes the row (or point) out of the table.
+bool TakesTheRowOut(RowCommand c) {
+    return c == RowCommand::Delete || c == RowCommand::TypeOverThenDelete || c == RowCommand::Empty;
+}
+
+// The value typed over a cell: one digit, which no cell the sweep clicks holds as it is.
+constexpr char kTypedOver = '7';
 
 // The user clicks the cell, which becomes the grid's current cell (the screen's own step after a
-// selection runs, as the view runs it), and runs the command from the grid's Edit menu, as the
-// view's Edit menu runs it. Whether the table changed.
+// selection runs, as the view runs it), and does what the command says as the view runs it: the
+// grid's Edit menu, keys typed into the cell (each edit noted as the view notes it), the selection
+// of the row's or point's cells. Whether the table changed.
 bool Press(ScreenModel& screen, const std::string& grid, GridCellEditing& editing, int row, int col,
            RowCommand command) {
     GridModel& g = screen.Grid(grid);
@@ -164,8 +191,42 @@ bool Press(ScreenModel& screen, const std::string& grid, GridCellEditing& editin
     g.col = g.colSel = col;
     editing.SelectionChanged();
     if (editing.afterSelectionChange) editing.afterSelectionChange(g);
-    const bool changed =
-        command == RowCommand::Delete ? screen.DeleteTableRow(grid, editing) : screen.InsertTableRow(grid, editing);
+    bool changed = false;
+    switch (command) {
+        case RowCommand::Delete:
+            changed = screen.DeleteTableRow(grid, editing);
+            break;
+        case RowCommand::Insert:
+            changed = screen.InsertTableRow(grid, editing);
+            break;
+        case RowCommand::DeleteCell:
+            changed = screen.DeleteTableCell(grid, editing);
+            break;
+        case RowCommand::TypeOverThenDelete: {
+            bool enter = false;
+            if (!editing.KeyPress(g, kTypedOver, enter).changed) return false;
+            screen.TableEdited(grid);
+            g.row = g.rowSel = row;
+            g.col = g.colSel = col;
+            changed = screen.DeleteTableRow(grid, editing);
+            break;
+        }
+        case RowCommand::Empty: {
+            const GridEditRules& r = editing.Rules();
+            if (r.pointsInColumns) {
+                g.row = r.firstRow;
+                g.rowSel = r.shiftLastRow < 0 ? r.lastRow : r.shiftLastRow;
+            } else {
+                const std::vector<int>& cols = r.rowColumns;
+                g.col = cols.empty() ? r.firstCol : *std::min_element(cols.begin(), cols.end());
+                g.colSel = cols.empty() ? r.lastCol : *std::max_element(cols.begin(), cols.end());
+            }
+            GridDelete(g);
+            screen.TableEdited(grid);
+            changed = true;
+            break;
+        }
+    }
     editing.SelectionChanged();
     return changed;
 }
@@ -281,6 +342,32 @@ std::string Render(const std::vector<Item>& items, std::size_t from = 0) {
     if (from > 0 || items.size() > from + kShown)
         out += (items.size() > from + kShown ? " | ..." : "") + std::string(" (") + std::to_string(items.size()) + " in all)";
     return "[" + out + "]";
+}
+
+// The values of the items of `was` less one value (`less`) that the items of `now` do not hold,
+// taken together in any order; and whether `now` holds a value that `was` less that one does not.
+struct ValuesGone {
+    std::vector<std::string> gone;
+    bool added = false;
+};
+ValuesGone ValuesLess(const std::vector<Item>& was, const std::vector<Item>& now, const std::string& less) {
+    std::vector<std::string> left;
+    for (const Item& item : was)
+        for (const std::string& v : item)
+            if (!TrimView(v).empty()) left.emplace_back(TrimView(v));
+    auto take = [&left](std::string_view v) {
+        const auto at = std::find_if(left.begin(), left.end(), [&](const std::string& l) { return SameValue(l, v); });
+        if (at == left.end()) return false;
+        left.erase(at);
+        return true;
+    };
+    ValuesGone out;
+    if (!TrimView(less).empty()) out.added = !take(TrimView(less));
+    for (const Item& item : now)
+        for (const std::string& v : item)
+            if (!TrimView(v).empty() && !take(TrimView(v))) out.added = true;
+    out.gone = std::move(left);
+    return out;
 }
 
 // The first place where two tables differ.
@@ -536,17 +623,35 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         GridCellEditing* editing = c.grid->editing(screen);
         GridModel& g = screen.Grid(c.grid->grid);
         const std::string number = PageNumber(*f, *c.grid);
-        const std::vector<std::string> texts = RowTexts(g, *editing, c.at);
+        // What the command takes out: the row's (or point's) texts, or the cell's.
+        const bool cell = c.command == RowCommand::DeleteCell;
+        const std::vector<std::string> texts =
+            cell ? std::vector<std::string>{g.Text(c.at.row, c.at.col)} : RowTexts(g, *editing, c.at);
         const std::string where = Where(*f, c, caption, number, texts);
         if (c.command == RowCommand::Insert && !Blank(RowTexts(g, *editing, ShiftedRows(*editing).back()))) {
             ++full_;
             return;
         }
-        // The rows (or points) holding a value above the one pressed.
+        // The items of the table the command takes out (a value a point: each value the row
+        // shows), and how many of the table's items stand before them: the rows (or points)
+        // holding a value above the one pressed, or their values.
+        const bool single = c.grid->values == 1;
+        std::vector<Item> taken;
+        if (single) {
+            for (const std::string& t : texts)
+                if (!TrimView(t).empty()) taken.push_back({t});
+        } else if (!Blank(texts)) {
+            taken.push_back(texts);
+        }
         std::size_t place = 0;
         for (const GridRow& other : ShiftedRows(*editing)) {
             if (other.index == c.at.index) break;
-            if (!Blank(RowTexts(g, *editing, other))) ++place;
+            const std::vector<std::string> above = RowTexts(g, *editing, other);
+            if (single)
+                place += static_cast<std::size_t>(
+                    std::count_if(above.begin(), above.end(), [](const std::string& t) { return !TrimView(t).empty(); }));
+            else if (!Blank(above))
+                ++place;
         }
         ++presses_;
         if (!Press(screen, c.grid->grid, *editing, c.at.row, c.at.col, c.command)) {
@@ -568,19 +673,44 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         const BlockTable now = ReadTable(after.block, *c.grid, number);
         // The held block's records of the table, whichever number the block gave its material.
         const BlockTable held = ReadTable(held_, *c.grid, "*");
-        // The table: the baseline's, less the row or point deleted (the one at its place among
-        // those holding a value, else any that holds its values).
+        // The table: the baseline's, less the items taken out (those at their place among the
+        // items holding a value, else any run of items that holds their values). Delete Cell on a
+        // table of several values a row moves the values of its column (or row) on into other
+        // rows: the values the user took out go, and nothing else does.
         std::vector<std::vector<Item>> due;
-        if (c.command == RowCommand::Delete)
-            for (std::size_t j = 0; j < was.items.size(); ++j) {
-                if (!HoldsTexts(was.items[j], texts)) continue;
+        if ((TakesTheRowOut(c.command) || (cell && single)) && !taken.empty())
+            for (std::size_t j = 0; j + taken.size() <= was.items.size(); ++j) {
+                bool run = true;
+                for (std::size_t k = 0; k < taken.size() && run; ++k) run = HoldsTexts(was.items[j + k], taken[k]);
+                if (!run) continue;
                 if (j == place) due.clear();
                 due.push_back(was.items);
-                due.back().erase(due.back().begin() + static_cast<std::ptrdiff_t>(j));
+                due.back().erase(due.back().begin() + static_cast<std::ptrdiff_t>(j),
+                                 due.back().begin() + static_cast<std::ptrdiff_t>(j + taken.size()));
                 if (j == place) break;
             }
         if (due.empty()) due.push_back(was.items);
-        if (std::none_of(due.begin(), due.end(), [&](const std::vector<Item>& d) { return SameItems(d, now.items); })) {
+        if (cell && !single) {
+            // The values that go, beyond the one taken out, each in a record the question names.
+            ValuesGone values = ValuesLess(was.items, now.items, texts.front());
+            for (const ShownMessage& q : after.questions)
+                for (const std::string& record : q.records) {
+                    const auto row = std::find_if(held.rows.begin(), held.rows.end(),
+                                                  [&](const auto& r) { return r.first == TrimRight(record); });
+                    if (row == held.rows.end()) continue;
+                    for (const Item& item : row->second)
+                        for (const std::string& v : item)
+                            std::erase_if(values.gone, [&, done = false](const std::string& g) mutable {
+                                if (done || !SameValue(g, TrimView(v))) return false;
+                                return done = true;
+                            });
+                }
+            if (values.added || !values.gone.empty())
+                Fail("stored wrong", where,
+                     "the " + std::string(c.grid->keyword) + " table is stored as " + Render(now.items) +
+                         ", which is not the values of " + Render(was.items) + " less " + Render(texts) +
+                         (values.gone.empty() ? "" : ": " + Render(Item(values.gone)) + " go unnamed"));
+        } else if (std::none_of(due.begin(), due.end(), [&](const std::vector<Item>& d) { return SameItems(d, now.items); })) {
             // Shown from a little before the first place where they differ.
             const std::size_t from = FirstDifference(now.items, due.front());
             const std::size_t shown = from > 2 ? from - 2 : 0;
@@ -609,7 +739,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                     continue;
                 }
                 if (n.kind == NamedLine::Value && NamesComputed(c.grid->form, n.line)) continue;
-                JudgeNamed(where, c, n, texts, held, now, after.block);
+                JudgeNamed(where, c, n, texts, taken, held, now, after.block);
             }
             if (!names && !askedBefore.count(q.text)) Fail("asked", where, "asked \"" + LinesOf(q.text).front() + "\"");
         }
@@ -617,7 +747,8 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
 
     // A record, value or row that the store's questions name beyond the baseline's.
     void JudgeNamed(const std::string& where, const Case& c, const NamedLine& n, const std::vector<std::string>& texts,
-                    const BlockTable& held, const BlockTable& now, const std::string& stored) {
+                    const std::vector<Item>& taken, const BlockTable& held, const BlockTable& now,
+                    const std::string& stored) {
         const bool insert = c.command == RowCommand::Insert;
         if (n.kind == NamedLine::Value) {
             const bool deleted = !insert && std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
@@ -645,10 +776,13 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
             Fail("named another record", where, "named the record \"" + n.line + "\"");
             return;
         }
+        // The record's items less those the command took out.
         std::vector<Item> rest = row->second;
-        const auto gone =
-            std::find_if(rest.begin(), rest.end(), [&](const Item& item) { return HoldsTexts(item, texts); });
-        if (gone != rest.end()) rest.erase(gone);
+        for (const Item& out : taken) {
+            const auto gone =
+                std::find_if(rest.begin(), rest.end(), [&](const Item& item) { return HoldsTexts(item, out); });
+            if (gone != rest.end()) rest.erase(gone);
+        }
         if (rest.empty())
             Fail("named the row or point deleted", where, "named the record \"" + n.line + "\"");
         else if (StandsInOrder(rest, now.items))
@@ -656,7 +790,9 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                  "named the record \"" + n.line + "\", whose " + (c.grid->values ? "points " : "values ") +
                      Render(rest) + " stand, in order, in the stored table of " + std::to_string(now.items.size()) +
                      (c.grid->values ? " points" : " rows"));
-        else
+        else if (c.command != RowCommand::DeleteCell || c.grid->values == 1)
+            // Delete Cell on a table of several values a row moves values of other rows into new
+            // rows, which the writer may not keep: a record whose values do not stand may be named.
             Fail("named another record of the table", where, "named the record \"" + n.line + "\"");
     }
 
@@ -686,7 +822,8 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                 if (rows.empty()) continue;
                 Baselines baselines;
                 for (const GridRow& at : rows)
-                    for (RowCommand command : {RowCommand::Delete, RowCommand::Insert})
+                    for (RowCommand command : {RowCommand::Delete, RowCommand::Insert, RowCommand::DeleteCell,
+                                               RowCommand::TypeOverThenDelete, RowCommand::Empty})
                         Sweep(bytes, Case{slot, &g, via, page, at, command}, baselines);
             }
         }
