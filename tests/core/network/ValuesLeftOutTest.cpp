@@ -309,6 +309,9 @@ const char* const kDirectC = "auxspillway/direct_C.KCF";
 // The example under run type H4, as the program stores it, with W2's WSDATA holding a watershed
 // length and slope in place of the time of concentration.
 const char* const kTimeAndLengthH4 = "sweep/time-and-length-H4.KCF";
+// The sweeps' file under run type B3, as the program stores it: the raintables of the
+// subwatershed W1 and the structure S1, and W2's three hydrographs, one of 301 discharges.
+const char* const kRaintablesAndHydrographsB3 = "sweep/raintables-and-hydrographs-B3.KCF";
 
 const LeftOutCase kCases[] = {
     // A stored single-stage inlet with a circular conduit, its type changed.
@@ -1492,12 +1495,16 @@ TEST_P(StoredThenWalkedAgain, AsksNothingAndComesBackByteForByte) {
     const std::string bytes = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + c.file).value_or("");
     Visit v(bytes);
     ASSERT_TRUE(v.opened) << c.file;
+    if (!c.act) {
+        EXPECT_EQ(ControlFileBytes(v.session), bytes) << "saved as opened";
+    }
     v.fakes.messages.unscripted = MessageAnswer::Yes;
     v.Edit(v.SlotOf(c.id));
     ASSERT_NE(v.slot, 0) << c.id;
     if (c.act) c.act(v);
     const std::vector<ShownMessage> first = v.Store({});
-    // A file in the writers' form, its element opened and left without an edit, is as it was.
+    // A file in the writers' form, saved as opened or with its element opened and left without
+    // an edit, is as it was.
     if (!c.act) {
         EXPECT_TRUE(first.empty()) << Asked(first);
         EXPECT_EQ(ControlFileBytes(v.session), bytes);
@@ -1586,6 +1593,11 @@ const WalkedAgainCase kWalkedAgain[] = {
          v.Type("txtWSLength", "4000");
      },
      {"WSDATA       W11    78        1.25      4000"}},
+    // The sweeps' file, each of its elements opened and left as it stands.
+    {"RaintableOfASubwatershedUnderB3", kRaintablesAndHydrographsB3, "W1", nullptr,
+     {"WSDATA    1B W11    75        2.5       1.5"}},
+    {"ThreeHydrographsOneOf301Discharges", kRaintablesAndHydrographsB3, "W2", nullptr, {}},
+    {"RaintableOfAStructureUnderB3", kRaintablesAndHydrographsB3, "S1", nullptr, {}},
     {"StructureLengthTypedWithoutASlopeUnderH", "structure/walk_H.KCF", "DH",
      [](Visit& v) {
          v.Show("WSDfrmWatershed");
