@@ -600,13 +600,6 @@ class TablePairing {
 
 std::vector<std::vector<std::string>> RecordKeys::TakenOut(std::string_view, std::string_view) const { return {}; }
 
-std::optional<PackedRows> PackedRowsOf(std::string_view keyword) {
-    if (keyword == "ASCOORD" || keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "CLPROFILE")
-        return PackedRows{0, 11, 3, 2};
-    if (keyword == "HYD") return PackedRows{1, 21, 5, 1};
-    return std::nullopt;
-}
-
 std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after, const RecordKeys* keys) {
     const std::vector<Table> held = TablesOf(before);
     const std::vector<Table> stored = TablesOf(after);

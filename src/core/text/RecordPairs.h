@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/RecordLayouts.h"
+
 namespace korva {
 
 // A line of a block that is a record: the "/*/" lines only mark the element's kind for the
@@ -36,20 +38,6 @@ class RecordKeys {
     // a held row or point that holds those values is the user's own, and goes without a word.
     virtual std::vector<std::vector<std::string>> TakenOut(std::string_view keyword, std::string_view head) const;
 };
-
-// How a table packs its points into its rows, several to a record: from its row `firstRow` on
-// (0: the row after its head), `points` points a row of `values` ten-column fields each, the
-// first from column `from`. A point moved back or on by one place moves every later one from
-// record to record, so such a table is compared by its points in order, not by its records.
-struct PackedRows {
-    int firstRow = 0;
-    int from = 11;
-    int points = 3;
-    int values = 2;
-};
-// The material coordinates and the surface and centre-line profiles hold three points of a
-// station and an elevation a row; a hydrograph five discharges a row after its time increment.
-std::optional<PackedRows> PackedRowsOf(std::string_view keyword);
 
 // A record of the held block and the record of the stored block in its place; `after` has no
 // data where no record stands in its place.
