@@ -52,7 +52,8 @@ std::vector<std::pair<Place, std::string_view>> RecordsByPlace(std::string_view 
             places.emplace_back(head, line);
             continue;
         }
-        head = {std::string(keyword), seen[std::string(keyword)]++, 0};
+        const std::string written(WrittenKeyword(keyword));
+        head = {written, seen[written]++, 0};
         places.emplace_back(head, line);
     }
     return places;

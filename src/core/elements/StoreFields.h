@@ -40,8 +40,9 @@ std::unordered_map<std::string, int> WordsByValue(std::string_view block);
 // barrier flags of the material coordinates, the GRAPHICS options (never read back).
 inline std::span<const FieldSpan> OwnFields(std::string_view keyword) { return OwnFieldsOf(keyword); }
 
-// Where a record stands in a block: its keyword and how many of the keyword came before it; a row
-// of a table by the keyword of the record that heads its table and its number in the table, from 1.
+// Where a record stands in a block: its keyword (as the writers write it) and how many of the
+// keyword came before it; a row of a table by the keyword of the record that heads its table and
+// its number in the table, from 1.
 struct Place {
     std::string keyword;
     int occurrence = 0;
