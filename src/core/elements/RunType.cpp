@@ -7,6 +7,7 @@
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "text/NumberText.h"
+#include "text/RecordLayouts.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -81,8 +82,8 @@ void ForEachLineStartingWith(std::string_view block, char first, char second, ch
 // or reading one element would change how the others are read and written.
 bool IsProfileRecord(std::string_view line) {
     if (line.substr(0, 7) == "ASSPRFL" || line.substr(0, 9) == "ASSURFACE") return true;
-    const std::string_view keyword = KeywordView(line);
-    return keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "ASSURFACE" || keyword == "ESSURFACE";
+    const std::string_view keyword = WrittenKeyword(KeywordView(line));
+    return keyword == "ASSPRFL" || keyword == "ASSURFACE";
 }
 
 // The drainage area of a WSDATA record in square miles (0 when it holds none).

@@ -36,26 +36,6 @@ std::unordered_map<std::string, int> WordsByValue(std::string_view block) {
     return counts;
 }
 
-std::vector<FieldSpan> OwnFields(std::string_view keyword) {
-    if (keyword == "GO,DESIGN") return {{61, 0}};
-    if (keyword == "GO,HYD") return {{41, 50}, {61, 0}};
-    if (keyword == "GO,STORM") return {{31, 40}, {41, 50}, {61, 0}};
-    // A reach's ID, lengths, coefficients and base flow; its method and output codes are its
-    // list's and check box's, and the table number is the element's place in the network.
-    if (keyword == "GO,REACH") return {{17, 20}, {31, 40}, {41, 50}, {51, 60}, {61, 70}};
-    if (keyword.starts_with("GO,") || keyword == "GRAPHICS" || keyword == "XSECTN") return {};
-    if (keyword == "WSDATA") return {{14, 15}, {17, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 0}};
-    if (keyword == "ASDATA") return {{11, 12}, {13, 13}, {14, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}};
-    if (keyword == "POOLDATA") return {{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}, {73, 0}};
-    if (keyword == "PSHOOD" || keyword == "ASINSURF")
-        return {{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}};
-    if (keyword == "RAINTABLE") return {{11, 20}, {21, 30}, {31, 70}, {71, 0}};
-    if (keyword == "STRUCTURE") return {{11, 20}, {21, 0}};
-    if (keyword == "HYD" || keyword == "CLPROFILE") return {{11, 20}, {21, 30}, {31, 0}};
-    if (keyword == "ASCOORD") return {{11, 20}, {21, 30}, {32, 40}, {41, 50}, {51, 60}, {61, 70}};
-    return {{11, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 0}};
-}
-
 std::vector<std::pair<Place, std::string_view>> RecordsByPlace(std::string_view block) {
     std::vector<std::pair<Place, std::string_view>> places;
     std::map<std::string, int, std::less<>> seen;
@@ -72,7 +52,8 @@ std::vector<std::pair<Place, std::string_view>> RecordsByPlace(std::string_view 
             places.emplace_back(head, line);
             continue;
         }
-        head = {std::string(keyword), seen[std::string(keyword)]++, 0};
+        const std::string written(WrittenKeyword(keyword));
+        head = {written, seen[written]++, 0};
         places.emplace_back(head, line);
     }
     return places;

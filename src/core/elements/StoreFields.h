@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "text/NumberText.h"
+#include "text/RecordLayouts.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -28,23 +30,19 @@ std::string ValueKey(std::string_view text);
 // otherwise), counted up to two: a value one word alone gives stands once.
 std::unordered_map<std::string, int> WordsByValue(std::string_view block);
 
-// The fields of a record that belong to the element, each from its first column to its last (0:
-// to the end of the line): ten columns each from column 11 as a rule, the last to the end of the
-// line. Some records hold narrower fields, or a title over several. What belongs to the whole job
-// (WSDATA's climate zone, design class and position; the GO records' option letters and design
-// storm) is none of the element's, nor what the writer derives from its choices and the run type:
-// POOLDATA's spillway code, ASDATA's analysis code, the hood's pipe letter, the inlet surface's
-// letter and the caption of its ground, the existing-surface and barrier flags of the material
-// coordinates, the GRAPHICS options (never read back).
-struct FieldSpan {
-    int from = 0;
-    int to = 0;
-};
+// The fields of a record that belong to the element (OwnFieldsOf, text/RecordLayouts), each from
+// its first column to its last (0: to the end of the line): ten columns each from column 11 as a
+// rule, the last to the end of the line. Some records hold narrower fields, or a title over
+// several. What belongs to the whole job (WSDATA's climate zone, design class and position; the GO
+// records' option letters and design storm) is none of the element's, nor what the writer derives
+// from its choices and the run type: POOLDATA's spillway code, ASDATA's analysis code, the hood's
+// pipe letter, the inlet surface's letter and the caption of its ground, the existing-surface and
+// barrier flags of the material coordinates, the GRAPHICS options (never read back).
+inline std::span<const FieldSpan> OwnFields(std::string_view keyword) { return OwnFieldsOf(keyword); }
 
-std::vector<FieldSpan> OwnFields(std::string_view keyword);
-
-// Where a record stands in a block: its keyword and how many of the keyword came before it; a row
-// of a table by the keyword of the record that heads its table and its number in the table, from 1.
+// Where a record stands in a block: its keyword (as the writers write it) and how many of the
+// keyword came before it; a row of a table by the keyword of the record that heads its table and
+// its number in the table, from 1.
 struct Place {
     std::string keyword;
     int occurrence = 0;

@@ -1,5 +1,7 @@
 #include "elements/StorePairing.h"
 
+#include <deque>
+
 #include "elements/StoreFields.h"
 #include "text/RecordText.h"
 
@@ -71,18 +73,24 @@ StorePairing::StorePairing(std::string_view held, std::string_view unread, std::
             read = {};
             unread = held;
         }
-        // The stored records by their text, each taken up by at most one record of the block. A
-        // record read and written back as it stood is the one the stored block holds: a record
-        // never read alike in text (a row or the ENDTABLE of a table the reading never took,
-        // behind a table it took) is not kept by it.
+        // The stored records by their text as written (RecordAsWritten: a record in an older
+        // keyword is given a text of its own, any other is its line), each taken up by at most one
+        // record of the block. A record read and written back as it stood is the one the stored
+        // block holds: a record never read alike in text (a row or the ENDTABLE of a table the
+        // reading never took, behind a table it took) is not kept by it.
+        std::deque<std::string> rewritten;
+        auto asWritten = [&rewritten](std::string_view line) -> std::string_view {
+            if (WrittenKeyword(KeywordView(line)) == KeywordView(line)) return WithoutEndBlanks(line);
+            return rewritten.emplace_back(RecordAsWritten(line));
+        };
         const std::vector<std::string_view> kept = BlockRecords(stored);
         std::multimap<std::string_view, std::size_t> byText;
-        for (std::size_t i = 0; i < kept.size(); ++i) byText.emplace(WithoutEndBlanks(kept[i]), i);
+        for (std::size_t i = 0; i < kept.size(); ++i) byText.emplace(asWritten(kept[i]), i);
         for (std::string_view line : BlockRecords(read))
-            if (auto match = byText.find(WithoutEndBlanks(line)); match != byText.end()) byText.erase(match);
+            if (auto match = byText.find(asWritten(line)); match != byText.end()) byText.erase(match);
         std::vector<bool> used(kept.size(), false);
         for (std::string_view line : BlockRecords(unread)) {
-            auto match = byText.find(WithoutEndBlanks(line));
+            auto match = byText.find(asWritten(line));
             if (match == byText.end()) {
                 unreadLost.push_back(line);
                 continue;

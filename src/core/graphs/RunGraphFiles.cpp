@@ -2,6 +2,7 @@
 
 #include "files/FileIo.h"
 #include "runs/RunPaths.h"
+#include "text/RecordLayouts.h"
 #include "text/RecordText.h"
 
 namespace korva::graphs {
@@ -79,7 +80,7 @@ std::optional<BarrierStation> ReadBarrierStation(const FileLines& control) {
     while (const std::string* next = in.Next()) {
         const std::string& line = *next;
         const std::string key = Columns(line, 1, 7);
-        if (key != "ASCOORD" && key != "ESCOORD") continue;
+        if (WrittenKeyword(key) != "ASCOORD") continue;
         const std::string text = Field(line, 41, 50);
         if (text.empty()) return BarrierStation{};
         auto station = StrictNumber(text);

@@ -21,6 +21,17 @@ std::string_view WithoutEndBlanks(std::string_view line) {
     return e == std::string_view::npos ? std::string_view() : line.substr(0, e + 1);
 }
 
+std::string RecordAsWritten(std::string_view line) {
+    line = WithoutEndBlanks(line);
+    const std::string_view keyword = KeywordView(line);
+    const std::string_view written = WrittenKeyword(keyword);
+    if (written == keyword) return std::string(line);
+    std::string out(written);
+    out.resize(10, ' ');
+    if (line.size() > 10) out.append(line.substr(10));
+    return out;
+}
+
 bool SameLines(std::string_view a, std::string_view b) {
     LineCursor x(a);
     LineCursor y(b);
@@ -31,16 +42,27 @@ bool SameLines(std::string_view a, std::string_view b) {
 
 namespace {
 
-bool SameRecord(std::string_view a, std::string_view b) { return WithoutEndBlanks(a) == WithoutEndBlanks(b); }
+// Whether two records stand as they stood (RecordAsWritten). Records that differ stand so only
+// where their columns from 11 on are the same, and only those are written out again: a table's
+// rows are weighed against each other many times over.
+bool SameRecord(std::string_view a, std::string_view b) {
+    a = WithoutEndBlanks(a);
+    b = WithoutEndBlanks(b);
+    if (a == b) return true;
+    auto fields = [](std::string_view line) { return line.size() > 10 ? line.substr(10) : std::string_view(); };
+    return fields(a) == fields(b) && RecordAsWritten(a) == RecordAsWritten(b);
+}
 
 // How many of the ten-column fields of two records hold the same text (blanks around it aside),
-// fields blank in both not counted.
+// fields blank in both not counted; a keyword by the one the writers write.
 int FieldsAlike(std::string_view a, std::string_view b) {
     const int length = static_cast<int>(std::max(a.size(), b.size()));
     int alike = 0;
     for (int from = 1; from <= length; from += 10) {
         const std::string_view field = FieldView(a, from, from + 9);
-        if (!field.empty() && field == FieldView(b, from, from + 9)) ++alike;
+        if (field.empty()) continue;
+        const std::string_view other = FieldView(b, from, from + 9);
+        if (field == other || (from == 1 && WrittenKeyword(field) == WrittenKeyword(other))) ++alike;
     }
     return alike;
 }
@@ -48,7 +70,7 @@ int FieldsAlike(std::string_view a, std::string_view b) {
 // A record with a keyword and the rows of its table that follow it; rows before the block's
 // first keyword stand alone, without a head.
 struct Table {
-    std::string_view keyword;
+    std::string_view keyword;  // as the writers write it
     std::string_view head;
     std::vector<std::string_view> rows;
 };
@@ -66,7 +88,7 @@ std::vector<Table> TablesOf(std::string_view block) {
             (tables.back().rows.empty() || KeywordView(tables.back().rows.back()) != "ENDTABLE"))
             tables.back().rows.push_back(line);
         else if (!keyword.empty())
-            tables.push_back({keyword, line, {}});
+            tables.push_back({WrittenKeyword(keyword), line, {}});
         else if (tables.empty())
             tables.push_back({{}, {}, {line}});
         else
@@ -633,14 +655,6 @@ class TablePairing {
 }  // namespace
 
 std::vector<UsersRow> RecordKeys::TakenOut(std::string_view, std::string_view) const { return {}; }
-
-std::optional<PackedRows> PackedRowsOf(std::string_view keyword) {
-    if (keyword == "ASCOORD" || keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "CLPROFILE")
-        return PackedRows{0, 11, 3, 2};
-    if (keyword == "HYD") return PackedRows{1, 21, 5, 1};
-    if (keyword == "RAINTABLE") return PackedRows{0, 21, 5, 1};
-    return std::nullopt;
-}
 
 std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after, const RecordKeys* keys) {
     const std::vector<Table> held = TablesOf(before);

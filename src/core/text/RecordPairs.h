@@ -9,14 +9,19 @@
 #include <string_view>
 #include <vector>
 
+#include "text/RecordLayouts.h"
+
 namespace korva {
 
 // A line of a block that is a record: the "/*/" lines only mark the element's kind for the
 // reading of the file, and a line of blanks holds no value, so a writer need not keep either.
 bool IsBlockRecord(std::string_view line);
-// A record without the blanks at its end, which hold no value: two records that give the same
-// one stand as they stood.
+// A record without the blanks at its end, which hold no value.
 std::string_view WithoutEndBlanks(std::string_view line);
+// A record as the writers write its keyword (an older keyword the readers take for it replaced by
+// the writers' in columns 1-10), without the blanks at its end: two records that give the same
+// text stand as they stood.
+std::string RecordAsWritten(std::string_view line);
 // Whether two blocks hold the same lines, in the same order, blanks at their ends aside: a block
 // stored with the blanks a writer pads its records with gives what the block without them gave.
 bool SameLines(std::string_view a, std::string_view b);
@@ -32,9 +37,9 @@ struct UsersRow {
 
 // What the element's screens know of which held record a stored one stands for (a material that
 // the materials screen's buttons renumbered): a key of a record, a table's head or one of its rows
-// (`keyword` is then its table's), in the held block or in the stored one. A record with a key is
-// paired only with a record of the same keyword and key; one without, with the records of its
-// keyword that have none.
+// (`keyword` is then its table's), in the held block or in the stored one; `keyword` is the one
+// the writers write. A record with a key is paired only with a record of the same keyword and key;
+// one without, with the records of its keyword that have none.
 class RecordKeys {
   public:
     virtual ~RecordKeys() = default;
@@ -45,21 +50,6 @@ class RecordKeys {
     // does; it goes without a word, and no other row is paired with what took its place.
     virtual std::vector<UsersRow> TakenOut(std::string_view keyword, std::string_view head) const;
 };
-
-// How a table packs its points into its rows, several to a record: from its row `firstRow` on
-// (0: the row after its head), `points` points a row of `values` ten-column fields each, the
-// first from column `from`. A point moved back or on by one place moves every later one from
-// record to record, so such a table is compared by its points in order, not by its records.
-struct PackedRows {
-    int firstRow = 0;
-    int from = 11;
-    int points = 3;
-    int values = 2;
-};
-// The material coordinates and the surface and centre-line profiles hold three points of a
-// station and an elevation a row; a hydrograph five discharges a row after its time increment; a
-// raintable five values a row.
-std::optional<PackedRows> PackedRowsOf(std::string_view keyword);
 
 // A record of the held block and the record of the stored block in its place; `after` has no
 // data where no record stands in its place.
@@ -83,9 +73,10 @@ struct RecordPair {
 //
 // A record with a keyword goes with the rows that follow it and the ENDTABLE that closes them
 // (its table), so that a table that goes is named with its own ENDTABLE; a block's tables and
-// records are paired by keyword, rows within the tables paired so. Records that stand as they
-// stood (blanks at their ends aside) are paired first, keeping their order; a record or a table
-// that a record or a table added or taken out before it has moved has lost nothing. Between two
+// records are paired by the keyword the writers write (an older keyword the readers take is the
+// writers'), rows within the tables paired so. Records that stand as they stood (RecordAsWritten)
+// are paired first, keeping their order; a record or a table that a record or a table added or
+// taken out before it has moved has lost nothing. Between two
 // records paired so, those left are paired in their order with those that stand there in the
 // other block, the most alike where one side has more (alike: the more ten-column fields of the
 // same text, and for a table the more rows of the same text); what is left over on both sides is

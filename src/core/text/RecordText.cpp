@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/RecordLayouts.h"
+
 namespace korva {
 
 std::string Trim(std::string_view text) {
@@ -74,9 +76,7 @@ void AppendCommentRecord(std::string& out, std::string_view text) {
     out.append(LineEnd);
 }
 
-bool IsCommentKeyword(std::string_view keyword) {
-    return keyword == "*" || keyword == "COMMENT";
-}
+bool IsCommentKeyword(std::string_view keyword) { return WrittenKeyword(keyword) == "*"; }
 
 std::string PopLine(std::string& text) {
     std::size_t lf = text.find('\n');

@@ -241,6 +241,42 @@ TEST(RecordPairs, APackedTableIsPairedByItsPointsInOrder) {
     EXPECT_EQ(LostRecords(held, stored), (std::vector<std::string>{"                    1         2         3         4         5"}));
 }
 
+// A record in an older keyword that the readers take stands as the record the writers write for it
+// with the same fields; its table pairs with theirs, packed as theirs is, the user's Delete Row
+// going by their keyword.
+TEST(RecordPairs, AnOlderKeywordStandsAsTheWritersOne) {
+    struct Case {
+        const char* held;
+        const char* stored;
+        bool stands;
+    };
+    const Case cases[] = {
+        {"COMMENT   Example flood control dam", "*         Example flood control dam", true},
+        {"ESCOORD    1        CLAY LOAM N", "ASCOORD    1        CLAY LOAM N     ", true},
+        {"ESSPRFL   41        0.5                 EXIT PROFILE", "ASSPRFL   41        0.5                 EXIT PROFILE", true},
+        {"ESCOORD    1        CLAY LOAM N", "ASCOORD    1        SILT      N", false},
+        {"ESSPRFL   41        0.5", "ASSURFACE 41        0.5", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RecordAsWritten(c.held) == RecordAsWritten(c.stored), c.stands) << c.held;
+    // The comment that stands as it stood keeps its place, though the other is as alike in its
+    // fields and comes first.
+    EXPECT_EQ(LostRecords(Block({"COMMENT   one       two", "COMMENT   one"}), Block({"*         one"})),
+              std::vector<std::string>{"COMMENT   one       two"});
+    const std::string head = "ESCOORD    1        CLAY LOAM N";
+    const std::string before = Block({head, "          0         1010      100       1012      200       1012",
+                                      "          300       1000", "ENDTABLE"});
+    const std::string after = Block({"ASCOORD    1        CLAY LOAM N",
+                                     "          100       1012      200       1012      300       1000", "ENDTABLE"});
+    TakenOutKeys keys;
+    keys.keyword = "ASCOORD";
+    keys.rows = {{"0", "1010"}};
+    const std::vector<RecordPair> pairs = RecordPairs(before, after, &keys);
+    ASSERT_EQ(pairs.size(), 4u);
+    for (const RecordPair& pair : pairs) EXPECT_TRUE(pair.Kept()) << pair.before;
+    EXPECT_TRUE(pairs[1].packed);
+    EXPECT_EQ(pairs[2].fields, (std::vector<std::pair<int, std::string_view>>{{11, "300"}, {21, "1000"}}));
+}
+
 // Past the pairs the pairing weighs at once, and past the thousand points the fewest taken out and
 // added may reach, the points are still paired where few were taken out among many: a hydrograph
 // of 10,000 rows of which the first 5000 discharges are stored less the first, written anew, loses

@@ -11,6 +11,7 @@
 #include "screens/auxspillway/CrestOptions.h"
 #include "screens/auxspillway/TopAndGenScreen.h"
 #include "text/NumberText.h"
+#include "text/RecordLayouts.h"
 
 namespace korva {
 
@@ -29,8 +30,8 @@ void Report(Session& session, const std::string& text) { session.messages().Warn
 // The material number of a row of the material table or of a coordinate table's head.
 int MaterialNumber(std::string_view line) { return MaterialNumberIn(FieldView(line, 11, 20)); }
 
-bool IsMaterialTable(std::string_view keyword) { return keyword == "ASMATERIAL" || keyword == "ESMATERIAL"; }
-bool IsCoordinateTable(std::string_view keyword) { return keyword == "ASCOORD" || keyword == "ESCOORD"; }
+bool IsMaterialTable(std::string_view keyword) { return WrittenKeyword(keyword) == "ASMATERIAL"; }
+bool IsCoordinateTable(std::string_view keyword) { return WrittenKeyword(keyword) == "ASCOORD"; }
 
 // Skips the rows of a table up to its ENDTABLE.
 void SkipTable(LineCursor& lines, int& taken) {

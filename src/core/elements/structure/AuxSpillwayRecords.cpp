@@ -11,25 +11,28 @@
 #include "elements/structure/StructureRecords.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/structure/StructureTableScreen.h"
+#include "text/RecordLayouts.h"
 
 namespace korva {
 
 namespace {
 
-// Keywords of the auxiliary-spillway records; the older files name some with "ES".
-constexpr std::array<const char*, 20> kAuxKeywords = {
-    "ASDATA",  "ASCREST",  "ASINSURF", "ASINLET",  "ESINLET",   "ASEXIT",    "ESEXIT",
-    "ASEXSURF", "ESEXSURF", "ASSPRFL", "ESSPRFL",  "ASSURFACE", "ESSURFACE", "BTMWIDTH",
-    "ASCOORD", "ESCOORD",  "MINDISCH", "OLDQ47",   "ASMATERIAL", "ESMATERIAL"};
+// Keywords of the auxiliary-spillway records as the writers write them (the older files name some
+// with "ES", which the readers take alike: WrittenKeyword).
+constexpr std::array<const char*, 13> kAuxKeywords = {
+    "ASDATA",    "ASCREST", "ASINSURF", "ASINLET", "ASEXIT",   "ASEXSURF",  "ASSPRFL",
+    "ASSURFACE", "BTMWIDTH", "ASCOORD", "MINDISCH", "OLDQ47", "ASMATERIAL"};
 
 // Keywords of the structure's other records: a record of these ends a kept record's rows.
-constexpr std::array<const char*, 23> kOtherKeywords = {
-    "*",       "COMMENT", "BASEFLOW", "GO,DESIGN", "WSDATA",    "PDIRECT", "QDIRECT", "STORM",
-    "RAINTABLE", "HYD",   "STRUCTURE", "AREACRT",  "POOLDATA",  "PSINLET", "PSHOOD",  "PSDATA",
-    "CLPROFILE", "TEMPLATE", "CROWN", "STABERM",   "GO,STORM",  "GO,HYD",  "GRAPHICS"};
+constexpr std::array<const char*, 22> kOtherKeywords = {
+    "*",         "BASEFLOW", "GO,DESIGN", "WSDATA",   "PDIRECT", "QDIRECT", "STORM",    "RAINTABLE",
+    "HYD",       "STRUCTURE", "AREACRT",  "POOLDATA", "PSINLET", "PSHOOD",  "PSDATA",   "CLPROFILE",
+    "TEMPLATE",  "CROWN",    "STABERM",   "GO,STORM", "GO,HYD",  "GRAPHICS"};
 
+// Whether the readers take `keyword` as one of the words.
 template <std::size_t N>
 bool In(const std::array<const char*, N>& words, std::string_view keyword) {
+    keyword = WrittenKeyword(keyword);
     for (const char* w : words)
         if (keyword == w) return true;
     return false;
@@ -76,22 +79,22 @@ AnalysisEvidence EvidenceOfBlock(std::string_view block, const std::string& lett
     LineCursor cursor(block);
     while (!cursor.AtEnd()) {
         const std::string_view line = cursor.Pop();
-        const std::string keyword = Keyword(line);
+        const std::string_view keyword = WrittenKeyword(KeywordView(line));
         if (inTable) {
             inTable = keyword != "ENDTABLE";
             continue;
         }
         inTable = TakesRowsToEndTable(keyword);
-        if (keyword == "ASSPRFL" || keyword == "ESSPRFL") {
+        if (keyword == "ASSPRFL") {
             e.surfaceProfile = true;
         } else if (keyword == "POOLDATA") {
             // The valley screen of the outlet under "G" and "L" takes the floor without it.
             const bool valleyScreen = outlet && (letter == "G" || letter == "L");
             if (!valleyScreen && Reaches(line, 51) && !Field(line, 61, 70).empty())
                 e.valleyFloor = true;
-        } else if (keyword == "ASCOORD" || keyword == "ESCOORD") {
+        } else if (keyword == "ASCOORD") {
             e.materialCoordinates = true;
-        } else if (keyword == "ASINLET" || keyword == "ESINLET") {
+        } else if (keyword == "ASINLET") {
             e.inletTemplate = true;
         } else if (keyword == "ASDATA") {
             if (Reaches(line, 11) && Field(line, 11, 12) == "30" && !Field(line, 13, 13).empty())

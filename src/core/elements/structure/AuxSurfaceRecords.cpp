@@ -7,6 +7,7 @@
 #include "screens/auxspillway/AuxSurfConditionScreen.h"
 #include "screens/auxspillway/AuxSurfProfileScreen.h"
 #include "screens/auxspillway/CrestOptions.h"
+#include "text/RecordLayouts.h"
 
 namespace korva {
 
@@ -104,16 +105,16 @@ void ReadBottomWidth(Session& session, std::string_view line) {
 }  // namespace
 
 bool IsAuxSurfaceKeyword(std::string_view keyword) {
-    return keyword == "ASSPRFL" || keyword == "ESSPRFL" || keyword == "ASSURFACE" || keyword == "ESSURFACE" ||
-           keyword == "BTMWIDTH";
+    keyword = WrittenKeyword(keyword);
+    return keyword == "ASSPRFL" || keyword == "ASSURFACE" || keyword == "BTMWIDTH";
 }
 
 void ReadAuxSurfaceRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
                           int& linesTaken) {
-    const std::string_view keyword = KeywordView(head);
-    if (keyword == "ASSPRFL" || keyword == "ESSPRFL")
+    const std::string_view keyword = WrittenKeyword(KeywordView(head));
+    if (keyword == "ASSPRFL")
         ReadProfile(session, head, lines, seen, linesTaken);
-    else if (keyword == "ASSURFACE" || keyword == "ESSURFACE")
+    else if (keyword == "ASSURFACE")
         ReadSurface(session, head, lines, seen, linesTaken);
     else if (keyword == "BTMWIDTH")
         ReadBottomWidth(session, head);

@@ -9,6 +9,7 @@
 #include "screens/auxspillway/AuxInTemplateScreen.h"
 #include "screens/auxspillway/AuxLengthScreen.h"
 #include "screens/structure/OutputOptionScreen.h"
+#include "text/RecordLayouts.h"
 
 namespace korva {
 
@@ -289,15 +290,15 @@ void AuxInletExitRecords(Session& session, StructureSave& save) {
 }
 
 bool IsAuxTemplateKeyword(std::string_view keyword) {
-    for (const char* k : {"ASDATA", "ASCREST", "ASINSURF", "ASINLET", "ESINLET", "ASEXIT", "ESEXIT", "ASEXSURF",
-                          "ESEXSURF"})
+    keyword = WrittenKeyword(keyword);
+    for (const char* k : {"ASDATA", "ASCREST", "ASINSURF", "ASINLET", "ASEXIT", "ASEXSURF"})
         if (keyword == k) return true;
     return false;
 }
 
 bool ReadAuxTemplateRecord(Session& session, std::string_view line, LineCursor& lines, AuxSpillwaySeen& seen,
                            int& linesTaken) {
-    const std::string_view keyword = KeywordView(line);
+    const std::string_view keyword = WrittenKeyword(KeywordView(line));
     if (keyword == "ASDATA")
         ReadAuxData(session, line, seen);
     else if (keyword == "ASCREST") {
@@ -305,11 +306,11 @@ bool ReadAuxTemplateRecord(Session& session, std::string_view line, LineCursor& 
         seen.TemplateCrestSeen = true;
     } else if (keyword == "ASINSURF")
         ReadInSurf(session, line);
-    else if (keyword == "ASINLET" || keyword == "ESINLET")
+    else if (keyword == "ASINLET")
         ReadInlet(session, line, lines, seen, linesTaken);
-    else if (keyword == "ASEXIT" || keyword == "ESEXIT")
+    else if (keyword == "ASEXIT")
         ReadExit(session, line, seen);
-    else if (keyword == "ASEXSURF" || keyword == "ESEXSURF")
+    else if (keyword == "ASEXSURF")
         ReadExSurf(session, line, lines, linesTaken);
     else
         return false;

@@ -23,6 +23,7 @@
 #include "screens/watershed/WatershedDataScreen.h"
 #include "screens/watershed/WatershedInfoScreen.h"
 #include "text/NumberText.h"
+#include "text/RecordLayouts.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -722,8 +723,8 @@ std::string DesignClassOf(std::string_view wsdata) {
 }
 
 bool TakesRowsToEndTable(std::string_view keyword) {
-    for (const char* k : {"STRUCTURE", "HYD", "RAINTABLE", "CLPROFILE", "ASSPRFL", "ESSPRFL", "ASSURFACE",
-                          "ESSURFACE", "ASMATERIAL", "ESMATERIAL", "ASCOORD", "ESCOORD"})
+    keyword = WrittenKeyword(keyword);
+    for (const char* k : {"STRUCTURE", "HYD", "RAINTABLE", "CLPROFILE", "ASSPRFL", "ASSURFACE", "ASMATERIAL", "ASCOORD"})
         if (keyword == k) return true;
     return false;
 }

@@ -16,6 +16,7 @@
 #include "screens/auxspillway/AuxSurfProfileScreen.h"
 #include "screens/auxspillway/TopAndGenScreen.h"
 #include "text/NumberText.h"
+#include "text/RecordLayouts.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -195,7 +196,7 @@ int MaterialOfRow(const Session& session, int row) {
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             const std::string_view keyword = KeywordView(line);
             if (r < 0) {
-                if (keyword == "ASMATERIAL" || keyword == "ESMATERIAL") r = 0;
+                if (WrittenKeyword(keyword) == "ASMATERIAL") r = 0;
                 continue;
             }
             if (keyword == "ENDTABLE") break;
