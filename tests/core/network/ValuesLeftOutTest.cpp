@@ -17,16 +17,22 @@
 #include "core/network/BlockFields.h"
 #include "core/network/NetworkTestSupport.h"
 #include "app/GlobalDataScreen.h"
+#include "app/GoToNavigation.h"
+#include "app/GoToState.h"
+#include "app/ScreenTables.h"
 #include "elements/ElementKinds.h"
 #include "elements/SaveDispatcher.h"
 #include "screens/auxspillway/AuxMaterialScreen.h"
 #include "screens/auxspillway/AuxSurfProfileScreen.h"
 #include "screens/watershed/CrossSectionScreen.h"
+#include "screens/watershed/HydrographTableScreen.h"
+#include "screens/watershed/RainfallTableScreen.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "screens/watershed/RainfallScreen.h"
 #include "screens/watershed/WatershedDataScreen.h"
 #include "screens/watershed/WatershedInfoScreen.h"
 #include "support/CaseNames.h"
+#include "text/NumberText.h"
 #include "text/RecordPairs.h"
 #include "text/RecordText.h"
 
@@ -164,6 +170,20 @@ class Visit : public OpenedControlFile {
         fakes.messages.shown.clear();
         fakes.messages.answers.assign(answers.begin(), answers.end());
         UpdateElementRecords(session, slot, session.elements.CurrentElementType);
+        return fakes.messages.shown;
+    }
+
+    // The GoTo menu's item clicked, and the screen it leads to shown.
+    void ShowByMenu(int item) {
+        const std::string form = GoToClick(session, item).show;
+        ASSERT_FALSE(form.empty());
+        Bring(form);
+    }
+    // Leaves the element by the GoTo menu's schematic item; the messages shown.
+    std::vector<ShownMessage> StoreByMenu() {
+        front = nullptr;
+        fakes.messages.shown.clear();
+        EXPECT_EQ(GoToClick(session, kSchematicItem).show, "frmTopoModel");
         return fakes.messages.shown;
     }
 
@@ -1934,34 +1954,115 @@ TEST_P(MaterialButtons, NameWhatGoesAsItselfAndNothingThatStays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaterialButtons, testing::ValuesIn(kMaterialButtons), CaseNames());
 
-// The grids' own Delete Row and Insert Row, as their Edit menus run them: the table of points
-// moved by a point deleted is stored with every point in order and nothing is asked, the point
-// deleted being the user's own in sight; a blank row inserted, which the writer passes over, asks
-// nothing.
+// The grids' own Delete Row, Insert Row and Delete Cell, as their Edit menus run them, and cells
+// typed over, emptied with Delete or pasted over before: the table of points moved by a point
+// deleted is stored with every point in order and nothing is asked, the point deleted being the
+// user's own in sight whatever was typed into it before; a blank row inserted, which the writer
+// passes over, asks nothing; a value Delete Cell takes out of a table of one value a point moves
+// the later ones back one place, and is the user's own too.
 struct RowCommandCase {
     const char* name;
     const char* file;  // under tests/data, "" for the example project
     const char* id;
     const char* form;
-    bool deleted;  // Delete Row, else Insert Row
-    int row;
-    int col;
-    // The table as stored (each row without its end blanks), after its head.
+    // What the user does on the table of the screen, which the screen shows as the element opened.
+    std::function<void(Visit&, const GridCellEditing&)> act;
+    // The first rows of the table as stored (each without its end blanks), after its head, or all
+    // of them to its ENDTABLE.
     std::vector<std::string> stored;
+    // The element is stored as it was held.
+    bool unchanged = false;
+    // Shown and left by the GoTo menu (its schematic item): the menu brings the first hydrograph
+    // the element needs forward, and the hydrograph table keeps the user from the Schematic
+    // button until every one is entered.
+    bool byMenu = false;
 };
 
 void PrintTo(const RowCommandCase& c, std::ostream* os) { *os << c.name; }
 
+// The table's own command at a cell, as its Edit menu runs it.
+std::function<void(Visit&, const GridCellEditing&)> Command(bool (ScreenModel::*command)(const std::string&,
+                                                                                         const GridCellEditing&),
+                                                            int row, int col) {
+    return [=](Visit& v, const GridCellEditing& editing) {
+        GridModel& table = v.front->Grid("grdTable");
+        table.row = table.rowSel = row;
+        table.col = table.colSel = col;
+        EXPECT_TRUE((v.front->*command)("grdTable", editing));
+    };
+}
+
+// A value typed over a cell, then the table's Delete Row there.
+std::function<void(Visit&, const GridCellEditing&)> TypedOverThenDeleted(int row, int col, const char* text) {
+    return [=](Visit& v, const GridCellEditing& editing) {
+        v.TypeCells("grdTable", {{row, col, text}});
+        Command(&ScreenModel::DeleteTableRow, row, col)(v, editing);
+    };
+}
+
+// The cells of a block selected and emptied with Delete (Shift+Del).
+std::function<void(Visit&, const GridCellEditing&)> Emptied(int top, int left, int bottom, int right) {
+    return [=](Visit& v, const GridCellEditing&) {
+        GridModel& table = v.front->Grid("grdTable");
+        table.row = top;
+        table.col = left;
+        table.rowSel = bottom;
+        table.colSel = right;
+        GridDelete(table);
+        v.front->TableEdited("grdTable");
+    };
+}
+
 const RowCommandCase kRowCommands[] = {
-    {"MaterialStationDeleted", "auxspillway/direct_C.KCF", "DC", AuxMaterialScreen::kFormName, true, 1, 1,
+    {"MaterialStationDeleted", "auxspillway/direct_C.KCF", "DC", AuxMaterialScreen::kFormName,
+     Command(&ScreenModel::DeleteTableRow, 1, 1),
      {"          100       1012      200       1012      300       1000", "ENDTABLE"}},
-    {"ProfileStationDeleted", "auxspillway/direct_C.KCF", "DC", AuxSurfProfileScreen::kFormName, true, 1, 1,
+    {"ProfileStationDeleted", "auxspillway/direct_C.KCF", "DC", AuxSurfProfileScreen::kFormName,
+     Command(&ScreenModel::DeleteTableRow, 1, 1),
      {"          50        1012      100       1011      150       1008", "ENDTABLE"}},
-    {"CrossSectionRowInserted", "", "R1", CrossSectionScreen::kFormName, false, 1, 1,
+    {"CrossSectionRowInserted", "", "R1", CrossSectionScreen::kFormName, Command(&ScreenModel::InsertTableRow, 1, 1),
      {"                    1000.0    0.0       0.0", "                    1002.0    150.0     40.0",
-      "                    1005.0    600.0     120.0", "ENDTABLE"}},
-    {"CrossSectionRowDeleted", "", "R1", CrossSectionScreen::kFormName, true, 1, 1,
+      "                    1005.0    600.0     120.0", "ENDTABLE"},
+     true},
+    {"CrossSectionRowDeleted", "", "R1", CrossSectionScreen::kFormName, Command(&ScreenModel::DeleteTableRow, 1, 1),
      {"                    1002.0    150.0     40.0", "                    1005.0    600.0     120.0", "ENDTABLE"}},
+    // The point or row the user typed over and then deleted is the one the block held there.
+    {"MaterialPointTypedOverThenDeleted", "auxspillway/direct_C.KCF", "DC", AuxMaterialScreen::kFormName,
+     TypedOverThenDeleted(2, 2, "1013"), {"          0         1010      200       1012      300       1000", "ENDTABLE"}},
+    {"ProfilePointTypedOverThenDeleted", "auxspillway/direct_C.KCF", "DC", AuxSurfProfileScreen::kFormName,
+     TypedOverThenDeleted(2, 2, "1013"), {"          0         1010      100       1011      150       1008", "ENDTABLE"}},
+    {"CrossSectionRowTypedOverThenDeleted", "", "R1", CrossSectionScreen::kFormName, TypedOverThenDeleted(2, 2, "175.0"),
+     {"                    1000.0    0.0       0.0", "                    1005.0    600.0     120.0", "ENDTABLE"}},
+    {"DischargeTypedOverThenDeleted", "sweep/raintables-and-hydrographs-B3.KCF", "W2", HydrographTableScreen::kFormName,
+     TypedOverThenDeleted(3, 1, "0.5"),
+     {"                    0.1", "                    0.0       0.1       0.8       1.4       2.2",
+      "                    3.2       4.3       5.6       7.1       8.7"}, false, true},
+    // The same after the next material is shown and this one again: the materials screen stores
+    // each material as it goes and shows it again, and the points are followed on.
+    {"MaterialPointTypedOverThenDeletedAfterPagingOn", "auxspillway/direct_C.KCF", "DC", AuxMaterialScreen::kFormName,
+     [](Visit& v, const GridCellEditing& editing) {
+         v.TypeCells("grdTable", {{2, 2, "1013"}});
+         auto& materials = dynamic_cast<AuxMaterialScreen&>(*v.front);
+         materials.NextMaterial();
+         materials.PreviousMaterial();
+         ASSERT_EQ(materials.Grid("grdTable").Text(2, 2), "1013");
+         Command(&ScreenModel::DeleteTableRow, 2, 2)(v, editing);
+     },
+     {"          0         1010      200       1012      300       1000", "ENDTABLE"}},
+    // Both cells of a point emptied: the point is the user's own.
+    {"MaterialPointEmptied", "auxspillway/direct_C.KCF", "DC", AuxMaterialScreen::kFormName, Emptied(1, 2, 2, 2),
+     {"          0         1010      200       1012      300       1000", "ENDTABLE"}},
+    // Delete Cell on a hydrograph moves the later discharges up, as Delete Row does.
+    {"FirstDischargeDeletedByDeleteCell", "sweep/raintables-and-hydrographs-B3.KCF", "W2", HydrographTableScreen::kFormName,
+     Command(&ScreenModel::DeleteTableCell, 1, 1),
+     {"                    0.1", "                    0.1       0.4       0.8       1.4       2.2",
+      "                    3.2       4.3       5.6       7.1       8.7"}, false, true},
+    // On a raintable it moves every later value back one place in reading order: the value alone in
+    // the last record goes to the end of the record before.
+    {"RainfallValueDeletedByDeleteCell", "sweep/raintable-of-eleven-values-B3.KCF", "W1", RainfallTableScreen::kFormName,
+     Command(&ScreenModel::DeleteTableCell, 1, 2),
+     {"                    0.0       0.2       0.3       0.4       0.5",
+      "                    0.6       0.7       0.8       0.9       1.0", "ENDTABLE"}},
 };
 
 class RowCommands : public testing::TestWithParam<RowCommandCase> {};
@@ -1973,40 +2074,78 @@ TEST_P(RowCommands, StoreTheTableAsTheGridHoldsItAndAskNothing) {
     v.Edit(v.SlotOf(c.id));
     ASSERT_NE(v.slot, 0);
     const std::string held = v.Block();
-    v.Show(c.form);
-    GridCellEditing* editing = nullptr;
-    if (auto* m = dynamic_cast<AuxMaterialScreen*>(v.front)) editing = &m->editing;
-    if (auto* p = dynamic_cast<AuxSurfProfileScreen*>(v.front)) editing = &p->editing;
-    if (auto* x = dynamic_cast<CrossSectionScreen*>(v.front)) editing = &x->editing;
+    if (c.byMenu)
+        v.ShowByMenu(ScreenItemOf(c.form));
+    else
+        v.Show(c.form);
+    ASSERT_EQ(v.front->FormName(), std::string(c.form));
+    const GridCellEditing* editing = v.front->CellEditingOf("grdTable");
     ASSERT_NE(editing, nullptr);
-    GridModel& grid = v.front->Grid("grdTable");
-    grid.row = c.row;
-    grid.col = c.col;
-    ASSERT_TRUE(c.deleted ? v.front->DeleteTableRow("grdTable", *editing) : v.front->InsertTableRow("grdTable", *editing));
-    const std::vector<ShownMessage> asked = v.Store({});
+    const ScreenModel::TableRecords records = v.front->RecordsOfTable("grdTable");
+    c.act(v, *editing);
+    const std::vector<ShownMessage> asked = c.byMenu ? v.StoreByMenu() : v.Store({});
     EXPECT_TRUE(asked.empty()) << (asked.empty() ? std::string() : asked.front().text);
-    // The table after its head, as stored.
-    const std::string keyword = c.form == std::string(CrossSectionScreen::kFormName) ? "XSECTN"
-                                : c.form == std::string(AuxMaterialScreen::kFormName) ? "ASCOORD"
-                                                                                       : "ASSPRFL";
+    // The table after its head (of the number the screen showed), as stored.
     std::vector<std::string> table;
     LineCursor lines(v.Block());
     bool in = false;
-    while (!lines.AtEnd() && !(in && !table.empty() && table.back() == "ENDTABLE")) {
+    while (!lines.AtEnd() && table.size() < c.stored.size()) {
         const std::string line = TrimRight(lines.Pop());
         if (in) {
             table.push_back(line);
-        } else if (KeywordView(line) == keyword) {
+        } else if (KeywordView(line) == records.keyword &&
+                   (records.item.empty() || SameValue(FieldView(line, 11, 20), records.item))) {
             in = true;
         }
     }
     EXPECT_EQ(table, c.stored) << v.Block();
-    if (!c.deleted) {
+    if (c.unchanged) {
         EXPECT_EQ(v.Block(), held);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RowCommands, testing::ValuesIn(kRowCommands), CaseNames());
+
+// Discharges pasted over a hydrograph's table are the user's own, every one of them: a hydrograph
+// of 300 records of made-up values, 3000 discharges pasted from its first on, is stored with the
+// discharges pasted and asks nothing, whatever value a pasted discharge and a held one share.
+TEST(PastedDischarges, AreTheUsersOwnAndStoredAsPasted) {
+    const std::string folder = std::string(KORVA_TEST_DATA_DIR) + "/network/paste/";
+    Visit v(ReadFileBytes(folder + "hydrograph-300-made-up.KCF").value_or(""));
+    ASSERT_TRUE(v.opened);
+    v.Edit(v.SlotOf("W1"));
+    ASSERT_NE(v.slot, 0);
+    v.ShowByMenu(ScreenItemOf(HydrographTableScreen::kFormName));
+    ASSERT_EQ(v.front->FormName(), std::string(HydrographTableScreen::kFormName));
+    const std::string pasted = ReadFileBytes(folder + "paste-3000-discharges.txt").value_or("");
+    GridModel& table = v.front->Grid("grdTable");
+    table.row = table.rowSel = 1;
+    table.col = table.colSel = 1;
+    ASSERT_TRUE(GridPasteText(table, pasted));
+    v.front->TableEdited("grdTable");
+    const std::vector<ShownMessage> asked = v.Store({});
+    EXPECT_TRUE(asked.empty()) << (asked.empty() ? std::string() : asked.front().text);
+    // The discharges stored, in order, after the time increment's row.
+    std::vector<std::string> stored;
+    LineCursor lines(v.Block());
+    bool in = false;
+    while (!lines.AtEnd()) {
+        const std::string_view line = lines.Pop();
+        if (KeywordView(line) == "HYD") {
+            in = true;
+            lines.Pop();
+            continue;
+        }
+        if (!in) continue;
+        if (KeywordView(line) == "ENDTABLE") break;
+        for (int from = 21; from <= 61; from += 10)
+            if (!FieldView(line, from, from + 9).empty()) stored.emplace_back(FieldView(line, from, from + 9));
+    }
+    std::vector<std::string> expected;
+    LineCursor values(pasted);
+    while (!values.AtEnd()) expected.emplace_back(values.Pop());
+    EXPECT_EQ(stored, expected);
+}
 
 }  // namespace
 }  // namespace korva::test

@@ -1,0 +1,119 @@
+// A grid's cells followed from the reading on: which held row or point each row of the grid shows
+// through the row and cell commands, and which the user made his own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screens/GridCellEditing.h"
+#include "screens/HeldCells.h"
+
+namespace korva {
+namespace {
+
+// A profile of four points in columns (station above elevation), and a table of one value a point
+// in one column (a hydrograph's discharges).
+GridEditRules Points() { return GridEditRules::PointColumns(4); }
+
+GridEditRules Discharges() {
+    GridEditRules r;
+    r.firstRow = 1;
+    r.lastRow = 6;
+    r.firstCol = 1;
+    r.lastCol = 1;
+    r.cellColumns = {1};
+    r.rowColumns = {1};
+    return r;
+}
+
+GridModel Profile(const std::vector<std::pair<const char*, const char*>>& points) {
+    GridModel g(3, 5);
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        g.SetText(1, static_cast<int>(p) + 1, points[p].first);
+        g.SetText(2, static_cast<int>(p) + 1, points[p].second);
+    }
+    return g;
+}
+
+GridModel Column(const std::vector<const char*>& values) {
+    GridModel g(7, 2);
+    for (std::size_t r = 0; r < values.size(); ++r) g.SetText(static_cast<int>(r) + 1, 1, values[r]);
+    return g;
+}
+
+// The user's own units, each as its place and values.
+std::vector<std::string> Own(const HeldCells& held) {
+    std::vector<std::string> out;
+    for (const UsersUnit& unit : held.UsersOwn()) {
+        std::string text = std::to_string(unit.index) + ":";
+        for (const std::string& v : unit.values) text += " " + v;
+        out.push_back(text);
+    }
+    return out;
+}
+
+// The command at a cell, on the grid and followed.
+void Press(GridModel& grid, HeldCells& held, const GridCellEditing& editing, bool (GridCellEditing::*command)(GridModel&) const,
+         int row, int col, bool deleting) {
+    grid.row = grid.rowSel = row;
+    grid.col = grid.colSel = col;
+    ASSERT_TRUE((editing.*command)(grid));
+    held.Follow(row, col, [&](GridModel& g) { (editing.*command)(g); }, deleting);
+    held.NoteEdits(grid);
+}
+
+TEST(HeldCells, APointTypedOverThenDeletedIsTheHeldPointItShowed) {
+    const GridCellEditing editing(Points());
+    GridModel grid = Profile({{"0", "1010"}, {"100", "1012"}, {"200", "1012"}});
+    HeldCells held(grid, TableUnits::Of(editing.Rules(), 2));
+    EXPECT_TRUE(Own(held).empty());
+    grid.SetText(2, 2, "1013");
+    held.NoteEdits(grid);
+    EXPECT_EQ(Own(held), std::vector<std::string>{"1: 100 1012"});
+    Press(grid, held, editing, &GridCellEditing::DeleteRow, 1, 2, true);
+    // Still the held point, with the values it was read with; the point after it moved up, which
+    // makes it no one's.
+    EXPECT_EQ(Own(held), std::vector<std::string>{"1: 100 1012"});
+    EXPECT_EQ(grid.Text(1, 2), "200");
+}
+
+TEST(HeldCells, ADischargeDeletedByDeleteCellIsTakenOutAndThoseMovedUpAreNot) {
+    const GridCellEditing editing(Discharges());
+    GridModel grid = Column({"0", "40", "160", "90"});
+    HeldCells held(grid, TableUnits::Of(editing.Rules(), 1));
+    Press(grid, held, editing, &GridCellEditing::DeleteCell, 2, 1, true);
+    EXPECT_EQ(Own(held), std::vector<std::string>{"1: 40"});
+    // A blank row inserted above moves the others on and takes nothing.
+    Press(grid, held, editing, &GridCellEditing::InsertRow, 1, 1, false);
+    EXPECT_EQ(Own(held), std::vector<std::string>{"1: 40"});
+}
+
+TEST(HeldCells, AValuePushedOffTheTableByAnInsertIsNotTheUsers) {
+    const GridCellEditing editing(Discharges());
+    GridModel grid = Column({"1", "2", "3", "4", "5", "6"});
+    HeldCells held(grid, TableUnits::Of(editing.Rules(), 1));
+    Press(grid, held, editing, &GridCellEditing::InsertCell, 1, 1, false);
+    EXPECT_TRUE(Own(held).empty());
+}
+
+TEST(HeldCells, APageShownAgainIsFollowedOnWhereItStandsAsLeftOrWithoutItsBlankPoints) {
+    const GridCellEditing editing(Points());
+    GridModel grid = Profile({{"0", "1010"}, {"100", "1012"}, {"200", "1012"}});
+    HeldCells held(grid, TableUnits::Of(editing.Rules(), 2));
+    // The first point emptied: the page stored without it and shown again.
+    grid.SetText(1, 1, "");
+    grid.SetText(2, 1, "");
+    held.NoteEdits(grid);
+    const GridModel shownAgain = Profile({{"100", "1012"}, {"200", "1012"}});
+    EXPECT_TRUE(held.Resume(shownAgain));
+    grid = shownAgain;
+    Press(grid, held, editing, &GridCellEditing::DeleteRow, 1, 2, true);
+    EXPECT_EQ(Own(held), (std::vector<std::string>{"0: 0 1010", "2: 200 1012"}));
+    // Shown again in another form: what was found so far stands, and no more is followed.
+    EXPECT_FALSE(held.Resume(Profile({{"5", "1"}})));
+    EXPECT_FALSE(held.Following());
+    EXPECT_EQ(Own(held), (std::vector<std::string>{"0: 0 1010", "2: 200 1012"}));
+}
+
+}  // namespace
+}  // namespace korva
