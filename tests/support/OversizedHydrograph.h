@@ -28,6 +28,10 @@ inline int OversizedDischarge(int row, int place) {
 // The discharge at a place of the whole hydrograph, counted from 1 as the table's rows count it.
 inline int OversizedDischarge(int number) { return OversizedDischarge((number - 1) / 5 + 1, (number - 1) % 5); }
 
+// A discharge pasted over the hydrograph at a place: three times the one the file holds there, plus
+// one, which the file holds at many other places.
+inline int PastedDischarge(int number) { return 3 * OversizedDischarge(number) + 1; }
+
 // The discharges of a row, as the file holds them.
 inline std::string OversizedHydrographRow(int row) {
     char text[80];

@@ -14,19 +14,34 @@ std::optional<int> ElementRecordKeys::StoredKey(std::string_view keyword, std::s
     return materials_ ? materials_->StoredKey(keyword, line) : std::nullopt;
 }
 
+namespace {
+
+// Whether the table the screens name by its keyword and item (the number its head gives in columns
+// 11-20, "" for the only one) is the one `head` heads.
+bool HeadsTheTable(std::string_view keyword, std::string_view head, const std::string& tableKeyword,
+                   const std::string& item) {
+    return tableKeyword == keyword && (item.empty() || SameValue(item, FieldView(head, 11, 20)));
+}
+
+}  // namespace
+
 std::vector<UsersRow> ElementRecordKeys::TakenOut(std::string_view keyword, std::string_view head) const {
     std::vector<UsersRow> out;
     if (!visit_) return out;
-    // Which table of the keyword: the number its head gives in columns 11-20.
-    const std::string_view number = FieldView(head, 11, 20);
-    auto thisTable = [&](const std::string& tableKeyword, const std::string& item) {
-        return tableKeyword == keyword && (item.empty() || SameValue(item, number));
-    };
     for (const auto& [table, cells] : visit_->heldCells)
-        if (thisTable(table.first, table.second))
+        if (HeadsTheTable(keyword, head, table.first, table.second))
             for (UsersUnit& unit : cells.UsersOwn()) out.push_back({std::move(unit.values), unit.index});
     for (const RowTakenOut& row : visit_->rowsTakenOut)
-        if (thisTable(row.keyword, row.item)) out.push_back({row.values, -1});
+        if (HeadsTheTable(keyword, head, row.keyword, row.item)) out.push_back({row.values, -1});
+    return out;
+}
+
+std::vector<WrittenRow> ElementRecordKeys::WrittenRows(std::string_view keyword, std::string_view head) const {
+    std::vector<WrittenRow> out;
+    if (!visit_) return out;
+    for (const auto& [table, cells] : visit_->heldCells)
+        if (HeadsTheTable(keyword, head, table.first, table.second))
+            for (GridUnit& unit : cells.Units()) out.push_back({std::move(unit.values), unit.own});
     return out;
 }
 

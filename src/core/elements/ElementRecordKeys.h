@@ -27,6 +27,7 @@ class ElementRecordKeys final : public RecordKeys {
     std::optional<int> HeldKey(std::string_view keyword, std::string_view line) const override;
     std::optional<int> StoredKey(std::string_view keyword, std::string_view line) const override;
     std::vector<UsersRow> TakenOut(std::string_view keyword, std::string_view head) const override;
+    std::vector<WrittenRow> WrittenRows(std::string_view keyword, std::string_view head) const override;
     const MaterialRecordKeys* Materials() const { return materials_ ? &*materials_ : nullptr; }
 
   private:

@@ -167,6 +167,30 @@ bool HeldCells::Resume(const GridModel& grid) {
 
 std::vector<UsersUnit> HeldCells::UsersOwn() const { return following_ ? Compute() : frozen_; }
 
+std::vector<GridUnit> HeldCells::Units() const {
+    std::vector<GridUnit> out;
+    if (!following_) return out;
+    const int count = units_.Count();
+    const int slots = units_.Slots();
+    for (int u = 0; u < count; ++u) {
+        GridUnit unit;
+        bool holds = false;
+        bool held = false;
+        for (int s = 0; s < slots; ++s) {
+            const auto [row, col] = units_.Cell(u, s);
+            const std::string& text = mirror_.Text(row, col);
+            holds = holds || !TrimView(text).empty();
+            const std::optional<int> id = IdAt(origins_, row, col);
+            held = held || (id && !held_[static_cast<std::size_t>(*id)].changed);
+            unit.values.push_back(text);
+        }
+        if (!holds) continue;
+        unit.own = !held;
+        out.push_back(std::move(unit));
+    }
+    return out;
+}
+
 std::vector<UsersUnit> HeldCells::Compute() const {
     std::vector<UsersUnit> out;
     for (std::size_t k = 0; k < heldUnits_.size(); ++k) {

@@ -46,6 +46,14 @@ struct UsersUnit {
     std::vector<std::string> values;
 };
 
+// A row or point of the grid as it stands, which the store writes: its values, and whether it is
+// the user's own, holding no value of the held table as it was read (typed or pasted, or typed
+// into a row inserted).
+struct GridUnit {
+    std::vector<std::string> values;
+    bool own = false;
+};
+
 class HeldCells {
   public:
     // Starts from the grid as it stands (as the reading left it).
@@ -77,6 +85,9 @@ class HeldCells {
 
     // The held rows or points the user made his own, in their order.
     std::vector<UsersUnit> UsersOwn() const;
+    // The rows or points of the grid that hold a value, in their order, as last followed; none
+    // where the cells are followed no more.
+    std::vector<GridUnit> Units() const;
 
   private:
     enum class Fate { There, Deleted, PushedOut };

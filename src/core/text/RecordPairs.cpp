@@ -546,6 +546,9 @@ class TablePairing {
         pointPair_.assign(mine_.points.size(), -1);
         if (!stored_) return;
         theirs_ = PartsOf(*stored_, PackedRowsOf(stored_->keyword));
+        rowOwn_.assign(theirs_.rows.size(), false);
+        pointOwn_.assign(theirs_.points.size(), false);
+        if (keys && held.head.data()) MarkStoredOwn(keys->WrittenRows(held.keyword, held.head));
         PairRecords(keys);
         if (packing_ && PackedRowsOf(stored_->keyword)) PairPoints();
     }
@@ -573,20 +576,44 @@ class TablePairing {
     std::string_view HeldRow(int r) const { return held_.rows[static_cast<std::size_t>(r)]; }
     std::string_view StoredRow(int r) const { return stored_->rows[static_cast<std::size_t>(r)]; }
 
+    // The stored rows (or points) that are the user's own, where the screens' rows match the stored
+    // table's one for one: none of them stands for a held one.
+    void MarkStoredOwn(const std::vector<WrittenRow>& written) {
+        if (written.empty()) return;
+        const bool points = packing_ && PackedRowsOf(stored_->keyword) && !theirs_.points.empty();
+        std::vector<std::size_t> rows;
+        for (std::size_t k = 0; k < theirs_.rows.size() && !points; ++k)
+            if (KeywordView(StoredRow(theirs_.rows[k])) != "ENDTABLE" && theirs_.rows[k] >= (packing_ ? packing_->firstRow : 0))
+                rows.push_back(k);
+        if (written.size() != (points ? theirs_.points.size() : rows.size())) return;
+        for (std::size_t k = 0; k < written.size(); ++k) {
+            const std::vector<std::string_view> values =
+                points ? PointValues(StoredRow(theirs_.points[k].row), *packing_, theirs_.points[k].slot)
+                       : RowValues(StoredRow(theirs_.rows[rows[k]]));
+            if (!HoldsTheValuesInAnyOrder(values, written[k].values)) return;
+        }
+        for (std::size_t k = 0; k < written.size(); ++k)
+            if (written[k].own) (points ? pointOwn_[k] : rowOwn_[rows[k]]) = true;
+    }
+
     void PairRecords(const RecordKeys* keys) {
         const std::vector<int> rows = Untaken(rowTaken_);
+        const std::vector<int> others = Untaken(rowOwn_);
         auto heldRow = [&](int i) { return HeldRow(mine_.rows[static_cast<std::size_t>(rows[static_cast<std::size_t>(i)])]); };
-        auto storedRow = [&](int j) { return StoredRow(theirs_.rows[static_cast<std::size_t>(j)]); };
+        auto storedRow = [&](int j) {
+            return StoredRow(theirs_.rows[static_cast<std::size_t>(others[static_cast<std::size_t>(j)])]);
+        };
         std::vector<std::optional<int>> heldKeys;
         std::vector<std::optional<int>> storedKeys;
         for (int i = 0; i < static_cast<int>(rows.size()); ++i)
             heldKeys.push_back(keys ? keys->HeldKey(held_.keyword, heldRow(i)) : std::nullopt);
-        for (int j = 0; j < static_cast<int>(theirs_.rows.size()); ++j)
+        for (int j = 0; j < static_cast<int>(others.size()); ++j)
             storedKeys.push_back(keys ? keys->StoredKey(stored_->keyword, storedRow(j)) : std::nullopt);
         const std::vector<int> pairs = AlignByKey(
             heldKeys, storedKeys, [&](int i, int j) { return SameRecord(heldRow(i), storedRow(j)); },
             [&](int i, int j) { return FieldsAlike(heldRow(i), storedRow(j)); });
-        for (std::size_t i = 0; i < pairs.size(); ++i) rowPair_[static_cast<std::size_t>(rows[i])] = pairs[i];
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            rowPair_[static_cast<std::size_t>(rows[i])] = pairs[i] < 0 ? -1 : others[static_cast<std::size_t>(pairs[i])];
     }
 
     // How many values two points, of the held and the stored table, hold alike (blank ones aside
@@ -602,15 +629,19 @@ class TablePairing {
 
     void PairPoints() {
         const std::vector<int> points = Untaken(pointTaken_);
+        const std::vector<int> others = Untaken(pointOwn_);
         auto heldPoint = [&](int i) -> const Point& {
             return mine_.points[static_cast<std::size_t>(points[static_cast<std::size_t>(i)])];
         };
-        auto storedPoint = [&](int j) -> const Point& { return theirs_.points[static_cast<std::size_t>(j)]; };
+        auto storedPoint = [&](int j) -> const Point& {
+            return theirs_.points[static_cast<std::size_t>(others[static_cast<std::size_t>(j)])];
+        };
         const std::vector<int> matched = Align(
-            static_cast<int>(points.size()), static_cast<int>(theirs_.points.size()),
+            static_cast<int>(points.size()), static_cast<int>(others.size()),
             [&](int i, int j) { return PointsAlike(heldPoint(i), storedPoint(j), true) == packing_->values; },
             [&](int i, int j) { return PointsAlike(heldPoint(i), storedPoint(j), false); });
-        for (std::size_t i = 0; i < matched.size(); ++i) pointPair_[static_cast<std::size_t>(points[i])] = matched[i];
+        for (std::size_t i = 0; i < matched.size(); ++i)
+            pointPair_[static_cast<std::size_t>(points[i])] = matched[i] < 0 ? -1 : others[static_cast<std::size_t>(matched[i])];
     }
 
     // A packed row: kept where each of its points is (the record in its place the stored row of
@@ -647,6 +678,9 @@ class TablePairing {
     TableParts theirs_;
     std::vector<bool> rowTaken_;
     std::vector<bool> pointTaken_;
+    // The stored rows and points that are the user's own.
+    std::vector<bool> rowOwn_;
+    std::vector<bool> pointOwn_;
     // Each held row's pair, and each point's, by its index among the stored rows or points.
     std::vector<int> rowPair_;
     std::vector<int> pointPair_;
@@ -655,6 +689,8 @@ class TablePairing {
 }  // namespace
 
 std::vector<UsersRow> RecordKeys::TakenOut(std::string_view, std::string_view) const { return {}; }
+
+std::vector<WrittenRow> RecordKeys::WrittenRows(std::string_view, std::string_view) const { return {}; }
 
 std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after, const RecordKeys* keys) {
     const std::vector<Table> held = TablesOf(before);

@@ -35,6 +35,13 @@ struct UsersRow {
     int index = -1;
 };
 
+// A row (or point) of a stored table as the screens wrote it: its values, and whether it is the
+// user's own.
+struct WrittenRow {
+    std::vector<std::string> values;
+    bool own = false;
+};
+
 // What the element's screens know of which held record a stored one stands for (a material that
 // the materials screen's buttons renumbered): a key of a record, a table's head or one of its rows
 // (`keyword` is then its table's), in the held block or in the stored one; `keyword` is the one
@@ -49,6 +56,11 @@ class RecordKeys {
     // each is the row (or point) at its place where that one holds its values, else the first that
     // does; it goes without a word, and no other row is paired with what took its place.
     virtual std::vector<UsersRow> TakenOut(std::string_view keyword, std::string_view head) const;
+    // The rows (or points) of the stored table in the place of the held one `head` heads, in order,
+    // as the screens wrote them, each with whether it is the user's own, holding no value the
+    // block held (typed or pasted): such a row stands for no held row, however alike their values.
+    // None where the screens do not know.
+    virtual std::vector<WrittenRow> WrittenRows(std::string_view keyword, std::string_view head) const;
 };
 
 // A record of the held block and the record of the stored block in its place; `after` has no

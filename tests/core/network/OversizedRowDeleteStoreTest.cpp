@@ -1,7 +1,8 @@
 // A store in which every row the screens show changes (support/OversizedHydrograph.h): a
 // subwatershed given by an entered hydrograph of 10,000 rows, none in the writer's form, its first
 // discharge deleted with the hydrograph table's own Delete Row, so that every later discharge
-// moves back one place, and the element stored from the GoTo menu, every question answered Yes.
+// moves back one place (or every discharge of the table pasted over), and the element stored from
+// the GoTo menu, every question answered Yes.
 // The table is stored as the grid holds it, in the writer's form, and the records question names
 // the rows behind the 5000 discharges the table holds. The discharges the user moved stand, in
 // order, in the stored table: no value is named, and the store takes little memory (what it costs
@@ -70,19 +71,58 @@ int StoreWithTheFirstDischargeDeleted(const std::string& text, int rows) {
     return 0;
 }
 
+// The same with the table's 5000 discharges pasted over from its first on, each a value the file
+// holds at many other places behind the table: the discharges pasted are the user's own and
+// stand for none of the file's, so that every row behind the table is named, and no value.
+int StoreWithTheDischargesPastedOver(const std::string& text, int rows) {
+    OpenedControlFile file(text);
+    if (!file.opened) return 10;
+    file.slot = file.SlotOf("W1");
+    if (file.slot == 0) return 11;
+    file.Edit();
+    if (!ShowHydrographTable(file.session)) return 12;
+    if (!PasteDischarges(file.session, kTableRows)) return 13;
+    if (!StoreFromGoToMenu(file.session)) return 15;
+    std::string table = kOversizedHydrographHead;
+    for (int first = 1; first <= kTableRows; first += 5) {
+        const std::string five[5] = {std::to_string(PastedDischarge(first)), std::to_string(PastedDischarge(first + 1)),
+                                     std::to_string(PastedDischarge(first + 2)), std::to_string(PastedDischarge(first + 3)),
+                                     std::to_string(PastedDischarge(first + 4))};
+        table += HydrographRowAsStored(five);
+    }
+    table += "ENDTABLE\r\n";
+    if (file.Block().find(table) == std::string::npos) return 16;
+    const std::vector<ShownMessage>& shown = file.fakes.messages.shown;
+    const auto asked = std::find_if(shown.begin(), shown.end(), [](const ShownMessage& m) { return !m.records.empty(); });
+    if (asked == shown.end() || asked->records.size() != static_cast<std::size_t>(rows - kShownRows)) return 17;
+    for (std::size_t k = 0; k < asked->records.size(); ++k)
+        if (asked->records[k] + "\r\n" != OversizedHydrographRow(kShownRows + 1 + static_cast<int>(k))) return 18;
+    for (const ShownMessage& message : shown)
+        if (message.text.find("not stored") != std::string::npos) return 19;
+    return 0;
+}
+
 // Stores the element with 256 MB more address space allowed than the process holds, and ends the
-// process with what the store gave (StoreWithTheFirstDischargeDeleted), or 3 when the limit cannot
-// be set.
-[[noreturn]] void ExitStoringWithLittleMemory(const std::string& text, int rows) {
+// process with what the store gave, or 3 when the limit cannot be set.
+[[noreturn]] void ExitStoringWithLittleMemory(int (*store)(const std::string&, int), const std::string& text, int rows) {
     if (!LimitAddressSpace(std::uintmax_t{256} << 20)) std::_Exit(3);
-    std::_Exit(StoreWithTheFirstDischargeDeleted(text, rows));
+    std::_Exit(store(text, rows));
 }
 
 TEST(OversizedRowDeleteStore, AHydrographOfTenThousandRowsWithItsFirstDischargeDeletedNamesNoValueAndTakesLittleMemory) {
     if (test::kAddressSanitized)
         GTEST_SKIP() << "AddressSanitizer cannot map its shadow memory under the address-space limit";
     const std::string text = OversizedHydrographControlFile(kRowDeleteHydrographRows);
-    EXPECT_EXIT(ExitStoringWithLittleMemory(text, kRowDeleteHydrographRows), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(ExitStoringWithLittleMemory(&StoreWithTheFirstDischargeDeleted, text, kRowDeleteHydrographRows),
+                testing::ExitedWithCode(0), "");
+}
+
+TEST(OversizedRowDeleteStore, AHydrographOfTenThousandRowsPastedOverNamesEveryRowBehindTheTableAndNoValue) {
+    if (test::kAddressSanitized)
+        GTEST_SKIP() << "AddressSanitizer cannot map its shadow memory under the address-space limit";
+    const std::string text = OversizedHydrographControlFile(kRowDeleteHydrographRows);
+    EXPECT_EXIT(ExitStoringWithLittleMemory(&StoreWithTheDischargesPastedOver, text, kRowDeleteHydrographRows),
+                testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
