@@ -123,6 +123,12 @@ FieldBoxes BoxFinder::Of(const FieldChanged& field) {
         boxes.gives = boxes.same;
     else
         Gives(field, boxes);
+    // A field of a hydrograph's records is shown by the list of the element's hydrographs, each item
+    // a slot's whole block, which no value of the field gives: past the bound it goes with that list
+    // as a reading with the field changed finds it does.
+    if (boxes.bounded && field.place.keyword == "HYD")
+        for (const auto& [box, text] : r_.heldReading.Values())
+            if (box.form == kHydrographList) boxes.gives.push_back(box);
     // A box of an option sharing the field that the held block does not choose shows no value of
     // the block's (the time of concentration that the reading fills from column 41 beside a
     // watershed length and slope).
