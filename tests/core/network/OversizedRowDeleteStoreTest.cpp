@@ -27,26 +27,8 @@ namespace {
 constexpr int kTableRows = HydrographTableScreen::kRows;
 constexpr int kShownRows = kTableRows / 5;
 
-// Opens the file, opens the subwatershed as Edit Element does, shows its hydrograph table from the
-// GoTo menu, deletes the table's first discharge with its Delete Row and stores the element from
-// the menu, every question answered Yes. 0 when the store went as it should.
-int StoreWithTheFirstDischargeDeleted(const std::string& text, int rows) {
-    OpenedControlFile file(text);
-    if (!file.opened) return 10;
-    file.slot = file.SlotOf("W1");
-    if (file.slot == 0) return 11;
-    file.Edit();
-    if (!ShowHydrographTable(file.session)) return 12;
-    if (!DeleteFirstDischarge(file.session)) return 13;
-    // The first discharge is gone and every later one moved back one place; the table never
-    // moves its last row.
-    const GridModel& grid = file.session.screens.Get<HydrographTableScreen>().Grid("grdTable");
-    std::vector<std::string> cells;
-    for (int row = 1; row <= kTableRows; ++row) cells.push_back(grid.Text(row, 1));
-    for (int row = 1; row < kTableRows - 1; ++row)
-        if (cells[static_cast<std::size_t>(row - 1)] != std::to_string(OversizedDischarge(row + 1))) return 14;
-    if (!StoreFromGoToMenu(file.session)) return 15;
-    // The table as the grid holds it, five discharges to a row, up to the last row with one.
+// The table as a grid holds its discharges, five to a row, up to the last row with one.
+std::string TableAsStored(const std::vector<std::string>& cells) {
     std::string table = kOversizedHydrographHead;
     for (std::size_t first = 0; first < cells.size(); first += 5) {
         if (std::all_of(cells.begin() + static_cast<std::ptrdiff_t>(first), cells.end(),
@@ -56,42 +38,30 @@ int StoreWithTheFirstDischargeDeleted(const std::string& text, int rows) {
                                      cells[first + 4]};
         table += HydrographRowAsStored(five);
     }
-    table += "ENDTABLE\r\n";
-    if (file.Block().find(table) == std::string::npos) return 16;
-    // The records question names every row behind the table's, in order, as the file held them.
-    const std::vector<ShownMessage>& shown = file.fakes.messages.shown;
-    const auto asked = std::find_if(shown.begin(), shown.end(), [](const ShownMessage& m) { return !m.records.empty(); });
-    if (asked == shown.end() || asked->records.size() != static_cast<std::size_t>(rows - kShownRows)) return 17;
-    for (std::size_t k = 0; k < asked->records.size(); ++k)
-        if (asked->records[k] + "\r\n" != OversizedHydrographRow(kShownRows + 1 + static_cast<int>(k))) return 18;
-    // No value is named: the discharges moved stand in the stored table, and the one deleted is
-    // the user's own.
-    for (const ShownMessage& message : shown)
-        if (message.text.find("not stored") != std::string::npos) return 19;
-    return 0;
+    return table + "ENDTABLE\r\n";
 }
 
-// The same with the table's 5000 discharges pasted over from its first on, each a value the file
-// holds at many other places behind the table: the discharges pasted are the user's own and
-// stand for none of the file's, so that every row behind the table is named, and no value.
-int StoreWithTheDischargesPastedOver(const std::string& text, int rows) {
+// Opens the file, opens the subwatershed as Edit Element does, shows its hydrograph table from the
+// GoTo menu, does what `act` does there and stores the element from the menu, every question
+// answered Yes. `due` tells whether the grid holds the discharges the action leaves. 0 when the store went as it should: the table stored as the grid held
+// it, the records question naming every row behind the table's, in order, as the file held them,
+// and no value named (the discharges moved stand in the stored table, and those deleted or pasted
+// over are the user's own).
+int StoreAfter(const std::string& text, int rows, bool (*act)(Session&),
+               bool (*due)(const std::vector<std::string>& cells)) {
     OpenedControlFile file(text);
     if (!file.opened) return 10;
     file.slot = file.SlotOf("W1");
     if (file.slot == 0) return 11;
     file.Edit();
     if (!ShowHydrographTable(file.session)) return 12;
-    if (!PasteDischarges(file.session, kTableRows)) return 13;
+    if (!act(file.session)) return 13;
+    const GridModel& grid = file.session.screens.Get<HydrographTableScreen>().Grid("grdTable");
+    std::vector<std::string> cells;
+    for (int row = 1; row <= kTableRows; ++row) cells.push_back(grid.Text(row, 1));
+    if (!due(cells)) return 14;
     if (!StoreFromGoToMenu(file.session)) return 15;
-    std::string table = kOversizedHydrographHead;
-    for (int first = 1; first <= kTableRows; first += 5) {
-        const std::string five[5] = {std::to_string(PastedDischarge(first)), std::to_string(PastedDischarge(first + 1)),
-                                     std::to_string(PastedDischarge(first + 2)), std::to_string(PastedDischarge(first + 3)),
-                                     std::to_string(PastedDischarge(first + 4))};
-        table += HydrographRowAsStored(five);
-    }
-    table += "ENDTABLE\r\n";
-    if (file.Block().find(table) == std::string::npos) return 16;
+    if (file.Block().find(TableAsStored(cells)) == std::string::npos) return 16;
     const std::vector<ShownMessage>& shown = file.fakes.messages.shown;
     const auto asked = std::find_if(shown.begin(), shown.end(), [](const ShownMessage& m) { return !m.records.empty(); });
     if (asked == shown.end() || asked->records.size() != static_cast<std::size_t>(rows - kShownRows)) return 17;
@@ -100,6 +70,29 @@ int StoreWithTheDischargesPastedOver(const std::string& text, int rows) {
     for (const ShownMessage& message : shown)
         if (message.text.find("not stored") != std::string::npos) return 19;
     return 0;
+}
+
+// The first discharge deleted with the table's Delete Row: the first discharge is gone and every
+// later one moved back one place; the table never moves its last row.
+int StoreWithTheFirstDischargeDeleted(const std::string& text, int rows) {
+    return StoreAfter(text, rows, &DeleteFirstDischarge, [](const std::vector<std::string>& cells) {
+        for (int row = 1; row < kTableRows - 1; ++row)
+            if (cells[static_cast<std::size_t>(row - 1)] != std::to_string(OversizedDischarge(row + 1))) return false;
+        return true;
+    });
+}
+
+// The table's 5000 discharges pasted over from its first on, each a value the file holds at many
+// other places behind the table: the discharges pasted stand for none of the file's, so that every
+// row behind the table is named.
+int StoreWithTheDischargesPastedOver(const std::string& text, int rows) {
+    return StoreAfter(
+        text, rows, [](Session& session) { return PasteDischarges(session, kTableRows); },
+        [](const std::vector<std::string>& cells) {
+            for (int row = 1; row <= kTableRows; ++row)
+                if (cells[static_cast<std::size_t>(row - 1)] != std::to_string(PastedDischarge(row))) return false;
+            return true;
+        });
 }
 
 // Stores the element with 256 MB more address space allowed than the process holds, and ends the
