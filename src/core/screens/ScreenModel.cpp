@@ -882,7 +882,8 @@ ScreenModel::TableRecords ScreenModel::RecordsOfTable(std::string_view) const { 
 HeldCells* ScreenModel::HeldCellsOf(std::string_view grid) {
     if (!InElementVisit() || !CellEditingOf(grid)) return nullptr;
     TableRecords records = RecordsOfTable(grid);
-    if (records.keyword.empty()) return nullptr;
+    // A screen of one item of a list shows no table while it shows no item.
+    if (records.keyword.empty() || (ShowsOneOfMany() && records.item.empty())) return nullptr;
     auto& held = session_.elements.visit.heldCells;
     const auto at = held.find(TableOfRecords{std::move(records.keyword), std::move(records.item)});
     return at == held.end() ? nullptr : &at->second;
@@ -893,7 +894,7 @@ void ScreenModel::TableShown(const std::string& grid) {
     const GridModel* table = FindGrid(grid);
     if (!editing || !table) return;
     TableRecords records = RecordsOfTable(grid);
-    if (records.keyword.empty()) return;
+    if (records.keyword.empty() || (ShowsOneOfMany() && records.item.empty())) return;
     if (HeldCells* held = HeldCellsOf(grid)) {
         held->Resume(*table);
         return;
