@@ -176,7 +176,8 @@ void Check::HeldChoicesChanged() {
         if (users_.ChoseOn(box.form, *option)) continue;
         if (!fieldsAsStored) {
             std::string block(r_.held);
-            for (const FieldChanged& field : changed_) PutInField(block, field, field.now);
+            // From the end of the block on, so that a line a field lengthens moves no field yet to come.
+            for (auto field = changed_.rbegin(); field != changed_.rend(); ++field) PutInField(block, *field, field->now);
             fieldsAsStored.emplace(r_.Read(block));
         }
         if (!fieldsAsStored->Stands(box.form, *option)) continue;

@@ -76,9 +76,15 @@ std::vector<FieldChanged> FieldsChanged(std::string_view held, const RecordsInPl
 }
 
 void PutInField(std::string& block, const FieldChanged& field, std::string_view text) {
-    const std::size_t end = std::min(block.size(), field.at + static_cast<std::size_t>(field.to - field.from + 1));
-    for (std::size_t i = field.at, k = 0; i < end && block[i] != '\r' && block[i] != '\n'; ++i, ++k)
-        block[i] = k < text.size() ? text[k] : ' ';
+    std::size_t lineEnd = block.find_first_of("\r\n", field.at);
+    if (lineEnd == std::string::npos) lineEnd = block.size();
+    const auto width = static_cast<std::size_t>(field.to - field.from + 1);
+    // The columns the line holds of the field: a field that ends the line (its last value, written
+    // without the blanks after it) takes a longer text into the columns after the line's end.
+    const std::size_t end = field.open ? lineEnd : std::min(lineEnd, field.at + width);
+    std::string put(text.substr(0, field.open ? text.size() : std::min(text.size(), width)));
+    if (put.size() < end - field.at) put.resize(end - field.at, ' ');
+    block.replace(field.at, end - field.at, put);
 }
 
 std::string WithFieldsBlank(std::string_view block, const std::vector<FieldChanged>& fields) {

@@ -2106,6 +2106,26 @@ TEST_P(RowCommands, StoreTheTableAsTheGridHoldsItAndAskNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RowCommands, testing::ValuesIn(kRowCommands), CaseNames());
 
+// A value typed longer than the one its field held, where that field ends its record's line (the
+// last value of a record written without the blanks after it): the user's, stored as typed, and
+// not named, as a value of the same width is not. (The store asks of this element's own values
+// that its run type keeps off the screens whatever is typed.)
+TEST(TypedValues, ALongerValueInTheFieldThatEndsItsLineIsTheUsers) {
+    for (const char* typed : {"3.5", "4"}) {
+        Visit v(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/runs/walk_structure_B2.KCF").value_or(""));
+        ASSERT_TRUE(v.opened);
+        v.Edit(v.SlotOf("DW"));
+        ASSERT_NE(v.slot, 0);
+        v.Show("STRfrmEmbankTemplate");
+        v.Type("txtDown3", typed);
+        for (const ShownMessage& m : v.Store({MessageAnswer::Yes, MessageAnswer::Yes}))
+            EXPECT_EQ(m.text.find("Downstream"), std::string::npos) << typed << ": " << m.text;
+        const auto berm = Records(v.Block(), "STABERM");
+        ASSERT_EQ(berm.size(), 1u);
+        EXPECT_EQ(Field(berm[0], 51, 60), typed);
+    }
+}
+
 // Discharges pasted over a hydrograph's table are the user's own, every one of them: a hydrograph
 // of 300 records of made-up values, 3000 discharges pasted from its first on, is stored with the
 // discharges pasted and asks nothing, whatever value a pasted discharge and a held one share.
