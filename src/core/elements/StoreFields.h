@@ -97,7 +97,9 @@ std::string_view TextOf(std::string_view line, const FieldChanged& field);
 std::vector<FieldChanged> FieldsChanged(std::string_view held, const RecordsInPlace& stored,
                                         const MaterialRecordKeys& materials);
 
-// Writes `text` over the field's columns of the block, in its width.
+// Writes `text` over the field's columns of the block, in its width; the line grows where the field
+// ends it and the text is longer than the columns the line holds of it, so that the fields after it
+// move (change the fields of a block from its end on).
 void PutInField(std::string& block, const FieldChanged& field, std::string_view text);
 // The block with the columns of each field blank.
 std::string WithFieldsBlank(std::string_view block, const std::vector<FieldChanged>& fields);
