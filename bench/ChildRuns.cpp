@@ -93,7 +93,7 @@ void OnePassOver(const fs::path& file) {
     benchmark::DoNotOptimize(lines);
 }
 
-void StoreHydrographAfter(const std::string& path, const std::function<bool(Session&)>& act) {
+void OnHydrographTable(const std::string& path, const std::function<void(Session&, int, const test::FakeServices&)>& then) {
     test::FakeServices fakes;
     Session session(fakes.Get());
     if (!ReadControlFileInto(session, path)) std::abort();
@@ -103,13 +103,19 @@ void StoreHydrographAfter(const std::string& path, const std::function<bool(Sess
     if (slot == 0) std::abort();
     session.network.Select(slot);
     session.elements.CurrentElementType = kSubwatershed;
-    if (!LoadElementRecords(session, slot, kSubwatershed)) std::abort();
-    const std::string held = session.elements.ElementText[static_cast<std::size_t>(slot)];
-    if (!test::ShowHydrographTable(session) || !act(session) || !test::StoreFromGoToMenu(session)) std::abort();
-    const std::vector<test::ShownMessage>& shown = fakes.messages.shown;
-    if (session.elements.ElementText[static_cast<std::size_t>(slot)] == held ||
-        std::none_of(shown.begin(), shown.end(), [](const auto& m) { return !m.records.empty(); }))
-        std::abort();
+    if (!LoadElementRecords(session, slot, kSubwatershed) || !test::ShowHydrographTable(session)) std::abort();
+    then(session, slot, fakes);
+}
+
+void StoreHydrographAfter(const std::string& path, const std::function<bool(Session&)>& act) {
+    OnHydrographTable(path, [&act](Session& session, int slot, const test::FakeServices& fakes) {
+        const std::string held = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        if (!act(session) || !test::StoreFromGoToMenu(session)) std::abort();
+        const std::vector<test::ShownMessage>& shown = fakes.messages.shown;
+        if (session.elements.ElementText[static_cast<std::size_t>(slot)] == held ||
+            std::none_of(shown.begin(), shown.end(), [](const auto& m) { return !m.records.empty(); }))
+            std::abort();
+    });
 }
 
 }  // namespace korva::bench

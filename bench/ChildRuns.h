@@ -11,6 +11,9 @@
 
 namespace korva {
 class Session;
+namespace test {
+struct FakeServices;
+}
 }
 
 namespace korva::bench {
@@ -29,10 +32,14 @@ void InChild(benchmark::State& state, const std::function<void()>& prepare, cons
 void OnePassOver(const std::filesystem::path& file);
 
 // The control file at `path` opened as the Open command opens it, its subwatershed "W1" opened as
-// Edit Element does and its hydrograph table shown from the GoTo menu; `act` does what the user
-// does there, then the element is stored from the menu's schematic item, every question answered
-// Yes. The block must change and the records question name the rows the table cannot hold;
-// otherwise the program aborts.
+// Edit Element does and its hydrograph table shown from the GoTo menu, as the screen host shows it;
+// `then` goes on from there with the session, the subwatershed's slot and the services' fakes.
+void OnHydrographTable(const std::string& path,
+                       const std::function<void(Session&, int slot, const test::FakeServices&)>& then);
+
+// The same, where `act` does what the user does on the table, then the element is stored from the
+// menu's schematic item, every question answered Yes. The block must change and the records
+// question name the rows the table cannot hold; otherwise the program aborts.
 void StoreHydrographAfter(const std::string& path, const std::function<bool(Session&)>& act);
 
 }  // namespace korva::bench

@@ -6,6 +6,14 @@
 // it, the same store with only the table's title typed. Each runs in a child process of its own,
 // the file opened as the Open command opens it, against one pass over the control file that runs
 // nothing of the program's.
+//
+// Beside them, the value check alone where it has the most to do: the same subwatershed opened and
+// its table shown, and the check of a store whose block gives every one of the 5,000 discharges the
+// table shows another value, no action of the user's telling why. No store through the screens comes
+// to that any more (the table's cells are followed from the reading on, so that what the user typed,
+// pasted or deleted is the user's own before the check looks at a value), but a field the check does
+// look at costs a reading of the whole block: past some tens of MB of readings a field is judged by
+// the boxes that show its value, and this figure holds that bound.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +23,12 @@
 #include "ChildRuns.h"
 #include "Ratios.h"
 #include "Session.h"
+#include "elements/ElementKinds.h"
+#include "elements/ElementRecordKeys.h"
+#include "elements/StoreCheck.h"
+#include "elements/StorePairing.h"
+#include "screens/watershed/HydrographTableScreen.h"
+#include "text/RecordText.h"
 #include "support/HydrographTableActions.h"
 #include "support/OversizedHydrograph.h"
 
@@ -26,6 +40,40 @@ using korva::bench::Folder;
 using korva::bench::InChild;
 using korva::bench::OnePassOver;
 using korva::bench::StoreHydrographAfter;
+
+// Opens the file as the Open command does, the subwatershed "W1" as Edit Element does and its
+// hydrograph table from the GoTo menu, and runs the store's value check against a block that gives
+// each discharge the table shows one more than the file holds, every row behind the table as the
+// file holds it. The check must name no value (the discharges go with the list of the element's
+// hydrographs); otherwise the program aborts.
+void CheckEveryShownDischargeChanged(const std::string& path) {
+    korva::bench::OnHydrographTable(path, [](korva::Session& session, int slot, const korva::test::FakeServices&) {
+        const std::string held = session.elements.ElementText[static_cast<std::size_t>(slot)];
+        std::string stored;
+        korva::LineCursor lines(held);
+        int row = 0;
+        bool inTable = false;
+        while (!lines.AtEnd()) {
+            const std::string_view line = lines.Pop();
+            if (inTable && korva::KeywordView(line) == "ENDTABLE") inTable = false;
+            // The rows after the time increment's, as far as the table shows them.
+            if (inTable && ++row > 1 && row - 1 <= korva::HydrographTableScreen::kRows / 5) {
+                std::string discharges[5];
+                for (int place = 0; place < 5; ++place)
+                    discharges[place] = std::to_string(korva::test::OversizedDischarge(row - 1, place) + 100000);
+                stored += korva::test::HydrographRowAsStored(discharges);
+                continue;
+            }
+            if (korva::KeywordView(line) == "HYD") inTable = true;
+            stored.append(line);
+            stored.append(korva::LineEnd);
+        }
+        const korva::ElementRecordKeys keys(std::nullopt, &session.elements.visit);
+        const korva::StorePairing pairing(held, {}, stored, &keys);
+        if (!korva::ValuesLeftOutByStore(session, slot, korva::kSubwatershed, held, stored, pairing, {}).empty())
+            std::abort();
+    });
+}
 
 // The control file whose subwatershed holds a hydrograph of 10,000 rows, written on first use.
 const std::string& RowDeleteFile() {
@@ -52,14 +100,21 @@ void BM_TitleTypedStore(benchmark::State& state) {
 void BM_RowDeleteStore(benchmark::State& state) {
     InChild(state, [] { (void)RowDeleteFile(); }, [] { StoreHydrographAfter(RowDeleteFile(), korva::test::DeleteFirstDischarge); });
 }
+void BM_ValueCheckOfEveryShownDischarge(benchmark::State& state) {
+    InChild(state, [] { (void)RowDeleteFile(); }, [] { CheckEveryShownDischargeChanged(RowDeleteFile()); });
+}
 
 }  // namespace
 
 BENCHMARK(BM_OnePassOverRowDeleteFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleTypedStore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RowDeleteStore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueCheckOfEveryShownDischarge)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The store with the title typed stands at about 40; the store with a discharge deleted should
 // cost at most a few times as much.
 KORVA_RATIO_GOAL("oversized/title-typed-store", BM_OnePassOverRowDeleteFile, BM_TitleTypedStore, 100);
 KORVA_RATIO_GOAL("oversized/row-delete-store", BM_OnePassOverRowDeleteFile, BM_RowDeleteStore, 150);
+// The check judges most of the 5,000 fields by the boxes that show their values; reading the block
+// again for each would cost seconds.
+KORVA_RATIO_GOAL("oversized/value-check", BM_OnePassOverRowDeleteFile, BM_ValueCheckOfEveryShownDischarge, 400);
