@@ -879,30 +879,27 @@ void ScreenModel::TableEdited(const std::string& grid) {
 
 ScreenModel::TableRecords ScreenModel::RecordsOfTable(std::string_view) const { return {}; }
 
-HeldCells* ScreenModel::HeldCellsOf(std::string_view grid) {
-    if (!InElementVisit() || !CellEditingOf(grid)) return nullptr;
+HeldCells* ScreenModel::HeldCellsOf(std::string_view grid, bool start) {
+    const GridCellEditing* editing = InElementVisit() ? CellEditingOf(grid) : nullptr;
+    const GridModel* table = FindGrid(grid);
+    if (!editing || !table) return nullptr;
     TableRecords records = RecordsOfTable(grid);
     // A screen of one item of a list shows no table while it shows no item.
     if (records.keyword.empty() || (ShowsOneOfMany() && records.item.empty())) return nullptr;
     auto& held = session_.elements.visit.heldCells;
-    const auto at = held.find(TableOfRecords{std::move(records.keyword), std::move(records.item)});
-    return at == held.end() ? nullptr : &at->second;
+    TableOfRecords key{std::move(records.keyword), std::move(records.item)};
+    if (const auto at = held.find(key); at != held.end()) return &at->second;
+    if (!start) return nullptr;
+    const std::optional<PackedRows> packing = PackedRowsOf(key.first);
+    return &held.emplace(std::move(key), HeldCells(*table, TableUnits::Of(editing->Rules(), packing ? packing->values : 0)))
+                .first->second;
 }
 
 void ScreenModel::TableShown(const std::string& grid) {
-    const GridCellEditing* editing = InElementVisit() ? CellEditingOf(grid) : nullptr;
-    const GridModel* table = FindGrid(grid);
-    if (!editing || !table) return;
-    TableRecords records = RecordsOfTable(grid);
-    if (records.keyword.empty() || (ShowsOneOfMany() && records.item.empty())) return;
-    if (HeldCells* held = HeldCellsOf(grid)) {
-        held->Resume(*table);
-        return;
-    }
-    const std::optional<PackedRows> packing = PackedRowsOf(records.keyword);
-    session_.elements.visit.heldCells.emplace(
-        TableOfRecords{std::move(records.keyword), std::move(records.item)},
-        HeldCells(*table, TableUnits::Of(editing->Rules(), packing ? packing->values : 0)));
+    if (HeldCells* held = HeldCellsOf(grid))
+        held->Resume(*FindGrid(grid));
+    else
+        HeldCellsOf(grid, true);
 }
 
 void ScreenModel::NoteTableEdits(const std::string& grid) {

@@ -334,8 +334,9 @@ class ScreenModel {
     // commands): the data are marked changed, and the table's values are the user's own.
     void TableEdited(const std::string& grid);
     // The table's own Insert Row and Delete Row at its current cell, as its Edit menu runs them
-    // (`editing` is the table's cell editing): the table is edited, and the row or point deleted
-    // is noted with its values as the user's own. Whether the table changed.
+    // (`editing` is the table's cell editing): the table is edited, its followed cells follow the
+    // command (HeldCells), and the held row or point deleted is the user's own, as it was read.
+    // Whether the table changed.
     bool InsertTableRow(const std::string& grid, const GridCellEditing& editing);
     bool DeleteTableRow(const std::string& grid, const GridCellEditing& editing);
     // Its Insert Cell and Delete Cell, which shift the values after the current cell as the table
@@ -631,8 +632,8 @@ class ScreenModel {
     // user's eyes (ElementVisit::seen).
     void NoteSeen() const;
     // The cells of the table followed for the element's visit (the page shown), none where they are
-    // not followed.
-    HeldCells* HeldCellsOf(std::string_view grid);
+    // not followed; with `start`, followed from here on where they were not yet.
+    HeldCells* HeldCellsOf(std::string_view grid, bool start = false);
     // Runs a row or cell command of the table at its current cell, its cells following it (a held
     // cell a command deletes is the user's own), and notes the table edited.
     bool RunTableCommand(const std::string& grid, const GridCellEditing& editing,
