@@ -481,6 +481,18 @@ bool HoldsTheValuesInAnyOrder(const std::vector<std::string_view>& texts, const 
     return left.empty();
 }
 
+// The rows of a table weighed as records of their own that hold a value (not its ENDTABLE, nor a
+// packed table's rows before its points), by their places among those rows.
+std::vector<std::size_t> RecordRows(const Table& table, const TableParts& parts,
+                                    const std::optional<PackedRows>& packing) {
+    std::vector<std::size_t> out;
+    for (std::size_t k = 0; k < parts.rows.size(); ++k)
+        if (KeywordView(table.rows[static_cast<std::size_t>(parts.rows[k])]) != "ENDTABLE" &&
+            parts.rows[k] >= (packing ? packing->firstRow : 0))
+            out.push_back(k);
+    return out;
+}
+
 // The rows and points of a held table that the user made his own: each is the row (or point) at
 // its place among those holding a value where that one holds its values (in any order), else the
 // first of the table's rows (or points) not taken before that holds them in order.
@@ -492,13 +504,7 @@ void MarkTakenOut(const Table& table, const std::optional<PackedRows>& packing, 
         const Point& p = parts.points[k];
         return PointValues(table.rows[static_cast<std::size_t>(p.row)], *packing, p.slot);
     };
-    // The rows weighed as records of their own that hold a value, by their place.
-    std::vector<std::size_t> rowsHolding;
-    for (std::size_t k = 0; k < parts.rows.size(); ++k) {
-        const std::string_view row = table.rows[static_cast<std::size_t>(parts.rows[k])];
-        if (KeywordView(row) != "ENDTABLE" && static_cast<int>(parts.rows[k]) >= (packing ? packing->firstRow : 0))
-            rowsHolding.push_back(k);
-    }
+    const std::vector<std::size_t> rowsHolding = RecordRows(table, parts, packing);
     for (const UsersRow& user : taken) {
         const auto index = static_cast<std::size_t>(user.index);
         if (packing && !parts.points.empty()) {
@@ -581,10 +587,7 @@ class TablePairing {
     void MarkStoredOwn(const std::vector<WrittenRow>& written) {
         if (written.empty()) return;
         const bool points = packing_ && PackedRowsOf(stored_->keyword) && !theirs_.points.empty();
-        std::vector<std::size_t> rows;
-        for (std::size_t k = 0; k < theirs_.rows.size() && !points; ++k)
-            if (KeywordView(StoredRow(theirs_.rows[k])) != "ENDTABLE" && theirs_.rows[k] >= (packing_ ? packing_->firstRow : 0))
-                rows.push_back(k);
+        const std::vector<std::size_t> rows = points ? std::vector<std::size_t>() : RecordRows(*stored_, theirs_, packing_);
         if (written.size() != (points ? theirs_.points.size() : rows.size())) return;
         for (std::size_t k = 0; k < written.size(); ++k) {
             const std::vector<std::string_view> values =
