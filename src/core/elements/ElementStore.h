@@ -194,10 +194,17 @@ struct HydrographSlots {
     std::array<std::string, 4> HydrographSlotName;
     std::array<std::string, 4> HydrographSlotNumber;
     std::array<std::string, 4> HydrographSlotText;
+    // The number the element's block gave the HYD table a slot holds as it was read ("" for a
+    // slot read from no table): the run type may number the slot otherwise (under "I" and "L"
+    // its one slot is 9), but the table shown is the held one of that number.
+    std::array<std::string, 4> HydrographSlotNumberRead;
     int CurrentHydrographSlot = 1;
 
     void ClearTexts() {
-        for (int i = 1; i <= 3; ++i) HydrographSlotText[static_cast<std::size_t>(i)].clear();
+        for (int i = 1; i <= 3; ++i) {
+            HydrographSlotText[static_cast<std::size_t>(i)].clear();
+            HydrographSlotNumberRead[static_cast<std::size_t>(i)].clear();
+        }
     }
 };
 

@@ -143,6 +143,7 @@ void ResetHydrographSlots(HydrographSlots& slots) {
         slots.HydrographSlotName[Index(i)].clear();
         slots.HydrographSlotNumber[Index(i)].clear();
         slots.HydrographSlotText[Index(i)].clear();
+        slots.HydrographSlotNumberRead[Index(i)].clear();
     }
     slots.CurrentHydrographSlot = 0;
 }

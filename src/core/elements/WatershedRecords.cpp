@@ -462,6 +462,7 @@ bool WatershedReader::Hyd(std::string_view line) {
     slots.HydrographSlotNeeded[s] = true;
     slots.HydrographSlotName[s] = name;
     slots.HydrographSlotNumber[s] = number;
+    slots.HydrographSlotNumberRead[s] = number;
     std::string& block = slots.HydrographSlotText[s];
     block.assign(line);
     block += LineEnd;

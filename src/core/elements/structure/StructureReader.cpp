@@ -421,6 +421,7 @@ bool StructureReader::Hyd(std::string_view head) {
     }
     if ((number == "9" || number == "S") && info.Text("txtDrainage").empty() && Reaches(head, 21))
         records_.SquareMilesArea(Field(head, 21, 30));
+    session_.hydrographs.HydrographSlotNumberRead[static_cast<std::size_t>(slot)] = number;
     std::string& text = session_.hydrographs.HydrographSlotText[static_cast<std::size_t>(slot)];
     text = std::string(head) + std::string(LineEnd);
     records_.HydrographLines(number, text);

@@ -163,7 +163,10 @@ bool* HydrographTableScreen::LoadedFlag() {
 ScreenModel::TableRecords HydrographTableScreen::RecordsOfTable(std::string_view) const {
     const HydrographSlots& slots = session().hydrographs;
     if (slotOnScreen < 1 || slotOnScreen > static_cast<int>(slots.HydrographSlotNumber.size()) - 1) return {"HYD", {}};
-    return {"HYD", slots.HydrographSlotNumber[static_cast<std::size_t>(slotOnScreen)]};
+    // The held table the slot shows, whatever number the run type gives the slot now.
+    const std::size_t s = static_cast<std::size_t>(slotOnScreen);
+    return {"HYD", slots.HydrographSlotNumberRead[s].empty() ? slots.HydrographSlotNumber[s]
+                                                             : slots.HydrographSlotNumberRead[s]};
 }
 
 void HydrographTableScreen::SetRowNum(double inc) {

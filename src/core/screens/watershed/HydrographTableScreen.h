@@ -28,7 +28,8 @@ class HydrographTableScreen : public WatershedScreen {
     explicit HydrographTableScreen(Session& session);
 
     const char* FormName() const override { return kFormName; }
-    // The hydrograph on the screen, by its number.
+    // The hydrograph on the screen, by the number its held table was read with (the slot's own
+    // where the slot holds none read).
     TableRecords RecordsOfTable(std::string_view grid) const override;
     const GridCellEditing* CellEditingOf(std::string_view grid) const override {
         return grid == "grdTable" ? &constEditing : nullptr;
