@@ -45,4 +45,13 @@ std::vector<WrittenRow> ElementRecordKeys::WrittenRows(std::string_view keyword,
     return out;
 }
 
+std::vector<UsersRow> ElementRecordKeys::PushedOut(std::string_view keyword, std::string_view head) const {
+    std::vector<UsersRow> out;
+    if (!visit_) return out;
+    for (const auto& [table, cells] : visit_->heldCells)
+        if (HeadsTheTable(keyword, head, table.first, table.second))
+            for (UsersUnit& unit : cells.PushedOut()) out.push_back({std::move(unit.values), unit.index});
+    return out;
+}
+
 }  // namespace korva

@@ -121,13 +121,15 @@ std::string Check::RecordGiving(const ScreenBox& box, const std::string& text) c
 // boxes, lists and cells it gives a value (a field read into no box of its own is a choice's code,
 // or a value the run type or layout hides); one the user typed over, or an action hid or changed
 // before the user's eyes, is the user's; one the element opened again shows as it was is stored
-// (moved into another record); the rest is named.
+// (moved into another record), and so is a cell's value that a table's Insert or Delete moved
+// within the grid, where the element opened again shows it there; the rest is named.
 void Check::FieldThatWent(const FieldChanged& field) {
     if (namedWhole_.count(TrimView(field.line)) || MovedOnPurpose(field, r_.stored)) return;
     const FieldBoxes boxes = boxes_.Of(field);
     if (boxes.bounded && users_.InTableTheUserEdited(field, boxes.same)) return;
     if (std::any_of(boxes.gives.begin(), boxes.gives.end(), [&](const ScreenBox& box) {
-            return IsListItem(box) || users_.TypedOver(box) || users_.HiddenBeforeTheUser(box) || boxes_.ShowsAgain(box);
+            return IsListItem(box) || users_.TypedOver(box) || users_.HiddenBeforeTheUser(box) ||
+                   boxes_.ShowsAgain(box) || users_.StoredWhereItStands(box);
         }))
         return;
     if (!boxes.gives.empty()) {

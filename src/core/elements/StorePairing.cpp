@@ -17,6 +17,10 @@ RecordsInPlace::RecordsInPlace(const std::vector<RecordPair>& pairs) {
 }
 
 void RecordsInPlace::Add(const RecordPair& pair) {
+    if (pair.takenOut && !pair.packed) {
+        for (const auto& [from, text] : pair.fields) points_.emplace(std::make_pair(pair.before.data(), from), text);
+        return;
+    }
     if (!pair.after.data()) return;
     if (!pair.packed) {
         records_.emplace(pair.before.data(), pair.after);

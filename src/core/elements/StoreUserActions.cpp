@@ -97,10 +97,42 @@ bool UserActions::InSight(const ScreenBox& box) const {
            (box.IsCell() && visit.changedInSight.count(ScreenBox{box.form, box.name}) > 0);
 }
 
+HeldCellFate UserActions::FateOf(const ScreenBox& box, const HeldCells** found) const {
+    if (found) *found = nullptr;
+    if (!box.IsCell()) return {};
+    for (const auto& entry : r_.visit.heldCells) {
+        const HeldCells& cells = entry.second;
+        if (cells.Form() != box.form || cells.GridName() != box.name) continue;
+        if (found) *found = &cells;
+        return cells.FateOf(box.row, box.col, r_.heldReading.Text(box));
+    }
+    return {};
+}
+
 bool UserActions::TypedOver(const ScreenBox& box) const {
     const ElementVisit& visit = r_.visit;
-    return visit.typed.count(ScreenBox{box.form, box.name}) > 0 ||
-           (box.IsCell() && visit.editedTables.count({box.form, box.name}) > 0);
+    if (visit.typed.count(ScreenBox{box.form, box.name}) > 0) return true;
+    if (!box.IsCell()) return false;
+    // A cell is the user's only where the user's action touched it: a value of a column the grid
+    // never showed, or one an insert pushed off the table, is not, whatever else was done to it.
+    switch (FateOf(box).kind) {
+        case HeldCellFate::Users: return true;
+        case HeldCellFate::None:
+        case HeldCellFate::PushedOut:
+        case HeldCellFate::Stands: return false;
+        case HeldCellFate::Unknown: break;
+    }
+    // Where the grid's cells are not followed, every cell of a table the user edited is the user's.
+    return visit.editedTables.count({box.form, box.name}) > 0;
+}
+
+bool UserActions::StoredWhereItStands(const ScreenBox& box) const {
+    const HeldCells* cells = nullptr;
+    const HeldCellFate fate = FateOf(box, &cells);
+    if (fate.kind != HeldCellFate::Stands) return false;
+    const ScreenModel* again = r_.storedReading.Screen(box.form);
+    const GridModel* grid = again ? again->FindGrid(box.name) : nullptr;
+    return grid && SameValue(cells->TextAmongUnits(*grid, fate.among, fate.slot), r_.heldReading.Text(box));
 }
 
 bool UserActions::HiddenByOtherOption(const ScreenBox& box) const {

@@ -1,8 +1,8 @@
 // The fourth step of the store check (StoreCheck.h): what the user did on purpose on the element's
 // screens, which no question names. The screens note it as the user acts (ElementVisit), and as a
 // screen goes it notes what its boxes and tables hold (NoteScreenGoing); the check asks it here. A
-// value is the user's where the user typed over its box or edited its table, where an action on
-// its screen emptied, changed or hid it before the user's eyes, or where it is the code of a choice
+// value is the user's where the user typed over its box or its cell, where an action on its
+// screen emptied, changed or hid it before the user's eyes, or where it is the code of a choice
 // the user made on its group. The rows and points the user took out with a table's own Delete Row
 // are left out of the pairing itself, through the keys the store goes by (ElementRecordKeys).
 #pragma once
@@ -39,8 +39,13 @@ class UserActions {
 
     // An action on the box's own screen emptied, changed or hid it before the user's eyes.
     bool InSight(const ScreenBox& box) const;
-    // The user typed over the box, or edited the table of the cell.
+    // The user typed over the box; a cell of a table whose cells the grid followed, where the
+    // user's action touched it (typed over, emptied, pasted over, deleted it or its row, emptied
+    // it by an answer); a cell of another table the user edited.
     bool TypedOver(const ScreenBox& box) const;
+    // A cell of the held reading whose value stands in the grid as it was read, moved by the
+    // table's Insert or Delete Cell or Row, where the element opened again shows it: it is stored.
+    bool StoredWhereItStands(const ScreenBox& box) const;
     // Out of sight by the user's own action, unless another option that shares its field hid it.
     bool HiddenBeforeTheUser(const ScreenBox& box) const;
     // Whether the user chose on the screen `form` on the control `c` or on its option group.
@@ -54,6 +59,9 @@ class UserActions {
     static const std::string& Left(const BlockReading& reading, const ScreenBox& box, bool load = false);
 
   private:
+    // What became of the held value a cell of the held reading shows, where the grid's cells were
+    // followed.
+    HeldCellFate FateOf(const ScreenBox& box, const HeldCells** cells = nullptr) const;
     // A box of an option sharing a field that the user hid by choosing another option of its
     // group, whose boxes stay in sight.
     bool HiddenByOtherOption(const ScreenBox& box) const;

@@ -65,8 +65,10 @@ std::pair<int, int> TableUnits::Cell(int unit, int slot) const {
     return {0, 0};
 }
 
-HeldCells::HeldCells(const GridModel& grid, TableUnits units)
+HeldCells::HeldCells(const GridModel& grid, TableUnits units, std::string form, std::string gridName)
     : units_(std::move(units)),
+      form_(std::move(form)),
+      gridName_(std::move(gridName)),
       origins_(grid.Rows(), grid.Cols(), grid.FixedRows(), grid.FixedCols()),
       mirror_(grid.Rows(), grid.Cols(), grid.FixedRows(), grid.FixedCols()) {
     const int count = units_.Count();
@@ -81,7 +83,13 @@ HeldCells::HeldCells(const GridModel& grid, TableUnits units)
             if (TrimView(text).empty()) continue;
             ids.push_back(static_cast<int>(held_.size()));
             origins_.SetText(row, col, std::to_string(held_.size() + 1));
-            held_.push_back({s, text});
+            Held h;
+            h.slot = s;
+            h.text = text;
+            h.unit = u;
+            h.row = row;
+            h.col = col;
+            held_.push_back(std::move(h));
         }
         if (!ids.empty()) heldUnits_.push_back(std::move(ids));
     }
@@ -105,7 +113,8 @@ void HeldCells::NoteGone(bool deleting) {
         if (!present[id] && held_[id].fate == Fate::There) held_[id].fate = deleting ? Fate::Deleted : Fate::PushedOut;
 }
 
-void HeldCells::NoteEdits(const GridModel& grid) {
+template <class Note>
+void HeldCells::NoteChanges(const GridModel& grid, Note note) {
     if (!following_) return;
     const int count = units_.Count();
     const int slots = units_.Slots();
@@ -114,9 +123,17 @@ void HeldCells::NoteEdits(const GridModel& grid) {
             const auto [row, col] = units_.Cell(u, s);
             const std::string& now = grid.Text(row, col);
             if (now == mirror_.Text(row, col)) continue;
-            if (const std::optional<int> id = IdAt(origins_, row, col)) held_[static_cast<std::size_t>(*id)].changed = true;
+            if (const std::optional<int> id = IdAt(origins_, row, col)) note(held_[static_cast<std::size_t>(*id)]);
             mirror_.SetText(row, col, now);
         }
+}
+
+void HeldCells::NoteEdits(const GridModel& grid) {
+    NoteChanges(grid, [](Held& h) { h.changed = true; });
+}
+
+void HeldCells::NoteAnswer(const GridModel& grid) {
+    NoteChanges(grid, [](Held& h) { h.answered = true; });
 }
 
 bool HeldCells::Resume(const GridModel& grid) {
@@ -147,7 +164,8 @@ bool HeldCells::Resume(const GridModel& grid) {
             compacted = at ? text(grid, u, s) == text(mirror_, kept[static_cast<std::size_t>(u)], s) : !holds(grid, u);
     }
     if (!compacted) {
-        frozen_ = Compute();
+        frozen_ = Compute(false);
+        frozenPushedOut_ = Compute(true);
         following_ = false;
         return false;
     }
@@ -165,7 +183,88 @@ bool HeldCells::Resume(const GridModel& grid) {
     return true;
 }
 
-std::vector<UsersUnit> HeldCells::UsersOwn() const { return following_ ? Compute() : frozen_; }
+std::vector<UsersUnit> HeldCells::UsersOwn() const { return following_ ? Compute(false) : frozen_; }
+
+std::vector<UsersUnit> HeldCells::PushedOut() const { return following_ ? Compute(true) : frozenPushedOut_; }
+
+std::optional<std::pair<int, int>> HeldCells::UnitOf(int row, int col) const {
+    const int first = units_.firstRow;
+    if (row < first || row > units_.lastRow) return std::nullopt;
+    const auto at = std::find(units_.cols.begin(), units_.cols.end(), col);
+    if (at == units_.cols.end()) return std::nullopt;
+    const int c = static_cast<int>(at - units_.cols.begin());
+    const int width = static_cast<int>(units_.cols.size());
+    switch (units_.kind) {
+        case TableUnits::Kind::Columns: return std::pair{c, row - first};
+        case TableUnits::Kind::Cells: return std::pair{(row - first) * width + c, 0};
+        case TableUnits::Kind::Rows: return std::pair{row - first, c};
+    }
+    return std::nullopt;
+}
+
+bool HeldCells::Holds(const GridModel& grid, int unit) const {
+    for (int s = 0; s < units_.Slots(); ++s) {
+        const auto [row, col] = units_.Cell(unit, s);
+        if (!TrimView(grid.Text(row, col)).empty()) return true;
+    }
+    return false;
+}
+
+HeldCellFate HeldCells::FateOf(int row, int col, std::string_view text) const {
+    HeldCellFate fate;
+    if (!following_) return fate;
+    const std::optional<std::pair<int, int>> place = UnitOf(row, col);
+    if (!place) {
+        // Outside the value cells the grid shows (a column its layout cut off).
+        fate.kind = HeldCellFate::None;
+        return fate;
+    }
+    // The held cells stand in the order of their units and slots.
+    const auto at = std::lower_bound(held_.begin(), held_.end(), *place, [](const Held& h, const std::pair<int, int>& p) {
+        return std::pair{h.unit, h.slot} < p;
+    });
+    if (at == held_.end() || at->unit != place->first || at->slot != place->second) {
+        fate.kind = HeldCellFate::None;
+        return fate;
+    }
+    const Held& h = *at;
+    if (TrimView(h.text) != TrimView(text)) return fate;
+    if (h.changed || h.answered || h.fate == Fate::Deleted) {
+        fate.kind = HeldCellFate::Users;
+        return fate;
+    }
+    if (h.fate == Fate::PushedOut) {
+        fate.kind = HeldCellFate::PushedOut;
+        return fate;
+    }
+    // Where it stands now.
+    const std::string id = std::to_string(at - held_.begin() + 1);
+    std::optional<std::pair<int, int>> now;
+    origins_.ForEachFilled([&](int r, int c, const std::string& t) {
+        if (!now && t == id) now = UnitOf(r, c);
+    });
+    if (!now) return fate;
+    const auto [nowRow, nowCol] = units_.Cell(now->first, now->second);
+    if (mirror_.Text(nowRow, nowCol) != h.text) return fate;
+    fate.kind = HeldCellFate::Stands;
+    fate.slot = now->second;
+    fate.among = 0;
+    for (int u = 0; u < now->first; ++u)
+        if (Holds(mirror_, u)) ++fate.among;
+    return fate;
+}
+
+const std::string& HeldCells::TextAmongUnits(const GridModel& grid, int among, int slot) const {
+    const int count = units_.Count();
+    for (int u = 0; u < count && among >= 0; ++u) {
+        if (!Holds(grid, u)) continue;
+        if (among-- > 0) continue;
+        const auto [row, col] = units_.Cell(u, slot);
+        return grid.Text(row, col);
+    }
+    static const std::string none;
+    return none;
+}
 
 std::vector<GridUnit> HeldCells::Units() const {
     std::vector<GridUnit> out;
@@ -191,10 +290,15 @@ std::vector<GridUnit> HeldCells::Units() const {
     return out;
 }
 
-std::vector<UsersUnit> HeldCells::Compute() const {
+std::vector<UsersUnit> HeldCells::Compute(bool pushedOut) const {
     std::vector<UsersUnit> out;
     for (std::size_t k = 0; k < heldUnits_.size(); ++k) {
         const std::vector<int>& ids = heldUnits_[k];
+        // A unit an insert pushed a value of off the table goes from it, whatever the user did to
+        // its other values: no action of the user's took that one out.
+        const bool pushed = std::any_of(ids.begin(), ids.end(), [&](int id) {
+            return held_[static_cast<std::size_t>(id)].fate == Fate::PushedOut;
+        });
         // Taken out whole, or typed over, emptied or pasted over in part. A row whose cells a
         // Delete Cell only moved apart is not the user's: what the store leaves of it is compared
         // as it stands.
@@ -205,7 +309,7 @@ std::vector<UsersUnit> HeldCells::Compute() const {
             const Held& h = held_[static_cast<std::size_t>(id)];
             return h.changed && h.fate != Fate::PushedOut;
         });
-        if (!deleted && !changed) continue;
+        if (pushedOut ? !pushed : pushed || (!deleted && !changed)) continue;
         UsersUnit unit;
         unit.index = static_cast<int>(k);
         unit.values.assign(static_cast<std::size_t>(units_.Slots()), std::string());

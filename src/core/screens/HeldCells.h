@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,10 +55,35 @@ struct GridUnit {
     bool own = false;
 };
 
+// What became of the held value a cell of the grid showed when its cells were first followed.
+struct HeldCellFate {
+    enum Kind {
+        // No held cell stood there with that value, or the cells are followed no more.
+        Unknown,
+        // None stood there at all: the grid never showed a value there (a column its layout hides).
+        None,
+        // The user typed over it, emptied or pasted over it, deleted it or its row, or emptied it
+        // by an answer to a question of the screen.
+        Users,
+        // An insert pushed it off the end of the table.
+        PushedOut,
+        // It stands in the grid, as it was read, at the unit `among` (counted among the units that
+        // hold a value) and the slot `slot`.
+        Stands,
+    };
+    Kind kind = Unknown;
+    int among = -1;
+    int slot = -1;
+};
+
 class HeldCells {
   public:
-    // Starts from the grid as it stands (as the reading left it).
-    HeldCells(const GridModel& grid, TableUnits units);
+    // Starts from the grid as it stands (as the reading left it): the table `gridName` of the screen
+    // `form` shows.
+    HeldCells(const GridModel& grid, TableUnits units, std::string form = {}, std::string gridName = {});
+
+    const std::string& Form() const { return form_; }
+    const std::string& GridName() const { return gridName_; }
 
     // Whether the cells are still followed: a page shown again that stands otherwise than it was
     // left (its table written and read again in another form) is followed no more.
@@ -79,6 +105,10 @@ class HeldCells {
     // The user changed cells of the grid through its view (typed, pasted, emptied): each value cell
     // that differs from the grid as last followed is the user's.
     void NoteEdits(const GridModel& grid);
+    // The screen emptied cells of the grid by the user's answer to its question (the column the
+    // user does not keep): each value cell that differs from the grid as last followed is the
+    // user's, and its row or point is not made the user's by it.
+    void NoteAnswer(const GridModel& grid);
     // The page shown again: true where the grid stands as it was left, or so with its blank rows
     // or points dropped (a material's points stored without gaps); else it is followed no more.
     bool Resume(const GridModel& grid);
@@ -88,6 +118,16 @@ class HeldCells {
     // The rows or points of the grid that hold a value, in their order, as last followed; none
     // where the cells are followed no more.
     std::vector<GridUnit> Units() const;
+    // The held rows or points that an insert pushed a value of off the end of the table, which no
+    // action of the user's took out: each goes from the table unless a question names it.
+    std::vector<UsersUnit> PushedOut() const;
+
+    // What became of the held value `text` that the cell (row, col) showed when the cells were
+    // first followed.
+    HeldCellFate FateOf(int row, int col, std::string_view text) const;
+    // What another grid of the same table (the element opened again) shows at a unit counted among
+    // those that hold a value, in a slot; "" where it has no such unit.
+    const std::string& TextAmongUnits(const GridModel& grid, int among, int slot) const;
 
   private:
     enum class Fate { There, Deleted, PushedOut };
@@ -96,13 +136,27 @@ class HeldCells {
         std::string text;
         Fate fate = Fate::There;
         bool changed = false;
+        // Emptied by an answer (NoteAnswer).
+        bool answered = false;
+        // The unit it stood in when the cells were first followed, and where.
+        int unit = 0;
+        int row = 0;
+        int col = 0;
     };
     // The held cell a cell of the grid shows, by its number in held_; none where it shows none.
     std::optional<int> IdAt(const GridModel& grid, int row, int col) const;
     void NoteGone(bool deleting);
-    std::vector<UsersUnit> Compute() const;
+    // Each value cell that differs from the grid as last followed: `note` is told its held cell.
+    template <class Note>
+    void NoteChanges(const GridModel& grid, Note note);
+    std::vector<UsersUnit> Compute(bool pushedOut) const;
+    // The unit and slot of a value cell; none for another cell.
+    std::optional<std::pair<int, int>> UnitOf(int row, int col) const;
+    bool Holds(const GridModel& grid, int unit) const;
 
     TableUnits units_;
+    std::string form_;
+    std::string gridName_;
     std::vector<Held> held_;
     // The held units holding a value, each with the numbers of its held cells.
     std::vector<std::vector<int>> heldUnits_;
@@ -112,6 +166,7 @@ class HeldCells {
     GridModel mirror_;
     bool following_ = true;
     std::vector<UsersUnit> frozen_;
+    std::vector<UsersUnit> frozenPushedOut_;
 };
 
 }  // namespace korva

@@ -891,7 +891,9 @@ HeldCells* ScreenModel::HeldCellsOf(std::string_view grid, bool start) {
     if (const auto at = held.find(key); at != held.end()) return &at->second;
     if (!start) return nullptr;
     const std::optional<PackedRows> packing = PackedRowsOf(key.first);
-    return &held.emplace(std::move(key), HeldCells(*table, TableUnits::Of(editing->Rules(), packing ? packing->values : 0)))
+    return &held
+                .emplace(std::move(key), HeldCells(*table, TableUnits::Of(editing->Rules(), packing ? packing->values : 0),
+                                                   FormName(), std::string(grid)))
                 .first->second;
 }
 
@@ -951,6 +953,8 @@ void ScreenModel::CellsEmptiedByAnswer(const std::string& grid, const std::vecto
     ElementVisit& visit = session_.elements.visit;
     ++visit.actions;
     for (const auto& [row, col] : cells) visit.changedInSight.insert(ScreenBox{FormName(), grid, row, col});
+    if (HeldCells* held = HeldCellsOf(grid))
+        if (const GridModel* table = FindGrid(grid)) held->NoteAnswer(*table);
 }
 
 std::string ScreenModel::BoxCaption(std::string_view box) const {

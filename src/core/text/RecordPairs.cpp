@@ -466,19 +466,27 @@ std::vector<std::string_view> PointValues(std::string_view row, const PackedRows
     return out;
 }
 
-// Whether the texts hold the values a row taken out held, in any order (a table whose grid shows
-// its columns in another order than its records keep them).
-bool HoldsTheValuesInAnyOrder(const std::vector<std::string_view>& texts, const std::vector<std::string>& taken) {
-    std::vector<std::string_view> left;
-    for (std::string_view t : texts)
-        if (!TrimView(t).empty()) left.push_back(t);
+// Of the texts that hold a value, the places of those left over once each value of a row taken
+// out has taken one that gives it, in any order (a table whose grid shows its columns in another
+// order than its records keep them); none where a value of the row finds none.
+std::optional<std::vector<std::size_t>> LeftOver(const std::vector<std::string_view>& texts,
+                                                 const std::vector<std::string>& taken) {
+    std::vector<std::size_t> left;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (!TrimView(texts[k]).empty()) left.push_back(k);
     for (const std::string& v : taken) {
         if (TrimView(v).empty()) continue;
-        const auto at = std::find_if(left.begin(), left.end(), [&](std::string_view t) { return SameValue(t, v); });
-        if (at == left.end()) return false;
+        const auto at = std::find_if(left.begin(), left.end(), [&](std::size_t k) { return SameValue(texts[k], v); });
+        if (at == left.end()) return std::nullopt;
         left.erase(at);
     }
-    return left.empty();
+    return left;
+}
+
+// Whether the texts hold the values a row taken out held, in any order, and no other.
+bool HoldsTheValuesInAnyOrder(const std::vector<std::string_view>& texts, const std::vector<std::string>& taken) {
+    const std::optional<std::vector<std::size_t>> left = LeftOver(texts, taken);
+    return left && left->empty();
 }
 
 // The rows of a table weighed as records of their own that hold a value (not its ENDTABLE, nor a
@@ -493,13 +501,14 @@ std::vector<std::size_t> RecordRows(const Table& table, const TableParts& parts,
     return out;
 }
 
-// The rows and points of a held table that the user made his own: each is the row (or point) at
-// its place among those holding a value where that one holds its values (in any order), else the
-// first of the table's rows (or points) not taken before that holds them in order.
+// The rows and points of a held table that the user made his own (or that went without the user
+// taking them out): each is the row (or point) at its place among those holding a value where that
+// one holds its values (in any order), else the first of the table's rows (or points) not taken
+// before that holds them in order. A row at its place may hold more values than the grid showed
+// of it (a column its layout hides): the columns of those are put in `hidden`, where given.
 void MarkTakenOut(const Table& table, const std::optional<PackedRows>& packing, const TableParts& parts,
-                  const std::vector<UsersRow>& taken, std::vector<bool>& rowTaken, std::vector<bool>& pointTaken) {
-    rowTaken.assign(parts.rows.size(), false);
-    pointTaken.assign(parts.points.size(), false);
+                  const std::vector<UsersRow>& taken, std::vector<bool>& rowTaken, std::vector<bool>& pointTaken,
+                  std::vector<std::vector<int>>* hidden) {
     auto pointValues = [&](std::size_t k) {
         const Point& p = parts.points[k];
         return PointValues(table.rows[static_cast<std::size_t>(p.row)], *packing, p.slot);
@@ -513,11 +522,15 @@ void MarkTakenOut(const Table& table, const std::optional<PackedRows>& packing, 
                 pointTaken[index] = true;
                 continue;
             }
-        } else if (user.index >= 0 && index < rowsHolding.size() && !rowTaken[rowsHolding[index]] &&
-                   HoldsTheValuesInAnyOrder(RowValues(table.rows[static_cast<std::size_t>(parts.rows[rowsHolding[index]])]),
-                                            user.values)) {
-            rowTaken[rowsHolding[index]] = true;
-            continue;
+        } else if (user.index >= 0 && index < rowsHolding.size() && !rowTaken[rowsHolding[index]]) {
+            const std::vector<std::string_view> values =
+                RowValues(table.rows[static_cast<std::size_t>(parts.rows[rowsHolding[index]])]);
+            if (const std::optional<std::vector<std::size_t>> left = LeftOver(values, user.values)) {
+                rowTaken[rowsHolding[index]] = true;
+                if (hidden)
+                    for (std::size_t k : *left) (*hidden)[rowsHolding[index]].push_back(11 + 10 * static_cast<int>(k));
+                continue;
+            }
         }
         bool found = false;
         for (std::size_t k = 0; k < parts.points.size() && !found; ++k)
@@ -545,9 +558,17 @@ class TablePairing {
   public:
     TablePairing(const Table& held, const Table* stored, const RecordKeys* keys)
         : held_(held), stored_(stored), packing_(PackedRowsOf(held.keyword)), mine_(PartsOf(held, packing_)) {
-        MarkTakenOut(held, packing_, mine_,
-                     keys && held.head.data() ? keys->TakenOut(held.keyword, held.head) : std::vector<UsersRow>{},
-                     rowTaken_, pointTaken_);
+        const bool known = keys && held.head.data();
+        rowTaken_.assign(mine_.rows.size(), false);
+        pointTaken_.assign(mine_.points.size(), false);
+        rowHidden_.assign(mine_.rows.size(), {});
+        MarkTakenOut(held, packing_, mine_, known ? keys->TakenOut(held.keyword, held.head) : std::vector<UsersRow>{},
+                     rowTaken_, pointTaken_, &rowHidden_);
+        // The rows and points an insert pushed a value of off the table: they go, and are missed.
+        rowGone_ = rowTaken_;
+        pointGone_ = pointTaken_;
+        MarkTakenOut(held, packing_, mine_, known ? keys->PushedOut(held.keyword, held.head) : std::vector<UsersRow>{},
+                     rowGone_, pointGone_, nullptr);
         rowPair_.assign(mine_.rows.size(), -1);
         pointPair_.assign(mine_.points.size(), -1);
         if (!stored_) return;
@@ -570,6 +591,8 @@ class TablePairing {
                 const int j = rowPair_[nextRow];
                 if (j >= 0) pair.after = StoredRow(theirs_.rows[static_cast<std::size_t>(j)]);
                 pair.takenOut = rowTaken_[nextRow];
+                // What the grid did not show of a row the user took out goes with no text of its own.
+                for (int from : rowHidden_[nextRow]) pair.fields.emplace_back(from, std::string_view());
                 ++nextRow;
                 out.push_back(pair);
                 continue;
@@ -600,7 +623,7 @@ class TablePairing {
     }
 
     void PairRecords(const RecordKeys* keys) {
-        const std::vector<int> rows = Untaken(rowTaken_);
+        const std::vector<int> rows = Untaken(rowGone_);
         const std::vector<int> others = Untaken(rowOwn_);
         auto heldRow = [&](int i) { return HeldRow(mine_.rows[static_cast<std::size_t>(rows[static_cast<std::size_t>(i)])]); };
         auto storedRow = [&](int j) {
@@ -631,7 +654,7 @@ class TablePairing {
     }
 
     void PairPoints() {
-        const std::vector<int> points = Untaken(pointTaken_);
+        const std::vector<int> points = Untaken(pointGone_);
         const std::vector<int> others = Untaken(pointOwn_);
         auto heldPoint = [&](int i) -> const Point& {
             return mine_.points[static_cast<std::size_t>(points[static_cast<std::size_t>(i)])];
@@ -681,6 +704,11 @@ class TablePairing {
     TableParts theirs_;
     std::vector<bool> rowTaken_;
     std::vector<bool> pointTaken_;
+    // The columns of the values of each row taken out that the grid did not show.
+    std::vector<std::vector<int>> rowHidden_;
+    // The rows and points taken out, and those pushed off the table: none is paired.
+    std::vector<bool> rowGone_;
+    std::vector<bool> pointGone_;
     // The stored rows and points that are the user's own.
     std::vector<bool> rowOwn_;
     std::vector<bool> pointOwn_;
@@ -694,6 +722,8 @@ class TablePairing {
 std::vector<UsersRow> RecordKeys::TakenOut(std::string_view, std::string_view) const { return {}; }
 
 std::vector<WrittenRow> RecordKeys::WrittenRows(std::string_view, std::string_view) const { return {}; }
+
+std::vector<UsersRow> RecordKeys::PushedOut(std::string_view, std::string_view) const { return {}; }
 
 std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after, const RecordKeys* keys) {
     const std::vector<Table> held = TablesOf(before);

@@ -61,6 +61,9 @@ class RecordKeys {
     // block held (typed or pasted): such a row stands for no held row, however alike their values.
     // None where the screens do not know.
     virtual std::vector<WrittenRow> WrittenRows(std::string_view keyword, std::string_view head) const;
+    // The rows (or points) of the held table that an insert pushed a value of off the end of the
+    // table, found as the user's rows are: none is paired, so that each is missed.
+    virtual std::vector<UsersRow> PushedOut(std::string_view keyword, std::string_view head) const;
 };
 
 // A record of the held block and the record of the stored block in its place; `after` has no
@@ -70,7 +73,9 @@ struct RecordPair {
     std::string_view after;
     // A row of a packed table (PackedRowsOf) is paired point by point: each field of its points
     // that holds a value, by the column it starts at, with the text the stored table holds for it
-    // at the point paired with its point. A point the user took out has none.
+    // at the point paired with its point. A point the user took out has none. Of a row the user
+    // took out, the fields its grid did not show (a column the layout hides), each with no text:
+    // they went without the user seeing them.
     bool packed = false;
     std::vector<std::pair<int, std::string_view>> fields;
     // The user took the row out (every point of it, in a packed table) with its table's own

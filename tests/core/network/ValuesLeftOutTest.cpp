@@ -140,6 +140,26 @@ class Visit : public OpenedControlFile {
         front->TableEdited(grid);
     }
 
+    // Shows the element's first screen and leaves each screen by its Next button until `form` is in
+    // front.
+    void NextTo(const std::string& form) {
+        Show(FirstScreenOf(session.elements.CurrentElementType));
+        for (int guard = 0; front && front->FormName() != form && guard < 40; ++guard) Next();
+        ASSERT_EQ(front->FormName(), form);
+    }
+    // The grid's own command at a cell of its table on the screen in front, as its Edit menu runs
+    // it, and the value typed into the cell after it where `typed` is not empty.
+    void AtCell(bool (ScreenModel::*command)(const std::string&, const GridCellEditing&), int row, int col,
+                const std::string& typed = {}) {
+        GridModel& table = front->Grid("grdTable");
+        table.row = table.rowSel = row;
+        table.col = table.colSel = col;
+        const GridCellEditing* editing = front->CellEditingOf("grdTable");
+        ASSERT_NE(editing, nullptr);
+        EXPECT_TRUE((front->*command)("grdTable", *editing));
+        if (!typed.empty()) TypeCells("grdTable", {{row, col, typed}});
+    }
+
     // Walks the element with Next from its first screen to the end of its chain, typing nothing;
     // the last screen's Next stores it. The messages the store showed. `pressed`: each Next
     // pressed with the mouse (PressNext).
@@ -332,6 +352,17 @@ const char* const kTimeAndLengthH4 = "sweep/time-and-length-H4.KCF";
 // The sweeps' file under run type B3, as the program stores it: the raintables of the
 // subwatershed W1 and the structure S1, and W2's three hydrographs, one of 301 discharges.
 const char* const kRaintablesAndHydrographsB3 = "sweep/raintables-and-hydrographs-B3.KCF";
+
+// The example under run type A1, its dam's structure table holding auxiliary-spillway discharges
+// (0.0, 5.0 and 60.0) that the outlet's layout under that run type has no column for.
+const char* const kAsDischargesA1 = "sweep/example-as-discharges-A1.KCF";
+const char* const kAsDischargesNamed =
+    "The screens of the Structure \"S1\" hold values that are not stored:\n"
+    "On the \"Structure Data Table\" screen:\n"
+    "row 1, AS Discharge (CFS): 0.0\n"
+    "row 2, AS Discharge (CFS): 5.0\n"
+    "row 3, AS Discharge (CFS): 60.0\n"
+    "The STRUCTURE record is stored without them.\n";
 
 const LeftOutCase kCases[] = {
     // A stored single-stage inlet with a circular conduit, its type changed.
@@ -1017,6 +1048,56 @@ const LeftOutCase kCases[] = {
       "          300       998", "ENDTABLE", "ASCOORD    2        SILT",
       "          0         990       300       990", "ENDTABLE"},
      {"ASEXIT    41        N                   450       1002"}},
+    // The outlet's structure table holds auxiliary-spillway discharges under a run type whose layout
+    // has no column for them: they are named whatever the user does to the other cells of the table,
+    // and a row the user deletes is the user's, not a record named whole.
+    {"HiddenDischargesBesideACellTypedOver", kAsDischargesA1, "", Element("S1"),
+     [](Visit& v) {
+         v.NextTo(StructureTableScreen::kFormName);
+         v.TypeCells("grdTable", {{2, 3, "50"}});
+     },
+     kAsDischargesNamed, {}, {}},
+    {"HiddenDischargesBesideARowDeleted", kAsDischargesA1, "", Element("S1"),
+     [](Visit& v) {
+         v.NextTo(StructureTableScreen::kFormName);
+         v.AtCell(&ScreenModel::DeleteTableRow, 2, 1);
+     },
+     kAsDischargesNamed, {}, {}},
+    {"HiddenDischargesBesideACellDeleted", kAsDischargesA1, "", Element("S1"),
+     [](Visit& v) {
+         v.NextTo(StructureTableScreen::kFormName);
+         v.AtCell(&ScreenModel::DeleteTableCell, 2, 3);
+     },
+     kAsDischargesNamed, {}, {}},
+    {"HiddenDischargesBesideACellInserted", kAsDischargesA1, "", Element("S1"),
+     [](Visit& v) {
+         v.NextTo(StructureTableScreen::kFormName);
+         v.AtCell(&ScreenModel::InsertTableCell, 2, 1, "1005.0");
+     },
+     kAsDischargesNamed, {}, {}},
+    // Insert Cell on a full table pushes the last value of the column (or row of points) off its end:
+    // the record that held it is named, as Insert Row names the row it pushes out.
+    {"ElevationPushedOffAFullStructureTable", "sweep/structure-table-of-twenty-rows.KCF", "", Element("S1"),
+     [](Visit& v) {
+         v.Show(StructureTableScreen::kFormName);
+         v.AtCell(&ScreenModel::InsertTableCell, 15, 1, "1006.75");
+     },
+     "", {"                    1009.5              190.0               133.0"}, {}},
+    {"StationPushedOffAFullMaterial", "sweep/material-of-twenty-one-points.KCF", "", Element("DC"),
+     [](Visit& v) {
+         v.Show(AuxMaterialScreen::kFormName);
+         v.AtCell(&ScreenModel::InsertTableCell, 1, 2);
+     },
+     "", {"          180       1006      190       1005      200       1004"}, {}},
+    // A hydrograph the block holds as HYD 1, shown in the one slot of run type I, numbered 9: the
+    // discharge deleted is the user's, and those after it are stored; the store asks only what it
+    // asks with nothing done (the design storm, which this run type's subwatershed does not write).
+    {"HydrographHeldAsOneShownAsNine", "network/paste/hydrograph-300-made-up.KCF", "I8", Element("W1"),
+     [](Visit& v) {
+         v.NextTo(HydrographTableScreen::kFormName);
+         v.AtCell(&ScreenModel::DeleteTableCell, 1, 1);
+     },
+     "", {"GO,DESIGN           TYPE2     24"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());

@@ -96,6 +96,36 @@ TEST(HeldCells, AValuePushedOffTheTableByAnInsertIsNotTheUsers) {
     EXPECT_TRUE(Own(held).empty());
 }
 
+// Each held cell, asked by where it stood and what it held when the cells were first followed: the
+// user's where the user's action touched it, pushed out by an insert, else where it stands now.
+TEST(HeldCells, EachHeldCellIsTheUsersPushedOutOrStandsWhereTheCommandsMovedIt) {
+    const GridCellEditing editing(Discharges());
+    GridModel grid = Column({"1", "2", "3", "4", "5", "6"});
+    HeldCells held(grid, TableUnits::Of(editing.Rules(), 1));
+    grid.SetText(1, 1, "9");
+    held.NoteEdits(grid);
+    Press(grid, held, editing, &GridCellEditing::InsertCell, 3, 1, false);
+    EXPECT_EQ(held.FateOf(1, 1, "1").kind, HeldCellFate::Users);
+    EXPECT_EQ(held.FateOf(6, 1, "6").kind, HeldCellFate::PushedOut);
+    const HeldCellFate moved = held.FateOf(3, 1, "3");
+    ASSERT_EQ(moved.kind, HeldCellFate::Stands);
+    // The fourth unit of those holding a value: the inserted cell is blank.
+    EXPECT_EQ(moved.among, 2);
+    EXPECT_EQ(held.TextAmongUnits(grid, moved.among, moved.slot), "3");
+    // Asked with another value than it held, or outside the value cells, it is not known.
+    EXPECT_EQ(held.FateOf(2, 1, "7").kind, HeldCellFate::Unknown);
+    EXPECT_EQ(held.FateOf(2, 0, "0").kind, HeldCellFate::None);
+    // The held point a value was pushed off of goes, and is no one's own.
+    ASSERT_EQ(held.PushedOut().size(), 1u);
+    EXPECT_EQ(held.PushedOut()[0].index, 5);
+    EXPECT_EQ(Own(held), std::vector<std::string>{"0: 1"});
+    // An answer that empties a cell makes it the user's, and not its row.
+    grid.SetText(2, 1, "");
+    held.NoteAnswer(grid);
+    EXPECT_EQ(held.FateOf(2, 1, "2").kind, HeldCellFate::Users);
+    EXPECT_EQ(Own(held), std::vector<std::string>{"0: 1"});
+}
+
 TEST(HeldCells, APageShownAgainIsFollowedOnWhereItStandsAsLeftOrWithoutItsBlankPoints) {
     const GridCellEditing editing(Points());
     GridModel grid = Profile({{"0", "1010"}, {"100", "1012"}, {"200", "1012"}});
