@@ -22,7 +22,9 @@
 // - the choice emptied, hid or turned it before the user's eyes on its own screen (the table of
 //   values in sight), or another record keeps it where the element opened again shows it (the
 //   table of values kept elsewhere), or the writer computes it anew (the table of computed values);
-// - it is the code of the choice itself (the table of choice codes).
+// - it is the code of the choice itself (the table of choice codes);
+// - it is a hydrograph's number (HYD, columns 11-20) stored as the number the run type gives the
+//   same slot of the hydrograph table (HYD 1 read under run type I fills its one slot, number 9).
 // A value of a field that two options share, which the choice takes out of the field or gives
 // another meaning, is named by the caption it stood under, with its value (and with what it
 // becomes where it takes another meaning); a value typed under the option chosen that is stored
@@ -343,6 +345,16 @@ bool FollowsItsMaterial(std::string_view value, std::string_view kept, const Mat
 
 bool IsMaterialTable(std::string_view keyword) { return keyword == "ASMATERIAL" || keyword == "ESMATERIAL"; }
 bool IsCoordinateTable(std::string_view keyword) { return keyword == "ASCOORD" || keyword == "ESCOORD"; }
+
+// Whether two numbers of a HYD record fill the same slot of the hydrograph table, as the reader
+// puts them there (1 and 9 or S the first, 3 or A the second, 5 or F the third): the run type gives
+// the slot its number, which the store writes.
+bool SameHydrographSlot(std::string_view a, std::string_view b) {
+    auto slot = [](std::string_view n) {
+        return n == "1" || n == "9" || n == "S" ? 1 : n == "3" || n == "A" ? 2 : n == "5" || n == "F" ? 3 : 0;
+    };
+    return slot(a) != 0 && slot(a) == slot(b);
+}
 
 // A record of the material tables by what it is: the material table's head (number 0, part 0), a
 // material's or fill's row of it (its number, part 1) and its ENDTABLE (number 0, part -1); a
@@ -1088,6 +1100,9 @@ class ChoiceSweep : public testing::TestWithParam<SweepFile> {
                     if (!p.counterpart.data()) stays[i] = false;
                     continue;
                 }
+                // A hydrograph's number, which the run type gives the slot it fills.
+                if (r.keyword == "HYD" && r.row == 0 && from == 11 && to == 20 && SameHydrographSlot(value, kept))
+                    continue;
                 // A fill's in-place material, which follows its material.
                 const int fill = FillOfField(p, from);
                 if (fill >= 0 && FollowsItsMaterial(value, kept, map)) continue;

@@ -1,24 +1,38 @@
-// The grids' own Delete Row, Insert Row and Delete Cell, pressed as the user presses them on every
-// grid with cell editing that the screens of a structure, subwatershed or reach show: the structure
-// table, the centre-line profile, the rainfall distribution table, the hydrograph table (its table
-// of a constant time increment, and each hydrograph the screen's Next brings forward), the
-// auxiliary spillway's surface profile, surface conditions and materials (each material brought
-// forward with "Next Material") and the reach cross section. For every element of the files of the
-// choice sweep, the file is opened afresh for each press, the element opened on its first screen
-// and the grid's screen brought forward as the choice sweep brings a screen (Next, else the GoTo
-// menu, else the menu to a screen from which Next leads to it); the user clicks a cell of a row
-// that holds a value (on a grid of points in columns, of the point's column) and, each on a file of
-// its own: runs Delete Row from the grid's Edit menu, Insert Row above it, Delete Cell at the cell;
-// types a value over the cell and then runs Delete Row; selects the row's (or point's) cells and
-// empties them with Delete (Shift+Del).
+// The grids' own Delete Row, Insert Row, Delete Cell and Insert Cell, and values typed into their
+// cells, pressed as the user presses them on every grid with cell editing that the screens of a
+// structure, subwatershed or reach show: the structure table, the centre-line profile, the rainfall
+// distribution table, the hydrograph table (its table of a constant time increment, and each
+// hydrograph the screen's Next brings forward), the auxiliary spillway's surface profile, surface
+// conditions and materials (each material brought forward with "Next Material") and the reach cross
+// section. For every element of the files of the choice sweep (SweepFiles: among them an entered
+// hydrograph held as HYD 1 and read under run type I8, whose screens show it as hydrograph 9), the
+// file is opened afresh for each press, the element opened on its first screen and the grid's
+// screen brought forward as the choice sweep brings a screen (Next, else the GoTo menu, else the
+// menu to a screen from which Next leads to it); the user clicks a cell of a row that holds a value
+// (the row's first value column; on a grid of points in columns, the first value of the point's
+// column) and, each on a file of its own:
+// - runs Delete Row from the grid's Edit menu, Insert Row above it, Delete Cell at the cell;
+// - types a value over the cell and then runs Delete Row;
+// - selects the row's (or point's) cells and empties them with Delete (Shift+Del);
+// - types a value over the cell, and does nothing more;
+// - runs Insert Cell at the cell and types a value into the cell it empties.
+// A value is typed key by key as the view passes the keys to the grid's editing, each edit noted
+// (TableEdited). Before Delete Row it is one digit; typed over alone, it is a number between the
+// values beside the cell in the order the grid keeps them (the one before and the cell's own, else
+// the cell's own and the one after); into the cell Insert Cell empties, a number between the value
+// before it and the one the command moved on: so the table stays one the screen's check takes where
+// it can (a structure table's elevations rising), a number no cell of the table held, with the keys
+// the grid takes (one digit where the cell holds no number).
 // The element is then left by the Schematic button, or by the GoTo menu's schematic where the
 // screen's check refuses the table, each question answered Yes (the structure table's "Choose
 // Value" with the storage column, which keeps the value of every row; the surface area keeps the
 // first row's storage beside it). A store that neither way lets through is no case, and is
 // counted; so is an Insert Row on a table whose last row or point holds a value, which the
-// command pushes out. A table of more than 60 rows or points (a long hydrograph) is swept on its
-// first and last dozen and on three dozen spread between: each press opens the file again, some
-// 4 ms, and a hydrograph holds up to 5000 discharges.
+// command pushes out. Insert Cell on a table whose last cell in the order the command shifts (the
+// column's, the row's of a grid of points in columns, or the grid's in reading order) holds a
+// value is swept: it pushes that value off the end. A table of more than 60 rows or points (a long
+// hydrograph) is swept on its first and last dozen and on three dozen spread between: each press
+// opens the file again, some 4 ms, and a hydrograph holds up to 5000 discharges.
 //
 // What the store must do follows from the action alone, measured against the baseline: the same
 // element opened, its grid's screen brought forward the same way and the element left the same
@@ -32,22 +46,55 @@
 //   table and nothing else changed, but for the values the writer computes from the table (the
 //   table of computed values); the questions name nothing beyond the baseline's: no record whose
 //   points (the user's own aside) stand, in order, in the stored table, no value the stored block
-//   holds, and not the row or point the user took out, whatever was typed into it.
+//   holds as many times as the held block, and not the row or point the user took out, whatever
+//   was typed into it.
 // - Delete Cell: on a table of one value a point (a hydrograph's discharges, a raintable's values,
 //   several to a record) as Delete Row, the value deleted the point taken out; on a table of
 //   several values a row, the values the user took out go, and any other value that goes is in a
 //   record the question names.
-// Values are compared as numbers where both are numbers ("6.2" and "6.20" are one value); a table
-// is compared as its sequence of rows, or of points where its records pack them: three points of
-// two values from column 11 (ASCOORD, ASSPRFL, CLPROFILE), five values from column 21 (RAINTABLE,
-// and HYD after the time increment's row).
+// - A value typed over the cell alone: the stored table is the baseline's with that one value
+//   changed to the value typed (the record's field that holds the clicked column, found by its
+//   values in the baseline's rows; the point's value of the clicked row), the rest of the block as
+//   the baseline's; the questions name records as after Delete Row, and not the value typed over.
+// - Insert Cell with a value typed: the stored table is the baseline's with the values of that
+//   field (or value of the points) moved on by one row (or point) from the cell, the value typed in
+//   the cell, and, on a full table, the last one pushed off the end (which must be named; see
+//   below), else standing in a row (or point) of its own; the questions name no value and no
+//   record but those that hold a value that went.
+//   Where the baseline stores no table of the grid's keyword, a value typed need not be stored
+//   either, and may be named.
+// - Every press: each value of the held block's table of the grid (all the fields of its rows,
+//   those of a column the grid does not show among them, as STRUCTURE's columns 51-60 where the
+//   outlet's table has no AS discharge column; the points of a packed table, the head rows before
+//   its points, as HYD's time increment, compared with the rest of the block above) that the stored
+//   table holds fewer times than the held one did (the value typed counted as the user's) is one of:
+//   the user's own (the values the row or point showed on the grid that Delete Row takes out or
+//   that were emptied, the cell's value Delete Cell takes out, the value typed over; none for an
+//   insert); one the baseline also drops and no question of the baseline's names (the surface
+//   area the "Choose Value" answer empties); or one a question of the store names: a line of the
+//   values question that gives it, a record the records question names that holds it, a table row
+//   named as left out ("Raintable row ...") that holds it. A value that went, beyond the user's
+//   own, may be named though the baseline did not name it.
+// The held block's table is the grid's: for a material or hydrograph, the one whose rows or points
+// the grid shows as they stand, whatever number the block gave it. Values are compared as numbers
+// where both are numbers ("6.2" and "6.20" are one value), and counted so; a table is compared as
+// its sequence of rows, or of points where its records pack them: three points of two values from
+// column 11 (ASCOORD, ASSPRFL, CLPROFILE), five values from column 21 (RAINTABLE, and HYD after the
+// time increment's row).
 //
 // Each failure is one line: the kind of failure in brackets, then the file, the element, the
-// grid's screen (the material or hydrograph shown), the row or point with what it held, the
-// action, and what was asked or stored. A case fails with all its lines, counted by kind.
+// grid's screen (the material or hydrograph shown), the row or point with what it held (the cell's
+// value, for the commands on a cell), the action (with the value typed), and what was asked or
+// stored ("[value gone unnamed]": the held values that went without a word). A case fails with all
+// its lines, counted by kind.
+//
+// The sweep's own fixtures are also walked, each element with Next and nothing typed: they ask
+// nothing and come back byte for byte, but for the two that hold on purpose what a store changes.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -158,8 +205,15 @@ bool NamesComputed(const char* form, const std::string& line) {
 
 // What the user does at a row (or point) of a grid: the grid's own Delete Row, Insert Row or
 // Delete Cell from its Edit menu; a value typed over the cell clicked, then Delete Row; the row's
-// (or point's) cells selected and emptied with Delete (Shift+Del).
-enum class RowCommand { Delete, Insert, DeleteCell, TypeOverThenDelete, Empty };
+// (or point's) cells selected and emptied with Delete (Shift+Del); a value typed over the cell
+// clicked, and nothing more; the grid's Insert Cell at the cell clicked, and a value typed into
+// the cell it empties.
+enum class RowCommand { Delete, Insert, DeleteCell, TypeOverThenDelete, Empty, TypeOver, InsertCell };
+
+constexpr RowCommand kCommands[] = {RowCommand::Delete,   RowCommand::Insert,
+                                    RowCommand::DeleteCell, RowCommand::TypeOverThenDelete,
+                                    RowCommand::Empty,    RowCommand::TypeOver,
+                                    RowCommand::InsertCell};
 
 const char* CommandName(RowCommand c) {
     switch (c) {
@@ -168,24 +222,141 @@ const char* CommandName(RowCommand c) {
         case RowCommand::DeleteCell: return "Delete Cell";
         case RowCommand::TypeOverThenDelete: return "a value typed over, then Delete Row";
         case RowCommand::Empty: return "its cells emptied with Delete";
+        case RowCommand::TypeOver: return "a value typed over the cell";
+        case RowCommand::InsertCell: return "Insert Cell, a value typed into the cell it empties";
     }
     return "";
 }
+
+// Whether the command types a value that stays in the table (the value the sweep chooses).
+bool TypesAValue(RowCommand c) { return c == RowCommand::TypeOver || c == RowCommand::InsertCell; }
 
 // Whether the command takes the row (or point) out of the table.
 bool TakesTheRowOut(RowCommand c) {
     return c == RowCommand::Delete || c == RowCommand::TypeOverThenDelete || c == RowCommand::Empty;
 }
 
-// The value typed over a cell: one digit, which no cell the sweep clicks holds as it is.
+// The value typed over a cell before Delete Row: one digit, which no cell the sweep clicks holds
+// as it is.
 constexpr char kTypedOver = '7';
+
+// A text read whole as a number.
+std::optional<double> NumberOf(std::string_view text) {
+    const std::string s(TrimView(text));
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size()) return std::nullopt;
+    return v;
+}
+
+// A number as the user types it: as few decimals as give it.
+std::string AsTyped(double v) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.*f", decimals, v);
+        if (std::abs(std::strtod(text, nullptr) - v) <= 1e-9 * std::max(1.0, std::abs(v))) return text;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6f", v);
+    return text;
+}
+
+// The cells next to (row, col) in the order the grid's Insert Cell and Delete Cell shift its
+// values (down the column, along the row of a grid of points in columns, or on in reading order),
+// the one before and the one after; (0, 0) where there is none.
+std::pair<std::pair<int, int>, std::pair<int, int>> CellsBeside(const GridEditRules& r, int row, int col) {
+    const int last = r.shiftLastRow < 0 ? r.lastRow : r.shiftLastRow;
+    std::pair<int, int> before{0, 0};
+    std::pair<int, int> after{0, 0};
+    if (r.cellShift == CellShift::Row) {
+        if (col > r.firstCol) before = {row, col - 1};
+        if (col < r.lastCol) after = {row, col + 1};
+    } else if (r.cellShift == CellShift::ReadingOrder) {
+        if (col > r.firstCol) before = {row, col - 1};
+        else if (row > r.firstRow) before = {row - 1, r.lastCol};
+        if (col < r.lastCol) after = {row, col + 1};
+        else if (row < last) after = {row + 1, r.firstCol};
+    } else {
+        if (row > r.firstRow) before = {row - 1, col};
+        if (row < last) after = {row + 1, col};
+    }
+    return {before, after};
+}
+
+// The value the sweep types into the clicked cell (row, col): for a value typed over it, another
+// number between the values beside it in the order the grid keeps them (where it can, between the
+// one before and the cell's own, else between its own and the one after); for Insert Cell, a
+// number between the value before the cell and the cell's own, which the command moves on. A
+// number no cell of the table holds (`held`), so that it is told from them, with the keys the grid
+// takes; one digit (that no cell holds, where one is left) where the cell holds no number or no
+// such number fits.
+std::string ValueToType(const GridModel& g, const GridCellEditing& editing, int row, int col, RowCommand command,
+                        const std::vector<std::string>& held) {
+    const GridEditRules& r = editing.Rules();
+    const auto [before, after] = CellsBeside(r, row, col);
+    auto at = [&g](std::pair<int, int> cell) {
+        if (cell.first == 0 && cell.second == 0) return std::optional<double>();
+        return NumberOf(g.Text(cell.first, cell.second));
+    };
+    auto isHeld = [&held](const std::string& text) {
+        return std::any_of(held.begin(), held.end(),
+                           [&](const std::string& h) { return TrimView(h) == text || SameNumber(h, text); });
+    };
+    auto digit = [&] {
+        for (const char* d : {"7", "8", "9", "6", "5", "4", "3", "2", "1"})
+            if (!isHeld(d)) return std::string(d);
+        return std::string(1, kTypedOver);
+    };
+    const std::optional<double> own = NumberOf(g.Text(row, col));
+    if (!own) return digit();
+    const std::optional<double> lo = at(before);
+    const std::optional<double> hi = command == RowCommand::InsertCell ? own : at(after);
+    // The ranges to type into, in the order tried.
+    std::vector<std::pair<double, double>> ranges;
+    if (command == RowCommand::InsertCell) {
+        if (lo && *lo < *own) ranges.emplace_back(*lo, *own);
+        if (!lo) ranges.emplace_back(*own > 0 ? 0.0 : *own - 1, *own);
+        if (lo && *lo >= *own) ranges.emplace_back(*own, *own + 1);
+    } else {
+        if (lo && *lo < *own) ranges.emplace_back(*lo, *own);
+        if (hi && *own < *hi) ranges.emplace_back(*own, *hi);
+        if (!lo) ranges.emplace_back(*own > 0 ? 0.0 : *own - 1, *own);
+        ranges.emplace_back(*own, *own + 1);
+    }
+    auto fits = [&](const std::string& text) {
+        if (r.maxCellLength > 0 && text.size() > r.maxCellLength) return false;
+        if (!std::all_of(text.begin(), text.end(), [&](char c) { return r.keys.Accepts(c); })) return false;
+        return !isHeld(text);
+    };
+    for (const auto& [from, to] : ranges)
+        for (double part : {0.5, 0.25, 0.75, 0.375, 0.625, 0.125, 0.875}) {
+            const std::string text = AsTyped(from + (to - from) * part);
+            if (fits(text) && !SameNumber(text, AsTyped(*own))) return text;
+        }
+    return digit();
+}
+
+// Keys typed into the grid's current cell, each edit noted as the view notes it. Whether the
+// table changed.
+bool TypeKeys(ScreenModel& screen, const std::string& grid, GridCellEditing& editing, const std::string& keys) {
+    GridModel& g = screen.Grid(grid);
+    bool changed = false;
+    for (char key : keys) {
+        bool enter = false;
+        if (!editing.KeyPress(g, key, enter).changed) continue;
+        screen.TableEdited(grid);
+        changed = true;
+    }
+    return changed;
+}
 
 // The user clicks the cell, which becomes the grid's current cell (the screen's own step after a
 // selection runs, as the view runs it), and does what the command says as the view runs it: the
-// grid's Edit menu, keys typed into the cell (each edit noted as the view notes it), the selection
-// of the row's or point's cells. Whether the table changed.
+// grid's Edit menu, keys typed into the cell (each edit noted as the view notes it; `typed`, the
+// value of TypeOver and InsertCell), the selection of the row's or point's cells. Whether the
+// table changed.
 bool Press(ScreenModel& screen, const std::string& grid, GridCellEditing& editing, int row, int col,
-           RowCommand command) {
+           RowCommand command, const std::string& typed) {
     GridModel& g = screen.Grid(grid);
     g.row = g.rowSel = row;
     g.col = g.colSel = col;
@@ -226,6 +397,17 @@ bool Press(ScreenModel& screen, const std::string& grid, GridCellEditing& editin
             changed = true;
             break;
         }
+        case RowCommand::TypeOver:
+            changed = TypeKeys(screen, grid, editing, typed);
+            break;
+        case RowCommand::InsertCell:
+            if (!screen.InsertTableCell(grid, editing)) return false;
+            // The view starts the typing afresh after a command; the cell stays the current one.
+            editing.SelectionChanged();
+            g.row = g.rowSel = row;
+            g.col = g.colSel = col;
+            changed = TypeKeys(screen, grid, editing, typed);
+            break;
     }
     editing.SelectionChanged();
     return changed;
@@ -502,6 +684,172 @@ bool BlockHolds(std::string_view block, std::string_view value) {
     return false;
 }
 
+// The grid's rows (or points) that hold a value, each as the items of its table: its texts, or
+// each value a point where a value is a point.
+std::vector<Item> GridItems(GridModel& g, const GridCellEditing& editing, bool single) {
+    std::vector<Item> items;
+    for (const GridRow& at : ShiftedRows(editing)) {
+        const std::vector<std::string> texts = RowTexts(g, editing, at);
+        if (single) {
+            for (const std::string& t : texts)
+                if (!TrimView(t).empty()) items.push_back({t});
+        } else if (!Blank(texts)) {
+            items.push_back(texts);
+        }
+    }
+    return items;
+}
+
+// Whether the last cell that Insert Cell at (row, col) moves holds a value, which the command
+// pushes off the end of the table: the last of the column, of the row of a grid of points in
+// columns, or of the grid in reading order.
+bool LastCellHolds(const GridModel& g, const GridEditRules& r, int row, int col) {
+    const int last = r.shiftLastRow < 0 ? r.lastRow : r.shiftLastRow;
+    const std::string& text = r.cellShift == CellShift::Row            ? g.Text(row, r.lastCol)
+                              : r.cellShift == CellShift::ReadingOrder ? g.Text(last, r.lastCol)
+                                                                       : g.Text(last, col);
+    return !TrimView(text).empty();
+}
+
+// The field of a table of a row a record that holds a column of its grid: the one whose value in
+// each row is the column's text in the grid's row holding a value in its place.
+std::optional<std::size_t> FieldOfColumn(const std::vector<Item>& items, const std::vector<std::string>& column) {
+    if (items.empty() || items.size() != column.size()) return std::nullopt;
+    for (std::size_t f = 0; f < items.front().size(); ++f) {
+        bool holds = true;
+        for (std::size_t i = 0; i < items.size() && holds; ++i)
+            holds = f < items[i].size() && SameValue(TrimView(items[i][f]), TrimView(column[i]));
+        if (holds) return f;
+    }
+    return std::nullopt;
+}
+
+// The table with a value typed at the item `place`, value `field` of its items: over the one there,
+// or (`insert`) into the place Insert Cell empties, the values of that field from there on moved
+// on by one item, the last pushed off the end of the table where it is full (`pushesOff`) and
+// otherwise standing in an item of its own.
+std::vector<Item> WithValueTyped(std::vector<Item> items, std::size_t place, std::size_t field,
+                                 const std::string& typed, bool insert, bool pushesOff) {
+    const std::size_t width = items.empty() ? field + 1 : std::max(items.front().size(), field + 1);
+    for (Item& item : items) item.resize(std::max(item.size(), width));
+    if (!insert) {
+        if (place < items.size()) items[place][field] = typed;
+        return items;
+    }
+    std::vector<std::string> values;
+    for (const Item& item : items) values.push_back(item[field]);
+    values.insert(values.begin() + static_cast<std::ptrdiff_t>(std::min(place, values.size())), typed);
+    if (pushesOff) values.pop_back();
+    for (std::size_t i = 0; i < items.size(); ++i) items[i][field] = values[i];
+    if (values.size() > items.size() && !TrimView(values.back()).empty()) {
+        items.emplace_back(width);
+        items.back()[field] = values.back();
+    }
+    return items;
+}
+
+// The values of a table's rows or points, each as it stands, the blank ones aside.
+using Values = std::vector<std::string>;
+
+Values ValuesOf(const std::vector<Item>& items) {
+    Values out;
+    for (const Item& item : items)
+        for (const std::string& v : item)
+            if (!TrimView(v).empty()) out.emplace_back(TrimView(v));
+    return out;
+}
+
+// How many of the values are the value (numbers by value).
+std::size_t Count(const Values& values, std::string_view value) {
+    return static_cast<std::size_t>(std::count_if(values.begin(), values.end(), [&](const std::string& v) {
+        return SameValue(v, TrimView(value));
+    }));
+}
+
+// Takes one of the values that is the value out; false where none is.
+bool TakeOne(Values& values, std::string_view value) {
+    const auto at = std::find_if(values.begin(), values.end(),
+                                 [&](const std::string& v) { return SameValue(v, TrimView(value)); });
+    if (at == values.end()) return false;
+    values.erase(at);
+    return true;
+}
+
+// A value as the sweep compares it: a number by its value ("6.2" and "6.20" alike), else its text.
+std::string ValueKey(std::string_view text) {
+    const std::string_view t = TrimView(text);
+    if (const std::optional<double> v = NumberOf(t)) {
+        char key[40];
+        std::snprintf(key, sizeof key, "#%.17g", *v == 0 ? 0.0 : *v);
+        return key;
+    }
+    return "$" + std::string(t);
+}
+
+// The values of `a` less those of `b`, each value of `b` taking out one of `a` that is the same
+// (a hydrograph holds thousands: counted by key).
+Values Less(const Values& a, const Values& b) {
+    std::map<std::string, std::size_t> taking;
+    for (const std::string& v : b) ++taking[ValueKey(v)];
+    Values out;
+    for (const std::string& v : a) {
+        const auto at = taking.find(ValueKey(v));
+        if (at != taking.end() && at->second > 0)
+            --at->second;
+        else
+            out.push_back(v);
+    }
+    return out;
+}
+
+Values Joined(Values a, const Values& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The grid's tables in the block, each of its keyword on its own, with the number its head gives
+// in columns 11-20.
+std::vector<std::pair<std::string, BlockTable>> TablesOf(std::string_view block, const SweptGrid& g) {
+    std::vector<std::pair<std::string, BlockTable>> out;
+    std::set<std::string> numbers;
+    for (const PlacedRecord& r : PlaceRecords(block)) {
+        if (r.row != 0 || !IsTableKeyword(r.keyword, g)) continue;
+        const std::string number(TrimView(FieldView(r.line, 11, 20)));
+        if (numbers.insert(number).second) out.emplace_back(number, ReadTable(block, g, number));
+    }
+    return out;
+}
+
+// The values of a table row a question names as left out ("Raintable row 3: 0.1 0.2 ...").
+Values RowLineValues(const std::string& line) {
+    Values out;
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string::npos) return out;
+    std::istringstream words(line.substr(colon + 2));
+    for (std::string w; words >> w;) out.push_back(w);
+    return out;
+}
+
+// The values a question names: the value of each line of the values question, the values of each
+// record of the grid's table the records question names (`held`: the held block's), the values of
+// each table row named as left out ("Raintable row 3: 0.1 0.2 ...").
+Values NamedValues(const std::vector<ShownMessage>& questions, const BlockTable& held) {
+    Values out;
+    for (const ShownMessage& q : questions)
+        for (const NamedLine& n : NamedLines(q)) {
+            if (n.kind == NamedLine::Value) {
+                out.push_back(Trim(n.value));
+            } else if (n.kind == NamedLine::Record) {
+                const auto row = std::find_if(held.rows.begin(), held.rows.end(),
+                                              [&](const auto& r) { return r.first == n.line; });
+                if (row != held.rows.end()) out = Joined(out, ValuesOf(row->second));
+            } else if (n.kind == NamedLine::Row) {
+                out = Joined(out, RowLineValues(n.line));
+            }
+        }
+    return out;
+}
+
 class GridRowSweep : public testing::TestWithParam<SweepFile> {
   protected:
     // One press: where, and what the grid held there.
@@ -573,7 +921,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
     }
 
     std::string Where(const OpenFile& f, const Case& c, const std::string& caption, const std::string& number,
-                      const std::vector<std::string>& texts) const {
+                      const std::vector<std::string>& texts, const std::string& typed) const {
         std::ostringstream out;
         out << GetParam().name << (GetParam().runType.empty() ? "" : " " + GetParam().runType) << " / \"" << f.Id()
             << "\" / " << caption << " (" << c.grid->form << ")";
@@ -587,6 +935,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
             first = false;
         }
         out << ") / " << CommandName(c.command);
+        if (!typed.empty()) out << ": " << typed;
         return out.str();
     }
 
@@ -610,6 +959,17 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         return *b;
     }
 
+    // The held block's table of the page shown: for a grid of one page, the first of its keyword;
+    // for a material or hydrograph, the table whose rows or points the grid shows as they stand
+    // (whatever number the block gave it), else the one of the page's number.
+    static BlockTable HeldTable(const std::string& held, const SweptGrid& g, const std::string& number,
+                                const std::vector<Item>& shown) {
+        if (g.pages == Pages::One) return ReadTable(held, g, "");
+        for (const auto& [n, table] : TablesOf(held, g))
+            if (SameItems(table.items, shown)) return table;
+        return ReadTable(held, g, number);
+    }
+
     // Presses the command at the row on the file opened afresh, stores the element and judges the
     // store against the baseline's.
     void Sweep(const std::string& bytes, const Case& c, Baselines& baselines) {
@@ -622,39 +982,61 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         const std::string caption(screen.Caption());
         GridCellEditing* editing = c.grid->editing(screen);
         GridModel& g = screen.Grid(c.grid->grid);
+        const GridEditRules& rules = editing->Rules();
         const std::string number = PageNumber(*f, *c.grid);
-        // What the command takes out: the row's (or point's) texts, or the cell's.
-        const bool cell = c.command == RowCommand::DeleteCell;
+        const bool single = c.grid->values == 1;
+        const bool deleteCell = c.command == RowCommand::DeleteCell;
+        // The held block's table of the page, and the values it holds.
+        const BlockTable heldTable = HeldTable(held_, *c.grid, number, GridItems(g, *editing, single));
+        const Values heldValues = ValuesOf(heldTable.items);
+        // What the command acts on: the row's (or point's) texts, or the cell's.
+        const bool cell = deleteCell || TypesAValue(c.command);
         const std::vector<std::string> texts =
             cell ? std::vector<std::string>{g.Text(c.at.row, c.at.col)} : RowTexts(g, *editing, c.at);
-        const std::string where = Where(*f, c, caption, number, texts);
+        const std::string typed =
+            TypesAValue(c.command) ? ValueToType(g, *editing, c.at.row, c.at.col, c.command, heldValues) : "";
+        const std::string where = Where(*f, c, caption, number, texts, typed);
         if (c.command == RowCommand::Insert && !Blank(RowTexts(g, *editing, ShiftedRows(*editing).back()))) {
             ++full_;
             return;
         }
+        // Insert Cell on a table whose last cell in the order it shifts holds a value pushes that
+        // value off the end.
+        const bool pushesOff = c.command == RowCommand::InsertCell && LastCellHolds(g, rules, c.at.row, c.at.col);
+        // The values the press itself takes out of the table, the user's own: the values the row
+        // or point showed on the grid, the cell's value deleted, or the value typed over.
+        Values own;
+        if (TakesTheRowOut(c.command) || deleteCell || c.command == RowCommand::TypeOver)
+            for (const std::string& t : texts)
+                if (!TrimView(t).empty()) own.emplace_back(TrimView(t));
         // The items of the table the command takes out (a value a point: each value the row
         // shows), and how many of the table's items stand before them: the rows (or points)
         // holding a value above the one pressed, or their values.
-        const bool single = c.grid->values == 1;
         std::vector<Item> taken;
-        if (single) {
-            for (const std::string& t : texts)
-                if (!TrimView(t).empty()) taken.push_back({t});
-        } else if (!Blank(texts)) {
-            taken.push_back(texts);
+        if (TakesTheRowOut(c.command) || deleteCell) {
+            if (single) {
+                for (const std::string& t : texts)
+                    if (!TrimView(t).empty()) taken.push_back({t});
+            } else if (!Blank(texts)) {
+                taken.push_back(texts);
+            }
         }
         std::size_t place = 0;
+        // The texts of the clicked column in the rows holding a value, for a table of a row a record.
+        std::vector<std::string> column;
         for (const GridRow& other : ShiftedRows(*editing)) {
-            if (other.index == c.at.index) break;
-            const std::vector<std::string> above = RowTexts(g, *editing, other);
+            const std::vector<std::string> row = RowTexts(g, *editing, other);
+            if (c.grid->values == 0 && !Blank(row)) column.push_back(g.Text(other.row, c.at.col));
+            if (other.index >= c.at.index) continue;
             if (single)
                 place += static_cast<std::size_t>(
-                    std::count_if(above.begin(), above.end(), [](const std::string& t) { return !TrimView(t).empty(); }));
-            else if (!Blank(above))
+                    std::count_if(row.begin(), row.end(), [](const std::string& t) { return !TrimView(t).empty(); }));
+            else if (!Blank(row))
                 ++place;
         }
         ++presses_;
-        if (!Press(screen, c.grid->grid, *editing, c.at.row, c.at.col, c.command)) {
+        if (pushesOff) ++pushedOff_;
+        if (!Press(screen, c.grid->grid, *editing, c.at.row, c.at.col, c.command, typed)) {
             Fail("command did nothing", where, "the table is as it was");
             return;
         }
@@ -676,9 +1058,11 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         // The table: the baseline's, less the items taken out (those at their place among the
         // items holding a value, else any run of items that holds their values). Delete Cell on a
         // table of several values a row moves the values of its column (or row) on into other
-        // rows: the values the user took out go, and nothing else does.
+        // rows: the values the user took out go, and nothing else does. A value typed over the
+        // cell changes that value alone; Insert Cell moves the values from the cell on by one
+        // place and puts the value typed in the cell.
         std::vector<std::vector<Item>> due;
-        if ((TakesTheRowOut(c.command) || (cell && single)) && !taken.empty())
+        if ((TakesTheRowOut(c.command) || (deleteCell && single)) && !taken.empty())
             for (std::size_t j = 0; j + taken.size() <= was.items.size(); ++j) {
                 bool run = true;
                 for (std::size_t k = 0; k < taken.size() && run; ++k) run = HoldsTexts(was.items[j + k], taken[k]);
@@ -689,8 +1073,24 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                                  due.back().begin() + static_cast<std::ptrdiff_t>(j + taken.size()));
                 if (j == place) break;
             }
+        bool judged = true;
+        if (TypesAValue(c.command)) {
+            // The value of an item that the cell shows: the point's value of its row, or the
+            // record's field that holds the column's values.
+            const std::optional<std::size_t> field =
+                single                  ? std::optional<std::size_t>(0)
+                : c.grid->values != 0 ? std::optional<std::size_t>(static_cast<std::size_t>(c.at.row - rules.firstRow))
+                                        : FieldOfColumn(was.items, column);
+            if (field)
+                due.push_back(
+                    WithValueTyped(was.items, place, *field, typed, c.command == RowCommand::InsertCell, pushesOff));
+            else
+                judged = was.items.empty();
+            // Where the baseline stores no such table, the writer writes none for the value typed.
+            if (!was.found) due.push_back(was.items);
+        }
         if (due.empty()) due.push_back(was.items);
-        if (cell && !single) {
+        if (deleteCell && !single) {
             // The values that go, beyond the one taken out, each in a record the question names.
             ValuesGone values = ValuesLess(was.items, now.items, texts.front());
             for (const ShownMessage& q : after.questions)
@@ -710,6 +1110,10 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                      "the " + std::string(c.grid->keyword) + " table is stored as " + Render(now.items) +
                          ", which is not the values of " + Render(was.items) + " less " + Render(texts) +
                          (values.gone.empty() ? "" : ": " + Render(Item(values.gone)) + " go unnamed"));
+        } else if (!judged) {
+            Fail("no field holds the column", where,
+                 "no field of the " + std::string(c.grid->keyword) + " table's rows " + Render(was.items) +
+                     " holds the values of the column clicked, " + Render(Item(column)));
         } else if (std::none_of(due.begin(), due.end(), [&](const std::vector<Item>& d) { return SameItems(d, now.items); })) {
             // Shown from a little before the first place where they differ.
             const std::size_t from = FirstDifference(now.items, due.front());
@@ -720,7 +1124,13 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         }
         const std::string rest = RestDiffers(was.rest, now.rest, c.grid->form);
         if (!rest.empty()) Fail("stored wrong", where, rest);
-        // The questions: nothing named beyond the baseline's, and no question of another kind.
+        // The held values of the table that the stored table holds fewer times (the value typed
+        // counted once as the user's, not as a held one).
+        Values stored = ValuesOf(now.items);
+        if (!typed.empty()) TakeOne(stored, typed);
+        const Values gone = Less(heldValues, stored);
+        // The questions: nothing named beyond the baseline's but the values that went, and no
+        // question of another kind.
         std::multiset<std::string> before;
         std::set<std::string> askedBefore;
         for (const ShownMessage& q : baseline.questions) {
@@ -739,29 +1149,57 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                     continue;
                 }
                 if (n.kind == NamedLine::Value && NamesComputed(c.grid->form, n.line)) continue;
-                JudgeNamed(where, c, n, texts, taken, held, now, after.block);
+                JudgeNamed(where, c, n, taken, held, now, after.block, gone, own, heldValues, typed);
             }
             if (!names && !askedBefore.count(q.text)) Fail("asked", where, "asked \"" + LinesOf(q.text).front() + "\"");
         }
+        // Every held value that goes is the user's own, goes as well when the element is left with
+        // nothing pressed without a question naming it, or is named by a question of this store.
+        const Values leftUnnamedByBaseline =
+            Less(Less(heldValues, ValuesOf(was.items)), NamedValues(baseline.questions, held));
+        const Values unnamed = Less(Less(Less(gone, own), leftUnnamedByBaseline), NamedValues(after.questions, held));
+        if (!unnamed.empty()) {
+            const char* unit = c.grid->values ? " points" : " rows";
+            Fail("value gone unnamed", where,
+                 Render(Item(unnamed)) + (unnamed.size() == 1 ? " goes" : " go") + " from the held " +
+                     std::string(c.grid->keyword) + " table of " + std::to_string(heldTable.items.size()) + unit +
+                     ", stored with " + std::to_string(now.items.size()) + unit + ", and " +
+                     (after.questions.empty()
+                          ? std::string("nothing was asked")
+                          : std::string("no question names ") + (unnamed.size() == 1 ? "it" : "them")));
+        }
     }
 
-    // A record, value or row that the store's questions name beyond the baseline's.
-    void JudgeNamed(const std::string& where, const Case& c, const NamedLine& n, const std::vector<std::string>& texts,
-                    const std::vector<Item>& taken, const BlockTable& held, const BlockTable& now,
-                    const std::string& stored) {
+    // A record, value or row that the store's questions name beyond the baseline's. `gone`: the held
+    // values of the table the stored table holds fewer times; `own`: those the press itself took out.
+    void JudgeNamed(const std::string& where, const Case& c, const NamedLine& n, const std::vector<Item>& taken,
+                    const BlockTable& held, const BlockTable& now, const std::string& stored, const Values& gone,
+                    const Values& own, const Values& heldValues, const std::string& typed) {
         const bool insert = c.command == RowCommand::Insert;
+        const bool insertCell = c.command == RowCommand::InsertCell;
+        // Whether the values hold one that went, beyond the user's own.
+        auto holdsAValueGone = [&](const Values& values) {
+            return std::any_of(values.begin(), values.end(),
+                               [&](const std::string& v) { return Count(gone, v) > Count(own, v); });
+        };
         if (n.kind == NamedLine::Value) {
-            const bool deleted = !insert && std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
-                return !TrimView(t).empty() && SameValue(TrimView(t), n.value);
-            });
-            Fail(insert      ? "named values after Insert Row"
-                 : deleted   ? "named a value of the row or point deleted"
-                 : BlockHolds(stored, n.value) ? "named a value the stored block holds"
-                                               : "named another value",
+            // A held value that goes may be named, and so may the value the user typed where the
+            // stored table does not hold it.
+            if (holdsAValueGone({Trim(n.value)})) return;
+            if (!typed.empty() && SameValue(Trim(n.value), typed) && Count(ValuesOf(now.items), typed) == 0) return;
+            const bool deleted = Count(own, n.value) > 0;
+            const bool holds = Count(heldValues, n.value) > 0 || BlockHolds(stored, n.value);
+            Fail(insert       ? "named values after Insert Row"
+                 : insertCell ? "named values after Insert Cell"
+                 : deleted    ? (c.command == RowCommand::TypeOver ? "named the value typed over"
+                                                                   : "named a value of the row or point deleted")
+                 : holds      ? "named a value the stored block holds"
+                              : "named another value",
                  where, "named \"" + n.line + "\"");
             return;
         }
         if (n.kind == NamedLine::Row) {
+            if (insertCell && holdsAValueGone(RowLineValues(n.line))) return;
             Fail(insert ? "named a row left out after Insert Row" : "named a row left out", where,
                  "named \"" + n.line + "\"");
             return;
@@ -774,6 +1212,12 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                                       [&](const auto& r) { return r.first == n.line; });
         if (row == held.rows.end()) {
             Fail("named another record", where, "named the record \"" + n.line + "\"");
+            return;
+        }
+        if (insertCell) {
+            // The record of the value Insert Cell pushes off the end of the table may be named.
+            if (!holdsAValueGone(ValuesOf(row->second)))
+                Fail("named records after Insert Cell", where, "named the record \"" + n.line + "\"");
             return;
         }
         // The record's items less those the command took out.
@@ -822,8 +1266,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                 if (rows.empty()) continue;
                 Baselines baselines;
                 for (const GridRow& at : rows)
-                    for (RowCommand command : {RowCommand::Delete, RowCommand::Insert, RowCommand::DeleteCell,
-                                               RowCommand::TypeOverThenDelete, RowCommand::Empty})
+                    for (RowCommand command : kCommands)
                         Sweep(bytes, Case{slot, &g, via, page, at, command}, baselines);
             }
         }
@@ -836,6 +1279,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         RecordProperty("kept on the screen", kept_);
         RecordProperty("baseline kept on the screen", baselineKept_);
         RecordProperty("insert on a full table", full_);
+        RecordProperty("insert cell pushing a value off", pushedOff_);
     }
 
     std::string held_;
@@ -845,6 +1289,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
     int kept_ = 0;
     int baselineKept_ = 0;
     int full_ = 0;
+    int pushedOff_ = 0;
     std::map<std::string, int> kinds_;
     std::vector<std::string> failures_;
 };
@@ -865,6 +1310,60 @@ TEST_P(GridRowSweep, AsksAndStoresWhatTheRowCommandsDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GridRowSweep, testing::ValuesIn(SweepFiles()), CaseNames());
+
+// The sweep's own fixtures are files the program writes, so that each press is measured from a
+// clean file: each structure, subwatershed and reach walked with Next to the end of its chain,
+// nothing typed, asks nothing and stores the block it held, and the file saved gives its bytes
+// back. But for the fixtures that hold on purpose what a store changes:
+struct NotWalkedBack {
+    const char* file;  // under tests/data/sweep
+    const char* why;
+};
+const NotWalkedBack kNotWalkedBack[] = {
+    {"materials-out-of-order.KCF", "its material rows stand out of the order the writer stores them in"},
+    {"example-as-discharges-A1.KCF",
+     "under run type A1 the outlet's table shows no AS discharge column: the store names the three AS discharges "
+     "its table holds"},
+};
+
+class SweepFixture : public testing::TestWithParam<SweepFile> {};
+
+TEST_P(SweepFixture, WalkedWithNextAsksNothingAndComesBackByteForByte) {
+    const std::string bytes = SweepBytes(GetParam());
+    OpenFile f(bytes);
+    ASSERT_TRUE(f.opened) << GetParam().name << " does not open";
+    int walked = 0;
+    for (int slot : SweptSlots(GetParam(), f, {kStructure, kSubwatershed, kReach})) {
+        f.slot = slot;
+        const std::string held = f.Block();
+        f.Edit();
+        ASSERT_TRUE(f.WalkToTheEnd()) << f.Id() << " is not stored";
+        ++walked;
+        EXPECT_TRUE(f.fakes.messages.shown.empty()) << f.Id() << ":" << Asked(f.fakes.messages.shown);
+        EXPECT_EQ(f.Block(), held) << f.Id();
+    }
+    EXPECT_GT(walked, 0);
+    ScratchDir scratch;
+    const std::string path = scratch.File("walked.KCF");
+    std::string error;
+    ASSERT_TRUE(SaveControlFile(f.session, path, &error)) << error;
+    EXPECT_EQ(ReadFileBytes(path).value_or(""), bytes);
+}
+
+// The files of the sweep's own folder, those above aside.
+std::vector<SweepFile> SweepFixtures() {
+    std::vector<SweepFile> files;
+    for (const SweepFile& f : SweepFiles())
+        if (f.name.starts_with("sweep/") && f.runType.empty() && f.added == 0 &&
+            std::none_of(std::begin(kNotWalkedBack), std::end(kNotWalkedBack),
+                         [&](const NotWalkedBack& n) { return f.name == std::string("sweep/") + n.file; }))
+            files.push_back(f);
+    return files;
+}
+
+// Named by the file alone: each is walked once.
+INSTANTIATE_TEST_SUITE_P(Files, SweepFixture, testing::ValuesIn(SweepFixtures()),
+                         [](const testing::TestParamInfo<SweepFile>& info) { return CaseName(info.param.name); });
 
 }  // namespace
 }  // namespace korva::test

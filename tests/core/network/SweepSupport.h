@@ -315,8 +315,9 @@ struct OpenFile : OpenedControlFile {
 };
 
 // The files the sweeps sweep: the round-trip fixtures, the walks of the runs and of the
-// structures, the sweep's own fixtures and the example project, which also gains a structure
-// below its dam and a subwatershed above it under run types B3 and H4.
+// structures, the sweep's own fixtures, the entered hydrograph of 1,500 discharges read under run
+// type I8 and the example project, which also gains a structure below its dam and a subwatershed
+// above it under run types B3 and H4.
 inline std::vector<SweepFile> SweepFiles() {
     namespace fs = std::filesystem;
     const fs::path data = KORVA_TEST_DATA_DIR;
@@ -336,6 +337,11 @@ inline std::vector<SweepFile> SweepFiles() {
     add("runs", "walk_");
     add("structure", "walk_");
     add("sweep", "");
+    // An entered hydrograph read under run type I8, whose one hydrograph slot is number 9: the
+    // block holds it as HYD 1, the screens show it as hydrograph 9 and the store writes HYD 9. (The
+    // file was written under B3: left with nothing done, its elements store other records and ask.)
+    files.push_back({"network/paste/hydrograph-300-made-up.KCF",
+                     (data / "network/paste/hydrograph-300-made-up.KCF").string(), "I8", 0});
     files.push_back({"Example.KCF", ExamplePath(), "", 0});
     for (const char* runType : {"B3", "H4"})
         for (int kind : {kStructure, kSubwatershed})
