@@ -505,7 +505,8 @@ std::vector<std::size_t> RecordRows(const Table& table, const TableParts& parts,
 // taking them out): each is the row (or point) at its place among those holding a value where that
 // one holds its values (in any order), else the first of the table's rows (or points) not taken
 // before that holds them in order. A row at its place may hold more values than the grid showed
-// of it (a column its layout hides): the columns of those are put in `hidden`, where given.
+// of it (a column its layout hides): the columns of its fields are then put in `hidden`, where
+// given.
 void MarkTakenOut(const Table& table, const std::optional<PackedRows>& packing, const TableParts& parts,
                   const std::vector<UsersRow>& taken, std::vector<bool>& rowTaken, std::vector<bool>& pointTaken,
                   std::vector<std::vector<int>>* hidden) {
@@ -527,8 +528,12 @@ void MarkTakenOut(const Table& table, const std::optional<PackedRows>& packing, 
                 RowValues(table.rows[static_cast<std::size_t>(parts.rows[rowsHolding[index]])]);
             if (const std::optional<std::vector<std::size_t>> left = LeftOver(values, user.values)) {
                 rowTaken[rowsHolding[index]] = true;
-                if (hidden)
-                    for (std::size_t k : *left) (*hidden)[rowsHolding[index]].push_back(11 + 10 * static_cast<int>(k));
+                // Which of the row's fields the grid did not show, values alike cannot tell: each
+                // of them is looked at, by the box that showed it.
+                if (hidden && !left->empty())
+                    for (std::size_t k = 0; k < values.size(); ++k)
+                        if (!TrimView(values[k]).empty())
+                            (*hidden)[rowsHolding[index]].push_back(11 + 10 * static_cast<int>(k));
                 continue;
             }
         }

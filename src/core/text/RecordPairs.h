@@ -73,9 +73,10 @@ struct RecordPair {
     std::string_view after;
     // A row of a packed table (PackedRowsOf) is paired point by point: each field of its points
     // that holds a value, by the column it starts at, with the text the stored table holds for it
-    // at the point paired with its point. A point the user took out has none. Of a row the user
-    // took out, the fields its grid did not show (a column the layout hides), each with no text:
-    // they went without the user seeing them.
+    // at the point paired with its point. A point the user took out has none. A row the user took
+    // out that holds more values than its grid showed (a column the layout hides) has each field
+    // that holds a value with no text: which of them the user saw go is told by the boxes that
+    // showed them.
     bool packed = false;
     std::vector<std::pair<int, std::string_view>> fields;
     // The user took the row out (every point of it, in a packed table) with its table's own
