@@ -283,6 +283,10 @@ struct OpenFile : OpenedControlFile {
     // chain stops before, the Schematic button there. False when the element was not stored.
     bool WalkToTheEnd() {
         Bring(FirstScreenOf(kind));
+        return NextToTheEnd();
+    }
+    // The same from the screen in front on.
+    bool NextToTheEnd() {
         for (int step = 0; step < 48 && Front(); ++step) {
             ScreenModel* screen = Front();
             const NavTarget target = screen->NextTarget();
