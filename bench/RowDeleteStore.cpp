@@ -13,7 +13,13 @@
 // to that any more (the table's cells are followed from the reading on, so that what the user typed,
 // pasted or deleted is the user's own before the check looks at a value), but a field the check does
 // look at costs a reading of the whole block: past some tens of MB of readings a field is judged by
-// the boxes that show its value, and this figure holds that bound.
+// the boxes that show its value, and this figure holds that bound. It is set against a thousand
+// passes over the control file (0.13 to 0.55 s), not one: a pass of a few milliseconds swung
+// fourfold on a busy machine, and the figure without the bound (then 386 to 1,264) came within
+// its goal of 400 in some runs. With the bound the check takes 0.1 to 0.66 s and the figure
+// stands at 0.8 to 1.4; without it the check takes 1.5 to 6.5 s and the figure 11 to 17.5, on a
+// machine busy with other builds and with more work besides. Its goal is 4. The figure alone:
+//     scripts/bench --benchmark_filter='PassesOverRowDeleteFile|ValueCheckOfEveryShownDischarge'
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -91,6 +97,16 @@ const std::string& RowDeleteFile() {
 void BM_OnePassOverRowDeleteFile(benchmark::State& state) {
     InChild(state, [] { (void)RowDeleteFile(); }, [] { OnePassOver(RowDeleteFile()); });
 }
+// The value check's baseline: a thousand plain passes over the same control file, about as long as
+// the check takes with its bound. One pass takes a few milliseconds, most of them the child's
+// first touches of its memory, and a busy moment of the machine can take it whole: the figure
+// swung fourfold with it.
+constexpr int kBaselinePasses = 1000;
+void BM_PassesOverRowDeleteFile(benchmark::State& state) {
+    InChild(state, [] { (void)RowDeleteFile(); }, [] {
+        for (int pass = 0; pass < kBaselinePasses; ++pass) OnePassOver(RowDeleteFile());
+    });
+}
 void BM_TitleTypedStore(benchmark::State& state) {
     InChild(state, [] { (void)RowDeleteFile(); }, [] {
         StoreHydrographAfter(RowDeleteFile(),
@@ -107,6 +123,7 @@ void BM_ValueCheckOfEveryShownDischarge(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_OnePassOverRowDeleteFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassesOverRowDeleteFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleTypedStore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RowDeleteStore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueCheckOfEveryShownDischarge)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -116,5 +133,5 @@ BENCHMARK(BM_ValueCheckOfEveryShownDischarge)->Iterations(1)->UseManualTime()->U
 KORVA_RATIO_GOAL("oversized/title-typed-store", BM_OnePassOverRowDeleteFile, BM_TitleTypedStore, 100);
 KORVA_RATIO_GOAL("oversized/row-delete-store", BM_OnePassOverRowDeleteFile, BM_RowDeleteStore, 150);
 // The check judges most of the 5,000 fields by the boxes that show their values; reading the block
-// again for each would cost seconds.
-KORVA_RATIO_GOAL("oversized/value-check", BM_OnePassOverRowDeleteFile, BM_ValueCheckOfEveryShownDischarge, 400);
+// again for each would cost seconds: about 1 with the bound, 11 to 17.5 without it.
+KORVA_RATIO_GOAL("oversized/value-check", BM_PassesOverRowDeleteFile, BM_ValueCheckOfEveryShownDischarge, 4);

@@ -261,6 +261,15 @@ struct OpenFile : OpenedControlFile {
         }
         return false;
     }
+    // Leaves the screen in front by its Previous button, which shows the screen before it; false
+    // where Previous leads to no screen or the screen keeps the user.
+    bool Previous() {
+        ScreenModel* screen = Front();
+        if (!screen) return false;
+        const NavTarget target = screen->PreviousTarget();
+        if (target.kind != NavTarget::Kind::Screen || !screen->BeforeLeave(LeaveBy::Previous)) return false;
+        return Bring(target.screen);
+    }
     // Whether the GoTo menu offers the item.
     bool Offered(int item) const {
         return item > 0 && session.goTo.Item(item).visible && session.goTo.Item(item).enabled;
@@ -274,6 +283,10 @@ struct OpenFile : OpenedControlFile {
     // chain stops before, the Schematic button there. False when the element was not stored.
     bool WalkToTheEnd() {
         Bring(FirstScreenOf(kind));
+        return NextToTheEnd();
+    }
+    // The same from the screen in front on.
+    bool NextToTheEnd() {
         for (int step = 0; step < 48 && Front(); ++step) {
             ScreenModel* screen = Front();
             const NavTarget target = screen->NextTarget();

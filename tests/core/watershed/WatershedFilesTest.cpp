@@ -14,6 +14,7 @@
 #include "screens/watershed/RainfallTableScreen.h"
 #include "support/ScratchDir.h"
 #include "text/NumberText.h"
+#include "text/RecordText.h"
 
 namespace korva::test {
 namespace {
@@ -518,10 +519,12 @@ TEST_F(WatershedFiles, ConvertingToVariableAndBackReturnsTheDischarges) {
     EXPECT_FALSE(Hydro().At("mnuOpen").enabled);
     Hydro().Convert();
     EXPECT_TRUE(Hydro().Value("optConst"));
-    EXPECT_EQ(Constant().Text(2, 1), " 12.5");
-    EXPECT_EQ(Constant().Text(4, 1), " 4");
+    // The discharges and the increment, which the records store, come back as typed values are,
+    // without the blank of the number text; the wanted increment and the times above keep it.
+    EXPECT_EQ(Constant().Text(2, 1), "12.5");
+    EXPECT_EQ(Constant().Text(4, 1), "4");
     EXPECT_EQ(Constant().Text(5, 1), "");
-    EXPECT_EQ(Hydro().Text("txtConst"), " .5");
+    EXPECT_EQ(Hydro().Text("txtConst"), ".5");
     EXPECT_TRUE(Hydro().At("mnuSaveAs").enabled);
     EXPECT_TRUE(session.project.DataChanged);
 }
@@ -532,9 +535,9 @@ TEST_F(WatershedFiles, ConversionInterpolatesExtrapolatesAndCaps) {
     Column(Variable(), 1, {"0", "10", "0"});
     Hydro().SetText("txtDesired", "0.3");
     Hydro().Convert();
-    EXPECT_EQ(Constant().Text(2, 1), " 3");
-    EXPECT_EQ(Constant().Text(7, 1), " 2");
-    EXPECT_EQ(Constant().Text(8, 1), " 0");  // 2.1 hours, below 0 along the last segment
+    EXPECT_EQ(Constant().Text(2, 1), "3");
+    EXPECT_EQ(Constant().Text(7, 1), "2");
+    EXPECT_EQ(Constant().Text(8, 1), "0");  // 2.1 hours, below 0 along the last segment
     EXPECT_EQ(Constant().Text(9, 1), "");
 
     Hydro().Select("optVariable");
@@ -543,8 +546,9 @@ TEST_F(WatershedFiles, ConversionInterpolatesExtrapolatesAndCaps) {
     Column(Variable(), 1, {"1", "1"});
     Hydro().SetText("txtDesired", "0.01");
     Hydro().Convert();
-    EXPECT_EQ(Constant().Text(5000, 1), " 1");
-    EXPECT_EQ(Hydro().Text("txtConst"), NumberText(100.0 / 4999).substr(0, 10));
+    EXPECT_EQ(Constant().Text(5000, 1), "1");
+    // The number text's first ten characters, blank and all, without the blank.
+    EXPECT_EQ(Hydro().Text("txtConst"), Trim(NumberText(100.0 / 4999).substr(0, 10)));
     EXPECT_EQ(Constant().Text(5000, 0), NumberText(4999 * (100.0 / 4999)));
 
     Hydro().Select("optVariable");
@@ -553,7 +557,7 @@ TEST_F(WatershedFiles, ConversionInterpolatesExtrapolatesAndCaps) {
     Column(Variable(), 1, {"1", "2"});
     Hydro().SetText("txtDesired", "");
     Hydro().Convert();
-    EXPECT_EQ(Hydro().Text("txtConst"), " .0009");
+    EXPECT_EQ(Hydro().Text("txtConst"), ".0009");
     EXPECT_EQ(Constant().Text(2, 0), " .0009");
 }
 
@@ -588,7 +592,7 @@ TEST_F(WatershedFiles, ConversionReadsUpToTheFirstIncompleteRow) {
     Column(Variable(), 1, {"4", "4", "", "9"});
     Hydro().SetText("txtDesired", "1");
     Hydro().Convert();
-    EXPECT_EQ(Constant().Text(2, 1), " 4");
+    EXPECT_EQ(Constant().Text(2, 1), "4");
     EXPECT_EQ(Constant().Text(3, 1), "");
     // Two equal times: the first one's discharge.
     Hydro().Select("optVariable");
@@ -596,7 +600,7 @@ TEST_F(WatershedFiles, ConversionReadsUpToTheFirstIncompleteRow) {
     Column(Variable(), 0, {"0", "0", "1"});
     Column(Variable(), 1, {"3", "8", "8"});
     Hydro().Convert();
-    EXPECT_EQ(Constant().Text(1, 1), " 3");
+    EXPECT_EQ(Constant().Text(1, 1), "3");
     // Converting to variable increments with no increment puts every time at 0.
     Hydro().SetText("txtConst", "");
     Hydro().Convert();

@@ -338,6 +338,27 @@ TEST_F(StructureWalk, TheExampleProjectsDamWalksThroughItsScreensUnchanged) {
 namespace korva::test {
 namespace {
 
+TEST_F(StructureWalk, TheTablesCloseBoxStoresTheCrestOfTheTableLeft) {
+    ASSERT_TRUE(LoadControlFileText(session, std::string(KORVA_TEST_DATA_DIR) + "/../../data/Example/Example.KCF"));
+    ASSERT_TRUE(GenerateTopoGraph(session, session.project.ControlFileText, false));
+    host().ShowScreen("frmTopoModel");
+    Settle();
+    const int slot = session.network.RootIndex;
+    EditElementIn(slot);
+    Press("cmdNext");
+    ASSERT_EQ(host().ActiveForm(), "STRfrmStructureTable");
+    // The table's first row, the crest 1000.0, deleted by its Edit menu's Delete Row.
+    GridModel& table = session.screens.Get<StructureTableScreen>().Table();
+    table.row = table.rowSel = 1;
+    table.col = table.colSel = 1;
+    static_cast<StructureTableView*>(host().ViewOf("STRfrmStructureTable"))->Table()->Run(GridCommand::DeleteRow);
+    host().SubWindowOf("STRfrmStructureTable")->close();
+    Settle();
+    ASSERT_TRUE(SchematicShown());
+    const std::string& stored = session.elements.ElementText[static_cast<std::size_t>(slot)];
+    EXPECT_NE(stored.find("\nPOOLDATA  ELEV                1010.0    1008.0"), std::string::npos) << stored;
+}
+
 TEST_F(StructureWalk, EnterInTheTitleGoesIntoTheTableWhereTypingFillsTheCells) {
     OpenFixture("walk_A.KCF");
     EditStructure();

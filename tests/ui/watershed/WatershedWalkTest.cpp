@@ -413,7 +413,8 @@ TEST_F(WatershedScreens, HydrographTableTypingConversionAndSlots) {
     EXPECT_TRUE(view->ConstantTable()->isVisible());
     Click("cmdNext");
     EXPECT_TRUE(SchematicShown());
-    EXPECT_NE(Stored().find(std::string(20, ' ') + " 0         100       250"), std::string::npos)
+    // Converted and back, the discharges stand at the first column of their fields, as typed.
+    EXPECT_NE(Stored().find(std::string(20, ' ') + "0         100       250       "), std::string::npos)
         << Stored();
 }
 

@@ -132,7 +132,15 @@ NavTarget StructureTableScreen::NextTarget() const {
 }
 
 bool StructureTableScreen::BeforeLeave(LeaveBy by) {
-    if (by != LeaveBy::Next && by != LeaveBy::Home) return true;
+    if (by != LeaveBy::Next && by != LeaveBy::Home) {
+        // Previous, the GoTo menu and the close box leave without the column checks, but the
+        // values the table gives follow it as Next leaves them: the element is stored with the
+        // crest of the table the user left, not with the one its records were read with (a
+        // first row deleted would leave the crest below the table).
+        ComputePublicVars();
+        computeMinMaxElevation();
+        return true;
+    }
     if (!CheckStructureTable(CheckVariant::Leaving)) return false;
     editing.SelectionChanged();
     if (by == LeaveBy::Next && session().screens.Get<WatershedInfoScreen>().Value("optEnterHydrograph")) {

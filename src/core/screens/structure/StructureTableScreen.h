@@ -40,7 +40,8 @@ class StructureTableScreen : public StructureScreen {
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershedInfo"); }
     // Next and Schematic check the table first; Next fills the hydrograph table screen with
-    // the first needed slot when hydrographs are entered.
+    // the first needed slot when hydrographs are entered. Previous, the GoTo menu and the close
+    // box check nothing, but work out the values the table gives as Next does.
     bool BeforeLeave(LeaveBy by) override;
 
     GridModel& Table() { return Grid("grdTable"); }

@@ -387,17 +387,23 @@ void HydrographTableScreen::Convert() {
             return;
         }
         Select("optConst");
-        SetText("txtConst", NumberText(result.ainc).substr(0, 10));
+        // The increment and the discharges are what the records store: each goes in as a typed
+        // value does, without the blank the number text puts before it, or the file stored would
+        // change its bytes when the element is next walked (the reading takes a field without
+        // its blanks). The value is the number text's first ten characters, as they stood.
+        SetText("txtConst", Trim(NumberText(result.ainc).substr(0, 10)));
         SetRowNum(result.ainc);
         GridModel& g = Grid("grdTable");
         for (int i = 1; i <= kRows; ++i)
             g.SetText(i, 1,
                       i <= result.nc
-                          ? NumberText(result.Q[static_cast<std::size_t>(i)]).substr(0, 10)
+                          ? Trim(NumberText(result.Q[static_cast<std::size_t>(i)]).substr(0, 10))
                           : "");
         NoteTableEdits("grdTable");
     } else {
         const double a = LeadingNumber(Text("txtConst"));
+        // The wanted increment and the variable table's times keep the number text as it is: no
+        // record stores them, and the conversion back reads them by their number.
         Select("optVariable");
         SetText("txtDesired", NumberText(a).substr(0, 10));
         const double d = LeadingNumber(Text("txtDesired"));

@@ -1,0 +1,69 @@
+// A hydrograph converted to variable time increments and straight back is stored as one typed is:
+// its increment and discharges stand at the first column of their fields, so that the file
+// stored, walked again with Next, asks nothing and comes back byte for byte.
+#include <string>
+#include <string_view>
+
+#include "core/network/SweepSupport.h"
+#include "screens/watershed/HydrographTableScreen.h"
+
+namespace korva::test {
+namespace {
+
+// The lines of the block's first HYD table after its head: the increment, then the discharges.
+std::vector<std::string> HydrographLines(std::string_view block) {
+    std::vector<std::string> out;
+    LineCursor lines(block);
+    bool in = false;
+    while (!lines.AtEnd()) {
+        const std::string_view line = lines.Pop();
+        if (in && KeywordView(line) == "ENDTABLE") break;
+        if (in) out.emplace_back(line);
+        in = in || KeywordView(line) == "HYD";
+    }
+    return out;
+}
+
+TEST(HydrographConversion, ConvertedAndBackIsStoredAsTypedAndWalksBackUnchanged) {
+    // W2 holds a principal-spillway hydrograph of 301 discharges at 0.1 hours ("0.0", "0.1", ...).
+    OpenFile f(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/sweep/raintables-and-hydrographs-B3.KCF")
+                   .value_or(""));
+    f.slot = f.SlotOf("W2");
+    ASSERT_NE(f.slot, 0);
+    f.Edit();
+    f.Bring(FirstScreenOf(f.kind));
+    ASSERT_TRUE(f.NextTo(HydrographTableScreen::kFormName));
+    HydrographTableScreen& h = f.session.screens.Get<HydrographTableScreen>();
+    h.Convert();
+    ASSERT_TRUE(h.Value("optVariable"));
+    h.Convert();
+    ASSERT_TRUE(h.Value("optConst"));
+    // The values come back as the conversion writes numbers, each without a blank before it.
+    EXPECT_EQ(h.Text("txtConst"), ".1");
+    const GridModel& table = h.Grid("grdTable");
+    EXPECT_EQ(table.Text(1, 1), "0");
+    EXPECT_EQ(table.Text(2, 1), ".1");
+    EXPECT_EQ(table.Text(13, 1), "12.6");
+    EXPECT_EQ(table.Text(301, 1), "0");
+    EXPECT_EQ(table.Text(302, 1), "");
+
+    ASSERT_TRUE(f.NextToTheEnd());
+    EXPECT_TRUE(Questions(f).empty()) << Asked(Questions(f));
+    const std::string stored = f.Block();
+    const std::vector<std::string> lines = HydrographLines(stored);
+    ASSERT_EQ(lines.size(), 1u + 301 / 5 + 1);
+    EXPECT_EQ(lines[0], std::string(20, ' ') + ".1");
+    EXPECT_EQ(lines[1].substr(0, 50), std::string(20, ' ') + "0         .1        .4        ");
+    // No field of the table starts with a blank.
+    for (const std::string& line : lines)
+        for (std::size_t at = 20; at < line.size(); at += 10)
+            EXPECT_TRUE(line[at] != ' ' || TrimView(std::string_view(line).substr(at, 10)).empty()) << line;
+
+    f.Edit();
+    ASSERT_TRUE(f.WalkToTheEnd());
+    EXPECT_TRUE(Questions(f).empty()) << Asked(Questions(f));
+    EXPECT_EQ(f.Block(), stored);
+}
+
+}  // namespace
+}  // namespace korva::test
