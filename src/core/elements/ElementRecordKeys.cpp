@@ -23,34 +23,47 @@ bool HeadsTheTable(std::string_view keyword, std::string_view head, const std::s
     return tableKeyword == keyword && (item.empty() || SameValue(item, FieldView(head, 11, 20)));
 }
 
+// Calls `f` with the cells followed of each table of the visit that `head` heads.
+template <class F>
+void ForEachTableHeaded(const ElementVisit* visit, std::string_view keyword, std::string_view head, F f) {
+    if (!visit) return;
+    for (const auto& [table, cells] : visit->heldCells)
+        if (HeadsTheTable(keyword, head, table.first, table.second)) f(cells);
+}
+
+// The rows of `units` (the user's own, or those pushed off the table) as the pairing takes them.
+std::vector<UsersRow> AsUsersRows(std::vector<UsersUnit> units) {
+    std::vector<UsersRow> out;
+    for (UsersUnit& unit : units) out.push_back({std::move(unit.values), unit.index});
+    return out;
+}
+
 }  // namespace
 
 std::vector<UsersRow> ElementRecordKeys::TakenOut(std::string_view keyword, std::string_view head) const {
     std::vector<UsersRow> out;
-    if (!visit_) return out;
-    for (const auto& [table, cells] : visit_->heldCells)
-        if (HeadsTheTable(keyword, head, table.first, table.second))
-            for (UsersUnit& unit : cells.UsersOwn()) out.push_back({std::move(unit.values), unit.index});
-    for (const RowTakenOut& row : visit_->rowsTakenOut)
-        if (HeadsTheTable(keyword, head, row.keyword, row.item)) out.push_back({row.values, -1});
+    ForEachTableHeaded(visit_, keyword, head, [&](const HeldCells& cells) {
+        for (UsersRow& row : AsUsersRows(cells.UsersOwn())) out.push_back(std::move(row));
+    });
+    if (visit_)
+        for (const RowTakenOut& row : visit_->rowsTakenOut)
+            if (HeadsTheTable(keyword, head, row.keyword, row.item)) out.push_back({row.values, -1});
     return out;
 }
 
 std::vector<WrittenRow> ElementRecordKeys::WrittenRows(std::string_view keyword, std::string_view head) const {
     std::vector<WrittenRow> out;
-    if (!visit_) return out;
-    for (const auto& [table, cells] : visit_->heldCells)
-        if (HeadsTheTable(keyword, head, table.first, table.second))
-            for (GridUnit& unit : cells.Units()) out.push_back({std::move(unit.values), unit.own});
+    ForEachTableHeaded(visit_, keyword, head, [&](const HeldCells& cells) {
+        for (GridUnit& unit : cells.Units()) out.push_back({std::move(unit.values), unit.own});
+    });
     return out;
 }
 
 std::vector<UsersRow> ElementRecordKeys::PushedOut(std::string_view keyword, std::string_view head) const {
     std::vector<UsersRow> out;
-    if (!visit_) return out;
-    for (const auto& [table, cells] : visit_->heldCells)
-        if (HeadsTheTable(keyword, head, table.first, table.second))
-            for (UsersUnit& unit : cells.PushedOut()) out.push_back({std::move(unit.values), unit.index});
+    ForEachTableHeaded(visit_, keyword, head, [&](const HeldCells& cells) {
+        for (UsersRow& row : AsUsersRows(cells.PushedOut())) out.push_back(std::move(row));
+    });
     return out;
 }
 

@@ -83,13 +83,7 @@ HeldCells::HeldCells(const GridModel& grid, TableUnits units, std::string form, 
             if (TrimView(text).empty()) continue;
             ids.push_back(static_cast<int>(held_.size()));
             origins_.SetText(row, col, std::to_string(held_.size() + 1));
-            Held h;
-            h.slot = s;
-            h.text = text;
-            h.unit = u;
-            h.row = row;
-            h.col = col;
-            held_.push_back(std::move(h));
+            held_.push_back({s, text, Fate::There, false, false, u, row, col});
         }
         if (!ids.empty()) heldUnits_.push_back(std::move(ids));
     }
