@@ -100,13 +100,18 @@ bool UserActions::InSight(const ScreenBox& box) const {
 HeldCellFate UserActions::FateOf(const ScreenBox& box, const HeldCells** found) const {
     if (found) *found = nullptr;
     if (!box.IsCell()) return {};
+    const HeldCells* table = nullptr;
     for (const auto& entry : r_.visit.heldCells) {
         const HeldCells& cells = entry.second;
         if (cells.Form() != box.form || cells.GridName() != box.name) continue;
-        if (found) *found = &cells;
-        return cells.FateOf(box.row, box.col, r_.heldReading.Text(box));
+        // A grid that showed several tables in turn (one item of a list at a time) does not tell
+        // which of them the cell showed.
+        if (table) return {};
+        table = &cells;
     }
-    return {};
+    if (!table) return {};
+    if (found) *found = table;
+    return table->FateOf(box.row, box.col, r_.heldReading.Text(box));
 }
 
 bool UserActions::TypedOver(const ScreenBox& box) const {
