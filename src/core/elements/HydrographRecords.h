@@ -17,7 +17,9 @@ inline constexpr int kHydrographSlots = 3;
 
 // The HYD block of a table in the control file's layout: every discharge left-justified in its
 // 10-column field, the title after the number and 19 blanks. The discharges are column 1 of
-// rows 1-5000; the records stop at the first group of five whose first cell is blank.
+// rows 1-5000, five a record, up to the last group of five that holds a value: a group whose
+// first cell is blank does not end the table, so that a discharge typed after an empty one is
+// not lost.
 std::string HydBlockText(const std::string& number, const std::string& title,
                          const std::string& increment, const GridModel& table);
 
