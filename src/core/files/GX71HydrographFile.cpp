@@ -42,8 +42,11 @@ bool ReadGX71Hydrograph(const std::vector<std::string>& lines, std::size_t heade
             if (field.empty()) continue;
             double value = 0;
             if (!TryParseDouble(field, value)) return false;
+            // Without the blank the number text puts before it: the discharge goes into the table
+            // as a typed value does, so that the block stored reads back and is written again as
+            // it stands.
             if (static_cast<int>(out.discharges.size()) < kHydrographRows)
-                out.discharges.push_back(NumberText(value + add).substr(0, 10));
+                out.discharges.push_back(Trim(NumberText(value + add).substr(0, 10)));
         }
     }
     return true;

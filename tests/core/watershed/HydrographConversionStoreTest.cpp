@@ -1,6 +1,8 @@
-// A hydrograph converted to variable time increments and straight back is stored as one typed is:
-// its increment and discharges stand at the first column of their fields, so that the file
-// stored, walked again with Next, asks nothing and comes back byte for byte.
+// A hydrograph converted to variable time increments and straight back, or imported from a GX-71
+// hydrograph file, is stored as one typed is: its increment and discharges stand at the first
+// column of their fields, so that the file stored, walked again with Next, asks nothing and comes
+// back byte for byte.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,13 @@ std::vector<std::string> HydrographLines(std::string_view block) {
         in = in || KeywordView(line) == "HYD";
     }
     return out;
+}
+
+// No field of the table starts with a blank.
+void ExpectNoFieldStartsWithABlank(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        for (std::size_t at = 20; at < line.size(); at += 10)
+            EXPECT_TRUE(line[at] != ' ' || TrimView(std::string_view(line).substr(at, 10)).empty()) << line;
 }
 
 TEST(HydrographConversion, ConvertedAndBackIsStoredAsTypedAndWalksBackUnchanged) {
@@ -54,10 +63,36 @@ TEST(HydrographConversion, ConvertedAndBackIsStoredAsTypedAndWalksBackUnchanged)
     ASSERT_EQ(lines.size(), 1u + 301 / 5 + 1);
     EXPECT_EQ(lines[0], std::string(20, ' ') + ".1");
     EXPECT_EQ(lines[1].substr(0, 50), std::string(20, ' ') + "0         .1        .4        ");
-    // No field of the table starts with a blank.
-    for (const std::string& line : lines)
-        for (std::size_t at = 20; at < line.size(); at += 10)
-            EXPECT_TRUE(line[at] != ' ' || TrimView(std::string_view(line).substr(at, 10)).empty()) << line;
+    ExpectNoFieldStartsWithABlank(lines);
+
+    f.Edit();
+    ASSERT_TRUE(f.WalkToTheEnd());
+    EXPECT_TRUE(Questions(f).empty()) << Asked(Questions(f));
+    EXPECT_EQ(f.Block(), stored);
+}
+
+TEST(HydrographConversion, AGX71HydrographImportedIsStoredAsTypedAndWalksBackUnchanged) {
+    OpenFile f(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/sweep/raintables-and-hydrographs-B3.KCF")
+                   .value_or(""));
+    f.slot = f.SlotOf("W2");
+    ASSERT_NE(f.slot, 0);
+    f.Edit();
+    f.Bring(FirstScreenOf(f.kind));
+    ASSERT_TRUE(f.NextTo(HydrographTableScreen::kFormName));
+    HydrographTableScreen& h = f.session.screens.Get<HydrographTableScreen>();
+    // The second hydrograph of the file, each discharge with the amount its header adds.
+    f.fakes.files.answers.push_back(std::string(KORVA_TEST_DATA_DIR) + "/watershed/storms.hyd");
+    h.ImportGX71([](const std::vector<std::string>&) { return std::optional<int>(1); });
+    const GridModel& table = h.Grid("grdTable");
+    EXPECT_EQ(table.Text(1, 1), "15");
+    EXPECT_EQ(table.Text(2, 1), "17.5");
+
+    ASSERT_TRUE(f.NextToTheEnd());
+    const std::string stored = f.Block();
+    const std::vector<std::string> lines = HydrographLines(stored);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(TrimRight(lines[1]), std::string(20, ' ') + "15        17.5      25        8");
+    ExpectNoFieldStartsWithABlank(lines);
 
     f.Edit();
     ASSERT_TRUE(f.WalkToTheEnd());

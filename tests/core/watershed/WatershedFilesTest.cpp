@@ -460,17 +460,17 @@ TEST_F(WatershedFiles, GX71ImportTakesTheEntryTheListShowedWithItsAddedAmount) {
     EXPECT_EQ(Hydro().selectResponse, "1");
     EXPECT_EQ(Hydro().Text("txtTitle"), "WEST FORK");
     EXPECT_EQ(Hydro().Text("txtConst"), "0.25");
-    EXPECT_EQ(Constant().Text(1, 1), " 15");
-    EXPECT_EQ(Constant().Text(2, 1), " 17.5");
-    EXPECT_EQ(Constant().Text(3, 1), " 25");
-    EXPECT_EQ(Constant().Text(4, 1), " 8");
+    EXPECT_EQ(Constant().Text(1, 1), "15");
+    EXPECT_EQ(Constant().Text(2, 1), "17.5");
+    EXPECT_EQ(Constant().Text(3, 1), "25");
+    EXPECT_EQ(Constant().Text(4, 1), "8");
     EXPECT_EQ(Constant().Text(5, 1), "");
     EXPECT_EQ(Constant().Text(2, 0), " .25");
 
     Answer(Fixture("storms.hyd"));
     Hydro().ImportGX71(Pick(0));
     EXPECT_EQ(Hydro().Text("txtTitle"), "EAST FORK");
-    EXPECT_EQ(Constant().Text(2, 1), " 12.5");
+    EXPECT_EQ(Constant().Text(2, 1), "12.5");
     EXPECT_EQ(Constant().Text(3, 1), "");
 }
 
