@@ -33,15 +33,29 @@ void ExpectNoFieldStartsWithABlank(const std::vector<std::string>& lines) {
             EXPECT_TRUE(line[at] != ' ' || TrimView(std::string_view(line).substr(at, 10)).empty()) << line;
 }
 
-TEST(HydrographConversion, ConvertedAndBackIsStoredAsTypedAndWalksBackUnchanged) {
-    // W2 holds a principal-spillway hydrograph of 301 discharges at 0.1 hours ("0.0", "0.1", ...).
-    OpenFile f(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/sweep/raintables-and-hydrographs-B3.KCF")
-                   .value_or(""));
-    f.slot = f.SlotOf("W2");
+// The element opened on its first screen and walked with Next to its hydrograph table.
+void OnHydrographTable(OpenFile& f, const char* id) {
+    f.slot = f.SlotOf(id);
     ASSERT_NE(f.slot, 0);
     f.Edit();
     f.Bring(FirstScreenOf(f.kind));
     ASSERT_TRUE(f.NextTo(HydrographTableScreen::kFormName));
+}
+
+// The element stored as `stored`, opened again and walked with Next to the end of its chain, asks
+// nothing and stores the same block.
+void ExpectTheWalkGivesItBack(OpenFile& f, const std::string& stored) {
+    f.Edit();
+    ASSERT_TRUE(f.WalkToTheEnd());
+    EXPECT_TRUE(Questions(f).empty()) << Asked(Questions(f));
+    EXPECT_EQ(f.Block(), stored);
+}
+
+TEST(HydrographConversion, ConvertedAndBackIsStoredAsTypedAndWalksBackUnchanged) {
+    // W2 holds a principal-spillway hydrograph of 301 discharges at 0.1 hours ("0.0", "0.1", ...).
+    OpenFile f(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/sweep/raintables-and-hydrographs-B3.KCF")
+                   .value_or(""));
+    ASSERT_NO_FATAL_FAILURE(OnHydrographTable(f, "W2"));
     HydrographTableScreen& h = f.session.screens.Get<HydrographTableScreen>();
     h.Convert();
     ASSERT_TRUE(h.Value("optVariable"));
@@ -65,20 +79,13 @@ TEST(HydrographConversion, ConvertedAndBackIsStoredAsTypedAndWalksBackUnchanged)
     EXPECT_EQ(lines[1].substr(0, 50), std::string(20, ' ') + "0         .1        .4        ");
     ExpectNoFieldStartsWithABlank(lines);
 
-    f.Edit();
-    ASSERT_TRUE(f.WalkToTheEnd());
-    EXPECT_TRUE(Questions(f).empty()) << Asked(Questions(f));
-    EXPECT_EQ(f.Block(), stored);
+    ExpectTheWalkGivesItBack(f, stored);
 }
 
 TEST(HydrographConversion, AGX71HydrographImportedIsStoredAsTypedAndWalksBackUnchanged) {
     OpenFile f(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/sweep/raintables-and-hydrographs-B3.KCF")
                    .value_or(""));
-    f.slot = f.SlotOf("W2");
-    ASSERT_NE(f.slot, 0);
-    f.Edit();
-    f.Bring(FirstScreenOf(f.kind));
-    ASSERT_TRUE(f.NextTo(HydrographTableScreen::kFormName));
+    ASSERT_NO_FATAL_FAILURE(OnHydrographTable(f, "W2"));
     HydrographTableScreen& h = f.session.screens.Get<HydrographTableScreen>();
     // The second hydrograph of the file, each discharge with the amount its header adds.
     f.fakes.files.answers.push_back(std::string(KORVA_TEST_DATA_DIR) + "/watershed/storms.hyd");
@@ -94,10 +101,7 @@ TEST(HydrographConversion, AGX71HydrographImportedIsStoredAsTypedAndWalksBackUnc
     EXPECT_EQ(TrimRight(lines[1]), std::string(20, ' ') + "15        17.5      25        8");
     ExpectNoFieldStartsWithABlank(lines);
 
-    f.Edit();
-    ASSERT_TRUE(f.WalkToTheEnd());
-    EXPECT_TRUE(Questions(f).empty()) << Asked(Questions(f));
-    EXPECT_EQ(f.Block(), stored);
+    ExpectTheWalkGivesItBack(f, stored);
 }
 
 }  // namespace
