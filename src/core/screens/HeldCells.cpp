@@ -83,7 +83,7 @@ HeldCells::HeldCells(const GridModel& grid, TableUnits units, std::string form, 
             if (TrimView(text).empty()) continue;
             ids.push_back(static_cast<int>(held_.size()));
             origins_.SetText(row, col, std::to_string(held_.size() + 1));
-            held_.push_back({s, text, Fate::There, false, false, u, row, col});
+            held_.push_back({s, text, Fate::There, false, false, u});
         }
         if (!ids.empty()) heldUnits_.push_back(std::move(ids));
     }

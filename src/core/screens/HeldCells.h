@@ -138,10 +138,8 @@ class HeldCells {
         bool changed = false;
         // Emptied by an answer (NoteAnswer).
         bool answered = false;
-        // The unit it stood in when the cells were first followed, and where.
+        // The unit it stood in when the cells were first followed.
         int unit = 0;
-        int row = 0;
-        int col = 0;
     };
     // The held cell a cell of the grid shows, by its number in held_; none where it shows none.
     std::optional<int> IdAt(const GridModel& grid, int row, int col) const;

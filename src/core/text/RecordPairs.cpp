@@ -466,11 +466,10 @@ std::vector<std::string_view> PointValues(std::string_view row, const PackedRows
     return out;
 }
 
-// Of the texts that hold a value, the places of those left over once each value of a row taken
-// out has taken one that gives it, in any order (a table whose grid shows its columns in another
-// order than its records keep them); none where a value of the row finds none.
-std::optional<std::vector<std::size_t>> LeftOver(const std::vector<std::string_view>& texts,
-                                                 const std::vector<std::string>& taken) {
+// Of the texts that hold a value, how many are left over once each value of a row taken out has
+// taken one that gives it, in any order (a table whose grid shows its columns in another order
+// than its records keep them); none where a value of the row finds none.
+std::optional<std::size_t> LeftOver(const std::vector<std::string_view>& texts, const std::vector<std::string>& taken) {
     std::vector<std::size_t> left;
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (!TrimView(texts[k]).empty()) left.push_back(k);
@@ -480,13 +479,13 @@ std::optional<std::vector<std::size_t>> LeftOver(const std::vector<std::string_v
         if (at == left.end()) return std::nullopt;
         left.erase(at);
     }
-    return left;
+    return left.size();
 }
 
 // Whether the texts hold the values a row taken out held, in any order, and no other.
 bool HoldsTheValuesInAnyOrder(const std::vector<std::string_view>& texts, const std::vector<std::string>& taken) {
-    const std::optional<std::vector<std::size_t>> left = LeftOver(texts, taken);
-    return left && left->empty();
+    const std::optional<std::size_t> left = LeftOver(texts, taken);
+    return left && *left == 0;
 }
 
 // The rows of a table weighed as records of their own that hold a value (not its ENDTABLE, nor a
@@ -526,11 +525,11 @@ void MarkTakenOut(const Table& table, const std::optional<PackedRows>& packing, 
         } else if (user.index >= 0 && index < rowsHolding.size() && !rowTaken[rowsHolding[index]]) {
             const std::vector<std::string_view> values =
                 RowValues(table.rows[static_cast<std::size_t>(parts.rows[rowsHolding[index]])]);
-            if (const std::optional<std::vector<std::size_t>> left = LeftOver(values, user.values)) {
+            if (const std::optional<std::size_t> left = LeftOver(values, user.values)) {
                 rowTaken[rowsHolding[index]] = true;
                 // Which of the row's fields the grid did not show, values alike cannot tell: each
                 // of them is looked at, by the box that showed it.
-                if (hidden && !left->empty())
+                if (hidden && *left > 0)
                     for (std::size_t k = 0; k < values.size(); ++k)
                         if (!TrimView(values[k]).empty())
                             (*hidden)[rowsHolding[index]].push_back(11 + 10 * static_cast<int>(k));
@@ -596,7 +595,8 @@ class TablePairing {
                 const int j = rowPair_[nextRow];
                 if (j >= 0) pair.after = StoredRow(theirs_.rows[static_cast<std::size_t>(j)]);
                 pair.takenOut = rowTaken_[nextRow];
-                // What the grid did not show of a row the user took out goes with no text of its own.
+                // A row the user took out that held more than its grid showed: each of its fields
+                // goes with no text of its own, to be judged by the box that showed it.
                 for (int from : rowHidden_[nextRow]) pair.fields.emplace_back(from, std::string_view());
                 ++nextRow;
                 out.push_back(pair);
@@ -709,7 +709,7 @@ class TablePairing {
     TableParts theirs_;
     std::vector<bool> rowTaken_;
     std::vector<bool> pointTaken_;
-    // The columns of the values of each row taken out that the grid did not show.
+    // Of each row taken out that holds more values than its grid showed, the columns of its fields.
     std::vector<std::vector<int>> rowHidden_;
     // The rows and points taken out, and those pushed off the table: none is paired.
     std::vector<bool> rowGone_;

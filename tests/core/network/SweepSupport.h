@@ -430,4 +430,14 @@ inline std::string Asked(const std::vector<ShownMessage>& questions) {
     return out;
 }
 
+// The element stored as `stored`, opened again and walked with Next to the end of its chain, typing
+// nothing: it asks nothing and stores the same block. `stored` is a copy: the walk stores the
+// element's block anew.
+inline void ExpectTheWalkGivesItBack(OpenFile& f, std::string stored) {
+    f.Edit();
+    ASSERT_TRUE(f.WalkToTheEnd());
+    EXPECT_TRUE(Questions(f).empty()) << Asked(Questions(f));
+    EXPECT_EQ(f.Block(), stored);
+}
+
 }  // namespace korva::test

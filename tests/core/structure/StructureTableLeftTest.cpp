@@ -139,11 +139,7 @@ TEST_P(TableLeft, AFirstRowDeletedGivesTheCrestOfTheTableLeftHoweverTheTableIsLe
         EXPECT_EQ(f.Block(), reference.Block());
         EXPECT_EQ(Asked(Questions(f)), asked);
 
-        const std::string stored = f.Block();
-        f.Edit();
-        ASSERT_TRUE(f.WalkToTheEnd());
-        EXPECT_TRUE(Questions(f).empty()) << Asked(Questions(f));
-        EXPECT_EQ(f.Block(), stored);
+        ExpectTheWalkGivesItBack(f, f.Block());
     }
 }
 

@@ -42,15 +42,6 @@ void OnHydrographTable(OpenFile& f, const char* id) {
     ASSERT_TRUE(f.NextTo(HydrographTableScreen::kFormName));
 }
 
-// The element stored as `stored`, opened again and walked with Next to the end of its chain, asks
-// nothing and stores the same block.
-void ExpectTheWalkGivesItBack(OpenFile& f, const std::string& stored) {
-    f.Edit();
-    ASSERT_TRUE(f.WalkToTheEnd());
-    EXPECT_TRUE(Questions(f).empty()) << Asked(Questions(f));
-    EXPECT_EQ(f.Block(), stored);
-}
-
 TEST(HydrographConversion, ConvertedAndBackIsStoredAsTypedAndWalksBackUnchanged) {
     // W2 holds a principal-spillway hydrograph of 301 discharges at 0.1 hours ("0.0", "0.1", ...).
     OpenFile f(ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/sweep/raintables-and-hydrographs-B3.KCF")
