@@ -52,6 +52,9 @@ void UnloadWatershedForms(Session& session) {
     });
     session.project.UnloadingForms = false;
     HideAllScreens(session);
+    // The letters the writer set under run type L end with its store, as a structure's do: the
+    // next element stored under another run type must not write them.
+    session.job.OutputOptionLetters.clear();
     ClearJobRecordValues(session.job);
     session.elements.ReadFromBlock = false;
 }

@@ -586,7 +586,7 @@ TEST_F(SubwatershedRecords, ASaveStoresTheOpenElementUnlessItsScreenKeepsTheUser
     EXPECT_TRUE(StoreOpenElement(session));
 }
 
-TEST_F(SubwatershedRecords, RunTypeLSetsTheOptionLettersNL) {
+TEST_F(SubwatershedRecords, RunTypeLWritesTheOptionLettersNLForItsOwnStoreAlone) {
     kConfigurations[12].fill(*this);
     const std::string& block = Store();
     EXPECT_NE(block.find(Rec({{1, "HYD"}, {11, "9"}, {31, "Aux. Spillway"}})), std::string::npos)
@@ -594,7 +594,8 @@ TEST_F(SubwatershedRecords, RunTypeLSetsTheOptionLettersNL) {
     EXPECT_NE(block.find("GRAPHICS  I\r\n" + Rec({{1, "GO,HYD"}, {11, "NL"}}, 60)),
               std::string::npos)
         << block;
-    EXPECT_EQ(session.job.OutputOptionLetters, "NL");
+    // The letters end with the store that set them.
+    EXPECT_EQ(session.job.OutputOptionLetters, "");
 }
 
 TEST_F(SubwatershedRecords, ThreeSlotsAreWrittenInSlotOrder) {
