@@ -809,14 +809,20 @@ void ScreenModel::BeginAction() {
             boxesBefore_.push_back({&c, Shown(c.name), c.enabled, c.text});
 }
 
-void ScreenModel::EndAction(const Control* own) {
+void ScreenModel::PutByUser(const std::function<bool()>& put) {
+    BeginAction();
+    if (put()) MarkChanged();
+    EndAction(nullptr, true);
+}
+
+void ScreenModel::EndAction(const Control* own, bool allOwn) {
     if (--actionDepth_ > 0 || !InElementVisit()) return;
     ElementVisit& visit = session_.elements.visit;
     const int action = ++visit.actions;
     for (const BoxBefore& before : boxesBefore_) {
         const Control& c = *before.control;
         ScreenBox box{FormName(), c.name};
-        if (&c == own) {
+        if (&c == own || (allOwn && c.kind == ControlKind::TextBox && c.text != before.text)) {
             // The user's own box: what it holds is what the user left in it (a box only passed
             // through keeps what it held).
             if (c.text != before.text) {

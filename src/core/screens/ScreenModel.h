@@ -333,6 +333,12 @@ class ScreenModel {
     // The user edited a table of the screen through its view (keys, paste, the row and cell
     // commands): the data are marked changed, and the table's values are the user's own.
     void TableEdited(const std::string& grid);
+    // An action of the user's own through a dialog or a button of the screen (a lookup's OK, a
+    // file opened or imported into a table, a conversion) runs `put`, which fills boxes with the
+    // program's setters and says whether it put anything: the data are then marked changed, and
+    // each box of the screen whose text it changed is the user's, as a box typed into is. A table
+    // it fills is noted by TableEdited (or, for a table whose cells are followed, NoteTableEdits).
+    void PutByUser(const std::function<bool()>& put);
     // The table's own Insert Row and Delete Row at its current cell, as its Edit menu runs them
     // (`editing` is the table's cell editing): the table is edited, its followed cells follow the
     // command (HeldCells), and the held row or point deleted is the user's own, as it was read.
@@ -624,8 +630,9 @@ class ScreenModel {
     int actionDepth_ = 0;
     bool InElementVisit() const;
     void BeginAction();
-    // `own`: the box the user typed into or left (nullptr for a choice).
-    void EndAction(const Control* own);
+    // `own`: the box the user typed into or left (nullptr for a choice); `allOwn`: every box the
+    // action changed is the user's (PutByUser).
+    void EndAction(const Control* own, bool allOwn = false);
     // Notes the choice the action in progress makes with control `c`.
     void NoteChoice(const Control& c, std::string phrase);
     // Notes how the boxes, lists and tables of the screen that hold a value stand before the

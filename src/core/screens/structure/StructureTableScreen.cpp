@@ -442,15 +442,19 @@ bool StructureTableScreen::CheckStructureTable(CheckVariant variant) {
 }
 
 void StructureTableScreen::LoadTable(const StructureTableRead& read) {
-    if (read.idGiven) SetText("txtStructureID", read.id);
-    if (read.titleGiven) SetText("txtTitle", read.title);
-    std::vector<std::vector<std::string>> rows;
-    const int columns = Table().Cols() - 1;
-    for (const StructureTableRow& row : read.rows)
-        rows.emplace_back(row.begin(), row.begin() + columns);
-    LoadRows(Table(), rows);
-    editing.SelectionChanged();
-    MarkChanged();
+    // What the file the user opened or imported gives is the user's, as what the user types is.
+    PutByUser([&] {
+        if (read.idGiven) SetText("txtStructureID", read.id);
+        if (read.titleGiven) SetText("txtTitle", read.title);
+        std::vector<std::vector<std::string>> rows;
+        const int columns = Table().Cols() - 1;
+        for (const StructureTableRow& row : read.rows)
+            rows.emplace_back(row.begin(), row.begin() + columns);
+        LoadRows(Table(), rows);
+        editing.SelectionChanged();
+        TableEdited("grdTable");
+        return true;
+    });
 }
 
 std::string StructureTableScreen::OpenTableText(const std::string& text, std::string* title) {

@@ -207,9 +207,13 @@ std::string CrossSectionScreen::OpenTableText(const std::string& text) {
     }
     if (!ended) return "Open File Error";
     GridModel& g = Table();
+    // What the file the user opened gives is the user's, on the reach data screen too.
     if (ScreenModel* data = session().screens.Get(ReachDataScreen::kFormName)) {
-        if (Reaches(header, 21)) data->SetText("txtBankFull", Field(header, 21, 30));
-        if (Reaches(header, 31)) data->SetText("txtLowGround", Field(header, 31, 40));
+        data->PutByUser([&] {
+            if (Reaches(header, 21)) data->SetText("txtBankFull", Field(header, 21, 30));
+            if (Reaches(header, 31)) data->SetText("txtLowGround", Field(header, 31, 40));
+            return true;
+        });
     }
     LoadRows(g, rows);
     editing.SelectionChanged();
@@ -253,7 +257,8 @@ std::string CrossSectionScreen::ImportText(const std::string& text) {
     GridModel& g = Table();
     LoadRows(g, rows);
     editing.SelectionChanged();
-    MarkChanged();
+    // The rows the user imported are the user's, as rows typed are.
+    TableEdited("grdTable");
     return {};
 }
 

@@ -371,6 +371,11 @@ void HydrographTableScreen::LoadHydroData() {
 }
 
 void HydrographTableScreen::Convert() {
+    // What the conversion works out is the user's, as what the user types is.
+    PutByUser([this] { return ConvertTables(); });
+}
+
+bool HydrographTableScreen::ConvertTables() {
     if (Value("optVariable")) {
         const double pinc = LeadingNumber(Text("txtDesired"));
         GridModel& var = Grid("varTable");
@@ -384,7 +389,7 @@ void HydrographTableScreen::Convert() {
             // Times that run backwards give no points: nothing is converted.
             session().messages().Warn("Error Message",
                                       "Unable to convert coordinates. Check data.");
-            return;
+            return false;
         }
         Select("optConst");
         // The increment and the discharges are what the records store: each goes in as a typed
@@ -414,7 +419,7 @@ void HydrographTableScreen::Convert() {
             var.SetText(i, 1, g.Text(i, 1));
         }
     }
-    MarkChanged();
+    return true;
 }
 
 std::string HydrographTableScreen::DialogPath(bool save, const std::string& title,
@@ -450,10 +455,13 @@ bool HydrographTableScreen::SaveKorvaTable(const std::string& path, std::string*
 void HydrographTableScreen::LoadHydBlock(const std::string& block) {
     const int current = session().hydrographs.CurrentHydrographSlot;
     session().hydrographs.HydrographSlotText[Index(current)] = block;
-    LoadHydrographTable(session(), block, /*keepTitleWhenBlank=*/true);
-    SetRowNum(LeadingNumber(Text("txtConst")));
-    MarkChanged();
-    NoteTableEdits("grdTable");
+    // What the file the user opened or imported gives is the user's.
+    PutByUser([&] {
+        LoadHydrographTable(session(), block, /*keepTitleWhenBlank=*/true);
+        SetRowNum(LeadingNumber(Text("txtConst")));
+        NoteTableEdits("grdTable");
+        return true;
+    });
 }
 
 void HydrographTableScreen::OpenFile() {
@@ -594,20 +602,23 @@ void HydrographTableScreen::ImportKorva(const Chooser& choose) {
             return messages.Warn("Error Message", kCellLengthMessage);
 
     session().hydrographs.HydrographSlotText[Index(current)].clear();
-    Grid("grdTable") = constant;
-    Grid("varTable") = variable;
-    Select("optConst");
-    SetText("txtDesired", increment);
-    SetText("txtConst", increment);
-    SetText("txtTitle", "");
-    GridModel& var = Grid("varTable");
-    var.row = var.rowSel = 1;
-    var.col = var.colSel = 0;
-    GridModel& g = Grid("grdTable");
-    g.row = g.rowSel = 1;
-    g.col = g.colSel = 1;
-    MarkChanged();
-    NoteTableEdits("grdTable");
+    // What the file the user imported gives is the user's.
+    PutByUser([&] {
+        Grid("grdTable") = constant;
+        Grid("varTable") = variable;
+        Select("optConst");
+        SetText("txtDesired", increment);
+        SetText("txtConst", increment);
+        SetText("txtTitle", "");
+        GridModel& var = Grid("varTable");
+        var.row = var.rowSel = 1;
+        var.col = var.colSel = 0;
+        GridModel& g = Grid("grdTable");
+        g.row = g.rowSel = 1;
+        g.col = g.colSel = 1;
+        NoteTableEdits("grdTable");
+        return true;
+    });
 }
 
 void HydrographTableScreen::ImportGX71(const Chooser& choose) {
@@ -636,20 +647,23 @@ void HydrographTableScreen::ImportGX71(const Chooser& choose) {
     if (!ReadGX71Hydrograph(lines, entries[static_cast<std::size_t>(*picked)].headerLine,
                             hydrograph))
         return failed();
-    SetText("txtTitle", hydrograph.title);
-    SetText("txtConst", hydrograph.increment);
-    Select("optConst");
-    GridModel& g = Grid("grdTable");
-    ClearGridCells(g);
-    g.SetText(0, 0, kTimeHeading);
-    g.SetText(0, 1, kDischargeHeading);
-    for (std::size_t i = 0; i < hydrograph.discharges.size(); ++i)
-        g.SetText(static_cast<int>(i) + 1, 1, hydrograph.discharges[i]);
-    if (!Text("txtConst").empty()) SetRowNum(LeadingNumber(Text("txtConst")));
-    g.row = g.rowSel = 1;
-    g.col = g.colSel = 1;
-    MarkChanged();
-    NoteTableEdits("grdTable");
+    // What the file the user imported gives is the user's.
+    PutByUser([&] {
+        SetText("txtTitle", hydrograph.title);
+        SetText("txtConst", hydrograph.increment);
+        Select("optConst");
+        GridModel& g = Grid("grdTable");
+        ClearGridCells(g);
+        g.SetText(0, 0, kTimeHeading);
+        g.SetText(0, 1, kDischargeHeading);
+        for (std::size_t i = 0; i < hydrograph.discharges.size(); ++i)
+            g.SetText(static_cast<int>(i) + 1, 1, hydrograph.discharges[i]);
+        if (!Text("txtConst").empty()) SetRowNum(LeadingNumber(Text("txtConst")));
+        g.row = g.rowSel = 1;
+        g.col = g.colSel = 1;
+        NoteTableEdits("grdTable");
+        return true;
+    });
 }
 
 void HydrographTableScreen::ImportTab() {
@@ -663,17 +677,20 @@ void HydrographTableScreen::ImportTab() {
     for (const TimeDischarge& row : content.rows)
         if (row.first.size() > kCellLength || row.second.size() > kCellLength)
             return messages.Warn("Open File", kCellLengthMessage);
-    Select("optVariable");
-    GridModel& var = Grid("varTable");
-    ClearGridCells(var);
-    for (std::size_t i = 0; i < content.rows.size(); ++i) {
-        var.SetText(static_cast<int>(i) + 1, 0, content.rows[i].first);
-        var.SetText(static_cast<int>(i) + 1, 1, content.rows[i].second);
-    }
-    var.row = var.rowSel = 1;
-    var.col = var.colSel = 0;
-    SetText("txtTitle", "");
-    MarkChanged();
+    // What the file the user imported gives is the user's.
+    PutByUser([&] {
+        Select("optVariable");
+        GridModel& var = Grid("varTable");
+        ClearGridCells(var);
+        for (std::size_t i = 0; i < content.rows.size(); ++i) {
+            var.SetText(static_cast<int>(i) + 1, 0, content.rows[i].first);
+            var.SetText(static_cast<int>(i) + 1, 1, content.rows[i].second);
+        }
+        var.row = var.rowSel = 1;
+        var.col = var.colSel = 0;
+        SetText("txtTitle", "");
+        return true;
+    });
     if (content.rowsDropped)
         messages.Warn(
             "Open File",

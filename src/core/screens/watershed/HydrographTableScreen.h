@@ -103,6 +103,8 @@ class HydrographTableScreen : public WatershedScreen {
 
   private:
     int NextNeededSlot(int from, int step) const;
+    // The conversion itself, between the two layouts; false where nothing was converted.
+    bool ConvertTables();
     bool CheckEntries(bool homeWording);
     bool CheckLayout();
     void StoreCurrentSlot();

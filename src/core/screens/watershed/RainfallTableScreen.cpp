@@ -285,11 +285,15 @@ void RainfallTableScreen::OpenFile() {
         case RainTableFileStatus::Ok:
             break;
     }
-    LoadRows(Table(), content.table.rows);
-    if (content.hasId) SetText("txtID", content.table.id);
-    if (content.hasDuration) SetText("txtDuration", content.table.duration);
-    if (content.hasTitle) SetText("txtTitle", content.table.title);
-    TableEdited("grdTable");
+    // What the file the user opened gives is the user's, as what the user types is.
+    PutByUser([&] {
+        LoadRows(Table(), content.table.rows);
+        if (content.hasId) SetText("txtID", content.table.id);
+        if (content.hasDuration) SetText("txtDuration", content.table.duration);
+        if (content.hasTitle) SetText("txtTitle", content.table.title);
+        TableEdited("grdTable");
+        return true;
+    });
     if (content.rowsDropped)
         messages.Warn("Open File",
                       "The file holds more than 60 rows; the rows after row 60 were not loaded.");

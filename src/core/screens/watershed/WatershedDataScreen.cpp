@@ -185,10 +185,11 @@ void WatershedDataScreen::ReadClimaticIndex(const std::string& index) {
 }
 
 void WatershedDataScreen::ApplyLookup(const std::string& index) {
-    if (Text("txtClimatic") != index) {
+    // The index the user looked up is the user's, as one typed is.
+    if (Text("txtClimatic") != index) PutByUser([&] {
         SetText("txtClimatic", index);
-        MarkChanged();
-    }
+        return true;
+    });
 }
 
 NavTarget WatershedDataScreen::NextTarget() const {
