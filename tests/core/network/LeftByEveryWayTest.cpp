@@ -1,8 +1,8 @@
 // Every way out of a screen works out the values its Next works out, without Next's checks: the
 // element left by the Schematic button, by Previous and then the Schematic button, by the GoTo
 // menu to another screen and the Schematic button there, by the GoTo menu's schematic or by the
-// screen's close box is stored with what a walk with Next would store, so that walked again with
-// Next, typing nothing, it asks nothing and comes back byte for byte.
+// screen's close box stores the same block, and walked again with Next, typing nothing, it asks
+// nothing and comes back byte for byte.
 #include <functional>
 #include <ostream>
 #include <string>
@@ -125,7 +125,7 @@ const Edit kEdits[] = {
     // The design storm the rainfall screen's list shows, which Next stores.
     {"DesignStormChosen", "", "B3", "S1", "WSDfrmRainfall", [](ScreenModel& s) { s.UserSelectItem("cmbStandard", 1); }},
     // The storm rainfall's standard distribution, which Next stores with its duration.
-    {"StormDistributionChosen", "runs/walk_F1.KCF", "", "W1", "WSDfrmStormRainfall",
+    {"StormDistributionChosen", "runs/walk_F1.KCF", "F8", "W1", "WSDfrmStormRainfall",
      [](ScreenModel& s) { s.UserSelectItem("cmbStandard", 1); }},
 };
 
@@ -137,6 +137,7 @@ TEST_P(LeftByEveryWay, StoresWhatAWalkWithNextStores) {
     std::string bytes = ReadFileBytes(path).value_or("");
     ASSERT_FALSE(bytes.empty()) << path;
     if (*e.runType) bytes = WithRunType(bytes, e.runType);
+    std::string schematic;  // the block the Schematic button stores
     for (Way way : kWays) {
         SCOPED_TRACE(WayName(way));
         OpenFile f(bytes);
@@ -147,6 +148,10 @@ TEST_P(LeftByEveryWay, StoresWhatAWalkWithNextStores) {
         ASSERT_NE(f.Walk(e.form), Route::None) << e.form;
         e.act(*f.Front());
         ASSERT_TRUE(Leave(f, way));
+        if (way == Way::Schematic)
+            schematic = f.Block();
+        else
+            EXPECT_EQ(f.Block(), schematic);
         ExpectTheWalkGivesItBack(f, f.Block());
     }
 }
