@@ -119,6 +119,11 @@ const Edit kEdits[] = {
          Click(table.Table(), 1, 1);
          EXPECT_TRUE(s.DeleteTableCell("grdTable", table.editing));
      }},
+    // No auxiliary-spillway analysis at the outlet under run type C: Next drops the screens of the
+    // auxiliary spillway and of the embankment, whose records (here CROWN) the element then
+    // stores without.
+    {"NoAnalysisChosen", "structure/crown-without-template.KCF", "C3", "S1", "STRfrmAScrest",
+     [](ScreenModel& s) { s.Click("optNoAnalysis"); }},
     // The raintable's ID and duration, which Next gives the element's GO record.
     {"RaintableIdTyped", "sweep/raintables-and-hydrographs-B3.KCF", "", "W1", RainfallTableScreen::kFormName,
      [](ScreenModel& s) { s.TextEdited("txtID", "RT9"); }},
