@@ -83,10 +83,12 @@
 //   records question names that holds it, a table row named as left out ("Raintable row ...")
 //   that holds it. A value that went, beyond the user's own, may be named though the baseline did
 //   not name it.
-// - Every store, both ways: the element stored, opened again and walked with Next to the end of its
-//   chain, typing nothing, asks nothing ("[walk asks]") and stores the same block byte for byte
-//   ("[walk changes the stored block]"). A walk that a screen's own check stops (a table the user
-//   left incomplete, which its Next refuses) is excused, and counted by the screen that stopped it.
+// - Every store, both ways, of an element that itself, walked with Next and nothing typed, asks
+//   nothing and comes back byte for byte (the others, blocks the program would not write so, are
+//   counted): the element stored, opened again and walked with Next to the end of its chain,
+//   typing nothing, asks nothing ("[walk asks]") and stores the same block byte for byte ("[walk
+//   changes the stored block]"). A walk that a screen's own check stops (a table the user left
+//   incomplete, which its Next refuses) is excused, and counted by the screen that stopped it.
 // The held block's table is the grid's: for a material or hydrograph, the one whose rows or points
 // the grid shows as they stand, whatever number the block gave it. Values are compared as numbers
 // where both are numbers ("6.2" and "6.20" are one value), and counted so; a table is compared as
