@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/network/SweepSupport.h"
@@ -26,7 +27,9 @@ const char* WayName(Way w) {
     switch (w) {
         case Way::Schematic: return "its Schematic button";
         case Way::Previous: return "Previous, then the Schematic button";
-        case Way::GoToFirstScreen: return "the GoTo menu to the element's first screen, then the Schematic button";
+        case Way::GoToFirstScreen:
+            return "the GoTo menu to the element's first screen (from it, to the screen its Next shows), then the "
+                   "Schematic button";
         case Way::GoToSchematic: return "the GoTo menu's schematic";
         case Way::CloseBox: return "its close box (then the Schematic button where the screen stays)";
     }
@@ -38,10 +41,19 @@ bool Leave(OpenFile& f, Way way) {
     switch (way) {
         case Way::Schematic:
             return f.Store();
-        case Way::Previous:
-            return f.Previous() && f.Store();
+        case Way::Previous: {
+            // The first screen's Previous stores the element itself.
+            ScreenModel& screen = *f.Front();
+            if (screen.PreviousTarget().kind != NavTarget::Kind::Store) return f.Previous() && f.Store();
+            if (!screen.BeforeLeave(LeaveBy::Previous)) return false;
+            f.front.clear();
+            UpdateElementRecords(f.session, f.slot, f.kind);
+            return true;
+        }
         case Way::GoToFirstScreen: {
-            const int item = ScreenItemOf(FirstScreenOf(f.kind));
+            // From the first screen itself, to the screen its Next shows.
+            const std::string first = FirstScreenOf(f.kind);
+            const int item = ScreenItemOf(f.front == first ? f.Front()->NextTarget().screen : first);
             return f.Offered(item) && f.GoTo(item) && f.Store();
         }
         case Way::GoToSchematic:
@@ -79,6 +91,8 @@ struct Edit {
     const char* element;
     const char* form;
     std::function<void(ScreenModel&)> act;
+    const char* held = "";    // a record of the file as it stands,
+    const char* stands = "";  // and as the case has it instead
 };
 
 void PrintTo(const Edit& e, std::ostream* os) { *os << e.name; }
@@ -128,6 +142,10 @@ const Edit kEdits[] = {
     {"RaintableIdTyped", "sweep/raintables-and-hydrographs-B3.KCF", "", "W1", RainfallTableScreen::kFormName,
      [](ScreenModel& s) { s.TextEdited("txtID", "RT9"); }},
     // The design storm the rainfall screen's list shows, which Next stores.
+    // A structure block without a design class: Next gives the element the class the information
+    // screen shows.
+    {"DesignClassOfABlockWithoutOne", "", "B3", "S1", "WSDfrmWatershedInfo", [](ScreenModel&) {}, "WSDATA    1A101",
+     "WSDATA    1 101"},
     {"DesignStormChosen", "", "B3", "S1", "WSDfrmRainfall", [](ScreenModel& s) { s.UserSelectItem("cmbStandard", 1); }},
     // The storm rainfall's standard distribution, which Next stores with its duration.
     {"StormDistributionChosen", "runs/walk_F1.KCF", "F8", "W1", "WSDfrmStormRainfall",
@@ -142,6 +160,11 @@ TEST_P(LeftByEveryWay, StoresWhatAWalkWithNextStores) {
     std::string bytes = ReadFileBytes(path).value_or("");
     ASSERT_FALSE(bytes.empty()) << path;
     if (*e.runType) bytes = WithRunType(bytes, e.runType);
+    if (*e.held) {
+        const std::size_t at = bytes.find(e.held);
+        ASSERT_NE(at, std::string::npos) << e.held;
+        bytes.replace(at, std::string_view(e.held).size(), e.stands);
+    }
     std::string schematic;  // the block the Schematic button stores
     for (Way way : kWays) {
         SCOPED_TRACE(WayName(way));
