@@ -120,6 +120,9 @@ void ScreenHost::CloseRequested(DataEntryView& view) {
             Leave(view, LeaveBy::Previous);
             break;
         case CloseClass::StoreAndReturn:
+            // The screen's own steps for a way out come first, as for its buttons: the element
+            // is stored with the values Next works out (none of Next's checks run).
+            if (!model.BeforeLeave(LeaveBy::Close)) break;
             StoreElementAndShowSchematic();
             break;
         case CloseClass::RefuseAndShow: {

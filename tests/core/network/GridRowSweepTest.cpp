@@ -26,9 +26,11 @@
 // The element is then left by the Schematic button, or by the GoTo menu's schematic where the
 // screen's check refuses the table, each question answered Yes (the structure table's "Choose
 // Value" with the storage column, which keeps the value of every row; the surface area keeps the
-// first row's storage beside it). A store that neither way lets through is no case, and is
-// counted; so is an Insert Row on a table whose last row or point holds a value, which the
-// command pushes out. Insert Cell on a table whose last cell in the order the command shifts (the
+// first row's storage beside it); and, each press again on a file of its own, by the grid's
+// Previous Screen button and then the Schematic button (or the menu's schematic) of the screen
+// Previous shows. A store that neither way lets through is no case, and is counted, as is a
+// Previous the screen refuses; so is an Insert Row on a table whose last row or point holds a
+// value, which the command pushes out. Insert Cell on a table whose last cell in the order the command shifts (the
 // column's, the row's of a grid of points in columns, or the grid's in reading order) holds a
 // value is swept: it pushes that value off the end. A table of more than 60 rows or points (a long
 // hydrograph) is swept on its first and last dozen and on three dozen spread between: each press
@@ -36,8 +38,12 @@
 //
 // What the store must do follows from the action alone, measured against the baseline: the same
 // element opened, its grid's screen brought forward the same way and the element left the same
-// way (Schematic button or menu) with nothing pressed, its stored block and the questions it
-// asked.
+// way (Schematic button or menu, from the grid's screen or after its Previous) with nothing
+// pressed, its stored block and the questions it asked. Every way out of a screen works out what
+// its Next works out, so each table due below is the one the screen leaves once it has worked out
+// its values (the surface conditions: each beginning after the first the ending before it, an
+// empty cover factor 0, over the reaches Next takes; so a beginning typed over, inserted or
+// deleted below the first gives way to the ending before it).
 // - Insert Row: the stored block gives the values of the baseline's, and the store names nothing
 //   the baseline did not (a table given as points packed into its records may keep the blank
 //   point in its place).
@@ -70,11 +76,19 @@
 //   table holds fewer times than the held one did (the value typed counted as the user's) is one of:
 //   the user's own (the values the row or point showed on the grid that Delete Row takes out or
 //   that were emptied, the cell's value Delete Cell takes out, the value typed over; none for an
-//   insert); one the baseline also drops and no question of the baseline's names (the surface
-//   area the "Choose Value" answer empties); or one a question of the store names: a line of the
-//   values question that gives it, a record the records question names that holds it, a table row
-//   named as left out ("Raintable row ...") that holds it. A value that went, beyond the user's
-//   own, may be named though the baseline did not name it.
+//   insert); a value of the structure table's surface area column that the baseline also drops
+//   and no question of the baseline's names (the column the "Choose Value" answer empties; a
+//   value of any other column that goes unnamed fails, whether or not the baseline drops it); or
+//   one a question of the store names: a line of the values question that gives it, a record the
+//   records question names that holds it, a table row named as left out ("Raintable row ...")
+//   that holds it. A value that went, beyond the user's own, may be named though the baseline did
+//   not name it.
+// - Every store, both ways, of an element that itself, walked with Next and nothing typed, asks
+//   nothing and comes back byte for byte (the others, blocks the program would not write so, are
+//   counted): the element stored, opened again and walked with Next to the end of its chain,
+//   typing nothing, asks nothing ("[walk asks]") and stores the same block byte for byte ("[walk
+//   changes the stored block]"). A walk that a screen's own check stops (a table the user left
+//   incomplete, which its Next refuses) is excused, and counted by the screen that stopped it.
 // The held block's table is the grid's: for a material or hydrograph, the one whose rows or points
 // the grid shows as they stand, whatever number the block gave it. Values are compared as numbers
 // where both are numbers ("6.2" and "6.20" are one value), and counted so; a table is compared as
@@ -84,9 +98,9 @@
 //
 // Each failure is one line: the kind of failure in brackets, then the file, the element, the
 // grid's screen (the material or hydrograph shown), the row or point with what it held (the cell's
-// value, for the commands on a cell), the action (with the value typed), and what was asked or
-// stored ("[value gone unnamed]": the held values that went without a word). A case fails with all
-// its lines, counted by kind.
+// value, for the commands on a cell), the action (with the value typed; "left by Previous" for the
+// second way out), and what was asked or stored ("[value gone unnamed]": the held values that went
+// without a word). A case fails with all its lines, counted by kind.
 //
 // The sweep's own fixtures are also walked, each element with Next and nothing typed: they ask
 // nothing and come back byte for byte, but for the two that hold on purpose what a store changes.
@@ -116,6 +130,7 @@
 #include "screens/watershed/HydrographTableScreen.h"
 #include "screens/watershed/RainfallTableScreen.h"
 #include "support/CaseNames.h"
+#include "text/NumberText.h"
 
 namespace korva::test {
 namespace {
@@ -144,7 +159,27 @@ struct SweptGrid {
     int perRecord = 0;
     int from = 0;
     int headRows = 0;
+    // What every way out of the grid's screen works out from its table as Next does, on the
+    // table as its records hold it (the rows that hold a value); nullptr where nothing is.
+    void (*workedOut)(std::vector<std::vector<std::string>>&) = nullptr;
 };
+
+// The surface conditions' reaches as every way out of their screen leaves them: over the rows that
+// hold a value, from the first up to one without an ending or with an ending below the one
+// before it, each beginning after the first is the ending before it, and an empty cover factor 0.
+// A row's fields: beginning, ending, retardance, cover factor, maintenance code, root depth.
+void ReachesWorkedOut(std::vector<std::vector<std::string>>& rows) {
+    double previous = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::vector<std::string>& row = rows[i];
+        if (row.size() < 4 || TrimView(row[1]).empty()) return;
+        const double end = LeadingNumber(TrimView(row[1]));
+        if (i > 0 && end < previous) return;
+        previous = end;
+        if (i > 0) row[0] = rows[i - 1][1];
+        if (TrimView(row[3]).empty()) row[3] = "0";
+    }
+}
 
 const std::vector<SweptGrid> kGrids = {
     {StructureTableScreen::kFormName, "grdTable", &EditingOf<StructureTableScreen, &StructureTableScreen::editing>,
@@ -158,7 +193,8 @@ const std::vector<SweptGrid> kGrids = {
     {AuxSurfProfileScreen::kFormName, "grdTable", &EditingOf<AuxSurfProfileScreen, &AuxSurfProfileScreen::editing>,
      "ASSPRFL", Pages::One, 2, 3, 11},
     {AuxSurfConditionScreen::kFormName, "grdTable",
-     &EditingOf<AuxSurfConditionScreen, &AuxSurfConditionScreen::editing>, "ASSURFACE"},
+     &EditingOf<AuxSurfConditionScreen, &AuxSurfConditionScreen::editing>, "ASSURFACE", Pages::One, 0, 0, 0, 0,
+     &ReachesWorkedOut},
     {AuxMaterialScreen::kFormName, "grdTable", &EditingOf<AuxMaterialScreen, &AuxMaterialScreen::editing>, "ASCOORD",
      Pages::Materials, 2, 3, 11},
     {CrossSectionScreen::kFormName, "grdTable", &EditingOf<CrossSectionScreen, &CrossSectionScreen::editing>,
@@ -209,6 +245,11 @@ bool NamesComputed(const char* form, const std::string& line) {
 // clicked, and nothing more; the grid's Insert Cell at the cell clicked, and a value typed into
 // the cell it empties.
 enum class RowCommand { Delete, Insert, DeleteCell, TypeOverThenDelete, Empty, TypeOver, InsertCell };
+
+// How the element is left after the press: by the Schematic button of the grid's screen, or by its
+// Previous Screen button and the Schematic button of the screen that shows (each by the GoTo
+// menu's schematic where the screen keeps the user).
+enum class Way { Schematic, Previous };
 
 constexpr RowCommand kCommands[] = {RowCommand::Delete,   RowCommand::Insert,
                                     RowCommand::DeleteCell, RowCommand::TypeOverThenDelete,
@@ -633,6 +674,7 @@ std::string RestDiffers(const std::vector<PlacedRecord>& a, const std::vector<Pl
 struct Stored {
     bool stored = false;
     bool byMenu = false;  // by the GoTo menu's schematic
+    bool previousKept = false;  // Previous kept the user on the grid's screen
     std::string block;
     std::vector<ShownMessage> questions;
 };
@@ -748,6 +790,18 @@ std::vector<Item> WithValueTyped(std::vector<Item> items, std::size_t place, std
     return items;
 }
 
+// The table with the value of field `field` of the item `place` deleted: the values of that field
+// from there on moved up by one item, the last item left without it (and gone where it holds
+// nothing else, as the writer passes a blank row over).
+std::vector<Item> WithValueDeleted(std::vector<Item> items, std::size_t place, std::size_t field) {
+    for (std::size_t i = place; i < items.size(); ++i) {
+        if (items[i].size() <= field) items[i].resize(field + 1);
+        items[i][field] = i + 1 < items.size() && field < items[i + 1].size() ? items[i + 1][field] : std::string();
+    }
+    std::erase_if(items, [](const Item& item) { return Blank(item); });
+    return items;
+}
+
 // The values of a table's rows or points, each as it stands, the blank ones aside.
 using Values = std::vector<std::string>;
 
@@ -860,6 +914,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         int page;  // the material or hydrograph brought forward with its button, from 0
         GridRow at;
         RowCommand command;
+        Way way;
     };
 
     // The element opened on the file opened afresh, the grid's screen brought forward as the
@@ -910,9 +965,14 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
     }
 
     // The element left by the Schematic button, else by the GoTo menu's schematic (`byMenu`: by
-    // the menu's alone).
-    static Stored Leave(OpenFile& f, bool byMenu = false) {
+    // the menu's alone); with `way` Previous, from the screen Previous shows (not at all where
+    // Previous keeps the user).
+    static Stored Leave(OpenFile& f, Way way, bool byMenu = false) {
         Stored s;
+        if (way == Way::Previous && !f.Previous()) {
+            s.previousKept = true;
+            return s;
+        }
         s.stored = byMenu ? f.StoreByMenu() : f.Store(&s.byMenu);
         s.byMenu = s.byMenu || byMenu;
         s.block = f.Block();
@@ -936,6 +996,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         }
         out << ") / " << CommandName(c.command);
         if (!typed.empty()) out << ": " << typed;
+        if (c.way == Way::Previous) out << " / left by Previous";
         return out.str();
     }
 
@@ -945,18 +1006,44 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
     }
 
     // The baselines of a page of a grid: the element left by the Schematic button (where the screen
-    // keeps the user, by the GoTo menu's schematic) and by the menu's alone, each made once it is
-    // wanted.
-    using Baselines = std::array<std::optional<Stored>, 2>;
+    // keeps the user, by the GoTo menu's schematic) and by the menu's alone, from the grid's
+    // screen and from the screen its Previous shows, each made once it is wanted.
+    using Baselines = std::array<std::optional<Stored>, 4>;
 
     // The baseline of the case, left the way the case was left.
     const Stored& Baseline(const std::string& bytes, const Case& c, bool byMenu, Baselines& made) {
-        std::optional<Stored>& b = made[byMenu ? 1 : 0];
+        std::optional<Stored>& b = made[(c.way == Way::Previous ? 2 : 0) + (byMenu ? 1 : 0)];
         if (!b) {
             std::unique_ptr<OpenFile> f = Reach(bytes, c.slot, *c.grid, c.via, c.page);
-            b = f ? Leave(*f, byMenu) : Stored{};
+            b = f ? Leave(*f, c.way, byMenu) : Stored{};
         }
         return *b;
+    }
+
+    // The element stored, opened again and walked with Next to the end of its chain, typing
+    // nothing: it asks nothing and stores the block again, byte for byte. A walk that a screen's
+    // own check stops (a table the user left incomplete, which its Next refuses) is counted.
+    void JudgeWalkBack(OpenFile& f, const std::string& where, const Stored& stored) {
+        if (!walksBack_) return;
+        f.Edit();
+        if (!f.WalkToTheEnd()) {
+            Fail("walk changes the stored block", where, "walked with Next, the element is not stored again");
+            return;
+        }
+        if (!f.stoppedAt.empty()) {
+            ++walksStopped_[f.stoppedAt];
+            return;
+        }
+        const std::vector<ShownMessage> asked = Questions(f);
+        if (!asked.empty()) Fail("walk asks", where, "walked with Next, the stored element" + Asked(asked));
+        if (f.Block() == stored.block) return;
+        const std::vector<std::string> was = LinesOf(stored.block);
+        const std::vector<std::string> now = LinesOf(f.Block());
+        std::size_t i = 0;
+        while (i < was.size() && i < now.size() && was[i] == now[i]) ++i;
+        Fail("walk changes the stored block", where,
+             "walked with Next, the stored \"" + (i < was.size() ? was[i] : std::string("(end)")) + "\" becomes \"" +
+                 (i < now.size() ? now[i] : std::string("(end)")) + "\"");
     }
 
     // The held block's table of the page shown: for a grid of one page, the first of its keyword;
@@ -996,8 +1083,9 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         const std::string typed =
             TypesAValue(c.command) ? ValueToType(g, *editing, c.at.row, c.at.col, c.command, heldValues) : "";
         const std::string where = Where(*f, c, caption, number, texts, typed);
+        const bool counted = c.way == Way::Schematic;  // each press counted once, whichever way it is left
         if (c.command == RowCommand::Insert && !Blank(RowTexts(g, *editing, ShiftedRows(*editing).back()))) {
-            ++full_;
+            if (counted) ++full_;
             return;
         }
         // Insert Cell on a table whose last cell in the order it shifts holds a value pushes that
@@ -1034,20 +1122,27 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
             else if (!Blank(row))
                 ++place;
         }
-        ++presses_;
-        if (pushesOff) ++pushedOff_;
+        // The values of the structure table's surface area column, which the "Choose Value" answer
+        // "storage" empties.
+        Values surfaceArea;
+        if (std::string_view(c.grid->form) == StructureTableScreen::kFormName)
+            for (int r = rules.firstRow; r <= rules.lastRow; ++r)
+                if (!TrimView(g.Text(r, 2)).empty()) surfaceArea.emplace_back(TrimView(g.Text(r, 2)));
+        if (counted) ++presses_;
+        if (counted && pushesOff) ++pushedOff_;
         if (!Press(screen, c.grid->grid, *editing, c.at.row, c.at.col, c.command, typed)) {
-            Fail("command did nothing", where, "the table is as it was");
+            if (counted) Fail("command did nothing", where, "the table is as it was");
             return;
         }
-        const Stored after = Leave(*f);
+        const Stored after = Leave(*f, c.way);
         if (!after.stored) {
-            ++kept_;
+            ++(after.previousKept ? previousKept_ : kept_);
             return;
         }
         const Stored& baseline = Baseline(bytes, c, after.byMenu, baselines);
         if (!baseline.stored) {
             ++baselineKept_;
+            JudgeWalkBack(*f, where, after);
             return;
         }
         ++stores_;
@@ -1090,7 +1185,14 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
             if (!was.found) due.push_back(was.items);
         }
         if (due.empty()) due.push_back(was.items);
-        if (deleteCell && !single) {
+        // Delete Cell on a table whose screen works out its values from the others: its field moved
+        // up by one from the cell, and then worked out, which may give back the value deleted.
+        const std::optional<std::size_t> deletedField =
+            deleteCell && !single && c.grid->workedOut ? FieldOfColumn(was.items, column) : std::nullopt;
+        if (deletedField) due = {WithValueDeleted(was.items, place, *deletedField)};
+        if (c.grid->workedOut)
+            for (std::vector<Item>& d : due) c.grid->workedOut(d);
+        if (deleteCell && !single && !deletedField) {
             // The values that go, beyond the one taken out, each in a record the question names.
             ValuesGone values = ValuesLess(was.items, now.items, texts.front());
             for (const ShownMessage& q : after.questions)
@@ -1153,10 +1255,11 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
             }
             if (!names && !askedBefore.count(q.text)) Fail("asked", where, "asked \"" + LinesOf(q.text).front() + "\"");
         }
-        // Every held value that goes is the user's own, goes as well when the element is left with
-        // nothing pressed without a question naming it, or is named by a question of this store.
-        const Values leftUnnamedByBaseline =
-            Less(Less(heldValues, ValuesOf(was.items)), NamedValues(baseline.questions, held));
+        // Every held value that goes is the user's own, goes as well from the surface area column
+        // when the element is left with nothing pressed without a question naming it (the column
+        // "Choose Value" empties), or is named by a question of this store.
+        const Values droppedByBaseline = Less(Less(heldValues, ValuesOf(was.items)), NamedValues(baseline.questions, held));
+        const Values leftUnnamedByBaseline = Less(droppedByBaseline, Less(droppedByBaseline, surfaceArea));
         const Values unnamed = Less(Less(Less(gone, own), leftUnnamedByBaseline), NamedValues(after.questions, held));
         if (!unnamed.empty()) {
             const char* unit = c.grid->values ? " points" : " rows";
@@ -1168,6 +1271,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                           ? std::string("nothing was asked")
                           : std::string("no question names ") + (unnamed.size() == 1 ? "it" : "them")));
         }
+        JudgeWalkBack(*f, where, after);
     }
 
     // A record, value or row that the store's questions name beyond the baseline's. `gone`: the held
@@ -1245,6 +1349,12 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         OpenFile probe(bytes);
         if (!probe.Prepare(GetParam(), slot)) return;
         const int kind = BaseKind(probe.session.network.Node(probe.slot).kind);
+        // The stores are walked again only where the element itself, walked with Next and nothing
+        // typed, asks nothing and comes back byte for byte.
+        const std::string held = probe.Block();
+        probe.Edit();
+        walksBack_ = probe.WalkToTheEnd() && probe.stoppedAt.empty() && Questions(probe).empty() && probe.Block() == held;
+        if (!walksBack_) ++notWalkedBack_;
         const std::vector<std::string>& forms = kind == kStructure      ? kStructureScreens
                                                 : kind == kSubwatershed ? kSubwatershedScreens
                                                                         : kReachScreens;
@@ -1267,7 +1377,8 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                 Baselines baselines;
                 for (const GridRow& at : rows)
                     for (RowCommand command : kCommands)
-                        Sweep(bytes, Case{slot, &g, via, page, at, command}, baselines);
+                        for (Way way : {Way::Schematic, Way::Previous})
+                            Sweep(bytes, Case{slot, &g, via, page, at, command, way}, baselines);
             }
         }
     }
@@ -1277,6 +1388,9 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         RecordProperty("presses", presses_);
         RecordProperty("stores", stores_);
         RecordProperty("kept on the screen", kept_);
+        RecordProperty("kept by Previous", previousKept_);
+        RecordProperty("elements not walked back", notWalkedBack_);
+        for (const auto& [form, count] : walksStopped_) RecordProperty("walk back stopped on " + form, count);
         RecordProperty("baseline kept on the screen", baselineKept_);
         RecordProperty("insert on a full table", full_);
         RecordProperty("insert cell pushing a value off", pushedOff_);
@@ -1287,6 +1401,10 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
     int presses_ = 0;
     int stores_ = 0;
     int kept_ = 0;
+    int previousKept_ = 0;
+    bool walksBack_ = false;  // the element swept walks back unchanged
+    int notWalkedBack_ = 0;
+    std::map<std::string, int> walksStopped_;  // by the screen whose Next kept the walk
     int baselineKept_ = 0;
     int full_ = 0;
     int pushedOff_ = 0;

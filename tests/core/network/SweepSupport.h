@@ -286,11 +286,17 @@ struct OpenFile : OpenedControlFile {
         return NextToTheEnd();
     }
     // The same from the screen in front on.
+    // `stoppedAt` names the screen whose Next kept the user, where one did.
     bool NextToTheEnd() {
+        stoppedAt.clear();
         for (int step = 0; step < 48 && Front(); ++step) {
             ScreenModel* screen = Front();
             const NavTarget target = screen->NextTarget();
-            if (target.kind == NavTarget::Kind::None || !screen->BeforeLeave(LeaveBy::Next)) break;
+            if (target.kind == NavTarget::Kind::None) break;
+            if (!screen->BeforeLeave(LeaveBy::Next)) {
+                stoppedAt = front;
+                break;
+            }
             if (target.kind == NavTarget::Kind::Store) {
                 front.clear();
                 fakes.messages.shown.clear();
@@ -316,6 +322,30 @@ struct OpenFile : OpenedControlFile {
         if (byMenu) *byMenu = true;
         return StoreByMenu();
     }
+    // The close box of the screen in front, as the screen host carries out its closing class: a
+    // screen that stores closes after its own steps for a close, one that runs Previous runs
+    // it, one that refuses stays. True when the element was stored.
+    bool Close() {
+        ScreenModel* screen = Front();
+        if (!screen) return false;
+        switch (screen->Closing()) {
+            case CloseClass::Refuse:
+                return false;
+            case CloseClass::RefuseAndPrevious:
+                Previous();
+                return false;
+            case CloseClass::RefuseAndShow:
+                Bring(screen->CloseShowTarget());
+                return false;
+            case CloseClass::StoreAndReturn:
+                if (!screen->BeforeLeave(LeaveBy::Close)) return false;
+                front.clear();
+                fakes.messages.shown.clear();
+                UpdateElementRecords(session, slot, kind);
+                return true;
+        }
+        return false;
+    }
     // Leaves the element by the GoTo menu's schematic. False when the element was not stored.
     bool StoreByMenu() {
         front.clear();
@@ -325,6 +355,7 @@ struct OpenFile : OpenedControlFile {
 
     int kind = 0;
     std::string front;
+    std::string stoppedAt;
 };
 
 // The files the sweeps sweep: the round-trip fixtures, the walks of the runs and of the

@@ -481,6 +481,9 @@ TEST_F(StructureScreens, GoToItemsLeadToTheStructuresScreensAndTheSchematicStore
     FillTable({{"1000", "", "", "0"}, {"1010", "", "", "60"}});
     Type().Select("optSingleCir");
     Conduit().SetText("txtPrincipalCrest", "1003");
+    // Stored from the information screen, whose every way out works out the design class, as the
+    // GoTo menu from it below does.
+    session.screens.Get<WatershedInfoScreen>().BeforeLeave(LeaveBy::Home);
     const std::string before = Store();
     Open();
     for (int item : {27, 15, 21, 17, 14})

@@ -596,9 +596,10 @@ NavTarget AuxCrestScreen::NextTarget() const {
     return OutputOptionsOrStore();
 }
 
-bool AuxCrestScreen::BeforeLeave(LeaveBy by) {
-    const bool drop = by == LeaveBy::Next && Letter() == "C" && Value("optNoAnalysis") && IsRoot() &&
-                      Digit() != "8";
+bool AuxCrestScreen::BeforeLeave(LeaveBy) {
+    // Every way out drops the screens as Next does, so that the element is stored without their
+    // records whichever way it is left, as a walk with Next stores it.
+    const bool drop = Letter() == "C" && Value("optNoAnalysis") && IsRoot() && Digit() != "8";
     if (!drop) return true;
     Session& s = session();
     s.project.UnloadingForms = true;

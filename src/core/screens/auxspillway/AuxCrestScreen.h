@@ -37,8 +37,8 @@ class AuxCrestScreen : public AuxChainScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;
-    // Next at the outlet under run type "C" with no analysis drops the screens of the
-    // auxiliary spillway and of the embankment.
+    // Leaving the outlet under run type "C" with no analysis drops the screens of the auxiliary
+    // spillway and of the embankment, by Next as by every other way out.
     bool BeforeLeave(LeaveBy by) override;
     std::string EnterOn(const std::string& name) override;
 

@@ -343,10 +343,11 @@ NavTarget AuxExitTmpScreen::PreviousTarget() const {
     return NavTarget::Show("STRfrmAuxInTemplate");
 }
 
-bool AuxExitTmpScreen::BeforeLeave(LeaveBy by) {
+bool AuxExitTmpScreen::BeforeLeave(LeaveBy) {
     // Every box may be left empty, the fixed exit coordinate's too: only the maintenance code
-    // is settled here.
-    if (by == LeaveBy::Next && Letter() == "I" &&
+    // is settled here, by every way out as by Next, so that the element is stored with the code
+    // a walk with Next gives it.
+    if (Letter() == "I" &&
         (Text("txtMaintExit") == "1" || Text("txtMaintGround") == "1"))
         session().job.MaintenanceCode = Value("MaintenanceCheck") ? "1" : "";
     return true;

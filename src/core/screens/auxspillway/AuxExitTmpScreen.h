@@ -33,7 +33,8 @@ class AuxExitTmpScreen : public AuxChainScreen {
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
     NavTarget PreviousTarget() const override;
-    // Next under run type "I": the maintenance code from the maintenance boxes.
+    // Under run type "I", every way out (Next as the others) settles the maintenance code from
+    // the maintenance boxes; nothing is checked.
     bool BeforeLeave(LeaveBy by) override;
 
     // The slope as the writer stores it: ft/ft as typed, or the number text of a percentage

@@ -98,8 +98,48 @@ void AuxSurfConditionScreen::ChainBeginStations() {
 }
 
 bool AuxSurfConditionScreen::BeforeLeave(LeaveBy by) {
-    if (by != LeaveBy::Next) return true;
-    return CheckTable();
+    if (by == LeaveBy::Next) return CheckTable();
+    // Every other way out checks nothing, but leaves the table and the maintenance code as Next
+    // leaves them, over the reaches Next takes without a word from the table the records hold:
+    // the element is stored with what a walk with Next stores.
+    const std::vector<int> reaches = ReachesInOrder();
+    ChainAndFill(reaches);
+    TakeMaintenanceCode(reaches);
+    return true;
+}
+
+std::vector<int> AuxSurfConditionScreen::ReachesInOrder() const {
+    const GridModel& g = Table();
+    std::vector<int> reaches;
+    double previous = 0;
+    for (int r = 1; r <= kRows; ++r) {
+        // A blank row is passed over, as by the writer.
+        if (!AnyText(g, r, r, 1, kColumns)) continue;
+        if (g.Text(r, 2).empty()) break;
+        const double end = LeadingNumber(g.Text(r, 2));
+        if (!reaches.empty() && end < previous) break;
+        previous = end;
+        reaches.push_back(r);
+    }
+    return reaches;
+}
+
+void AuxSurfConditionScreen::ChainAndFill(const std::vector<int>& reaches) {
+    GridModel& g = Table();
+    for (std::size_t i = 1; i < reaches.size(); ++i) g.SetText(reaches[i], 1, g.Text(reaches[i - 1], 2));
+    for (int r : reaches)
+        if (g.Text(r, 4).empty()) g.SetText(r, 4, "0");
+}
+
+void AuxSurfConditionScreen::TakeMaintenanceCode(const std::vector<int>& reaches) {
+    const std::string& digit = Digit();
+    if (digit != "8" && digit != "9") return;
+    const GridModel& g = Table();
+    for (int r : reaches) {
+        if (g.Text(r, 5) != "1") continue;
+        session().job.MaintenanceCode = Value("MaintenanceCheck") ? "1" : "";
+        return;
+    }
 }
 
 bool AuxSurfConditionScreen::CheckTable() {
@@ -138,23 +178,16 @@ bool AuxSurfConditionScreen::CheckTable() {
     else
         existing = OptionOf("STRfrmAuxSurfProfile", "optExist");
     // 4. and 5.
-    for (int r = 2; r <= n; ++r) g.SetText(r, 1, g.Text(r - 1, 2));
-    for (int r = 1; r <= n; ++r)
-        if (g.Text(r, 4).empty()) g.SetText(r, 4, "0");
+    std::vector<int> reaches;
+    for (int r = 1; r <= n; ++r) reaches.push_back(r);
+    ChainAndFill(reaches);
     // 6.
     for (int r = 1; r <= n; ++r) {
         if (!g.Text(r, 5).empty()) continue;
         if (r < n || !(lastIsPoint || existing)) return refuse(r, 5, "Data required for this cell.");
     }
     // 7.
-    const std::string& digit = Digit();
-    if (digit == "8" || digit == "9") {
-        for (int r = 1; r <= n; ++r) {
-            if (g.Text(r, 5) != "1") continue;
-            session().job.MaintenanceCode = Value("MaintenanceCheck") ? "1" : "";
-            break;
-        }
-    }
+    TakeMaintenanceCode(reaches);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "screens/GridCellEditing.h"
 #include "screens/auxspillway/AuxChainScreen.h"
@@ -35,9 +36,12 @@ class AuxSurfConditionScreen : public AuxChainScreen {
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmAuxSurfProfile"); }
+    // Next checks the table (and stops at its first fault); every other way out works out what
+    // Next works out, without a check or a message.
     bool BeforeLeave(LeaveBy by) override;
 
     GridModel& Table() { return Grid("grdTable"); }
+    const GridModel& Table() const { return Grid("grdTable"); }
     // The beginning station of every reach below the first that holds something becomes the
     // ending station of the reach above; the current cell stays.
     void ChainBeginStations();
@@ -55,6 +59,16 @@ class AuxSurfConditionScreen : public AuxChainScreen {
   private:
     bool ProfileEntered() const { return OptionOf("STRfrmAuxSurfProfile", "optEnter"); }
     bool CheckTable();
+    // The rows of the reaches Next takes in order from the table as the records hold it (a blank
+    // row passed over): up to the first without an ending or with an ending below the one
+    // before it.
+    std::vector<int> ReachesInOrder() const;
+    // What Next works out over the reaches: each beginning after the first becomes the ending
+    // before it, and an empty cover factor 0.
+    void ChainAndFill(const std::vector<int>& reaches);
+    // Under the run type digits 8 and 9, a maintenance code 1 among the reaches gives the
+    // element's maintenance code the state of "Use Maintenance Code for Integrity".
+    void TakeMaintenanceCode(const std::vector<int>& reaches);
 };
 
 }  // namespace korva

@@ -136,9 +136,11 @@ bool StructureTableScreen::BeforeLeave(LeaveBy by) {
         // Previous, the GoTo menu and the close box leave without the column checks, but the
         // values the table gives follow it as Next leaves them: the element is stored with the
         // crest of the table the user left, not with the one its records were read with (a
-        // first row deleted would leave the crest below the table).
+        // first row deleted would leave the crest below the table), and the cells below the
+        // elevations go as Next empties them.
         ComputePublicVars();
         computeMinMaxElevation();
+        EmptyBelowTheElevations();
         return true;
     }
     if (!CheckStructureTable(CheckVariant::Leaving)) return false;
@@ -220,6 +222,20 @@ void StructureTableScreen::ComputePublicVars() {
     } else {
         facts.PSDischargeInTable = false;
     }
+}
+
+void StructureTableScreen::EmptyBelowTheElevations() {
+    GridModel& g = Table();
+    // The rows as the records hold them: a blank row is passed over, as by the writer.
+    const std::vector<int> rows = RowsWritten();
+    std::size_t elevations = 0;
+    for (; elevations < rows.size() && !g.Text(rows[elevations], 1).empty(); ++elevations)
+        if (elevations > 0 && Val(g.Text(rows[elevations], 1)) <= Val(g.Text(rows[elevations - 1], 1))) return;
+    if (elevations < 2) return;
+    for (std::size_t i = elevations; i < rows.size(); ++i)
+        if (!g.Text(rows[i], 1).empty()) return;
+    for (std::size_t i = elevations; i < rows.size(); ++i)
+        for (int c = 2; c < g.Cols(); ++c) g.SetText(rows[i], c, "");
 }
 
 void StructureTableScreen::computeMinMaxElevation() {

@@ -41,7 +41,8 @@ class StructureTableScreen : public StructureScreen {
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershedInfo"); }
     // Next and Schematic check the table first; Next fills the hydrograph table screen with
     // the first needed slot when hydrographs are entered. Previous, the GoTo menu and the close
-    // box check nothing, but work out the values the table gives as Next does.
+    // box check nothing, but work out the values the table gives as Next does, and where the
+    // elevations pass Next's check, empty the cells below them as a passing Next does.
     bool BeforeLeave(LeaveBy by) override;
 
     GridModel& Table() { return Grid("grdTable"); }
@@ -57,6 +58,11 @@ class StructureTableScreen : public StructureScreen {
     void ComputeAuxFacts();
     void ComputePublicVars();
     void computeMinMaxElevation();
+    // The cells of the rows below the last elevation emptied, as the leaving check empties them
+    // once it passes, over the rows the records hold (a blank row passed over, as by the
+    // writer): where those rows' elevations are at least two and rising, and no row below them
+    // holds one. Nothing where they are not.
+    void EmptyBelowTheElevations();
     // Checks one column for order and gaps: 0 when it passes, otherwise the row to correct
     // (the message has been shown).
     int ColumnIncreasing(int column);

@@ -507,9 +507,10 @@ bool RainfallScreen::BeforeLeave(LeaveBy by) {
             break;
         case LeaveBy::Home:
         case LeaveBy::Close:
-            StoreDesignStorm(/*keepWithRaintable=*/true);
-            break;
         case LeaveBy::GoTo:
+            // The element is stored from another screen after the GoTo menu: with the design
+            // storm the list shows, as Next stores it.
+            StoreDesignStorm(/*keepWithRaintable=*/true);
             break;
     }
     return true;

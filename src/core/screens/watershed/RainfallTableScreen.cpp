@@ -216,7 +216,9 @@ bool RainfallTableScreen::BeforeLeave(LeaveBy by) {
     // Next checks the whole table below; every other way out keeps the user on a table whose
     // values the records would leave out.
     if (by == LeaveBy::GoTo) {
-        // No button asks for the focus afterwards: the screen is shown again as it stands.
+        // The table's ID and duration go to the element as Next stores them. No button asks
+        // for the focus afterwards: the screen is shown again as it stands.
+        StoreJobValues();
         const bool stored = CheckRowsStored();
         focusAfterRefusal.clear();
         return stored;

@@ -106,7 +106,6 @@ NavTarget StormRainfallScreen::NextTarget() const {
 }
 
 bool StormRainfallScreen::BeforeLeave(LeaveBy by) {
-    if (by == LeaveBy::GoTo) return true;
     if (by == LeaveBy::Next && Value("optEnterRainfall")) {
         if (Visible("txtAmount") && Text("txtAmount").empty()) {
             Refuse("Data Check", "You must provide rainfall amount data", "txtAmount");
@@ -114,7 +113,8 @@ bool StormRainfallScreen::BeforeLeave(LeaveBy by) {
         }
         return true;
     }
-    // Next, Previous, Schematic and the close box all store the standard distribution first.
+    // Next, Previous, Schematic, the GoTo menu and the close box all store the standard
+    // distribution first.
     StoreStandardDistribution();
     return true;
 }

@@ -259,8 +259,9 @@ NavTarget WatershedInfoScreen::NextTarget() const {
 }
 
 bool WatershedInfoScreen::BeforeLeave(LeaveBy by) {
-    if (by == LeaveBy::GoTo) return true;
     if (by != LeaveBy::Next) {
+        // Previous, Schematic, the GoTo menu and the close box: the design class as Next
+        // stores it.
         UpdateDesignClass();
         return true;
     }

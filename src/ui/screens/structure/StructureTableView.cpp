@@ -75,9 +75,6 @@ StructureTableView::StructureTableView(ScreenHost& host, std::shared_ptr<ScreenM
     table_->SetHeadingHeightTwips(480);
     AddButtonRow();
     FollowRefusals();
-    // The close box stores the element without the column checks, after the screen's own steps
-    // for a close: the values the table gives follow the table left.
-    RunOwnStepsOnClose();
 
     screen.chooseValue = [this] { return ChooseTableValue(this); };
 

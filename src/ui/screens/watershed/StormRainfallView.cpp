@@ -20,7 +20,6 @@ StormRainfallView::StormRainfallView(ScreenHost& host, std::shared_ptr<ScreenMod
 
     AddButtonRow();
     FollowRefusals();
-    RunOwnStepsOnClose();
     Finish();
     SetTabOrder(WithButtonRow(
         {"optStandard", "cmbStandard", "txtAmount", "txtDuration", "optEnterRainfall"}));

@@ -32,7 +32,6 @@ WatershedInfoView::WatershedInfoView(ScreenHost& host, std::shared_ptr<ScreenMod
 
     AddButtonRow();
     FollowRefusals();
-    RunOwnStepsOnClose();
     Finish();
     std::vector<std::string> order = {"txtWatershedId", "txtDrainage", "optSquareMile", "optAcre",
                                       "cmbDesignClass"};

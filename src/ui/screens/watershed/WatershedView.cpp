@@ -39,7 +39,7 @@ void WatershedView::showEvent(QShowEvent* event) {
     DataEntryView::showEvent(event);
     // The window frame exists once the view is shown; a filter installed after the screen
     // host's runs before it.
-    if ((ownStepsOnClose_ || followsRefusals_) && !frame_ && parentWidget()) {
+    if (followsRefusals_ && !frame_ && parentWidget()) {
         frame_ = parentWidget();
         frame_->installEventFilter(this);
     }
@@ -48,8 +48,6 @@ void WatershedView::showEvent(QShowEvent* event) {
 
 bool WatershedView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close && watched == frame_) {
-        if (ownStepsOnClose_ && !Detached() && !session().project.UnloadingForms)
-            Model().BeforeLeave(LeaveBy::Close);
         // A close the screen refused (it runs Previous) moves the focus as a refused button
         // does, once the screen host has handled it.
         if (followsRefusals_) QTimer::singleShot(0, this, [this] { TakeRefusalFocus(); });

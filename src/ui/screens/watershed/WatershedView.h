@@ -29,9 +29,6 @@ class WatershedView : public DataEntryView {
         FollowRefusals();
         Finish();
     }
-    // The close box runs the screen's own leaving steps (as Schematic does) before the element
-    // is stored.
-    void RunOwnStepsOnClose() { ownStepsOnClose_ = true; }
     // Grids are models of their own: redrawn after every event the base handled.
     virtual void RefreshGrids() {}
     // The menus of a grid screen whose File menu has only Exit (Previous): File, Edit (the
@@ -54,7 +51,6 @@ class WatershedView : public DataEntryView {
     // Moves the focus where a refused leave asked for it (and draws the grids again).
     void TakeRefusalFocus();
 
-    bool ownStepsOnClose_ = false;
     bool followsRefusals_ = false;
     QObject* frame_ = nullptr;
 };
