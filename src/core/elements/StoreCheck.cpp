@@ -160,9 +160,9 @@ void Check::HeldChoiceCode(const FieldChanged& field, const std::vector<BlockRea
 // A choice the block held (not the screen's own start) that the screens still showed as they went,
 // the user choosing nothing on its group, and that the element opened again does not show, where
 // no field of the element's own that the store changed tells it (those are named above, by their
-// value or their choice): the store changes it (entered hydrographs with none yet, read back as the
-// rainfall once a value typed gives the outlet's WSDATA its long form). It is named as the held
-// block made it.
+// value or their choice) and no record the records question names whole makes (those name its
+// code): the store changes it (entered hydrographs with none yet, read back as the rainfall once a
+// value typed gives the outlet's WSDATA its long form). It is named as the held block made it.
 void Check::HeldChoicesChanged() {
     std::optional<BlockReading> fieldsAsStored;
     for (const ScreenBox& box : r_.visit.chosenAsGoing) {
@@ -180,7 +180,16 @@ void Check::HeldChoicesChanged() {
             std::string block(r_.held);
             // From the end of the block on, so that a line a field lengthens moves no field yet to come.
             for (auto field = changed_.rbegin(); field != changed_.rend(); ++field) PutInField(block, *field, field->now);
-            fieldsAsStored.emplace(r_.Read(block));
+            // Without the records the records question names whole: a choice that goes with them
+            // (the design storm of a GO,DESIGN record that the run type does not write) is told there.
+            std::string kept;
+            LineCursor lines(block);
+            while (!lines.AtEnd()) {
+                const std::string_view line = lines.Pop();
+                if (namedWhole_.count(TrimView(line))) continue;
+                kept.append(line).append(LineEnd);
+            }
+            fieldsAsStored.emplace(r_.Read(kept));
         }
         if (!fieldsAsStored->Stands(box.form, *option)) continue;
         ValueLeftOut value;

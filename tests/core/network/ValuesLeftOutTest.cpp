@@ -1098,6 +1098,28 @@ const LeftOutCase kCases[] = {
          v.AtCell(&ScreenModel::DeleteTableCell, 1, 1);
      },
      "", {"GO,DESIGN           TYPE2     24"}, {}},
+    // SINGLE EVENT chosen on the global data screen (run type I8), then W1 walked: its rainfalls go
+    // from PDIRECT, and its GO,DESIGN record, whose blank design storm the "Rainfall Data" screen
+    // read as "Standard Distribution:", goes whole. That choice is told by the records question
+    // alone: no line names it with an empty value "stored as Raintable".
+    {"SingleEventLeavesTheDesignStormToTheRecordsQuestion", "", "",
+     [](Visit& v) {
+         auto& global = v.session.screens.Get<GlobalDataScreen>();
+         global.Activate();
+         global.Click("optSINGLE");
+         EXPECT_TRUE(global.BeforeLeave(LeaveBy::Next));
+         EXPECT_EQ(v.session.job.RunTypeLetter + v.session.job.RunTypeDigit, "I8");
+         return v.SlotOf("W1");
+     },
+     [](Visit& v) { v.Walk(); },
+     "The screens of the Subwatershed \"W1\" hold values that are not stored:\n"
+     "On the \"Rainfall Data\" screen:\n"
+     "One Day Rainfall: 3.2\n"
+     "Ten Day Rainfall: 5.6\n"
+     "100 Year-10 Day Rainfall: 9.8\n"
+     "The PDIRECT record is stored without them.\n",
+     {"GO,DESIGN"},
+     {"GO,STORM            TYPE2"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());
