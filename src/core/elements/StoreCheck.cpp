@@ -122,11 +122,18 @@ std::string Check::RecordGiving(const ScreenBox& box, const std::string& text) c
 // or a value the run type or layout hides); one the user typed over, or an action hid or changed
 // before the user's eyes, is the user's; one the element opened again shows as it was is stored
 // (moved into another record), and so is a cell's value that a table's Insert or Delete moved
-// within the grid, where the element opened again shows it there; the rest is named.
+// within the grid, where the element opened again shows it there; the rest is named. A cell's value
+// that an Insert Cell pushed off the end of its table is named by that cell, whatever it shows now.
 void Check::FieldThatWent(const FieldChanged& field) {
     if (namedWhole_.count(TrimView(field.line)) || MovedOnPurpose(field, r_.stored)) return;
     const FieldBoxes boxes = boxes_.Of(field);
     if (boxes.bounded && users_.InTableTheUserEdited(field, boxes.same)) return;
+    const auto pushed = std::find_if(boxes.gives.begin(), boxes.gives.end(),
+                                     [&](const ScreenBox& box) { return users_.PushedOff(box); });
+    if (pushed != boxes.gives.end()) {
+        out_.push_back(naming_.FieldByBox(field, *pushed));
+        return;
+    }
     if (std::any_of(boxes.gives.begin(), boxes.gives.end(), [&](const ScreenBox& box) {
             return IsListItem(box) || users_.TypedOver(box) || users_.HiddenBeforeTheUser(box) ||
                    boxes_.ShowsAgain(box) || users_.StoredWhereItStands(box);
@@ -309,6 +316,21 @@ void Check::Materials() {
             value.choice = plainLoss ? std::string() : naming_.ChoiceSince(0);
             done_.emplace_back(0, std::move(value));
         }
+        // The values an Insert Cell pushed off the end of its coordinates, which neither the material
+        // now nor the one opened again holds: each by the cell it stood in as it was read.
+        const int read = now.NumberAsRead(k);
+        const auto& tables = r_.visit.heldCells;
+        const auto held = read > 0 ? tables.find({"ASCOORD", std::to_string(read)}) : tables.end();
+        if (held == tables.end()) continue;
+        for (const PushedCell& cell : held->second.PushedCells()) {
+            if (InRecords(wholeRecords_, Trim(cell.text))) continue;
+            ValueLeftOut value;
+            value.screen = std::string(screen->Caption());
+            value.value = "Material " + std::to_string(k) + ", " +
+                          screen->CellCaption(held->second.GridName(), cell.row, cell.col) + " " + cell.text;
+            value.record = "ASCOORD";
+            done_.emplace_back(0, std::move(value));
+        }
     }
 }
 
@@ -322,6 +344,26 @@ void Check::Hydrographs() {
         value.value = name + " hydrograph";
         value.choice = naming_.ChoiceSince(0);
         done_.emplace_back(0, std::move(value));
+    }
+    // The discharges an Insert Cell pushed off the end of a hydrograph, which neither the hydrograph
+    // now nor the one opened again holds: each by the cell it stood in as it was read, under the name
+    // of the slot the held block's reading put its table in.
+    const HydrographSlots& slots = r_.heldReading.Of().hydrographs;
+    for (std::size_t k = 1; k < slots.HydrographSlotText.size(); ++k) {
+        const std::string& numberRead = slots.HydrographSlotNumberRead[k];
+        const std::string& read = numberRead.empty() ? slots.HydrographSlotNumber[k] : numberRead;
+        const auto held = r_.visit.heldCells.find({"HYD", read});
+        if (read.empty() || held == r_.visit.heldCells.end()) continue;
+        const ScreenModel* screen = r_.heldReading.Screen(held->second.Form(), true);
+        for (const PushedCell& cell : held->second.PushedCells()) {
+            if (!screen || InRecords(wholeRecords_, Trim(cell.text))) continue;
+            ValueLeftOut value;
+            value.screen = HydrographTableScreen::kCaption;
+            value.value = slots.HydrographSlotName[k] + " hydrograph, " +
+                          screen->CellCaption(held->second.GridName(), cell.row, cell.col) + " " + cell.text;
+            value.record = "HYD";
+            done_.emplace_back(0, std::move(value));
+        }
     }
 }
 
