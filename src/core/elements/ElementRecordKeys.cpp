@@ -34,7 +34,7 @@ void ForEachTableHeaded(const ElementVisit* visit, std::string_view keyword, std
 // The rows of `units` (the user's own, or those pushed off the table) as the pairing takes them.
 std::vector<UsersRow> AsUsersRows(std::vector<UsersUnit> units) {
     std::vector<UsersRow> out;
-    for (UsersUnit& unit : units) out.push_back({std::move(unit.values), unit.index});
+    for (UsersUnit& unit : units) out.push_back({std::move(unit.values), unit.index, unit.missed});
     return out;
 }
 

@@ -122,11 +122,18 @@ std::string Check::RecordGiving(const ScreenBox& box, const std::string& text) c
 // or a value the run type or layout hides); one the user typed over, or an action hid or changed
 // before the user's eyes, is the user's; one the element opened again shows as it was is stored
 // (moved into another record), and so is a cell's value that a table's Insert or Delete moved
-// within the grid, where the element opened again shows it there; the rest is named.
+// within the grid, where the element opened again shows it there; the rest is named. A cell's value
+// that an Insert Cell pushed off the end of its table is named by that cell, whatever it shows now.
 void Check::FieldThatWent(const FieldChanged& field) {
     if (namedWhole_.count(TrimView(field.line)) || MovedOnPurpose(field, r_.stored)) return;
     const FieldBoxes boxes = boxes_.Of(field);
     if (boxes.bounded && users_.InTableTheUserEdited(field, boxes.same)) return;
+    const auto pushed = std::find_if(boxes.gives.begin(), boxes.gives.end(),
+                                     [&](const ScreenBox& box) { return users_.PushedOff(box); });
+    if (pushed != boxes.gives.end()) {
+        out_.push_back(naming_.FieldByBox(field, *pushed));
+        return;
+    }
     if (std::any_of(boxes.gives.begin(), boxes.gives.end(), [&](const ScreenBox& box) {
             return IsListItem(box) || users_.TypedOver(box) || users_.HiddenBeforeTheUser(box) ||
                    boxes_.ShowsAgain(box) || users_.StoredWhereItStands(box);
@@ -160,9 +167,9 @@ void Check::HeldChoiceCode(const FieldChanged& field, const std::vector<BlockRea
 // A choice the block held (not the screen's own start) that the screens still showed as they went,
 // the user choosing nothing on its group, and that the element opened again does not show, where
 // no field of the element's own that the store changed tells it (those are named above, by their
-// value or their choice): the store changes it (entered hydrographs with none yet, read back as the
-// rainfall once a value typed gives the outlet's WSDATA its long form). It is named as the held
-// block made it.
+// value or their choice) and no record the records question names whole makes (those name its
+// code): the store changes it (entered hydrographs with none yet, read back as the rainfall once a
+// value typed gives the outlet's WSDATA its long form). It is named as the held block made it.
 void Check::HeldChoicesChanged() {
     std::optional<BlockReading> fieldsAsStored;
     for (const ScreenBox& box : r_.visit.chosenAsGoing) {
@@ -180,7 +187,16 @@ void Check::HeldChoicesChanged() {
             std::string block(r_.held);
             // From the end of the block on, so that a line a field lengthens moves no field yet to come.
             for (auto field = changed_.rbegin(); field != changed_.rend(); ++field) PutInField(block, *field, field->now);
-            fieldsAsStored.emplace(r_.Read(block));
+            // Without the records the records question names whole: a choice that goes with them
+            // (the design storm of a GO,DESIGN record that the run type does not write) is told there.
+            std::string kept;
+            LineCursor lines(block);
+            while (!lines.AtEnd()) {
+                const std::string_view line = lines.Pop();
+                if (namedWhole_.count(TrimView(line))) continue;
+                kept.append(line).append(LineEnd);
+            }
+            fieldsAsStored.emplace(r_.Read(kept));
         }
         if (!fieldsAsStored->Stands(box.form, *option)) continue;
         ValueLeftOut value;
@@ -300,6 +316,21 @@ void Check::Materials() {
             value.choice = plainLoss ? std::string() : naming_.ChoiceSince(0);
             done_.emplace_back(0, std::move(value));
         }
+        // The values an Insert Cell pushed off the end of its coordinates, which neither the material
+        // now nor the one opened again holds: each by the cell it stood in as it was read.
+        const int read = now.NumberAsRead(k);
+        const auto& tables = r_.visit.heldCells;
+        const auto held = read > 0 ? tables.find({"ASCOORD", std::to_string(read)}) : tables.end();
+        if (held == tables.end()) continue;
+        for (const PushedCell& cell : held->second.PushedCells()) {
+            if (InRecords(wholeRecords_, Trim(cell.text))) continue;
+            ValueLeftOut value;
+            value.screen = std::string(screen->Caption());
+            value.value = "Material " + std::to_string(k) + ", " +
+                          screen->CellCaption(held->second.GridName(), cell.row, cell.col) + " " + cell.text;
+            value.record = "ASCOORD";
+            done_.emplace_back(0, std::move(value));
+        }
     }
 }
 
@@ -313,6 +344,26 @@ void Check::Hydrographs() {
         value.value = name + " hydrograph";
         value.choice = naming_.ChoiceSince(0);
         done_.emplace_back(0, std::move(value));
+    }
+    // The discharges an Insert Cell pushed off the end of a hydrograph, which neither the hydrograph
+    // now nor the one opened again holds: each by the cell it stood in as it was read, under the name
+    // of the slot the held block's reading put its table in.
+    const HydrographSlots& slots = r_.heldReading.Of().hydrographs;
+    for (std::size_t k = 1; k < slots.HydrographSlotText.size(); ++k) {
+        const std::string& numberRead = slots.HydrographSlotNumberRead[k];
+        const std::string& read = numberRead.empty() ? slots.HydrographSlotNumber[k] : numberRead;
+        const auto held = r_.visit.heldCells.find({"HYD", read});
+        if (read.empty() || held == r_.visit.heldCells.end()) continue;
+        const ScreenModel* screen = r_.heldReading.Screen(held->second.Form(), true);
+        for (const PushedCell& cell : held->second.PushedCells()) {
+            if (!screen || InRecords(wholeRecords_, Trim(cell.text))) continue;
+            ValueLeftOut value;
+            value.screen = HydrographTableScreen::kCaption;
+            value.value = slots.HydrographSlotName[k] + " hydrograph, " +
+                          screen->CellCaption(held->second.GridName(), cell.row, cell.col) + " " + cell.text;
+            value.record = "HYD";
+            done_.emplace_back(0, std::move(value));
+        }
     }
 }
 

@@ -17,16 +17,12 @@ RecordsInPlace::RecordsInPlace(const std::vector<RecordPair>& pairs) {
 }
 
 void RecordsInPlace::Add(const RecordPair& pair) {
-    if (pair.takenOut && !pair.packed) {
+    if (!pair.Kept()) return;
+    if (pair.takenOut || pair.packed) {
         for (const auto& [from, text] : pair.fields) points_.emplace(std::make_pair(pair.before.data(), from), text);
         return;
     }
-    if (!pair.after.data()) return;
-    if (!pair.packed) {
-        records_.emplace(pair.before.data(), pair.after);
-        return;
-    }
-    for (const auto& [from, text] : pair.fields) points_.emplace(std::make_pair(pair.before.data(), from), text);
+    records_.emplace(pair.before.data(), pair.after);
 }
 
 std::string_view RecordsInPlace::Field(const FieldChanged& field) const {

@@ -131,6 +131,8 @@ bool UserActions::TypedOver(const ScreenBox& box) const {
     return visit.editedTables.count({box.form, box.name}) > 0;
 }
 
+bool UserActions::PushedOff(const ScreenBox& box) const { return FateOf(box).kind == HeldCellFate::PushedOut; }
+
 bool UserActions::StoredWhereItStands(const ScreenBox& box) const {
     const HeldCells* cells = nullptr;
     const HeldCellFate fate = FateOf(box, &cells);

@@ -43,6 +43,9 @@ class UserActions {
     // user's action touched it (typed over, emptied, pasted over, deleted it or its row, emptied
     // it by an answer); a cell of another table the user edited.
     bool TypedOver(const ScreenBox& box) const;
+    // A cell of the held reading whose value an insert pushed off the end of its table: it goes,
+    // whatever the cell shows now, and no action of the user's took it out.
+    bool PushedOff(const ScreenBox& box) const;
     // A cell of the held reading whose value stands in the grid as it was read, moved by the
     // table's Insert or Delete Cell or Row, where the element opened again shows it: it is stored.
     bool StoredWhereItStands(const ScreenBox& box) const;

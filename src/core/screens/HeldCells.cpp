@@ -98,13 +98,16 @@ std::optional<int> HeldCells::IdAt(const GridModel& grid, int row, int col) cons
     return id - 1;
 }
 
-void HeldCells::NoteGone(bool deleting) {
+void HeldCells::NoteGone(bool deleting, bool wholeRows) {
     std::vector<bool> present(held_.size(), false);
     origins_.ForEachFilled([&](int row, int col, const std::string&) {
         if (const std::optional<int> id = IdAt(origins_, row, col)) present[static_cast<std::size_t>(*id)] = true;
     });
-    for (std::size_t id = 0; id < held_.size(); ++id)
-        if (!present[id] && held_[id].fate == Fate::There) held_[id].fate = deleting ? Fate::Deleted : Fate::PushedOut;
+    for (std::size_t id = 0; id < held_.size(); ++id) {
+        if (present[id] || held_[id].fate != Fate::There) continue;
+        held_[id].fate = deleting ? Fate::Deleted : Fate::PushedOut;
+        held_[id].withRow = !deleting && wholeRows;
+    }
 }
 
 template <class Note>
@@ -180,6 +183,16 @@ bool HeldCells::Resume(const GridModel& grid) {
 std::vector<UsersUnit> HeldCells::UsersOwn() const { return following_ ? Compute(false) : frozen_; }
 
 std::vector<UsersUnit> HeldCells::PushedOut() const { return following_ ? Compute(true) : frozenPushedOut_; }
+
+std::vector<PushedCell> HeldCells::PushedCells() const {
+    std::vector<PushedCell> out;
+    for (const Held& h : held_) {
+        if (h.fate != Fate::PushedOut || h.withRow || h.changed || h.answered) continue;
+        const auto [row, col] = units_.Cell(h.unit, h.slot);
+        out.push_back({row, col, h.text});
+    }
+    return out;
+}
 
 std::optional<std::pair<int, int>> HeldCells::UnitOf(int row, int col) const {
     const int first = units_.firstRow;
@@ -306,6 +319,10 @@ std::vector<UsersUnit> HeldCells::Compute(bool pushedOut) const {
         if (pushedOut ? !pushed : pushed || (!deleted && !changed)) continue;
         UsersUnit unit;
         unit.index = static_cast<int>(k);
+        unit.missed = pushedOut && std::any_of(ids.begin(), ids.end(), [&](int id) {
+                          const Held& h = held_[static_cast<std::size_t>(id)];
+                          return h.fate == Fate::PushedOut && h.withRow;
+                      });
         unit.values.assign(static_cast<std::size_t>(units_.Slots()), std::string());
         for (int id : ids) {
             const Held& h = held_[static_cast<std::size_t>(id)];

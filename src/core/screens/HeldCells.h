@@ -45,6 +45,9 @@ struct TableUnits {
 struct UsersUnit {
     int index = -1;
     std::vector<std::string> values;
+    // Of the units an insert pushed a value of off the table (HeldCells::PushedOut): one an Insert
+    // Row (of a row, or of a point) pushed off.
+    bool missed = false;
 };
 
 // A row or point of the grid as it stands, which the store writes: its values, and whether it is
@@ -53,6 +56,14 @@ struct UsersUnit {
 struct GridUnit {
     std::vector<std::string> values;
     bool own = false;
+};
+
+// A held value that an Insert Cell pushed off the end of the table, untouched by the user before
+// it went, at the cell it stood in when the grid's cells were first followed.
+struct PushedCell {
+    int row = 0;
+    int col = 0;
+    std::string text;
 };
 
 // What became of the held value a cell of the grid showed when its cells were first followed.
@@ -91,16 +102,17 @@ class HeldCells {
 
     // A row or cell command ran on the grid with its current cell at (row, col): `command` runs it
     // on a grid of the same size, so that the cells follow. A held cell that goes is the user's
-    // own where the command deletes; one an insert pushes off the end of the table is not.
+    // own where the command deletes; one an insert pushes off the end of the table is not
+    // (`wholeRows`: the command inserts a whole row, or point).
     template <class Command>
-    void Follow(int row, int col, Command command, bool deleting) {
+    void Follow(int row, int col, Command command, bool deleting, bool wholeRows = false) {
         if (!following_) return;
         for (GridModel* g : {&origins_, &mirror_}) {
             g->row = g->rowSel = row;
             g->col = g->colSel = col;
             command(*g);
         }
-        NoteGone(deleting);
+        NoteGone(deleting, wholeRows);
     }
     // The user changed cells of the grid through its view (typed, pasted, emptied): each value cell
     // that differs from the grid as last followed is the user's.
@@ -119,8 +131,11 @@ class HeldCells {
     // where the cells are followed no more.
     std::vector<GridUnit> Units() const;
     // The held rows or points that an insert pushed a value of off the end of the table, which no
-    // action of the user's took out: each goes from the table unless a question names it.
+    // action of the user's took out: each goes from the table unless a question names it (one an
+    // Insert Row pushed off whole is `missed`).
     std::vector<UsersUnit> PushedOut() const;
+    // The held values an Insert Cell pushed off the end of the table, in their order.
+    std::vector<PushedCell> PushedCells() const;
 
     // What became of the held value `text` that the cell (row, col) showed when the cells were
     // first followed.
@@ -140,10 +155,12 @@ class HeldCells {
         bool answered = false;
         // The unit it stood in when the cells were first followed.
         int unit = 0;
+        // Pushed off the table by the insert of a whole row (or point).
+        bool withRow = false;
     };
     // The held cell a cell of the grid shows, by its number in held_; none where it shows none.
     std::optional<int> IdAt(const GridModel& grid, int row, int col) const;
-    void NoteGone(bool deleting);
+    void NoteGone(bool deleting, bool wholeRows);
     // Each value cell that differs from the grid as last followed: `note` is told its held cell.
     template <class Note>
     void NoteChanges(const GridModel& grid, Note note);

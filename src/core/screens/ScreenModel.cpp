@@ -924,7 +924,7 @@ bool ScreenModel::RunTableCommand(const std::string& grid, const GridCellEditing
     if (!(editing.*command)(table)) return false;
     HeldCells* held = HeldCellsOf(grid);
     if (held && held->Following()) {
-        held->Follow(r, c, [&](GridModel& g) { (editing.*command)(g); }, deleting);
+        held->Follow(r, c, [&](GridModel& g) { (editing.*command)(g); }, deleting, row);
     } else if (InElementVisit() && std::any_of(values.begin(), values.end(), [](const std::string& v) {
                    return !TrimView(v).empty();
                })) {

@@ -568,11 +568,28 @@ class TablePairing {
         rowHidden_.assign(mine_.rows.size(), {});
         MarkTakenOut(held, packing_, mine_, known ? keys->TakenOut(held.keyword, held.head) : std::vector<UsersRow>{},
                      rowTaken_, pointTaken_, &rowHidden_);
-        // The rows and points an insert pushed a value of off the table: they go, and are missed.
+        std::vector<UsersRow> missed;
+        std::vector<UsersRow> shortened;
+        for (UsersRow& row : known ? keys->PushedOut(held.keyword, held.head) : std::vector<UsersRow>{})
+            (row.missed ? missed : shortened).push_back(std::move(row));
+        // The rows and points an Insert Row pushed off the table: they go, and are missed.
         rowGone_ = rowTaken_;
         pointGone_ = pointTaken_;
-        MarkTakenOut(held, packing_, mine_, known ? keys->PushedOut(held.keyword, held.head) : std::vector<UsersRow>{},
-                     rowGone_, pointGone_, nullptr);
+        MarkTakenOut(held, packing_, mine_, missed, rowGone_, pointGone_, nullptr);
+        // Those an Insert Cell pushed a value of off the table stand for none of the stored table's
+        // rows or points: each of their values is judged by the box that showed it (the value pushed
+        // off is named by the cell it stood in, the others stand where the grid moved them).
+        rowShort_ = rowGone_;
+        pointShort_ = pointGone_;
+        MarkTakenOut(held, packing_, mine_, shortened, rowShort_, pointShort_, nullptr);
+        for (std::size_t k = 0; k < rowShort_.size(); ++k) {
+            rowShort_[k] = rowShort_[k] && !rowGone_[k];
+            rowGone_[k] = rowGone_[k] || rowShort_[k];
+        }
+        for (std::size_t k = 0; k < pointShort_.size(); ++k) {
+            pointShort_[k] = pointShort_[k] && !pointGone_[k];
+            pointGone_[k] = pointGone_[k] || pointShort_[k];
+        }
         rowPair_.assign(mine_.rows.size(), -1);
         pointPair_.assign(mine_.points.size(), -1);
         if (!stored_) return;
@@ -594,10 +611,17 @@ class TablePairing {
                 pair.before = held_.rows[static_cast<std::size_t>(r)];
                 const int j = rowPair_[nextRow];
                 if (j >= 0) pair.after = StoredRow(theirs_.rows[static_cast<std::size_t>(j)]);
-                pair.takenOut = rowTaken_[nextRow];
+                pair.takenOut = rowTaken_[nextRow] || rowShort_[nextRow];
                 // A row the user took out that held more than its grid showed: each of its fields
-                // goes with no text of its own, to be judged by the box that showed it.
+                // goes with no text of its own, to be judged by the box that showed it. So does each
+                // field of a row an Insert Cell pushed a value of off the table.
                 for (int from : rowHidden_[nextRow]) pair.fields.emplace_back(from, std::string_view());
+                if (rowShort_[nextRow]) {
+                    const std::vector<std::string_view> values = RowValues(pair.before);
+                    for (std::size_t k = 0; k < values.size(); ++k)
+                        if (!TrimView(values[k]).empty())
+                            pair.fields.emplace_back(11 + 10 * static_cast<int>(k), std::string_view());
+                }
                 ++nextRow;
                 out.push_back(pair);
                 continue;
@@ -686,9 +710,16 @@ class TablePairing {
         for (; nextPoint < mine_.points.size() && mine_.points[nextPoint].row == r; ++nextPoint) {
             const Point& p = mine_.points[nextPoint];
             const int j = pointPair_[nextPoint];
-            taken = taken || pointTaken_[nextPoint];
-            lost = lost || (!pointTaken_[nextPoint] && j < 0);
-            if (pointTaken_[nextPoint] || j < 0) continue;
+            taken = taken || pointTaken_[nextPoint] || pointShort_[nextPoint];
+            lost = lost || (!pointTaken_[nextPoint] && !pointShort_[nextPoint] && j < 0);
+            // A point an Insert Cell pushed a value of off the table: each of its values goes with
+            // no text of its own, to be judged by the box that showed it.
+            if (pointShort_[nextPoint])
+                for (int v = 0; v < packing_->values; ++v)
+                    if (!PointValue(pair.before, *packing_, p.slot, v).empty())
+                        pair.fields.emplace_back(packing_->from + 10 * (p.slot * packing_->values + v),
+                                                 std::string_view());
+            if (pointGone_[nextPoint] || j < 0) continue;
             const Point& q = theirs_.points[static_cast<std::size_t>(j)];
             const std::string_view there = StoredRow(q.row);
             if (!pair.after.data()) pair.after = there;
@@ -711,9 +742,13 @@ class TablePairing {
     std::vector<bool> pointTaken_;
     // Of each row taken out that holds more values than its grid showed, the columns of its fields.
     std::vector<std::vector<int>> rowHidden_;
-    // The rows and points taken out, and those pushed off the table: none is paired.
+    // The rows and points taken out, and those an insert pushed a value of off the table: none is
+    // paired.
     std::vector<bool> rowGone_;
     std::vector<bool> pointGone_;
+    // Of them, those an Insert Cell pushed a value of off the table.
+    std::vector<bool> rowShort_;
+    std::vector<bool> pointShort_;
     // The stored rows and points that are the user's own.
     std::vector<bool> rowOwn_;
     std::vector<bool> pointOwn_;

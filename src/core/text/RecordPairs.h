@@ -33,6 +33,10 @@ bool SameLines(std::string_view a, std::string_view b);
 struct UsersRow {
     std::vector<std::string> values;
     int index = -1;
+    // Of the rows an insert pushed a value of off the table (RecordKeys::PushedOut): pushed off
+    // whole by an Insert Row, it is missed, and the records question names it; else (an Insert
+    // Cell) each of its values is judged by the box that showed it.
+    bool missed = false;
 };
 
 // A row (or point) of a stored table as the screens wrote it: its values, and whether it is the
@@ -62,7 +66,8 @@ class RecordKeys {
     // None where the screens do not know.
     virtual std::vector<WrittenRow> WrittenRows(std::string_view keyword, std::string_view head) const;
     // The rows (or points) of the held table that an insert pushed a value of off the end of the
-    // table, found as the user's rows are: none is paired, so that each is missed.
+    // table, found as the user's rows are: none is paired. One an Insert Row pushed off is missed;
+    // of one an Insert Cell pushed a value of, each field goes with no text of its own (RecordPair).
     virtual std::vector<UsersRow> PushedOut(std::string_view keyword, std::string_view head) const;
 };
 
@@ -76,11 +81,13 @@ struct RecordPair {
     // at the point paired with its point. A point the user took out has none. A row the user took
     // out that holds more values than its grid showed (a column the layout hides) has each field
     // that holds a value with no text: which of them the user saw go is told by the boxes that
-    // showed them.
+    // showed them. So has a row (or a point) an Insert Cell pushed a value of off the table: the
+    // value pushed off is named by the cell it stood in, the others stand where the grid moved them.
     bool packed = false;
     std::vector<std::pair<int, std::string_view>> fields;
     // The user took the row out (every point of it, in a packed table) with its table's own
-    // Delete Row: no record stands in its place, and none is missed.
+    // Delete Row, or an Insert Cell pushed a value of it off the table: no record stands in its
+    // place, and none is missed.
     bool takenOut = false;
     // A record stands in its place (`after`), or the user took it out.
     bool Kept() const { return takenOut || after.data() != nullptr; }

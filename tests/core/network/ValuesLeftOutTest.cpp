@@ -1076,19 +1076,31 @@ const LeftOutCase kCases[] = {
      },
      kAsDischargesNamed, {}, {}},
     // Insert Cell on a full table pushes the last value of the column (or row of points) off its end:
-    // the record that held it is named, as Insert Row names the row it pushes out.
+    // that value alone is named, by the cell it stood in, and no record; the other values of its
+    // row (or point) are stored where the grid shows them.
     {"ElevationPushedOffAFullStructureTable", "sweep/structure-table-of-twenty-rows.KCF", "", Element("S1"),
      [](Visit& v) {
          v.Show(StructureTableScreen::kFormName);
          v.AtCell(&ScreenModel::InsertTableCell, 15, 1, "1006.75");
      },
-     "", {"                    1009.5              190.0               133.0"}, {}},
+     "The screens of the Structure \"S1\" hold a value that is not stored:\n"
+     "On the \"Structure Data Table\" screen:\n"
+     "row 20, Elevation (Feet): 1009.5\n"
+     "The STRUCTURE record is stored without it.\n",
+     {},
+     {"                    1006.75             140.0               98.0",
+      "                    1009.0              190.0               133.0"}},
     {"StationPushedOffAFullMaterial", "sweep/material-of-twenty-one-points.KCF", "", Element("DC"),
      [](Visit& v) {
          v.Show(AuxMaterialScreen::kFormName);
          v.AtCell(&ScreenModel::InsertTableCell, 1, 2);
      },
-     "", {"          180       1006      190       1005      200       1004"}, {}},
+     "The screens of the Structure \"DC\" hold a value that is not stored:\n"
+     "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "Material 1, Station, Ft., column 21: 200\n"
+     "The ASCOORD record is stored without it.\n",
+     {},
+     {"          170       1006      180       1005      190       1004"}},
     // A hydrograph the block holds as HYD 1, shown in the one slot of run type I, numbered 9: the
     // discharge deleted is the user's, and those after it are stored; the store asks only what it
     // asks with nothing done (the design storm, which this run type's subwatershed does not write).
@@ -1098,9 +1110,118 @@ const LeftOutCase kCases[] = {
          v.AtCell(&ScreenModel::DeleteTableCell, 1, 1);
      },
      "", {"GO,DESIGN           TYPE2     24"}, {}},
+    // SINGLE EVENT chosen on the global data screen (run type I8), then W1 walked: its rainfalls go
+    // from PDIRECT, and its GO,DESIGN record, whose blank design storm the "Rainfall Data" screen
+    // read as "Standard Distribution:", goes whole. That choice is told by the records question
+    // alone: no line names it with an empty value "stored as Raintable".
+    {"SingleEventLeavesTheDesignStormToTheRecordsQuestion", "", "",
+     [](Visit& v) {
+         auto& global = v.session.screens.Get<GlobalDataScreen>();
+         global.Activate();
+         global.Click("optSINGLE");
+         EXPECT_TRUE(global.BeforeLeave(LeaveBy::Next));
+         EXPECT_EQ(v.session.job.RunTypeLetter + v.session.job.RunTypeDigit, "I8");
+         return v.SlotOf("W1");
+     },
+     [](Visit& v) { v.Walk(); },
+     "The screens of the Subwatershed \"W1\" hold values that are not stored:\n"
+     "On the \"Rainfall Data\" screen:\n"
+     "One Day Rainfall: 3.2\n"
+     "Ten Day Rainfall: 5.6\n"
+     "100 Year-10 Day Rainfall: 9.8\n"
+     "The PDIRECT record is stored without them.\n",
+     {"GO,DESIGN"},
+     {"GO,STORM            TYPE2"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());
+
+// The file with the rows of the table `head` starts (after the first `kept` of them, up to its
+// ENDTABLE) given as `rows`: a table filled to the last cell its grid has.
+std::string WithTableRows(std::string text, const std::string& head, int kept, const std::vector<std::string>& rows) {
+    std::size_t at = text.find(head);
+    EXPECT_NE(at, std::string::npos) << head;
+    if (at == std::string::npos) return text;
+    for (int line = 0; line <= kept; ++line) at = text.find('\n', at) + 1;
+    const std::size_t end = text.find("ENDTABLE", at);
+    std::string block;
+    for (const std::string& row : rows) block += std::string(20, ' ') + row + "\r\n";
+    return text.replace(at, end - at, block);
+}
+
+// `count` values in records of five, each in its ten columns, given by `value`.
+std::vector<std::string> RowsOfFive(int count, const std::function<std::string(int)>& value) {
+    std::vector<std::string> rows;
+    for (int k = 0; k < count; ++k) {
+        if (k % 5 == 0) rows.emplace_back();
+        std::string field = value(k);
+        field.resize(10, ' ');
+        rows.back() += field;
+    }
+    return rows;
+}
+
+// Insert Cell at the cell (row, col) of the table on `form`, the value `typed` typed into the cell
+// it empties: the value it pushes off the end of the full table is named alone as `named` says, by
+// the cell it stood in, and no record is. No keeps the element's block as it was; Yes stores it
+// without the value, and the element walked again with Next asks nothing.
+void ExpectPushedOffNamed(const std::string& text, const char* id, const char* form, int row, int col,
+                          const std::string& typed, const std::string& named) {
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        Visit v(text);
+        ASSERT_TRUE(v.opened);
+        v.slot = v.SlotOf(id);
+        const std::string held = v.Block();
+        v.Edit(v.slot);
+        v.NextTo(form);
+        v.AtCell(&ScreenModel::InsertTableCell, row, col, typed);
+        const std::vector<ShownMessage> asked = v.Store({answer});
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text.substr(0, asked[0].text.find("Store the element ")), named) << asked[0].text;
+        EXPECT_TRUE(asked[0].records.empty());
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(v.Block(), held);
+            continue;
+        }
+        const std::string stored = v.Block();
+        EXPECT_NE(stored, held);
+        v.Edit(v.slot);
+        const std::vector<ShownMessage> again = v.WalkToTheEnd();
+        EXPECT_TRUE(again.empty()) << again[0].text;
+        EXPECT_EQ(v.Block(), stored);
+    }
+}
+
+// A full raintable whose last two values are alike: the last one pushed off is named, though the
+// cell it stood in shows the same value again.
+TEST(PushedOff, TheLastValueOfAFullRaintableIsNamedByItsCell) {
+    const std::string text = WithTableRows(
+        ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + kRaintablesAndHydrographsB3).value_or(""),
+        "RAINTABLE R1        24        DESIGN STORM", 0,
+        RowsOfFive(RainfallTableScreen::kRows * RainfallTableScreen::kColumns, [](int k) {
+            const std::string thousandths = std::to_string(1000 + k * 3);
+            return k >= 298 ? std::string("1.0") : "0." + thousandths.substr(1);
+        }));
+    ExpectPushedOffNamed(text, "W1", RainfallTableScreen::kFormName, 1, 2, "0.001",
+                         "The screens of the Subwatershed \"W1\" hold a value that is not stored:\n"
+                         "On the \"Rainfall Distribution Table\" screen:\n"
+                         "row 60, column 5: 1.0\n"
+                         "The RAINTABLE record is stored without it.\n");
+}
+
+// A hydrograph of as many discharges as its table has rows: the one pushed off the end is named
+// with the hydrograph's slot, by the cell it stood in.
+TEST(PushedOff, TheLastDischargeOfAFullHydrographIsNamedByItsCell) {
+    const std::string text = WithTableRows(
+        ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + kRaintablesAndHydrographsB3).value_or(""),
+        "HYD       1                   Principal spillway hydrograph of W2", 1,
+        RowsOfFive(HydrographTableScreen::kRows, [](int k) { return std::to_string(k + 1); }));
+    ExpectPushedOffNamed(text, "W2", HydrographTableScreen::kFormName, 2, 1, "1.5",
+                         "The screens of the Subwatershed \"W2\" hold a value that is not stored:\n"
+                         "On the \"Hydrograph Data Table\" screen:\n"
+                         "Principal Spillway hydrograph, row 4999, Discharge, cfs: 4999\n"
+                         "The HYD record is stored without it.\n");
+}
 
 // A structure stored before its rainfall screen was shown holds design rainfalls of zero: they are
 // its own, as the block holds them. Walked later with Next, once another element's rainfall was

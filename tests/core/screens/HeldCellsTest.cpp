@@ -54,11 +54,11 @@ std::vector<std::string> Own(const HeldCells& held) {
 
 // The command at a cell, on the grid and followed.
 void Press(GridModel& grid, HeldCells& held, const GridCellEditing& editing, bool (GridCellEditing::*command)(GridModel&) const,
-         int row, int col, bool deleting) {
+         int row, int col, bool deleting, bool wholeRows = false) {
     grid.row = grid.rowSel = row;
     grid.col = grid.colSel = col;
     ASSERT_TRUE((editing.*command)(grid));
-    held.Follow(row, col, [&](GridModel& g) { (editing.*command)(g); }, deleting);
+    held.Follow(row, col, [&](GridModel& g) { (editing.*command)(g); }, deleting, wholeRows);
     held.NoteEdits(grid);
 }
 
@@ -94,6 +94,29 @@ TEST(HeldCells, AValuePushedOffTheTableByAnInsertIsNotTheUsers) {
     HeldCells held(grid, TableUnits::Of(editing.Rules(), 1));
     Press(grid, held, editing, &GridCellEditing::InsertCell, 1, 1, false);
     EXPECT_TRUE(Own(held).empty());
+    // Insert Cell pushed the last value off: it is known by the cell it stood in, and the point it
+    // was is not missed whole.
+    const std::vector<PushedCell> cells = held.PushedCells();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(std::make_pair(cells[0].row, cells[0].col), std::make_pair(6, 1));
+    EXPECT_EQ(cells[0].text, "6");
+    ASSERT_EQ(held.PushedOut().size(), 1u);
+    EXPECT_FALSE(held.PushedOut()[0].missed);
+}
+
+// A row (or point) that an Insert Row pushes off the end of a full table is missed whole: no value
+// of it is named alone.
+TEST(HeldCells, ARowPushedOffByAnInsertRowIsMissedWhole) {
+    const GridCellEditing editing(Points());
+    GridModel grid = Profile({{"0", "1010"}, {"100", "1012"}, {"200", "1012"}, {"300", "1014"}});
+    HeldCells held(grid, TableUnits::Of(editing.Rules(), 2));
+    Press(grid, held, editing, &GridCellEditing::InsertRow, 1, 2, false, true);
+    EXPECT_TRUE(Own(held).empty());
+    EXPECT_TRUE(held.PushedCells().empty());
+    ASSERT_EQ(held.PushedOut().size(), 1u);
+    EXPECT_TRUE(held.PushedOut()[0].missed);
+    EXPECT_EQ(held.PushedOut()[0].index, 3);
+    EXPECT_EQ(held.FateOf(1, 4, "300").kind, HeldCellFate::PushedOut);
 }
 
 // Each held cell, asked by where it stood and what it held when the cells were first followed: the
