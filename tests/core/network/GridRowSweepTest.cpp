@@ -281,27 +281,6 @@ bool TakesTheRowOut(RowCommand c) {
 // as it is.
 constexpr char kTypedOver = '7';
 
-// A text read whole as a number.
-std::optional<double> NumberOf(std::string_view text) {
-    const std::string s(TrimView(text));
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || end != s.c_str() + s.size()) return std::nullopt;
-    return v;
-}
-
-// A number as the user types it: as few decimals as give it.
-std::string AsTyped(double v) {
-    for (int decimals = 0; decimals <= 6; ++decimals) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%.*f", decimals, v);
-        if (std::abs(std::strtod(text, nullptr) - v) <= 1e-9 * std::max(1.0, std::abs(v))) return text;
-    }
-    char text[48];
-    std::snprintf(text, sizeof text, "%.6f", v);
-    return text;
-}
-
 // The cells next to (row, col) in the order the grid's Insert Cell and Delete Cell shift its
 // values (down the column, along the row of a grid of points in columns, or on in reading order),
 // the one before and the one after; (0, 0) where there is none.
@@ -718,14 +697,6 @@ std::vector<NamedLine> NamedLines(const ShownMessage& m) {
     return out;
 }
 
-// Whether the block holds the value in one of its records' own fields.
-bool BlockHolds(std::string_view block, std::string_view value) {
-    for (const PlacedRecord& r : PlaceRecords(block))
-        for (const auto& [from, to] : SweepFields(r.keyword, r.row > 0))
-            if (SameValue(FieldView(r.line, from, to), value)) return true;
-    return false;
-}
-
 // The grid's rows (or points) that hold a value, each as the items of its table: its texts, or
 // each value a point where a value is a point.
 std::vector<Item> GridItems(GridModel& g, const GridCellEditing& editing, bool single) {
@@ -1001,8 +972,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
     }
 
     void Fail(const std::string& kind, const std::string& where, const std::string& what) {
-        ++kinds_[kind];
-        failures_.push_back("[" + kind + "] " + where + ": " + what);
+        failures_.Add(kind, where, what);
     }
 
     // The baselines of a page of a grid: the element left by the Schematic button (where the screen
@@ -1292,7 +1262,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
             if (holdsAValueGone({Trim(n.value)})) return;
             if (!typed.empty() && SameValue(Trim(n.value), typed) && Count(ValuesOf(now.items), typed) == 0) return;
             const bool deleted = Count(own, n.value) > 0;
-            const bool holds = Count(heldValues, n.value) > 0 || BlockHolds(stored, n.value);
+            const bool holds = Count(heldValues, n.value) > 0 || BlockHoldsValue(stored, n.value);
             Fail(insert       ? "named values after Insert Row"
                  : insertCell ? "named values after Insert Cell"
                  : deleted    ? (c.command == RowCommand::TypeOver ? "named the value typed over"
@@ -1408,8 +1378,7 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
     int baselineKept_ = 0;
     int full_ = 0;
     int pushedOff_ = 0;
-    std::map<std::string, int> kinds_;
-    std::vector<std::string> failures_;
+    SweepFailures failures_;
 };
 
 // Every structure, subwatershed and reach of the file (or the element the file adds beside the
@@ -1420,11 +1389,7 @@ TEST_P(GridRowSweep, AsksAndStoresWhatTheRowCommandsDo) {
     ASSERT_TRUE(probe.opened) << GetParam().name << " does not open";
     const std::vector<int> slots = SweptSlots(GetParam(), probe, {kStructure, kSubwatershed, kReach});
     for (int slot : slots) SweepElement(bytes, slot);
-    if (failures_.empty()) return;
-    std::string lines;
-    for (const auto& [kind, count] : kinds_) lines += "  " + std::to_string(count) + " " + kind + "\n";
-    for (const std::string& line : failures_) lines += line + "\n";
-    ADD_FAILURE() << failures_.size() << " failures in " << presses_ << " presses:\n" << lines;
+    if (!failures_.Empty()) ADD_FAILURE() << failures_.Report(presses_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GridRowSweep, testing::ValuesIn(SweepFiles()), CaseNames());

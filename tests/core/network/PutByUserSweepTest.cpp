@@ -56,27 +56,6 @@
 namespace korva::test {
 namespace {
 
-// A text read whole as a number.
-std::optional<double> NumberOf(std::string_view text) {
-    const std::string s(TrimView(text));
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || end != s.c_str() + s.size()) return std::nullopt;
-    return v;
-}
-
-// A number as the user types it: as few decimals as give it.
-std::string AsTyped(double v) {
-    for (int decimals = 0; decimals <= 6; ++decimals) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%.*f", decimals, v);
-        if (std::abs(std::strtod(text, nullptr) - v) <= 1e-9 * std::max(1.0, std::abs(v))) return text;
-    }
-    char text[48];
-    std::snprintf(text, sizeof text, "%.6f", v);
-    return text;
-}
-
 bool SameValue(std::string_view a, std::string_view b) {
     a = TrimView(a);
     b = TrimView(b);
@@ -151,23 +130,14 @@ struct PutAction {
     std::function<bool(Reached& at, const std::string& path)> press;
 };
 
-// The screen's own writer of its table into a file, answered by the file dialog's path.
+// The screen's own File command, answered by the file dialog's path; false where the screen is not
+// the one in front.
 template <class Screen>
-bool WriteBy(Reached& at, const std::string& path, void (Screen::*write)()) {
+bool RunFileCommand(Reached& at, const std::string& path, void (Screen::*command)()) {
     auto* screen = dynamic_cast<Screen*>(at.screen);
     if (!screen) return false;
     at.file->fakes.files.answers = {path};
-    (screen->*write)();
-    return ReadFileBytes(path).has_value();
-}
-
-// The screen's own reader of a file into its table, answered by the file dialog's path.
-template <class Screen>
-bool ReadBy(Reached& at, const std::string& path, void (Screen::*read)()) {
-    auto* screen = dynamic_cast<Screen*>(at.screen);
-    if (!screen) return false;
-    at.file->fakes.files.answers = {path};
-    (screen->*read)();
+    (screen->*command)();
     return true;
 }
 
@@ -195,8 +165,16 @@ std::function<bool(Reached&, const std::string&, std::string&, Put&)> TableFile(
         put = ChangeValues(screen->Grid(grid), (screen->*editing).Rules(), KeptColumn(*screen));
         if (put.values.empty()) return false;
         path = folder + "/" + file;
-        return WriteBy(copy, path, write);
+        return RunFileCommand(copy, path, write) && ReadFileBytes(path).has_value();
     };
+}
+
+// A File command that reads the file the screen's own `write` wrote of its table, values changed.
+template <class Screen>
+PutAction FileCommand(const char* name, const char* file, void (Screen::*write)(), void (Screen::*read)(),
+                      GridCellEditing Screen::*editing, bool pages = false) {
+    return {name, Screen::kFormName, pages, TableFile<Screen>(file, write, editing),
+            [read](Reached& at, const std::string& path) { return RunFileCommand<Screen>(at, path, read); }};
 }
 
 // The hydrograph on the screen as a file of the GX-71 program, one discharge made another.
@@ -300,20 +278,13 @@ const std::vector<PutAction>& Actions() {
              screen->ApplyLookup(index);
              return screen->Text("txtClimatic") == index;
          }},
-        {"File, Open", Structure::kFormName, false, TableFile<Structure>("swept.STR", &Structure::SaveAs, &Structure::editing),
-         [](Reached& at, const std::string& path) { return ReadBy<Structure>(at, path, &Structure::OpenFile); }},
-        {"File, Import", Structure::kFormName, false, TableFile<Structure>("swept.txt", &Structure::Export, &Structure::editing),
-         [](Reached& at, const std::string& path) { return ReadBy<Structure>(at, path, &Structure::Import); }},
-        {"File, Open", Cross::kFormName, false, TableFile<Cross>("swept.XSD", &Cross::SaveAs, &Cross::editing),
-         [](Reached& at, const std::string& path) { return ReadBy<Cross>(at, path, &Cross::OpenFile); }},
-        {"File, Import", Cross::kFormName, false, TableFile<Cross>("swept.txt", &Cross::Export, &Cross::editing),
-         [](Reached& at, const std::string& path) { return ReadBy<Cross>(at, path, &Cross::Import); }},
-        {"File, Open", Rain::kFormName, false, TableFile<Rain>("swept.RTB", &Rain::SaveFileAs, &Rain::editing),
-         [](Reached& at, const std::string& path) { return ReadBy<Rain>(at, path, &Rain::OpenFile); }},
-        {"File, Import", Rain::kFormName, false, TableFile<Rain>("swept.txt", &Rain::ExportText, &Rain::editing),
-         [](Reached& at, const std::string& path) { return ReadBy<Rain>(at, path, &Rain::ImportText); }},
-        {"File, Open", Hydro::kFormName, true, TableFile<Hydro>("swept.KHY", &Hydro::SaveFileAs, &Hydro::constEditing),
-         [](Reached& at, const std::string& path) { return ReadBy<Hydro>(at, path, &Hydro::OpenFile); }},
+        FileCommand<Structure>("File, Open", "swept.STR", &Structure::SaveAs, &Structure::OpenFile, &Structure::editing),
+        FileCommand<Structure>("File, Import", "swept.txt", &Structure::Export, &Structure::Import, &Structure::editing),
+        FileCommand<Cross>("File, Open", "swept.XSD", &Cross::SaveAs, &Cross::OpenFile, &Cross::editing),
+        FileCommand<Cross>("File, Import", "swept.txt", &Cross::Export, &Cross::Import, &Cross::editing),
+        FileCommand<Rain>("File, Open", "swept.RTB", &Rain::SaveFileAs, &Rain::OpenFile, &Rain::editing),
+        FileCommand<Rain>("File, Import", "swept.txt", &Rain::ExportText, &Rain::ImportText, &Rain::editing),
+        FileCommand<Hydro>("File, Open", "swept.KHY", &Hydro::SaveFileAs, &Hydro::OpenFile, &Hydro::constEditing, true),
         {"File, Import KORVA", Hydro::kFormName, true,
          TableFile<Hydro>("swept.DHY", &Hydro::ExportKorva, &Hydro::constEditing),
          [](Reached& at, const std::string& path) {
@@ -416,14 +387,6 @@ bool Names(const std::string& line, const std::vector<std::string>& values) {
     return false;
 }
 
-// Whether the block holds the value as a field of one of its records.
-bool BlockHolds(std::string_view block, std::string_view value) {
-    for (const PlacedRecord& r : PlaceRecords(block))
-        for (const auto& [from, to] : SweepFields(r.keyword, r.row > 0))
-            if (SameValue(FieldView(r.line, from, to), value)) return true;
-    return false;
-}
-
 enum class Way { Schematic, PreviousThenSchematic };
 
 const char* WayName(Way w) { return w == Way::Schematic ? "Schematic" : "Previous Screen, Schematic"; }
@@ -467,8 +430,7 @@ class PutByUserSweep : public testing::TestWithParam<SweepFile> {
     }
 
     void Fail(const std::string& kind, const std::string& where, const std::string& what) {
-        ++kinds_[kind];
-        failures_.push_back("[" + kind + "] " + where + ": " + what);
+        failures_.Add(kind, where, what);
     }
 
     // The stored element walked again with Next asks nothing and gives its block back, unless a
@@ -530,7 +492,7 @@ class PutByUserSweep : public testing::TestWithParam<SweepFile> {
             // A value put in that the store leaves out is named, as a typed one is; no other.
             std::vector<std::string> goes;
             for (const std::string& v : put.values)
-                if (!BlockHolds(after.block, v)) goes.push_back(v);
+                if (!BlockHoldsValue(after.block, v)) goes.push_back(v);
             std::vector<std::string> named;
             for (const std::string& line : NamingLines(after.questions)) {
                 const auto at_ = before.find(line);
@@ -597,8 +559,7 @@ class PutByUserSweep : public testing::TestWithParam<SweepFile> {
     int notStored_ = 0;
     int walksStopped_ = 0;
     int baselineNotWalkedBack_ = 0;
-    std::map<std::string, int> kinds_;
-    std::vector<std::string> failures_;
+    SweepFailures failures_;
 };
 
 TEST_P(PutByUserSweep, NoQuestionNamesWhatTheUsersOwnDialogOrButtonPutIn) {
@@ -606,11 +567,7 @@ TEST_P(PutByUserSweep, NoQuestionNamesWhatTheUsersOwnDialogOrButtonPutIn) {
     OpenFile probe(bytes);
     ASSERT_TRUE(probe.opened) << GetParam().name << " does not open";
     for (int slot : SweptSlots(GetParam(), probe, {kStructure, kSubwatershed, kReach})) SweepElement(bytes, slot);
-    if (failures_.empty()) return;
-    std::string lines;
-    for (const auto& [kind, count] : kinds_) lines += "  " + std::to_string(count) + " " + kind + "\n";
-    for (const std::string& line : failures_) lines += line + "\n";
-    ADD_FAILURE() << failures_.size() << " failures in " << presses_ << " presses:\n" << lines;
+    if (!failures_.Empty()) ADD_FAILURE() << failures_.Report(presses_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PutByUserSweep, testing::ValuesIn(SweepFiles()), CaseNames());

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -173,6 +175,56 @@ inline bool SameNumber(std::string_view a, std::string_view b) {
     double y = 0;
     return read(a, x) && read(b, y) && x == y;
 }
+
+// A text read whole as a number.
+inline std::optional<double> NumberOf(std::string_view text) {
+    const std::string s(TrimView(text));
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size()) return std::nullopt;
+    return v;
+}
+
+// A number as the user types it: as few decimals as give it.
+inline std::string AsTyped(double v) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.*f", decimals, v);
+        if (std::abs(std::strtod(text, nullptr) - v) <= 1e-9 * std::max(1.0, std::abs(v))) return text;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6f", v);
+    return text;
+}
+
+// Whether the block holds the value in one of its records' own fields (numbers by their value).
+inline bool BlockHoldsValue(std::string_view block, std::string_view value) {
+    value = TrimView(value);
+    for (const PlacedRecord& r : PlaceRecords(block))
+        for (const auto& [from, to] : SweepFields(r.keyword, r.row > 0)) {
+            const std::string_view field = TrimView(FieldView(r.line, from, to));
+            if (field == value || SameNumber(field, value)) return true;
+        }
+    return false;
+}
+
+// The failures of a sweep, each one line ("[kind] where: what"), counted by kind.
+struct SweepFailures {
+    void Add(const std::string& kind, const std::string& where, const std::string& what) {
+        ++kinds[kind];
+        lines.push_back("[" + kind + "] " + where + ": " + what);
+    }
+    bool Empty() const { return lines.empty(); }
+    // The count of each kind, then every line.
+    std::string Report(int presses) const {
+        std::string out = std::to_string(lines.size()) + " failures in " + std::to_string(presses) + " presses:\n";
+        for (const auto& [kind, count] : kinds) out += "  " + std::to_string(count) + " " + kind + "\n";
+        for (const std::string& line : lines) out += line + "\n";
+        return out;
+    }
+    std::map<std::string, int> kinds;
+    std::vector<std::string> lines;
+};
 
 // A file a sweep opens, and the case it makes of it.
 struct SweepFile {
