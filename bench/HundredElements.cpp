@@ -309,43 +309,44 @@ const std::string& HundredElementPath() {
     return path;
 }
 
+bool ReadAndSplitLinesOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status;
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(status.st_size);
+    const auto bytes = std::make_unique_for_overwrite<char[]>(size);
+    const ssize_t got = ::read(fd, bytes.get(), size);
+    ::close(fd);
+    if (got < 0 || static_cast<std::size_t>(got) != size) return false;
+    std::vector<std::string_view> lines;
+    const char* at = bytes.get();
+    const char* const end = at + size;
+    while (at < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        const char* const stop = lf ? lf : end;
+        const bool cr = lf && stop > at && stop[-1] == '\r';
+        lines.emplace_back(at, static_cast<std::size_t>(stop - at) - (cr ? 1 : 0));
+        at = lf ? lf + 1 : end;
+    }
+    benchmark::DoNotOptimize(lines.data());
+    benchmark::ClobberMemory();
+    return true;
+}
+
 namespace {
 
 // The baseline of the figures: the least that any use of the file must do, read its bytes and
-// find its lines. It is written here with the system's calls alone and runs nothing of the
-// program's, so that a faster reader in the program shows in the figures instead of making the
-// baseline faster too: one open, one read of the whole file into a buffer of its size, and each
-// line found with memchr (a CR before its LF left out of it).
+// find its lines, once an iteration.
 void ReadAndSplitLines(benchmark::State& state) {
     const std::string& path = HundredElementPath();
     for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status;
-        if (fd < 0 || ::fstat(fd, &status) != 0) {
-            if (fd >= 0) ::close(fd);
-            state.SkipWithError("the file cannot be read");
-            break;
-        }
-        const auto size = static_cast<std::size_t>(status.st_size);
-        const auto bytes = std::make_unique_for_overwrite<char[]>(size);
-        const ssize_t got = ::read(fd, bytes.get(), size);
-        ::close(fd);
-        if (got < 0 || static_cast<std::size_t>(got) != size) {
+        if (!ReadAndSplitLinesOf(path)) {
             state.SkipWithError("the file cannot be read in one read");
             break;
         }
-        std::vector<std::string_view> lines;
-        const char* at = bytes.get();
-        const char* const end = at + size;
-        while (at < end) {
-            const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-            const char* const stop = lf ? lf : end;
-            const bool cr = lf && stop > at && stop[-1] == '\r';
-            lines.emplace_back(at, static_cast<std::size_t>(stop - at) - (cr ? 1 : 0));
-            at = lf ? lf + 1 : end;
-        }
-        benchmark::DoNotOptimize(lines.data());
-        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(ReadAndSplitLines);

@@ -18,6 +18,13 @@ const std::string& HundredElementFile();
 // it into lines: the baseline that the figures over this file are measured against.
 const std::string& HundredElementPath();
 
+// What that baseline does once: the least that any use of a file must do, read its bytes and find
+// its lines. It is written with the system's calls alone and runs nothing of the program's, so
+// that a faster reader in the program shows in the figures instead of making the baseline faster
+// too: one open, one read of the whole file into a buffer of its size, and each line found with
+// memchr (a CR before its LF left out of it). False when the file cannot be read in one read.
+bool ReadAndSplitLinesOf(const std::string& path);
+
 // A folder of its own under the system's temporary folder, removed when the program ends.
 const std::filesystem::path& BenchFolder();
 

@@ -4,8 +4,14 @@
 // table's own Delete Row (every later discharge moves back one place, five thousand fields of the
 // block changed) and the element stored from the GoTo menu, every question answered Yes. Beside
 // it, the same store with only the table's title typed. Each runs in a child process of its own,
-// the file opened as the Open command opens it, against one pass over the control file that runs
-// nothing of the program's.
+// the file opened as the Open command opens it, against five hundred plain passes over the
+// control file that run nothing of the program's (60 to 75 ms), about as long as either store
+// takes. Against one pass, about a millisecond and most of it the child's first touches of its
+// memory, the figures swung by a fifth and more between quiet runs, and the title's crossed its
+// goal of 100.
+// The figures alone:
+//     scripts/bench --benchmark_filter='StorePassesOverRowDeleteFile|TitleTypedStore'
+//     scripts/bench --benchmark_filter='StorePassesOverRowDeleteFile|RowDeleteStore'
 //
 // Beside them, the value check alone where it has the most to do: the same subwatershed opened and
 // its table shown, and the check of a store whose block gives every one of the 5,000 discharges the
@@ -93,19 +99,21 @@ const std::string& RowDeleteFile() {
     return path;
 }
 
-// One plain pass over the control file.
-void BM_OnePassOverRowDeleteFile(benchmark::State& state) {
-    InChild(state, [] { (void)RowDeleteFile(); }, [] { OnePassOver(RowDeleteFile()); });
-}
-// The value check's baseline: a thousand plain passes over the same control file, about as long as
-// the check takes with its bound. One pass takes a few milliseconds, most of them the child's
-// first touches of its memory, and a busy moment of the machine can take it whole: the figure
-// swung fourfold with it.
-constexpr int kBaselinePasses = 1000;
-void BM_PassesOverRowDeleteFile(benchmark::State& state) {
-    InChild(state, [] { (void)RowDeleteFile(); }, [] {
-        for (int pass = 0; pass < kBaselinePasses; ++pass) OnePassOver(RowDeleteFile());
+// Plain passes over the control file, one after another in the same child.
+void PassesOverRowDeleteFile(benchmark::State& state, int passes) {
+    InChild(state, [] { (void)RowDeleteFile(); }, [passes] {
+        for (int pass = 0; pass < passes; ++pass) OnePassOver(RowDeleteFile());
     });
+}
+// The stores' baseline: five hundred passes, about as long as either store takes.
+void BM_StorePassesOverRowDeleteFile(benchmark::State& state) {
+    PassesOverRowDeleteFile(state, 500);
+}
+// The value check's baseline: a thousand passes, about as long as the check takes with its bound.
+// One pass takes a few milliseconds, most of them the child's first touches of its memory, and a
+// busy moment of the machine can take it whole: the figure swung fourfold with it.
+void BM_PassesOverRowDeleteFile(benchmark::State& state) {
+    PassesOverRowDeleteFile(state, 1000);
 }
 void BM_TitleTypedStore(benchmark::State& state) {
     InChild(state, [] { (void)RowDeleteFile(); }, [] {
@@ -122,16 +130,18 @@ void BM_ValueCheckOfEveryShownDischarge(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OnePassOverRowDeleteFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StorePassesOverRowDeleteFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PassesOverRowDeleteFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleTypedStore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RowDeleteStore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueCheckOfEveryShownDischarge)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The store with the title typed stands at about 40; the store with a discharge deleted should
-// cost at most a few times as much.
-KORVA_RATIO_GOAL("oversized/title-typed-store", BM_OnePassOverRowDeleteFile, BM_TitleTypedStore, 100);
-KORVA_RATIO_GOAL("oversized/row-delete-store", BM_OnePassOverRowDeleteFile, BM_RowDeleteStore, 150);
+// The store with the title typed stands at 0.85 to 1.2 alone and at 1.15 to 1.45 among the other
+// benchmarks; the store with a discharge deleted should cost at most a few times as much, and
+// stands lower (0.65 to 0.95 alone, 0.9 to 1.1 among the others). Against one pass their goals
+// were 100 and 150; five hundred passes last about 60 times as long.
+KORVA_RATIO_GOAL("oversized/title-typed-store", BM_StorePassesOverRowDeleteFile, BM_TitleTypedStore, 1.7);
+KORVA_RATIO_GOAL("oversized/row-delete-store", BM_StorePassesOverRowDeleteFile, BM_RowDeleteStore, 2.5);
 // The check judges most of the 5,000 fields by the boxes that show their values; reading the block
 // again for each would cost seconds: about 1 with the bound, 11 to 17.5 without it.
 KORVA_RATIO_GOAL("oversized/value-check", BM_PassesOverRowDeleteFile, BM_ValueCheckOfEveryShownDischarge, 4);

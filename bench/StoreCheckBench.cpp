@@ -3,7 +3,9 @@
 // it, one choice made on one of its screens that leaves part of its block out of the block
 // stored (a junction has none), the element stored as the Schematic button stores it with every
 // question answered Yes, and the bytes a save writes assembled in memory; against reading the
-// same file and splitting it into lines.
+// same file and splitting it into lines a thousand times, about as long as the stores take, with
+// a goal of 1.1. The figure alone:
+//     scripts/bench --benchmark_filter='ReadAndSplitLinesRepeated|StoreCheck'
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -217,7 +219,25 @@ void StoreCheck(benchmark::State& state) {
 }
 BENCHMARK(StoreCheck);
 
-KORVA_RATIO_GOAL("store_check_100", ReadAndSplitLines, StoreCheck, 1100);
+// The figure's baseline: the file read and split into lines a thousand times, about as long as the
+// stores take (25 to 40 ms). One read and split lasts some 35 microseconds, and against it the
+// figure swung by a quarter between quiet runs (1,006 to 1,322 against its goal of 1,100). It
+// stands at 0.9 to 1.0, and at 1.1 to 1.2 when the program runs on a processor that the virtual
+// machine's host keeps busy with other work: the stores slow by half there, the reads by a fifth.
+void ReadAndSplitLinesRepeated(benchmark::State& state) {
+    const std::string& path = HundredElementPath();
+    for (auto _ : state) {
+        for (int read = 0; read < 1000; ++read) {
+            if (!ReadAndSplitLinesOf(path)) {
+                state.SkipWithError("the file cannot be read in one read");
+                return;
+            }
+        }
+    }
+}
+BENCHMARK(ReadAndSplitLinesRepeated);
+
+KORVA_RATIO_GOAL("store_check_100", ReadAndSplitLinesRepeated, StoreCheck, 1.1);
 
 }  // namespace
 }  // namespace korva::bench
