@@ -4,7 +4,7 @@
 // stored (a junction has none), the element stored as the Schematic button stores it with every
 // question answered Yes, and the bytes a save writes assembled in memory; against reading the
 // same file and splitting it into lines a thousand times, about as long as the stores take, with
-// a goal of 1.1. The figure alone:
+// a goal of 1.3. The figure alone:
 //     scripts/bench --benchmark_filter='ReadAndSplitLinesRepeated|StoreCheck'
 #include <benchmark/benchmark.h>
 
@@ -224,6 +224,8 @@ BENCHMARK(StoreCheck);
 // figure swung by a quarter between quiet runs (1,006 to 1,322 against its goal of 1,100). It
 // stands at 0.9 to 1.0, and at 1.1 to 1.2 when the program runs on a processor that the virtual
 // machine's host keeps busy with other work: the stores slow by half there, the reads by a fifth.
+// The goal keeps the margin the one of 1,100 kept over the figure it guarded (some 10 %) over the
+// slower of those two speeds.
 void ReadAndSplitLinesRepeated(benchmark::State& state) {
     const std::string& path = HundredElementPath();
     for (auto _ : state) {
@@ -237,7 +239,7 @@ void ReadAndSplitLinesRepeated(benchmark::State& state) {
 }
 BENCHMARK(ReadAndSplitLinesRepeated);
 
-KORVA_RATIO_GOAL("store_check_100", ReadAndSplitLinesRepeated, StoreCheck, 1.1);
+KORVA_RATIO_GOAL("store_check_100", ReadAndSplitLinesRepeated, StoreCheck, 1.3);
 
 }  // namespace
 }  // namespace korva::bench
