@@ -67,6 +67,11 @@ class Check {
     void ChoicesMade();
     void Materials();
     void Hydrographs();
+    // The values an Insert Cell pushed off the end of the table of one item of a list (a material's
+    // coordinates, a hydrograph) that `screen` shows: each by the cell it stood in as it was read,
+    // after the item's name, unless a record the records question names whole holds it.
+    void PushedCellsOf(const HeldCells& held, const ScreenModel& screen, const std::string& caption,
+                       const std::string& item, const char* record);
 
     StoreReadings r_;
     const std::vector<std::string>& wholeRecords_;
@@ -321,16 +326,21 @@ void Check::Materials() {
         const int read = now.NumberAsRead(k);
         const auto& tables = r_.visit.heldCells;
         const auto held = read > 0 ? tables.find({"ASCOORD", std::to_string(read)}) : tables.end();
-        if (held == tables.end()) continue;
-        for (const PushedCell& cell : held->second.PushedCells()) {
-            if (InRecords(wholeRecords_, Trim(cell.text))) continue;
-            ValueLeftOut value;
-            value.screen = std::string(screen->Caption());
-            value.value = "Material " + std::to_string(k) + ", " +
-                          screen->CellCaption(held->second.GridName(), cell.row, cell.col) + " " + cell.text;
-            value.record = "ASCOORD";
-            done_.emplace_back(0, std::move(value));
-        }
+        if (held != tables.end())
+            PushedCellsOf(held->second, *screen, std::string(screen->Caption()), "Material " + std::to_string(k),
+                          "ASCOORD");
+    }
+}
+
+void Check::PushedCellsOf(const HeldCells& held, const ScreenModel& screen, const std::string& caption,
+                          const std::string& item, const char* record) {
+    for (const PushedCell& cell : held.PushedCells()) {
+        if (InRecords(wholeRecords_, Trim(cell.text))) continue;
+        ValueLeftOut value;
+        value.screen = caption;
+        value.value = item + ", " + screen.CellCaption(held.GridName(), cell.row, cell.col) + " " + cell.text;
+        value.record = record;
+        done_.emplace_back(0, std::move(value));
     }
 }
 
@@ -354,16 +364,9 @@ void Check::Hydrographs() {
         const std::string& read = numberRead.empty() ? slots.HydrographSlotNumber[k] : numberRead;
         const auto held = r_.visit.heldCells.find({"HYD", read});
         if (read.empty() || held == r_.visit.heldCells.end()) continue;
-        const ScreenModel* screen = r_.heldReading.Screen(held->second.Form(), true);
-        for (const PushedCell& cell : held->second.PushedCells()) {
-            if (!screen || InRecords(wholeRecords_, Trim(cell.text))) continue;
-            ValueLeftOut value;
-            value.screen = HydrographTableScreen::kCaption;
-            value.value = slots.HydrographSlotName[k] + " hydrograph, " +
-                          screen->CellCaption(held->second.GridName(), cell.row, cell.col) + " " + cell.text;
-            value.record = "HYD";
-            done_.emplace_back(0, std::move(value));
-        }
+        if (const ScreenModel* screen = r_.heldReading.Screen(held->second.Form(), true))
+            PushedCellsOf(held->second, *screen, HydrographTableScreen::kCaption,
+                          slots.HydrographSlotName[k] + " hydrograph", "HYD");
     }
 }
 

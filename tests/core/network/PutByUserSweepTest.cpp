@@ -234,6 +234,17 @@ void Type(ScreenModel& screen, const std::string& box, const std::string& text) 
     screen.Leave(box);
 }
 
+// Convert to variable increments, the increment typed, and Convert back to a constant one.
+bool ConvertAtIncrement(Reached& at, const std::string& increment) {
+    auto* screen = dynamic_cast<HydrographTableScreen*>(at.screen);
+    if (!screen) return false;
+    screen->Convert();
+    if (!screen->Value("optVariable")) return false;
+    Type(*screen, "txtDesired", increment);
+    screen->Convert();
+    return screen->Value("optConst");
+}
+
 // A button that puts nothing of a file in: nothing to prepare.
 bool PressOnly(Reached&, const std::string&, std::string&, Put&) { return true; }
 
@@ -316,21 +327,17 @@ const std::vector<PutAction>& Actions() {
              return screen->Value("optConst");
          }},
         {"Convert, a time increment typed, Convert", Hydro::kFormName, true,
-         [](Reached& copy, const std::string&, std::string& path, Put&) {
+         [](Reached& copy, const std::string&, std::string& path, Put& put) {
              auto* screen = dynamic_cast<Hydro*>(copy.screen);
-             if (!screen || !screen->Value("optConst")) return false;
+             if (!screen || !screen->Value("optConst") || !screen->CanFocus("cmdConvert")) return false;
              path = HalfIncrement(*screen);
-             return !path.empty() && screen->CanFocus("cmdConvert");
+             // The discharges the conversion works out, as it works them out on the copy.
+             const GridModel was = screen->Grid("grdTable");
+             if (path.empty() || !ConvertAtIncrement(copy, path)) return false;
+             put = ConvertedDischarges(was, screen->Grid("grdTable"));
+             return true;
          },
-         [](Reached& at, const std::string& increment) {
-             auto* screen = dynamic_cast<Hydro*>(at.screen);
-             if (!screen) return false;
-             screen->Convert();
-             if (!screen->Value("optVariable")) return false;
-             Type(*screen, "txtDesired", increment);
-             screen->Convert();
-             return screen->Value("optConst");
-         }},
+         &ConvertAtIncrement},
         {"Plot", Structure::kFormName, false, &PressOnly,
          [](Reached& at, const std::string&) {
              auto* screen = dynamic_cast<Structure*>(at.screen);
@@ -478,8 +485,6 @@ class PutByUserSweep : public testing::TestWithParam<SweepFile> {
                 continue;
             }
             ++presses_;
-            if (put.values.empty())
-                put = ConvertedDischarges(base.screen->Grid("grdTable"), at.screen->Grid("grdTable"));
             const Stored baseline = Leave(*base.file, way);
             const Stored after = Leave(*at.file, way);
             if (!baseline.stored || !after.stored) {
