@@ -76,6 +76,12 @@ bool BoxFinder::ShowsAgain(const ScreenBox& box) const {
     return SameValue(r_.storedReading.Text(StoredItem(box)), was) && !SameValue(r_.nothing.Text(box, true), was);
 }
 
+bool BoxFinder::OfChosenOption(const ScreenBox& box) const {
+    const std::string own = SharingOf(r_, box).second;
+    const ScreenModel* was = own.empty() ? nullptr : r_.heldReading.Screen(box.form);
+    return !was || was->Value(own);
+}
+
 bool BoxFinder::MayRead(int readings) {
     const std::size_t cost = static_cast<std::size_t>(readings) * std::max<std::size_t>(r_.held.size(), 1);
     if (cost > readingBytesLeft_) return false;
@@ -133,16 +139,13 @@ FieldBoxes BoxFinder::Of(const FieldChanged& field) {
     // the block's (the time of concentration that the reading fills from column 41 beside a
     // watershed length and slope).
     std::vector<ScreenBox> chosen;
-    for (const ScreenBox& box : boxes.gives) {
-        const std::string own = SharingOf(r_, box).second;
-        const ScreenModel* was = own.empty() ? nullptr : r_.heldReading.Screen(box.form);
-        if (!was || was->Value(own)) chosen.push_back(box);
-    }
+    for (const ScreenBox& box : boxes.gives)
+        if (OfChosenOption(box)) chosen.push_back(box);
     if (!chosen.empty()) boxes.gives = std::move(chosen);
     return boxes;
 }
 
-void BoxFinder::Gives(const FieldChanged& field, FieldBoxes& boxes) const {
+void BoxFinder::Gives(const FieldChanged& field, FieldBoxes& boxes) {
     const BlockReading& held = r_.heldReading;
     const BlockReading asStored = r_.Read(WithFieldAsStored(r_.held, field));
     for (const ScreenBox& box : boxes.same)
@@ -162,6 +165,19 @@ void BoxFinder::Gives(const FieldChanged& field, FieldBoxes& boxes) const {
     if (!boxes.gives.empty()) return;
     for (const BlockReading::Selection& selection : held.Selections())
         if (!asStored.Stands(selection.form, *selection.control)) boxes.turned.push_back(selection);
+    if (boxes.turned.empty() && MayRead(2)) {
+        // A code that only a screen shown sets a control by (the maintenance code of the whole job,
+        // which "Use Maintenance Code for Integrity" shows as its screen is shown): the choices are
+        // looked at with the screens the user was shown shown, as the user saw them.
+        if (!heldShown_) {
+            heldShown_.emplace(r_.Read(r_.held));
+            heldShown_->ShowAsShown(r_.visit.shownForms);
+        }
+        BlockReading asStoredShown = r_.Read(WithFieldAsStored(r_.held, field));
+        asStoredShown.ShowAsShown(r_.visit.shownForms);
+        for (const BlockReading::Selection& selection : heldShown_->Selections())
+            if (!asStoredShown.Stands(selection.form, *selection.control)) boxes.turned.push_back(selection);
+    }
     if (!boxes.turned.empty() && TrimView(field.now).empty()) {
         // A value that also tells a choice (the exit channel length of ASDATA tells a fixed exit
         // point) goes with the box that shows it, where that box shows it no more. A material

@@ -54,12 +54,16 @@ class BoxFinder {
     // Whether the element opened again shows in a box what the held block gave it, as a value of
     // its own (not what the screen shows of itself, an offer from another element among it).
     bool ShowsAgain(const ScreenBox& box) const;
+    // Whether the box shows a value of the held block: not a box of an option sharing a field that
+    // the held block does not choose (the time of concentration the reading fills from column 41
+    // beside a watershed length and slope).
+    bool OfChosenOption(const ScreenBox& box) const;
 
   private:
     // The boxes that show the field's value, in the order of the held reading's values.
     std::vector<ScreenBox> Showing(const FieldChanged& field);
     // The boxes the field gives its value, found by readings of the held block changed in it.
-    void Gives(const FieldChanged& field, FieldBoxes& boxes) const;
+    void Gives(const FieldChanged& field, FieldBoxes& boxes);
     // Whether `readings` more readings of the held block stay within the bound.
     bool MayRead(int readings);
 
@@ -72,6 +76,8 @@ class BoxFinder {
     std::unordered_map<std::string, std::vector<std::size_t>> valuesByKey_;
     std::vector<std::pair<std::size_t, std::string_view>> writtenAfterPrefix_;
     std::optional<std::unordered_map<std::string, int>> heldWords_;
+    // The held block's reading with the screens the user was shown shown in turn.
+    std::optional<BlockReading> heldShown_;
     // The readings of the held block changed field by field cost a reading of the block each: past
     // some tens of MB read so (a block far larger than the screens write, many of whose fields
     // changed), the fields left are judged by the boxes that show their values alone.

@@ -144,6 +144,17 @@ void Check::FieldThatWent(const FieldChanged& field) {
                    boxes_.ShowsAgain(box) || users_.StoredWhereItStands(box);
         }))
         return;
+    // A value two records carry (the base flow of BASEFLOW and STORM, a raintable's duration that
+    // its GO record repeats, an exit channel length of ASDATA and ASEXIT) is shown by one box, which
+    // no single field gives its value: where the user typed over that box and the store puts what
+    // the user left there in the field's place, the field holds the user's own. Not a box of an
+    // option the held block does not choose, which shows none of its values.
+    if (std::any_of(boxes.same.begin(), boxes.same.end(), [&](const ScreenBox& box) {
+            const auto typed = r_.visit.typedValues.find(box);
+            return !box.IsCell() && typed != r_.visit.typedValues.end() && users_.TypedOver(box) &&
+                   SameValue(typed->second.text, field.now) && boxes_.OfChosenOption(box);
+        }))
+        return;
     if (!boxes.gives.empty()) {
         out_.push_back(naming_.FieldByBox(field, boxes.gives.front()));
     } else if (!boxes.turned.empty()) {
@@ -253,6 +264,7 @@ void Check::TypedValues() {
 // value typed.
 void Check::ChoicesMade() {
     const ElementVisit& visit = r_.visit;
+    std::optional<BlockReading> shownAgain;
     for (std::size_t i = 0; i < visit.choices.size(); ++i) {
         const ChoiceMade& choice = visit.choices[i];
         if (!choice.stands || choice.converted) continue;
@@ -276,6 +288,10 @@ void Check::ChoicesMade() {
         };
         const ScreenModel* reopened = r_.storedReading.Screen(choice.form);
         if (reopened ? shows(reopened) : shows(r_.nothing.Screen(choice.form, true))) continue;
+        // A control its screen sets as it is shown (the check box of a maintenance code the whole
+        // job holds) is looked at as the element opened again shows it.
+        if (!shownAgain) shownAgain.emplace(r_.ReadUnder(r_.stored, r_.session.job.RunTypeLetter));
+        if (shows(shownAgain->Shown(choice.form))) continue;
         ValueLeftOut value;
         value.screen = choice.screen;
         value.value = choice.screen + ": " + choice.label;

@@ -162,6 +162,12 @@ void BlockReading::Show(const std::string& form) {
     if (ScreenModel* screen = session_->screens.Find(form)) screen->Activate();
 }
 
+const ScreenModel* BlockReading::Shown(const std::string& form) {
+    if (!session_->screens.Get(form)) return nullptr;
+    Show(form);
+    return session_->screens.Find(form);
+}
+
 bool BlockReading::Make(const ChoiceMade& choice) {
     ScreenModel* screen = session_->screens.Get(choice.form);
     if (!screen) return false;

@@ -83,6 +83,9 @@ class BlockReading {
 
     // Shows the screen as the user would see it (laid out as its activation lays it out), once.
     void Show(const std::string& form);
+    // The screen as the user would see it, loaded as it stands of itself where the reading did not
+    // load it, and shown (a check box that shows a value of the whole job is set as it is shown).
+    const ScreenModel* Shown(const std::string& form);
     // Shows in turn, as the user was shown them, the screens of `forms` that the reading loaded.
     void ShowAsShown(const std::vector<std::string>& forms);
     // Makes the choice the user made on the reading's screens, as the user made it (the screen
