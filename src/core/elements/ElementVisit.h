@@ -53,6 +53,18 @@ struct ChoiceMade {
     bool converted = false;
 };
 
+// A value that a screen the user never saw put in as the element was stored (an offer, a default
+// its list starts with), found by the walk on with Next: the box, list or cell it stands in, what
+// it holds, the caption beside it and the screen's caption. `code` is the job value a list that
+// shows one put in (a standard distribution's code), "" for any other.
+struct PutInUnseen {
+    ScreenBox box;
+    std::string text;
+    std::string caption;
+    std::string screen;
+    std::string code;
+};
+
 // How a box, a list or a table stood before the user's eyes when the user last saw it holding a
 // value: the screen's caption, and the caption beside the box ("" for a table, whose cells are
 // named by their row and heading).
@@ -123,13 +135,24 @@ struct ElementVisit {
     bool closed = false;
     // A screen of the element was shown: its activation may have laid it out anew.
     bool shown = false;
-    // The element's screens shown, in the order each was first shown.
+    // The element's screens shown, in the order each was first shown (those the walk on with Next
+    // showed as the element was stored among them).
     std::vector<std::string> shownForms;
+    // The screen of the element the user was shown last: the one the element is left from.
+    std::string front;
+    // The store walks on with Next from the screen it is left on (WalkOnToTheEnd): what the
+    // screens do meanwhile is no action of the user's, and nothing they show is seen.
+    bool walkingOn = false;
+    // The values the screens the user never saw put in as the walk on showed and left them.
+    std::vector<PutInUnseen> putInUnseen;
 
     void Clear() {
         closed = false;
         shown = false;
         shownForms.clear();
+        front.clear();
+        walkingOn = false;
+        putInUnseen.clear();
         actions = 0;
         typed.clear();
         editedTables.clear();

@@ -1,6 +1,7 @@
 #include "elements/SaveDispatcher.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,8 @@
 #include "elements/structure/AuxMaterialRecords.h"
 #include "network/ControlFileCodec.h"
 #include "network/NetworkCommands.h"
+#include "screens/structure/PSConduitScreen.h"
+#include "screens/structure/PoolDataScreen.h"
 #include "text/RecordPairs.h"
 #include "text/RecordText.h"
 
@@ -33,6 +36,149 @@ std::string FileApartFromScreens(const Session& session) {
 }  // namespace
 
 namespace {
+
+// How a screen stood before the walk on showed and left it: each control's text, value and item,
+// each table's cells, and the job's values (a list that shows one puts it there).
+struct ScreenState {
+    struct Of {
+        std::string text;
+        bool value = false;
+        int listIndex = -1;
+    };
+    std::vector<Of> controls;
+    std::map<std::string, std::map<std::pair<int, int>, std::string>, std::less<>> cells;
+    JobValues job;
+};
+
+ScreenState StateOf(const ScreenModel& screen, const JobValues& job) {
+    ScreenState state;
+    for (std::size_t i = 0; i < screen.Controls().size(); ++i) {
+        const Control& c = screen.Controls()[i];
+        state.controls.push_back({c.text, c.value, c.listIndex});
+    }
+    for (const auto& [name, grid] : screen.Grids()) {
+        auto& cells = state.cells[name];
+        grid.ForEachFilled([&cells](int row, int col, const std::string& text) { cells[{row, col}] = text; });
+    }
+    state.job = job;
+    return state;
+}
+
+// The job value a screen's step put in that a list of it shows (a standard distribution's code, a
+// design storm's); "" where none changed.
+std::string JobValuePutIn(const JobValues& before, const JobValues& after) {
+    for (auto member : {&JobValues::StormTableId, &JobValues::RainTableId, &JobValues::DesignClass,
+                        &JobValues::ClimateZone, &JobValues::MaintenanceCode})
+        if (after.*member != before.*member && !TrimView(after.*member).empty()) return after.*member;
+    return {};
+}
+
+// What a screen the user never saw put in as the walk on showed and left it: each box, list, option,
+// check box and cell that holds another value than it held before, and a list that shows a value of
+// the job the screen put there.
+void NotePutIn(Session& session, const ScreenModel& screen, const ScreenState& before) {
+    ElementVisit& visit = session.elements.visit;
+    const std::string form = screen.FormName();
+    const std::string caption(screen.Caption());
+    const std::string jobValue = JobValuePutIn(before.job, session.job);
+    auto note = [&](ScreenBox box, std::string text, std::string boxCaption, std::string code = {}) {
+        visit.putInUnseen.push_back({std::move(box), std::move(text), std::move(boxCaption), caption, std::move(code)});
+    };
+    // An option or check box by the title of the frame it stands in, else by the screen's.
+    auto frameOf = [&](const Control& c) {
+        const Control* frame = c.container.empty() ? nullptr : screen.Find(c.container);
+        const std::string title =
+            frame && frame->kind == ControlKind::Frame && !TrimView(frame->caption).empty() ? TrimRight(frame->caption) : caption;
+        return title + ":";
+    };
+    for (std::size_t i = 0; i < screen.Controls().size() && i < before.controls.size(); ++i) {
+        const Control& c = screen.Controls()[i];
+        const ScreenState::Of& was = before.controls[i];
+        switch (c.kind) {
+            case ControlKind::TextBox:
+                if (!TrimView(c.text).empty() && c.text != was.text)
+                    note({form, c.name}, c.text, screen.BoxCaption(c.name), screen.ShowsJobValue(c.name) ? c.text : "");
+                break;
+            case ControlKind::ComboBox:
+                if (c.listIndex < 0) break;
+                if (screen.ShowsJobValue(c.name)) {
+                    if (!jobValue.empty()) note({form, c.name}, c.SelectedItem(), screen.BoxCaption(c.name), jobValue);
+                } else if (c.listIndex != was.listIndex) {
+                    note({form, c.name}, c.SelectedItem(), screen.BoxCaption(c.name));
+                }
+                break;
+            case ControlKind::Option:
+                if (c.value && !was.value && !c.name.starts_with("tab")) note({form, c.name}, ChoiceLabel(c), frameOf(c));
+                break;
+            case ControlKind::CheckBox:
+                if (c.value != was.value) note({form, c.name}, ChoiceLabel(c), frameOf(c));
+                break;
+            default:
+                break;
+        }
+    }
+    for (const auto& [name, grid] : screen.Grids()) {
+        const auto held = before.cells.find(name);
+        grid.ForEachFilled([&, &name = name, &grid = grid](int row, int col, const std::string& text) {
+            if (row < grid.FixedRows() || col < grid.FixedCols() || TrimView(text).empty()) return;
+            if (held != before.cells.end()) {
+                const auto cell = held->second.find({row, col});
+                if (cell != held->second.end() && cell->second == text) return;
+            }
+            note({form, name, row, col}, text, screen.CellCaption(name, row, col));
+        });
+    }
+}
+
+// The element is stored from the screen the user was shown last: every screen Next would still
+// lead to from it is shown as the screen host shows it, where the user never saw it, and each from
+// that screen on is left as Next leaves it, without Next's checks or messages (LeaveBy::WalkOn):
+// the element is stored as a walk on with Next, typing nothing, stores it, whichever way it is
+// left. A screen whose steps cannot go on (a hydrograph table in the variable layout, entered
+// hydrographs the run type has no slot for) ends the walk there. What a screen the user never saw
+// puts in is noted for the store question.
+void WalkOnToTheEnd(Session& session, int slot) {
+    ElementVisit& visit = session.elements.visit;
+    if (session.elements.OpenSlot != slot || visit.closed || !visit.shown || visit.front.empty()) return;
+    ScreenStore& screens = session.screens;
+    const ScreenModel* front = screens.Find(visit.front);
+    if (!front || front->HomeTarget().kind != NavTarget::Kind::Store) return;
+    const std::vector<std::string> seen = visit.shownForms;
+    std::vector<std::string> walked;
+    auto among = [](const std::vector<std::string>& forms, const std::string& form) {
+        return std::find(forms.begin(), forms.end(), form) != forms.end();
+    };
+    const int current = session.goTo.CurrentScreen;
+    visit.walkingOn = true;
+    std::string form = visit.front;
+    // Each screen at most once, but for a screen Next shows again (a hydrograph table's next slot).
+    for (int step = 0; step < 64; ++step) {
+        ScreenModel* screen = screens.Get(form);
+        if (!screen) break;
+        const bool unseen = !among(seen, form) && !among(walked, form);
+        std::optional<ScreenState> before;
+        if (unseen) {
+            walked.push_back(form);
+            before = StateOf(*screen, session.job);
+            screen->Activate();
+            screen = screens.Find(form);
+            if (!screen) break;
+        }
+        const NavTarget target = screen->NextTarget();
+        if (!screen->BeforeLeave(LeaveBy::WalkOn)) break;
+        if (before && screens.Find(form)) NotePutIn(session, *screen, *before);
+        if (target.kind != NavTarget::Kind::Screen) break;
+        if (target.screen != form && (among(walked, target.screen) || target.screen == visit.front)) break;
+        // The principal spillway's records wait for the user to open the conduit screen of the type
+        // chosen: the walk does not open it for the user.
+        if (target.screen == PSConduitScreen::kFormName && !screens.Find(target.screen) &&
+            !PoolDataScreen::HeldBackBecause(session).empty())
+            break;
+        form = target.screen;
+    }
+    visit.walkingOn = false;
+    session.goTo.SetCurrentScreen(current);
+}
 
 // What the user left on the screens of the open element, noted before the writer takes them
 // (NoteScreenGoing); a store of another element forgets the visit.
@@ -73,7 +219,18 @@ bool AskToStore(Session& session, int slot, int kind, std::string_view held, std
     std::vector<ValueLeftOut> values;
     if (check) values = ValuesLeftOutByStore(session, slot, kind, held, stored, *pairing, records.records);
     elements.visit.Clear();
-    return (values.empty() ||
+    // What screens the user never saw put in is asked about first: Yes is the user's word for them.
+    std::vector<ValueLeftOut> putIn;
+    for (auto v = values.begin(); v != values.end();)
+        if (v->putIn) {
+            putIn.push_back(std::move(*v));
+            v = values.erase(v);
+        } else {
+            ++v;
+        }
+    return (putIn.empty() || session.messages().Show(kLostRecordTitle, PutInValuesQuestion(kind, id, putIn),
+                                                     MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) &&
+           (values.empty() ||
             session.messages().Show(kLostRecordTitle, LeftOutValuesQuestion(kind, id, values), MessageIcon::Question,
                                     MessageButtons::YesNo) == MessageAnswer::Yes) &&
            (records.text.empty() ||
@@ -126,6 +283,7 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     std::string heldId = session.elements.ElementID[s];
     session.elements.RowsLeftOut.clear();
     session.elements.RecordsCut.clear();
+    WalkOnToTheEnd(session, slot);
     NoteTheScreensGoing(session, slot);
     // The screens of an element whose reading stopped are stored as they stand, and the records
     // never read are asked about as they stood.

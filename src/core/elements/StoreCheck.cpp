@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -45,6 +46,7 @@ class Check {
     }
 
     std::vector<ValueLeftOut> Run() {
+        PutInUnseen();
         ValuesReadAsAnotherOption();
         for (const FieldChanged& field : changed_) FieldThatWent(field);
         HeldChoicesChanged();
@@ -58,6 +60,7 @@ class Check {
     }
 
   private:
+    void PutInUnseen();
     void ValuesReadAsAnotherOption();
     std::string RecordGiving(const ScreenBox& box, const std::string& text) const;
     void FieldThatWent(const FieldChanged& field);
@@ -87,6 +90,55 @@ class Check {
     // What the user typed and chose, by the action that did it.
     std::vector<std::pair<int, ValueLeftOut>> done_;
 };
+
+// What the screens the user never saw put in as the element was stored from a screen before them
+// (the walk on with Next), where the held block gave the place no value: each value that the element
+// opened again shows in a box, list or cell that the held block left empty; an option chosen in a
+// group of which the held block chose none, each screen shown; a value of the job a list shows,
+// where the stored block holds its code more often than the held block did. A held value the walk
+// on changes is the values question's.
+void Check::PutInUnseen() {
+    std::optional<BlockReading> heldShown;
+    std::optional<BlockReading> storedShown;
+    std::optional<std::unordered_map<std::string, int>> heldWords;
+    std::optional<std::unordered_map<std::string, int>> storedWords;
+    for (const korva::PutInUnseen& put : r_.visit.putInUnseen) {
+        const ScreenModel* own = r_.nothing.Screen(put.box.form, true);
+        const Control* c = own && !put.box.IsCell() ? own->Find(put.box.name) : nullptr;
+        bool stored = false;
+        if (!put.code.empty()) {
+            if (!heldWords) heldWords = WordsByValue(r_.held);
+            if (!storedWords) storedWords = WordsByValue(r_.stored);
+            const std::string key = ValueKey(put.code);
+            auto count = [&key](const std::unordered_map<std::string, int>& words) {
+                const auto found = words.find(key);
+                return found == words.end() ? 0 : found->second;
+            };
+            stored = count(*storedWords) > count(*heldWords);
+        } else if (c && c->kind == ControlKind::Option) {
+            if (!heldShown) heldShown.emplace(r_.Read(r_.held));
+            if (!storedShown) storedShown.emplace(r_.ReadUnder(r_.stored, r_.session.job.RunTypeLetter));
+            const ScreenModel* again = storedShown->Shown(put.box.form);
+            const Control* chosen = again ? again->Find(put.box.name) : nullptr;
+            const ScreenModel* was = heldShown->Shown(put.box.form);
+            const bool groupHeld = was && std::any_of(was->Controls().begin(), was->Controls().end(), [&](const Control& o) {
+                return o.kind == ControlKind::Option && o.value && !o.group.empty() && o.group == c->group &&
+                       o.container == c->container;
+            });
+            stored = chosen && chosen->value && !groupHeld;
+        } else if (c && c->kind == ControlKind::CheckBox) {
+            stored = false;
+        } else {
+            stored = SameValue(r_.storedReading.Text(put.box), put.text) && TrimView(r_.heldReading.Text(put.box)).empty();
+        }
+        if (!stored) continue;
+        ValueLeftOut value;
+        value.screen = put.screen;
+        value.value = put.caption.empty() ? put.text : put.caption + " " + put.text;
+        value.putIn = true;
+        out_.push_back(std::move(value));
+    }
+}
 
 // The values of an option sharing a field that the element opened again reads as the values of
 // another option of its group, the field's text unchanged (a watershed length whose slope goes,

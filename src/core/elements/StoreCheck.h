@@ -46,6 +46,10 @@ struct ValueLeftOut {
     // since the element was opened), where there is exactly one that still stands: the choice as
     // the question says it; "" otherwise.
     std::string choice;
+    // A value no one typed or saw that a screen the user was never shown put in as the element was
+    // stored from a screen before it (an offer, the default a list starts with): it is stored, and
+    // its own question names it (PutInValuesQuestion).
+    bool putIn = false;
 };
 
 // The values that storing the element in `slot` of kind `kind` leaves out: `held` is its block

@@ -171,6 +171,23 @@ std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::ve
            RecordSentences(values) + WhatYesDoes(values);
 }
 
+std::string PutInValuesQuestion(int kind, const std::string& id, const std::vector<ValueLeftOut>& values) {
+    const bool one = values.size() == 1;
+    std::string text = "Storing the " + ElementTypeName(kind) + " \"" + id + "\" puts in " +
+                       (one ? "a value from a screen that was" : "values from screens that were") + " not shown:\n";
+    std::vector<std::string> screens;
+    for (const ValueLeftOut& v : values)
+        if (std::find(screens.begin(), screens.end(), v.screen) == screens.end()) screens.push_back(v.screen);
+    for (const std::string& screen : screens) {
+        std::vector<std::string> lines;
+        for (const ValueLeftOut& v : values)
+            if (v.screen == screen) lines.push_back(v.value);
+        text += "On the \"" + screen + "\" screen:\n" + NamedList(lines);
+    }
+    return text + "Store the element with " + (one ? "it" : "them") + "?\n\nYes stores the element with " +
+           (one ? "the value" : "the values") + " put in. No keeps the element as it was before it was opened.";
+}
+
 RecordsQuestion RecordsGone(int kind, const std::string& id, std::string_view held,
                             const std::vector<std::string_view>& lost, const std::vector<std::string>& recordsCut,
                             const std::vector<LeftOutRow>& rowsLeftOut) {

@@ -33,6 +33,10 @@ std::string LeftOutRowQuestion(int kind, const std::string& id, const std::vecto
 // without them, and what Yes does to the values.
 std::string LeftOutValuesQuestion(int kind, const std::string& id, const std::vector<ValueLeftOut>& values);
 
+// The question when a store puts in values from screens the user was never shown (ValueLeftOut::
+// putIn): each value by the caption its screen shows beside it, under the screen.
+std::string PutInValuesQuestion(int kind, const std::string& id, const std::vector<ValueLeftOut>& values);
+
 // The records question of a store: the records of the held block no record of the stored block
 // stands in the place of (StorePairing::Lost), those the writer replaced by records of another
 // kind (ElementStore::RecordsCut) and the table rows holding values it passed over

@@ -193,6 +193,7 @@ std::string ScreenModel::Activate() {
     if (visit) {
         ElementVisit& elementVisit = session_.elements.visit;
         elementVisit.shown = true;
+        if (!elementVisit.walkingOn) elementVisit.front = FormName();
         if (std::find(elementVisit.shownForms.begin(), elementVisit.shownForms.end(), FormName()) ==
             elementVisit.shownForms.end())
             elementVisit.shownForms.emplace_back(FormName());
@@ -208,7 +209,7 @@ std::string ScreenModel::Activate() {
                 session_.elements.visit.changedOnShow.try_emplace(ScreenBox{FormName(), b.control->name},
                                                                   session_.elements.visit.actions);
         for (const auto& [name, grid] : grids_) TableShown(name);
-        NoteSeen();
+        if (!session_.elements.visit.walkingOn) NoteSeen();
     }
     return focus;
 }

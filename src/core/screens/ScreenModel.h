@@ -49,8 +49,10 @@ struct NavTarget {
 };
 
 // How a screen is left: its Next, Previous or Home ("&Schematic") button, its close box, or
-// the GoTo menu.
-enum class LeaveBy { Next, Previous, Home, Close, GoTo };
+// the GoTo menu. WalkOn is no way of the user's: the element is stored from a screen at or
+// before this one, and each screen Next would still lead to works out what its Next works out,
+// with none of Next's checks or messages (StoreOpenElement, UpdateElementRecords).
+enum class LeaveBy { Next, Previous, Home, Close, GoTo, WalkOn };
 
 // How a text box takes keys, is checked when left, and where Enter moves the focus.
 // The field check: the exact message when the value breaks the box's rule.

@@ -249,6 +249,9 @@ struct LeftOutCase {
     std::vector<std::string> records;
     // Records the block stored on Yes holds, as they stand (blanks at their end aside).
     std::vector<std::string> stores;
+    // The words of the question asked before the others, up to its "Store the element" line, where
+    // a screen the user was never shown puts in a value as the element is stored; "" where none does.
+    const char* putIn = "";
 };
 
 void PrintTo(const LeftOutCase& c, std::ostream* os) { *os << c.name; }
@@ -303,17 +306,23 @@ class ValuesLeftOut : public testing::TestWithParam<LeftOutCase> {
 
 TEST_P(ValuesLeftOut, AreNamedNoKeepsTheBlockAndYesStoresABlockThatComesBackAsItIs) {
     const LeftOutCase& c = GetParam();
-    const bool asks = *c.named != '\0';
-    std::string question;
-    if (asks) {
+    // The questions before the records question, in the order asked: each answered No, those
+    // before it Yes, keeps the element as it was.
+    std::vector<std::string> named;
+    if (*c.putIn) named.emplace_back(c.putIn);
+    if (*c.named) named.emplace_back(c.named);
+    std::vector<std::string> questions;
+    for (std::size_t k = 0; k < named.size(); ++k) {
         const std::unique_ptr<Visit> v = Act();
         ASSERT_NE(v, nullptr);
-        const std::vector<ShownMessage> asked = v->Store({MessageAnswer::No});
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].title, kLostRecordTitle);
-        EXPECT_EQ(asked[0].buttons, MessageButtons::YesNo);
-        EXPECT_EQ(Named(asked[0]), c.named) << asked[0].text;
-        question = asked[0].text;
+        std::vector<MessageAnswer> answers(k, MessageAnswer::Yes);
+        answers.push_back(MessageAnswer::No);
+        const std::vector<ShownMessage> asked = v->Store(answers);
+        ASSERT_EQ(asked.size(), k + 1) << (asked.empty() ? "" : asked[0].text);
+        EXPECT_EQ(asked[k].title, kLostRecordTitle);
+        EXPECT_EQ(asked[k].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(Named(asked[k]), named[k]) << asked[k].text;
+        questions.push_back(asked[k].text);
         // The element as it was before it was opened, and the run type the file was read under.
         EXPECT_EQ(v->Block(), held_);
         EXPECT_EQ(v->Id(), heldId_);
@@ -321,11 +330,9 @@ TEST_P(ValuesLeftOut, AreNamedNoKeepsTheBlockAndYesStoresABlockThatComesBackAsIt
     }
     const std::unique_ptr<Visit> v = Act();
     ASSERT_NE(v, nullptr);
-    const std::vector<ShownMessage> asked = v->Store({MessageAnswer::Yes, MessageAnswer::Yes});
-    ASSERT_EQ(asked.size(), (asks ? 1u : 0u) + (c.records.empty() ? 0u : 1u)) << (asked.empty() ? "" : asked[0].text);
-    if (asks) {
-        EXPECT_EQ(asked[0].text, question);
-    }
+    const std::vector<ShownMessage> asked = v->Store(std::vector<MessageAnswer>(named.size() + 1, MessageAnswer::Yes));
+    ASSERT_EQ(asked.size(), named.size() + (c.records.empty() ? 0u : 1u)) << (asked.empty() ? "" : asked[0].text);
+    for (std::size_t k = 0; k < questions.size(); ++k) EXPECT_EQ(asked[k].text, questions[k]);
     if (!c.records.empty()) {
         std::vector<std::string> records;
         for (const std::string& r : asked.back().records) records.push_back(TrimRight(r));
@@ -377,7 +384,12 @@ const LeftOutCase kCases[] = {
      "Principal Spillway Crest, Elev.: 1003\n"
      "The POOLDATA record is stored without it.\n",
      {},
-     {}},
+     {},
+     // The conduit screen, laid out for the two-stage inlet as the walk on with Next shows it, puts
+     // in the unit its stages are given in, which no one saw.
+     "Storing the Structure \"DT\" puts in a value from a screen that was not shown:\n"
+     "On the \"Principal Spillway: Two Stage Inlet, Circular Conduit\" screen:\n"
+     "Principal Spillway: Two Stage Inlet, Circular Conduit: Elevation\n"},
     {"StoredTypeToRectangularLeavesOutTheDiameter", kTemplateB, "", Element("DT"),
      [](Visit& v) {
          v.Show("STRfrmSpillwayType");
@@ -1002,7 +1014,10 @@ const LeftOutCase kCases[] = {
          v.Click("optPercentages");
          v.Type("txtSDH", "13");
      },
+     // The pool data screen, which the store walks on to, takes the crest the structure table gives,
+     // as a walk with Next does.
      "The screens of the Structure \"S1\" hold values that are not stored:\n"
+     "POOLDATA, columns 31-40: 1022, stored as 1000\n"
      "On the \"Rainfall Data\" screen:\n"
      "One Day Rainfall: 4.0\n"
      "Ten Day Rainfall: 7.0\n"
@@ -1010,6 +1025,7 @@ const LeftOutCase kCases[] = {
      "and a value that is not stored while \"Percentages\" is chosen on the \"Rainfall Data\" screen:\n"
      "On the \"Rainfall Data\" screen:\n"
      "FBH Point Rainfall: 14.5, stored as 0.00\n"
+     "The POOLDATA record is stored with it changed.\n"
      "The PDIRECT record is stored without some of them and with the others changed.\n",
      {},
      {}},

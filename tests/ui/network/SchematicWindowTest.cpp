@@ -234,11 +234,23 @@ TEST_F(SchematicWindowTest, EditElementOpensTheElementsScreensAndTheyReturnToIt)
     EXPECT_EQ(session.elements.CurrentElementType, kStructure);
     EXPECT_EQ(host().ActiveForm(), "WSDfrmWatershedInfo");
     EXPECT_TRUE(fakes.messages.shown.empty());
-    const std::string before = session.elements.ElementText[1];
     host().StoreElementAndShowSchematic();
     Settle();
     EXPECT_TRUE(SchematicShown());
-    EXPECT_EQ(session.elements.ElementText[1], before);
+    // Left from its first screen, the outlet is stored as a walk on with Next stores it: the pool
+    // data screen empties the permanent pool and the routing elevation that the outlet under run
+    // type A1 hides, and the structure table gives the crest. The store names them first.
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text.substr(0, fakes.messages.shown[0].text.find("Store the element")),
+              "The screens of the Structure \"OUT\" hold values that are not stored:\n"
+              "POOLDATA, columns 31-40: 1010.0, stored as 1000.0\n"
+              "On the \"Pool Data\" screen:\n"
+              "Permanent Pool: 1005.0\n"
+              "Elevation to Start Routing, Feet: 1005.0\n"
+              "The GO,DESIGN record is stored without them.\n"
+              "The POOLDATA record is stored without some of them and with the others changed.\n");
+    EXPECT_NE(session.elements.ElementText[1].find("POOLDATA  ELEV                1000.0    1008.0"), std::string::npos)
+        << session.elements.ElementText[1];
 
     // A double click opens the element as Edit Element does.
     Click(3);

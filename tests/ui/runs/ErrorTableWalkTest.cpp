@@ -139,7 +139,8 @@ class ErrorTableWalkTest : public ProjectWindowTest {
             LineCursor lines(m.text);
             while (!lines.AtEnd()) {
                 const std::string line(lines.Pop());
-                const bool frame = line.empty() || line.starts_with("The screens of") || line.starts_with("On the \"") ||
+                const bool frame = line.empty() || line.starts_with("The screens of") ||
+                                   line.starts_with("Storing the ") || line.starts_with("On the \"") ||
                                    line.starts_with("and ") || line.starts_with("Store the element") ||
                                    line.starts_with("Yes stores") || line.starts_with("of its stored") ||
                                    (line.starts_with("The ") && (line.find(" stored without") != std::string::npos ||
@@ -203,11 +204,16 @@ TEST_F(ErrorTableWalkTest, DesignRunWithTabPagesAndTables) {
                 {3028, "RCHfrmReachData", "txtReachLength"},
                 {3181, "RCHfrmReachData", "optCrossSection"},
             });
-    // The outlet structure has no auxiliary-spillway analysis: the valley floor its block held goes;
-    // so does a value of its TEMPLATE record that no box holds. The subwatershed's raintable is
-    // stored with the design storm's duration in place of the one its record held.
-    ExpectStoreNamed(
-        {"Elevation of Valley Floor, Feet: 0", "TEMPLATE, columns 51-60: 20", "Duration in Hours: 100, stored as 24"});
+    // The outlet structure, left from its information screen, is stored as a walk on with Next
+    // stores it: the structure table gives the pool crest and drops the auxiliary spillway's
+    // discharges (the outlet of run type B3 holds none), the pool data screen empties the routing
+    // elevation the digit 3 hides, and the crest screen takes the first analysis offered, which
+    // keeps the valley floor; a value of its TEMPLATE record that no box holds goes. The
+    // subwatershed's raintable is stored with the design storm's duration in place of the one its
+    // record held.
+    ExpectStoreNamed({"POOLDATA, columns 31-40: 1105, stored as 1100", "TEMPLATE, columns 51-60: 20",
+                      "row 2, column 5: 3", "row 3, column 5: 0", "row 4, column 5: 6",
+                      "Elevation to Start Routing, Feet: 1090", "Duration in Hours: 100, stored as 24"});
 }
 
 TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {

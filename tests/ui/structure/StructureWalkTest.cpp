@@ -267,20 +267,19 @@ TEST_F(StructureWalk, OpenedAndLeftWithoutAnEditTheStructureGainsNoRecord) {
     ASSERT_TRUE(SchematicShown());
     EXPECT_EQ(FirstLostRecord(Stored(), before), "") << Stored();
     EXPECT_EQ(FirstLostRecord(before, Stored()), "") << Stored();
-    // The first store asks, naming the values run type B2 keeps off the screens (the one-day and
-    // ten-day rainfalls of the principal spillway, which it does not design) and the record stored
-    // without them; answered Yes, the record is written again without them. The pool data's crest
-    // (the auxiliary spillway's, beside the code "NH" that run type B does not write) is then read
-    // as the principal spillway's: once the structure table is shown, the table gives that crest,
-    // and the second store names the one the record held with the table's that takes its place.
-    ASSERT_EQ(fakes.messages.shown.size(), 2u) << fakes.messages.shown.back().text;
-    EXPECT_NE(fakes.messages.shown[1].text.find("hold a value that is not stored:\nPOOLDATA, columns 31-40: 1022, "
-                                                "stored as 1000\nThe POOLDATA record is stored with it changed.\n"),
-              std::string::npos)
-        << fakes.messages.shown[1].text;
+    // The first store, left from the information screen, is the one a walk on with Next makes: it
+    // asks once, naming the values run type B2 keeps off the screens (the one-day and ten-day
+    // rainfalls of the principal spillway, which it does not design) and the record stored without
+    // them, and the pool data's crest (the auxiliary spillway's, beside the code "NH" that run type
+    // B does not write), read as the principal spillway's, with the crest the structure table gives
+    // in its place. Answered Yes, the records are written again so, and the second store, after
+    // every screen was shown, asks nothing.
+    ASSERT_EQ(fakes.messages.shown.size(), 1u) << fakes.messages.shown.back().text;
     EXPECT_EQ(fakes.messages.shown[0].title, kLostRecordTitle);
-    EXPECT_NE(fakes.messages.shown[0].text.find("On the \"Rainfall Data\" screen:\nOne Day Rainfall: 4.0\n"
-                                                "Ten Day Rainfall: 7.0\nThe PDIRECT record is stored without them.\n"),
+    EXPECT_NE(fakes.messages.shown[0].text.find("hold values that are not stored:\nPOOLDATA, columns 31-40: 1022, "
+                                                "stored as 1000\nOn the \"Rainfall Data\" screen:\nOne Day Rainfall: "
+                                                "4.0\nTen Day Rainfall: 7.0\nThe PDIRECT record is stored without them.\n"
+                                                "The POOLDATA record is stored with it changed.\n"),
               std::string::npos)
         << fakes.messages.shown[0].text;
     EXPECT_TRUE(fakes.messages.shown[0].records.empty());

@@ -141,18 +141,23 @@ bool StructureTableScreen::BeforeLeave(LeaveBy by) {
         ComputePublicVars();
         computeMinMaxElevation();
         EmptyBelowTheElevations();
+        // A walk on goes on to the first hydrograph the run type needs, as Next does.
+        if (by == LeaveBy::WalkOn) ShowFirstHydrograph();
         return true;
     }
     if (!CheckStructureTable(CheckVariant::Leaving)) return false;
     editing.SelectionChanged();
-    if (by == LeaveBy::Next && session().screens.Get<WatershedInfoScreen>().Value("optEnterHydrograph")) {
-        HydrographSlots& slots = session().hydrographs;
-        slots.CurrentHydrographSlot = FirstNeededSlot(slots);
-        if (slots.CurrentHydrographSlot > 0)
-            LoadHydrographTable(session(),
-                                slots.HydrographSlotText[static_cast<std::size_t>(slots.CurrentHydrographSlot)]);
-    }
+    if (by == LeaveBy::Next) ShowFirstHydrograph();
     return true;
+}
+
+void StructureTableScreen::ShowFirstHydrograph() {
+    if (!session().screens.Get<WatershedInfoScreen>().Value("optEnterHydrograph")) return;
+    HydrographSlots& slots = session().hydrographs;
+    slots.CurrentHydrographSlot = FirstNeededSlot(slots);
+    if (slots.CurrentHydrographSlot > 0)
+        LoadHydrographTable(session(),
+                            slots.HydrographSlotText[static_cast<std::size_t>(slots.CurrentHydrographSlot)]);
 }
 
 bool StructureTableScreen::HoldsZeroStorageTable() const {

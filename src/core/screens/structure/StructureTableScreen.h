@@ -44,6 +44,9 @@ class StructureTableScreen : public StructureScreen {
     // box check nothing, but work out the values the table gives as Next does, and where the
     // elevations pass Next's check, empty the cells below them as a passing Next does.
     bool BeforeLeave(LeaveBy by) override;
+    // With entered hydrographs, the first slot the run type needs goes on to the hydrograph
+    // table, as Next leaves it.
+    void ShowFirstHydrograph();
 
     GridModel& Table() { return Grid("grdTable"); }
     const GridModel& Table() const { return Grid("grdTable"); }

@@ -118,6 +118,8 @@ std::string CrossSectionScreen::OnActivate() {
 }
 
 bool CrossSectionScreen::BeforeLeave(LeaveBy by) {
+    // A walk on checks nothing: the store question names a row the writer passes over.
+    if (by == LeaveBy::WalkOn) return true;
     const bool stored = CheckRowsStored();
     // A GoTo refused shows the screen again as it stands; no button takes the focus request.
     if (by == LeaveBy::GoTo) focusAfterRefusal.clear();

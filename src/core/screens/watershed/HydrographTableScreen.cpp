@@ -356,6 +356,13 @@ bool HydrographTableScreen::BeforeLeave(LeaveBy by) {
             // Leaving through the GoTo menu keeps the edits of the slot on the screen.
             StoreShownSlot();
             return true;
+        case LeaveBy::WalkOn:
+            // As Next goes through the slots, without its checks: a table in the variable layout
+            // cannot be stored, and ends the walk; a slot shown with nothing in it adds nothing.
+            if (!Value("optConst")) return false;
+            StoreShownSlot();
+            if (int next = NextNeededSlot(current, 1)) ShowSlot(next);
+            return true;
     }
     return true;
 }

@@ -500,6 +500,7 @@ bool RainfallScreen::BeforeLeave(LeaveBy by) {
     const bool toRaintable = TabShown(kAuxiliaryTab) && Value("optEnterRainfall");
     switch (by) {
         case LeaveBy::Next:
+        case LeaveBy::WalkOn:
             if (!toRaintable) StoreDesignStorm(/*keepWithRaintable=*/false);
             break;
         case LeaveBy::Previous:

@@ -215,6 +215,12 @@ bool RainfallTableScreen::CheckRowsStored() {
 bool RainfallTableScreen::BeforeLeave(LeaveBy by) {
     // Next checks the whole table below; every other way out keeps the user on a table whose
     // values the records would leave out.
+    if (by == LeaveBy::WalkOn) {
+        // The table's ID and duration go to the element as Next stores them; a row the writer
+        // passes over is named by the store question.
+        StoreJobValues();
+        return true;
+    }
     if (by == LeaveBy::GoTo) {
         // The table's ID and duration go to the element as Next stores them. No button asks
         // for the focus afterwards: the screen is shown again as it stands.

@@ -259,6 +259,19 @@ NavTarget WatershedInfoScreen::NextTarget() const {
 }
 
 bool WatershedInfoScreen::BeforeLeave(LeaveBy by) {
+    if (by == LeaveBy::WalkOn) {
+        // As Next: the design class, and for entered hydrographs the slots the run type needs,
+        // the first of them on the hydrograph table; with none the walk ends, without Next's
+        // message.
+        UpdateDesignClass();
+        if (Value("optEnterRainfall")) return true;
+        const int slot = ApplyHydrographSlotRule(session());
+        if (slot == 0) return false;
+        if (ElementType() == kSubwatershed || Letter() == "L")
+            LoadHydrographTable(session(),
+                                session().hydrographs.HydrographSlotText[static_cast<std::size_t>(slot)]);
+        return true;
+    }
     if (by != LeaveBy::Next) {
         // Previous, Schematic, the GoTo menu and the close box: the design class as Next
         // stores it.
