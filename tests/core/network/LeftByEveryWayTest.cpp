@@ -150,6 +150,17 @@ const Edit kEdits[] = {
     // The storm rainfall's standard distribution, which Next stores with its duration.
     {"StormDistributionChosen", "runs/walk_F1.KCF", "F8", "W1", "WSDfrmStormRainfall",
      [](ScreenModel& s) { s.UserSelectItem("cmbStandard", 1); }},
+    // The exit template under run type I with a maintenance code 1 in its boxes: Next gives the
+    // job the code of its "Use Maintenance Code for Integrity" box. Beside an analysis of stability
+    // alone the screen does not offer the box, which stands unticked: the code 1 the outlet's GO
+    // record held for its entered hydrograph goes.
+    {"ExitTemplateMaintenanceCodeSettled", "structure/maintenance-code-beside-a-stability-analysis-I8.KCF", "", "DB",
+     "STRfrmAuxExitTmp",
+     [](ScreenModel& s) {
+         EXPECT_EQ(s.Text("txtMaintExit"), "1");
+         EXPECT_FALSE(s.Shown("MaintenanceCheck"));
+         EXPECT_FALSE(s.Value("MaintenanceCheck"));
+     }},
 };
 
 class LeftByEveryWay : public testing::TestWithParam<Edit> {};

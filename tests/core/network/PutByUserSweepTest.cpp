@@ -9,7 +9,11 @@
 //   each with a file the screen's own Save As or Export wrote of the same table on a copy of the
 //   file opened afresh, in which one value of each value column (of a table in reading order, one
 //   value) is made another: the number halfway between it and the value before it, so that the
-//   table stays one the screen's checks take.
+//   table stays one the screen's checks take. The file an Open reads also differs from the element
+//   in every box the Open fills besides the table (OpenedBox: the structure table's ID and title,
+//   the raintable's ID, duration and title, and the bank-full and low-ground elevations on the
+//   reach data screen, which the cross section's file carries as a Muskingum-Cunge reach's Save
+//   As writes them, whatever the reach's method), each given a value the screen's checks take.
 // - The hydrograph table's Convert to variable increments, a time increment typed, and Convert
 //   back: every discharge is worked out anew.
 // - The Plot buttons of the structure data table and the rainfall distribution table, whose checks
@@ -49,6 +53,7 @@
 #include "screens/watershed/CrossSectionScreen.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "screens/watershed/RainfallTableScreen.h"
+#include "screens/watershed/ReachDataScreen.h"
 #include "screens/watershed/WatershedDataScreen.h"
 #include "support/CaseNames.h"
 #include "support/ScratchDir.h"
@@ -153,27 +158,106 @@ int KeptColumn(const ScreenModel& screen) {
     return 0;
 }
 
-// A file of the table with values changed, written by the screen's own `write`.
+// A box that a File Open fills from the file besides the table, on the screen `form`, and the value
+// the file gives in its place: one the screen's checks take, other than the one the element holds
+// (`held`).
+struct OpenedBox {
+    const char* form;
+    const char* name;
+    std::string (*other)(const std::string& held);
+};
+
+// An ID of letters and digits (the boxes' keys), of five at most.
+std::string OtherId(const std::string& held) { return Trim(held) == "SWEPT" ? "OPEN2" : "SWEPT"; }
+
+std::string OtherTitle(const std::string& held) {
+    return Trim(held) == "TITLE OF THE FILE OPENED" ? "ANOTHER TITLE OPENED" : "TITLE OF THE FILE OPENED";
+}
+
+// A duration above 0: half the one held, 24 hours where none is.
+std::string OtherDuration(const std::string& held) {
+    const std::optional<double> hours = NumberOf(held);
+    return hours && *hours > 0 ? AsTyped(*hours / 2) : "24";
+}
+
+// A bank-full or low-ground elevation: a quarter of a foot above the one held, or where none is,
+// one that no value of the files' cross sections is (so the sweep tells where it is stored).
+std::string OtherElevation(const std::string& held, const char* none) {
+    const std::optional<double> feet = NumberOf(held);
+    return feet ? AsTyped(*feet + 0.25) : none;
+}
+std::string OtherBankFull(const std::string& held) { return OtherElevation(held, "1004.25"); }
+std::string OtherLowGround(const std::string& held) { return OtherElevation(held, "1001.75"); }
+
+const std::vector<OpenedBox> kNoBoxes;
+const std::vector<OpenedBox> kStructureTableBoxes = {{StructureTableScreen::kFormName, "txtStructureID", &OtherId},
+                                                     {StructureTableScreen::kFormName, "txtTitle", &OtherTitle}};
+const std::vector<OpenedBox> kRaintableBoxes = {{RainfallTableScreen::kFormName, "txtID", &OtherId},
+                                                {RainfallTableScreen::kFormName, "txtDuration", &OtherDuration},
+                                                {RainfallTableScreen::kFormName, "txtTitle", &OtherTitle}};
+const std::vector<OpenedBox> kCrossSectionBoxes = {{ReachDataScreen::kFormName, "txtBankFull", &OtherBankFull},
+                                                   {ReachDataScreen::kFormName, "txtLowGround", &OtherLowGround}};
+
+// Makes each box another with the program's own setter, on the copy: the file written from it
+// gives the other values.
+void ChangeBoxes(Reached& copy, const std::vector<OpenedBox>& boxes, Put& put) {
+    for (const OpenedBox& b : boxes) {
+        ScreenModel* screen = copy.file->session.screens.Find(b.form);
+        if (!screen) continue;
+        const std::string held = screen->Text(b.name);
+        const std::string now = b.other(held);
+        screen->SetText(b.name, now);
+        put.values.push_back(now);
+        if (!TrimView(held).empty()) put.replaced.push_back(Trim(held));
+    }
+}
+
+// A file of the table with values changed, and the boxes given (`boxes`) other values, written by
+// the screen's own `write`.
 template <class Screen>
-std::function<bool(Reached&, const std::string&, std::string&, Put&)> TableFile(const char* file,
-                                                                               void (Screen::*write)(),
-                                                                               GridCellEditing Screen::*editing,
-                                                                               const char* grid = "grdTable") {
-    return [=](Reached& copy, const std::string& folder, std::string& path, Put& put) {
+std::function<bool(Reached&, const std::string&, std::string&, Put&)> TableFile(
+    const char* file, void (Screen::*write)(), GridCellEditing Screen::*editing,
+    const std::vector<OpenedBox>& boxes = kNoBoxes) {
+    return [=, &boxes](Reached& copy, const std::string& folder, std::string& path, Put& put) {
         auto* screen = dynamic_cast<Screen*>(copy.screen);
         if (!screen) return false;
-        put = ChangeValues(screen->Grid(grid), (screen->*editing).Rules(), KeptColumn(*screen));
+        put = ChangeValues(screen->Grid("grdTable"), (screen->*editing).Rules(), KeptColumn(*screen));
+        ChangeBoxes(copy, boxes, put);
         if (put.values.empty()) return false;
         path = folder + "/" + file;
         return RunFileCommand(copy, path, write) && ReadFileBytes(path).has_value();
     };
 }
 
-// A File command that reads the file the screen's own `write` wrote of its table, values changed.
+// The cross section's file, its bank-full and low-ground elevations made others. Its Save As writes
+// them in the head's columns 21-40 for a Muskingum-Cunge reach alone; its Open takes them from a
+// head that carries them whatever the reach's method, into the reach data screen's boxes, which
+// the other methods hide and do not store. Of a reach routed otherwise they are put into the head
+// as a Muskingum-Cunge reach's file carries them.
+bool CrossSectionFile(Reached& copy, const std::string& folder, std::string& path, Put& put) {
+    if (!TableFile<CrossSectionScreen>("swept.XSD", &CrossSectionScreen::SaveAs, &CrossSectionScreen::editing,
+                                       kCrossSectionBoxes)(copy, folder, path, put))
+        return false;
+    const auto* data = dynamic_cast<const ReachDataScreen*>(copy.file->session.screens.Find(ReachDataScreen::kFormName));
+    if (!data) return false;
+    if (data->MethodIndex() == ReachDataScreen::kMuskingumCunge) return true;
+    std::string text = ReadFileBytes(path).value_or("");
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string::npos || end > 20) return false;
+    std::string elevations = data->Text("txtBankFull");
+    elevations.resize(10, ' ');
+    elevations += data->Text("txtLowGround");
+    text.insert(end, std::string(20 - end, ' ') + elevations);
+    return WriteFileAtomic(path, text);
+}
+
+// A File command that reads the file the screen's own `write` wrote of its table, values changed
+// (and the boxes it fills besides, `boxes`).
 template <class Screen>
 PutAction FileCommand(const char* name, const char* file, void (Screen::*write)(), void (Screen::*read)(),
-                      GridCellEditing Screen::*editing, bool pages = false) {
-    return {name, Screen::kFormName, pages, TableFile<Screen>(file, write, editing),
+                      GridCellEditing Screen::*editing, const std::vector<OpenedBox>& boxes = kNoBoxes,
+                      bool pages = false) {
+    return {name, Screen::kFormName, pages, TableFile<Screen>(file, write, editing, boxes),
             [read](Reached& at, const std::string& path) { return RunFileCommand<Screen>(at, path, read); }};
 }
 
@@ -289,13 +373,17 @@ const std::vector<PutAction>& Actions() {
              screen->ApplyLookup(index);
              return screen->Text("txtClimatic") == index;
          }},
-        FileCommand<Structure>("File, Open", "swept.STR", &Structure::SaveAs, &Structure::OpenFile, &Structure::editing),
+        FileCommand<Structure>("File, Open", "swept.STR", &Structure::SaveAs, &Structure::OpenFile, &Structure::editing,
+                               kStructureTableBoxes),
         FileCommand<Structure>("File, Import", "swept.txt", &Structure::Export, &Structure::Import, &Structure::editing),
-        FileCommand<Cross>("File, Open", "swept.XSD", &Cross::SaveAs, &Cross::OpenFile, &Cross::editing),
+        {"File, Open", Cross::kFormName, false, &CrossSectionFile,
+         [](Reached& at, const std::string& path) { return RunFileCommand<Cross>(at, path, &Cross::OpenFile); }},
         FileCommand<Cross>("File, Import", "swept.txt", &Cross::Export, &Cross::Import, &Cross::editing),
-        FileCommand<Rain>("File, Open", "swept.RTB", &Rain::SaveFileAs, &Rain::OpenFile, &Rain::editing),
+        FileCommand<Rain>("File, Open", "swept.RTB", &Rain::SaveFileAs, &Rain::OpenFile, &Rain::editing,
+                          kRaintableBoxes),
         FileCommand<Rain>("File, Import", "swept.txt", &Rain::ExportText, &Rain::ImportText, &Rain::editing),
-        FileCommand<Hydro>("File, Open", "swept.KHY", &Hydro::SaveFileAs, &Hydro::OpenFile, &Hydro::constEditing, true),
+        FileCommand<Hydro>("File, Open", "swept.KHY", &Hydro::SaveFileAs, &Hydro::OpenFile, &Hydro::constEditing,
+                           kNoBoxes, true),
         {"File, Import KORVA", Hydro::kFormName, true,
          TableFile<Hydro>("swept.DHY", &Hydro::ExportKorva, &Hydro::constEditing),
          [](Reached& at, const std::string& path) {
@@ -366,24 +454,34 @@ struct Stored {
     std::vector<ShownMessage> questions;
 };
 
+// Whether a line of a question is one of its own sentences, which name nothing: its head ("The
+// screens of …", "and values that are not stored:"), a screen's heading, what Yes does to the
+// records, the question and its answers, and how many more a list holds.
+bool QuestionsOwnLine(const std::string& line) {
+    for (const char* own : {"The ", "and a value ", "and values ", "On the \"", "Store ", "Yes ", "of its stored records",
+                            "A row is stored ", "(and "})
+        if (line.starts_with(own)) return true;
+    return false;
+}
+
 // The lines of the questions that name something: a record a question lists, or a line of the
-// values question's list ("Caption: value", "…, stored as …"); the question's own sentences aside.
+// values question's list ("Caption: value", "Caption value" where the caption ends without a colon,
+// "…, stored as …"); the question's own sentences aside.
 std::vector<std::string> NamingLines(const std::vector<ShownMessage>& questions) {
     std::vector<std::string> out;
-    for (const ShownMessage& m : questions) {
-        for (const std::string& line : LinesOf(m.text)) {
-            const bool record = std::any_of(m.records.begin(), m.records.end(),
-                                            [&](const std::string& r) { return TrimRight(r) == line; });
-            const bool value = line.find(": ") != std::string::npos && !line.starts_with("On the \"") &&
-                               !line.starts_with("The ") && !line.starts_with("Store ") && !line.starts_with("Yes ");
-            if (record || value) out.push_back(line);
-        }
-    }
+    for (const ShownMessage& m : questions)
+        for (const std::string& line : LinesOf(m.text))
+            if (!line.empty() && !QuestionsOwnLine(line)) out.push_back(line);
     return out;
 }
 
-// Whether a line names one of the values: as a word of it, a number by its value.
+// Whether a line names one of the values: as a word of it, a number by its value; a value of
+// several words where the line holds it whole.
 bool Names(const std::string& line, const std::vector<std::string>& values) {
+    if (std::any_of(values.begin(), values.end(), [&](const std::string& v) {
+            return v.find(' ') != std::string::npos && line.find(v) != std::string::npos;
+        }))
+        return true;
     std::string words = line;
     for (char& c : words)
         if (c == ',' || c == ':') c = ' ';

@@ -2,9 +2,11 @@
 // typed one is: the element stored by the Schematic button asks nothing about it, holds it, and
 // walks back with Next unchanged. The climatic index the Look Up gives, a structure table opened
 // from a file that gives rows 2 and 3 other principal-spillway discharges, and a cross section
-// imported from tab-delimited text with another discharge in row 2.
+// imported from tab-delimited text with another discharge in row 2, and a hydrograph of a run's
+// hydrograph file imported by Import KORVA, whose time increment goes in as the record holds it.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "core/network/SweepSupport.h"
 #include "screens/structure/StructureTableScreen.h"
 #include "screens/watershed/CrossSectionScreen.h"
+#include "screens/watershed/HydrographTableScreen.h"
 #include "screens/watershed/WatershedDataScreen.h"
 #include "support/CaseNames.h"
 #include "support/ScratchDir.h"
@@ -63,6 +66,19 @@ const PutCase kCases[] = {
          ASSERT_EQ(screen.Grid("grdTable").Text(2, 2), "175.0");
      },
      {"                    1002.0    175.0     40.0"}},
+    {"ARunHydrographImportedByImportKorva", "sweep/raintables-and-hydrographs-B3.KCF", "W2",
+     HydrographTableScreen::kFormName,
+     [](OpenFile& f, ScreenModel& screen, const ScratchDir&) {
+         // The run's hydrograph 3, whose times 6.0, 6.25 and 6.5 give the increment .25 (worked
+         // out as " .25").
+         f.fakes.files.answers = {std::string(KORVA_TEST_DATA_DIR) + "/watershed/run.DHY"};
+         dynamic_cast<HydrographTableScreen&>(screen).ImportKorva([](const std::vector<std::string>& entries) {
+             return entries.size() > 1 && entries[1] == "SDH Inflow Hydrograph" ? std::optional<int>(1)
+                                                                                : std::nullopt;
+         });
+         ASSERT_EQ(screen.Grid("grdTable").Text(2, 1), "30.0");
+     },
+     {"HYD       1", "                    .25", "                    10.0      30.0      15.0"}},
 };
 
 class PutByUser : public testing::TestWithParam<PutCase> {};

@@ -382,7 +382,7 @@ TEST_F(WatershedFiles, RunHydrographsOfferTheOddNumbersAndImportTheChosenOne) {
     EXPECT_EQ(Variable().Text(3, 1), "15.0");
     EXPECT_EQ(Variable().Text(4, 0), "");
     EXPECT_EQ(Constant().Text(2, 1), "30.0");
-    EXPECT_EQ(Hydro().Text("txtConst"), " .25");
+    EXPECT_EQ(Hydro().Text("txtConst"), ".25");
     EXPECT_EQ(Hydro().Text("txtDesired"), " .25");
     EXPECT_TRUE(Hydro().Value("optConst"));
     EXPECT_EQ(session.hydrographs.HydrographSlotText[1], "");

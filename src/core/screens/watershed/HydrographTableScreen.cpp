@@ -615,7 +615,10 @@ void HydrographTableScreen::ImportKorva(const Chooser& choose) {
         Grid("varTable") = variable;
         Select("optConst");
         SetText("txtDesired", increment);
-        SetText("txtConst", increment);
+        // The increment goes into the record: without the blank the number text puts before it,
+        // as Convert puts it in, or the element would change its bytes when it is next walked (the
+        // reading takes the field without its blanks).
+        SetText("txtConst", Trim(increment));
         SetText("txtTitle", "");
         GridModel& var = Grid("varTable");
         var.row = var.rowSel = 1;
