@@ -458,7 +458,7 @@ struct Stored {
 // screens of …", "and values that are not stored:"), a screen's heading, what Yes does to the
 // records, the question and its answers, and how many more a list holds.
 bool QuestionsOwnLine(const std::string& line) {
-    for (const char* own : {"The ", "and a value ", "and values ", "On the \"", "Store ", "Yes ", "of its stored records",
+    for (const char* own : {"The ", "Storing the ", "and a value ", "and values ", "On the \"", "Store ", "Yes ", "of its stored records",
                             "A row is stored ", "(and "})
         if (line.starts_with(own)) return true;
     return false;
