@@ -117,6 +117,10 @@ struct ElementVisit {
     std::map<ScreenBox, int> changedOnShow;
     // The choices made, in order.
     std::vector<ChoiceMade> choices;
+    // How each option, check box and list the user chose on stood before the user's first choice on
+    // it or on its option group (its value, its list's item): a choice that leaves it so puts it
+    // back as it was, and is no choice that goes.
+    std::map<ScreenBox, std::pair<bool, int>> choiceStart;
     // Why the store leaves out what a box holds, where its screen tells (ExplainLeftOut), as the
     // screens stood when the store took them.
     std::map<ScreenBox, std::string> reasons;
@@ -163,6 +167,7 @@ struct ElementVisit {
         changedInSight.clear();
         changedOnShow.clear();
         choices.clear();
+        choiceStart.clear();
         reasons.clear();
         chosenAsGoing.clear();
         hydrographs.clear();

@@ -293,6 +293,15 @@ void Check::TypedValues() {
         const bool none = !list && !SameValue(again, typed.text) && SameValue(again, "0") &&
                           TryParseDouble(TrimView(typed.text), number) && number != 0;
         if (list ? again == typed.text : !again.empty() && again != start && !none) continue;
+        // A comment line is stored where the element opened again shows it among the lines of its
+        // block, which the records close up (a line typed below empty ones moves up).
+        if (c && !box.IsCell()) {
+            const std::vector<std::string> lines = screen->CommentLinesBeside(box.name);
+            if (std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                    return TrimView(r_.storedReading.Text(ScreenBox{box.form, line})) == TrimView(typed.text);
+                }))
+                continue;
+        }
         // A cell's value that a record the records question names whole holds goes with it.
         if (box.IsCell() && InRecords(wholeRecords_, Trim(typed.text))) continue;
         ValueLeftOut value;
@@ -334,14 +343,18 @@ void Check::ChoicesMade() {
             std::any_of(visit.choices.begin() + static_cast<std::ptrdiff_t>(i) + 1, visit.choices.end(),
                         [&](const ChoiceMade& c) { return c.form == choice.form && c.control == choice.control; });
         if (later) continue;
+        // Chosen back as it stood before the user chose on it: no choice of the user's goes.
+        const auto start = visit.choiceStart.find(ScreenBox{choice.form, choice.control});
+        if (start != visit.choiceStart.end() && start->second == std::pair(choice.value, choice.listIndex)) continue;
         auto shows = [&](const ScreenModel* screen) {
             const Control* c = screen ? screen->Find(choice.control) : nullptr;
             return c && c->value == choice.value && c->listIndex == choice.listIndex;
         };
+        // The element opened again, the choice's screen as its reading leaves it, else as that
+        // screen shows itself when it is shown (a check box of a maintenance code the whole job holds
+        // is set as its screen is shown).
         const ScreenModel* reopened = r_.storedReading.Screen(choice.form);
-        if (reopened ? shows(reopened) : shows(r_.nothing.Screen(choice.form, true))) continue;
-        // A control its screen sets as it is shown (the check box of a maintenance code the whole
-        // job holds) is looked at as the element opened again shows it.
+        if (reopened && shows(reopened)) continue;
         if (!shownAgain) shownAgain.emplace(r_.ReadUnder(r_.stored, r_.session.job.RunTypeLetter));
         if (shows(shownAgain->Shown(choice.form))) continue;
         ValueLeftOut value;
@@ -372,8 +385,9 @@ void Check::Materials() {
             // The value the material held as read, under the number it was read as.
             const int read = now.NumberAsRead(k);
             const std::string& was = read > 0 ? r_.heldReading.Text({kMaterialList, entry.first, read}) : NoText();
-            // A material's value the records question names with its records goes with them.
-            if (InRecords(wholeRecords_, screen->ValueAsWritten(entry))) continue;
+            // A material's value the records question names with its records goes with them; one the
+            // user typed is no value of those records, whatever number they hold elsewhere.
+            if (was == entry.second && InRecords(wholeRecords_, screen->ValueAsWritten(entry))) continue;
             // One the held block stored without any of the user's actions loses too goes by the run
             // type or the block's own form.
             bool plainLoss = false;

@@ -556,6 +556,15 @@ bool IsCommentLine(std::string_view name, const std::string& block, int count) {
 
 }  // namespace
 
+std::vector<std::string> ScreenModel::CommentLinesBeside(std::string_view box) const {
+    std::vector<std::string> lines;
+    for (const CommentBlock& block : commentBlocks_) {
+        if (!IsCommentLine(box, block.name, block.count)) continue;
+        for (std::uint32_t line : block.lines) lines.push_back(controls_[line].name);
+    }
+    return lines;
+}
+
 void ScreenModel::EmptyCommentBlock(std::string_view name) {
     for (const CommentBlock& block : commentBlocks_) {
         if (block.name != name) continue;
@@ -754,6 +763,7 @@ std::string ScreenModel::Click(const std::string& name) {
     const bool page = c.kind == ControlKind::Option && c.name.starts_with("tab");
     const bool choice = !page && (c.kind == ControlKind::CheckBox || (c.kind == ControlKind::Option && !c.value));
     if (!page) BeginAction();
+    if (choice && InElementVisit()) NoteChoiceStart(c);
     if (c.kind == ControlKind::CheckBox) {
         c.value = !c.value;
         MarkChanged();
@@ -775,6 +785,7 @@ void ScreenModel::UserSelectItem(const std::string& name, int index) {
     const Control& c = At(name);
     const int was = c.listIndex;
     BeginAction();
+    if (InElementVisit()) NoteChoiceStart(c);
     MarkChanged();
     SetListIndex(name, index);
     if (c.listIndex != was && InElementVisit()) {
@@ -856,6 +867,18 @@ void ScreenModel::NoteSeen() const {
     }
     for (const auto& [name, grid] : grids_)
         if (!Find(name) || Shown(name)) visit.seen[ScreenBox{FormName(), name}] = {screen, {}};
+}
+
+void ScreenModel::NoteChoiceStart(const Control& c) {
+    auto& start = session_.elements.visit.choiceStart;
+    if (c.kind != ControlKind::Option) {
+        start.try_emplace(ScreenBox{FormName(), c.name}, c.value, c.listIndex);
+        return;
+    }
+    for (const Control& other : controls_)
+        if (&other == &c || (other.kind == ControlKind::Option && !c.group.empty() && other.group == c.group &&
+                             other.container == c.container))
+            start.try_emplace(ScreenBox{FormName(), other.name}, other.value, other.listIndex);
 }
 
 void ScreenModel::NoteChoice(const Control& c, std::string phrase) {

@@ -290,6 +290,8 @@ class ScreenModel {
     // pulled up into an emptied one; a line that is empty already is left as it is, which is
     // what emptying it again would leave.
     void EmptyCommentBlock(std::string_view name);
+    // The lines of the block of comment lines the box is one of, in order; none for another box.
+    std::vector<std::string> CommentLinesBeside(std::string_view box) const;
 
     // Grids of the screen, by name.
     GridModel& AddGrid(const std::string& name, GridModel grid);
@@ -637,6 +639,9 @@ class ScreenModel {
     void EndAction(const Control* own, bool allOwn = false);
     // Notes the choice the action in progress makes with control `c`.
     void NoteChoice(const Control& c, std::string phrase);
+    // Notes how the control (an option: every option of its group) stood before the user's first
+    // choice on it.
+    void NoteChoiceStart(const Control& c);
     // Notes how the boxes, lists and tables of the screen that hold a value stand before the
     // user's eyes (ElementVisit::seen).
     void NoteSeen() const;
