@@ -48,6 +48,9 @@ struct UsersUnit {
     // Of the units an insert pushed a value of off the table (HeldCells::PushedOut): one an Insert
     // Row (of a row, or of a point) pushed off.
     bool missed = false;
+    // Of the units a cell command moved apart (HeldCells::MovedApart): where the value of each slot
+    // stands now, counted among the units that hold a value (-1: it stands no more).
+    std::vector<int> among = {};
 };
 
 // A row or point of the grid as it stands, which the store writes: its values, and whether it is
@@ -136,6 +139,11 @@ class HeldCells {
     std::vector<UsersUnit> PushedOut() const;
     // The held values an Insert Cell pushed off the end of the table, in their order.
     std::vector<PushedCell> PushedCells() const;
+    // The held rows or points whose values the grid's cell commands moved apart, which no action of
+    // the user's made his own: the values of each that stand in the grid stand in more than one of
+    // its rows or points now (Delete Cell moving a row's elevation up into the row before, away
+    // from the row's other values).
+    std::vector<UsersUnit> MovedApart() const;
 
     // What became of the held value `text` that the cell (row, col) showed when the cells were
     // first followed.

@@ -56,8 +56,9 @@
 //   was typed into it.
 // - Delete Cell: on a table of one value a point (a hydrograph's discharges, a raintable's values,
 //   several to a record) as Delete Row, the value deleted the point taken out; on a table of
-//   several values a row, the values the user took out go, and any other value that goes is in a
-//   record the question names.
+//   several values a row, the values the user took out go, and any other value that goes is named:
+//   alone, in the values question (the values of a row whose elevation moved up into the row
+//   before, away from them), or in a record the records question names.
 // - A value typed over the cell alone: the stored table is the baseline's with that one value
 //   changed to the value typed (the record's field that holds the clicked column, found by its
 //   values in the baseline's rows; the point's value of the clicked row), the rest of the block as
@@ -1163,20 +1164,27 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         if (c.grid->workedOut)
             for (std::vector<Item>& d : due) c.grid->workedOut(d);
         if (deleteCell && !single && !deletedField) {
-            // The values that go, beyond the one taken out, each in a record the question names.
+            // The values that go, beyond the one taken out, each named: alone, by its cell, in the
+            // values question (a row whose value the command moved up into a row that is stored,
+            // away from its others, which go), or in a record the records question names.
             ValuesGone values = ValuesLess(was.items, now.items, texts.front());
-            for (const ShownMessage& q : after.questions)
+            auto named = [&values](std::string_view v) {
+                std::erase_if(values.gone, [&, done = false](const std::string& g) mutable {
+                    if (done || !SameValue(g, TrimView(v))) return false;
+                    return done = true;
+                });
+            };
+            for (const ShownMessage& q : after.questions) {
+                for (const NamedLine& n : NamedLines(q))
+                    if (n.kind == NamedLine::Value) named(n.value);
                 for (const std::string& record : q.records) {
                     const auto row = std::find_if(held.rows.begin(), held.rows.end(),
                                                   [&](const auto& r) { return r.first == TrimRight(record); });
                     if (row == held.rows.end()) continue;
                     for (const Item& item : row->second)
-                        for (const std::string& v : item)
-                            std::erase_if(values.gone, [&, done = false](const std::string& g) mutable {
-                                if (done || !SameValue(g, TrimView(v))) return false;
-                                return done = true;
-                            });
+                        for (const std::string& v : item) named(v);
                 }
+            }
             if (values.added || !values.gone.empty())
                 Fail("stored wrong", where,
                      "the " + std::string(c.grid->keyword) + " table is stored as " + Render(now.items) +
@@ -1310,8 +1318,18 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                      (c.grid->values ? " points" : " rows"));
         else if (c.command != RowCommand::DeleteCell || c.grid->values == 1)
             // Delete Cell on a table of several values a row moves values of other rows into new
-            // rows, which the writer may not keep: a record whose values do not stand may be named.
+            // rows, which the writer may not keep: a record whose values do not stand may be named,
+            // where none of them stays (each is a value that went, the user's own among them); one
+            // some of whose values stay, moved into another row, has the others named alone.
             Fail("named another record of the table", where, "named the record \"" + n.line + "\"");
+        else if (Values left = gone; !std::all_of(rest.begin(), rest.end(), [&](const Item& item) {
+                     return std::all_of(item.begin(), item.end(), [&](const std::string& v) {
+                         return TrimView(v).empty() || TakeOne(left, v);
+                     });
+                 }))
+            Fail("named a record whose values stay", where,
+                 "named the record \"" + n.line + "\", some of whose values " + Render(rest) +
+                     " the stored table holds");
     }
 
     // Every row holding a value of every grid the element's screens reach, each command.

@@ -113,10 +113,41 @@ TEST(HeldCells, ARowPushedOffByAnInsertRowIsMissedWhole) {
     Press(grid, held, editing, &GridCellEditing::InsertRow, 1, 2, false, true);
     EXPECT_TRUE(Own(held).empty());
     EXPECT_TRUE(held.PushedCells().empty());
+    EXPECT_TRUE(held.MovedApart().empty());
     ASSERT_EQ(held.PushedOut().size(), 1u);
     EXPECT_TRUE(held.PushedOut()[0].missed);
     EXPECT_EQ(held.PushedOut()[0].index, 3);
     EXPECT_EQ(held.FateOf(1, 4, "300").kind, HeldCellFate::PushedOut);
+}
+
+// A table of three values a row (elevation, discharge, storage). Delete Cell on the second row's
+// elevation moves the third row's up into the second row, away from the third row's other values:
+// the third row is moved apart, each of its values with where it stands now among the rows that
+// hold a value; the second row, whose elevation the user took out, is not, and neither is a row
+// whose values a command moved together.
+TEST(HeldCells, DeleteCellMovesTheValuesOfTheRowsBelowApart) {
+    GridEditRules rules;
+    rules.lastRow = 4;
+    rules.lastCol = 3;
+    rules.rowColumns = {1, 2, 3};
+    const GridCellEditing editing(rules);
+    GridModel grid(5, 4);
+    const char* rows[][3] = {{"1000.0", "0.0", "0.0"}, {"1010.0", "45.0", "40.0"}, {"1020.0", "80.0", "200.0"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) grid.SetText(r + 1, c + 1, rows[r][c]);
+    HeldCells held(grid, TableUnits::Of(editing.Rules(), 0));
+    Press(grid, held, editing, &GridCellEditing::InsertRow, 1, 1, false, true);
+    EXPECT_TRUE(held.MovedApart().empty());
+    Press(grid, held, editing, &GridCellEditing::DeleteRow, 1, 1, true, true);
+    Press(grid, held, editing, &GridCellEditing::DeleteCell, 2, 1, true);
+    ASSERT_EQ(grid.Text(2, 1), "1020.0");
+    EXPECT_EQ(grid.Text(3, 1), "");
+    const std::vector<UsersUnit> apart = held.MovedApart();
+    ASSERT_EQ(apart.size(), 1u);
+    EXPECT_EQ(apart[0].index, 2);
+    EXPECT_EQ(apart[0].values, (std::vector<std::string>{"1020.0", "80.0", "200.0"}));
+    EXPECT_EQ(apart[0].among, (std::vector<int>{1, 2, 2}));
+    EXPECT_TRUE(Own(held).empty());
 }
 
 // Each held cell, asked by where it stood and what it held when the cells were first followed: the
