@@ -187,7 +187,7 @@ std::vector<UsersUnit> HeldCells::PushedOut() const { return following_ ? Comput
 std::vector<PushedCell> HeldCells::PushedCells() const {
     std::vector<PushedCell> out;
     for (const Held& h : held_) {
-        if (h.fate != Fate::PushedOut || h.withRow || h.changed || h.answered) continue;
+        if (h.fate != Fate::PushedOut || h.changed || h.answered) continue;
         const auto [row, col] = units_.Cell(h.unit, h.slot);
         out.push_back({row, col, h.text});
     }

@@ -61,8 +61,8 @@ struct GridUnit {
     bool own = false;
 };
 
-// A held value that an Insert Cell pushed off the end of the table, untouched by the user before
-// it went, at the cell it stood in when the grid's cells were first followed.
+// A held value that an insert pushed off the end of the table, untouched by the user before it
+// went, at the cell it stood in when the grid's cells were first followed.
 struct PushedCell {
     int row = 0;
     int col = 0;
@@ -137,7 +137,9 @@ class HeldCells {
     // action of the user's took out: each goes from the table unless a question names it (one an
     // Insert Row pushed off whole is `missed`).
     std::vector<UsersUnit> PushedOut() const;
-    // The held values an Insert Cell pushed off the end of the table, in their order.
+    // The held values an insert pushed off the end of the table, in their order: each goes alone,
+    // unless a question names the record that held it whole (a row, or a record of points none of
+    // which stays).
     std::vector<PushedCell> PushedCells() const;
     // The held rows or points whose values the grid's cell commands moved apart, which no action of
     // the user's made his own: the values of each that stand in the grid stand in more than one of

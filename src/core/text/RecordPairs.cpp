@@ -735,14 +735,21 @@ class TablePairing {
         pair.packed = true;
         bool lost = false;
         bool taken = false;
+        // Whether a point of the row stands in the stored table: a point an Insert Row pushed off
+        // the table beside it goes alone then, as a point an Insert Cell pushed a value of does.
+        bool stays = false;
+        for (std::size_t k = nextPoint; k < mine_.points.size() && mine_.points[k].row == r; ++k)
+            stays = stays || (!pointGone_[k] && pointPair_[k] >= 0);
         for (; nextPoint < mine_.points.size() && mine_.points[nextPoint].row == r; ++nextPoint) {
             const Point& p = mine_.points[nextPoint];
             const int j = pointPair_[nextPoint];
-            taken = taken || pointTaken_[nextPoint] || pointShort_[nextPoint];
-            lost = lost || (!pointTaken_[nextPoint] && !pointShort_[nextPoint] && j < 0);
-            // A point an Insert Cell pushed a value of off the table: each of its values goes with
-            // no text of its own, to be judged by the box that showed it.
-            if (pointShort_[nextPoint])
+            const bool missed = pointGone_[nextPoint] && !pointTaken_[nextPoint] && !pointShort_[nextPoint];
+            const bool alone = pointShort_[nextPoint] || (missed && stays);
+            taken = taken || pointTaken_[nextPoint] || alone;
+            lost = lost || (!pointTaken_[nextPoint] && !alone && j < 0);
+            // A point an insert pushed a value of off the table, which goes alone: each of its values
+            // goes with no text of its own, to be judged by the box that showed it.
+            if (alone)
                 for (int v = 0; v < packing_->values; ++v)
                     if (!PointValue(pair.before, *packing_, p.slot, v).empty())
                         pair.fields.emplace_back(packing_->from + 10 * (p.slot * packing_->values + v),

@@ -1223,12 +1223,14 @@ TEST(PushedOff, TheLastDischargeOfAFullHydrographIsNamedByItsCell) {
                          "The HYD record is stored without it.\n");
 }
 
-// A row or cell command that leaves some values of a held row where the grid moved them and takes
-// the others out of the table: Delete Cell moving the elevation of the example's last row up into
-// the row before, which is stored, away from the row's other values, which a row without an
-// elevation no longer keeps. The values that go are named alone in the values question, by the
-// cells they stood in, and no record is; those stored where the grid moved them are named by
-// neither question.
+// A row or cell command that leaves some values of a held row, or of the record that packs a held
+// point, where the grid moved them and takes the others out of the table: Delete Cell moving the
+// elevation of the example's last row up into the row before, which is stored, away from the
+// row's other values, which a row without an elevation no longer keeps; Insert Row pushing a point
+// (a discharge) off the end of a full table whose record keeps its other points. The values that
+// go are named alone in the values question, by the cells they stood in, and no record is; those
+// stored where the grid moved them are named by neither question. A record none of whose values
+// stays (the row Insert Row pushes off a full structure table) is named whole, as before.
 struct PartOfARecordCase {
     const char* name;
     std::function<std::string()> text;
@@ -1266,6 +1268,36 @@ const PartOfARecordCase kPartsOfRecords[] = {
      {},
      {"                    1000.0              0.0                 0.0",
       "                    1020.0              45.0                40.0"}},
+    {"PointInsertedIntoAFullMaterial", FileText("sweep/material-of-twenty-one-points.KCF"), "DC",
+     AuxMaterialScreen::kFormName, &ScreenModel::InsertTableRow, 1, 2, {},
+     "The screens of the Structure \"DC\" hold values that are not stored:\n"
+     "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "Material 1, Station, Ft., column 21: 200\n"
+     "Material 1, Elev., Ft., column 21: 1004\n"
+     "The ASCOORD record is stored without them.\n",
+     {},
+     {"          180       1006      190       1005"}},
+    {"DischargeInsertedIntoAFullHydrograph",
+     [] {
+         return WithTableRows(
+             ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + kRaintablesAndHydrographsB3).value_or(""),
+             "HYD       1                   Principal spillway hydrograph of W2", 1,
+             RowsOfFive(HydrographTableScreen::kRows, [](int k) { return std::to_string(k + 1); }));
+     },
+     "W2", HydrographTableScreen::kFormName, &ScreenModel::InsertTableRow, 2, 1, {{1, "1.5"}},
+     "The screens of the Subwatershed \"W2\" hold a value that is not stored:\n"
+     "On the \"Hydrograph Data Table\" screen:\n"
+     "Principal Spillway hydrograph, row 4999, Discharge, cfs: 4999\n"
+     "The HYD record is stored without it.\n",
+     {},
+     {"                    1         1.5       2         3         4",
+      "                    4995      4996      4997      4998      5000"}},
+    {"RowInsertedIntoAFullStructureTable", FileText("sweep/structure-table-of-twenty-rows.KCF"), "S1",
+     StructureTableScreen::kFormName, &ScreenModel::InsertTableRow, 15, 1, {{1, "1006.75"}, {3, "135.0"}, {4, "94.5"}},
+     "",
+     {"                    1009.5              190.0               133.0"},
+     {"                    1006.75             135.0               94.5",
+      "                    1009.0              180.0               126.0"}},
 };
 
 class PartOfARecord : public testing::TestWithParam<PartOfARecordCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "screens/GridCellEditing.h"
@@ -104,15 +105,20 @@ TEST(HeldCells, AValuePushedOffTheTableByAnInsertIsNotTheUsers) {
     EXPECT_FALSE(held.PushedOut()[0].missed);
 }
 
-// A row (or point) that an Insert Row pushes off the end of a full table is missed whole: no value
-// of it is named alone.
-TEST(HeldCells, ARowPushedOffByAnInsertRowIsMissedWhole) {
+// A row (or point) that an Insert Row pushes off the end of a full table is missed: the pairing
+// names its record whole where no other value of that record stays. Its values are known by the
+// cells they stood in, to be named alone where the record keeps others (a point packed beside
+// points that stay).
+TEST(HeldCells, ARowPushedOffByAnInsertRowIsMissedAndKnownByItsCells) {
     const GridCellEditing editing(Points());
     GridModel grid = Profile({{"0", "1010"}, {"100", "1012"}, {"200", "1012"}, {"300", "1014"}});
     HeldCells held(grid, TableUnits::Of(editing.Rules(), 2));
     Press(grid, held, editing, &GridCellEditing::InsertRow, 1, 2, false, true);
     EXPECT_TRUE(Own(held).empty());
-    EXPECT_TRUE(held.PushedCells().empty());
+    const std::vector<PushedCell> cells = held.PushedCells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(std::make_tuple(cells[0].row, cells[0].col, cells[0].text), std::make_tuple(1, 4, std::string("300")));
+    EXPECT_EQ(std::make_tuple(cells[1].row, cells[1].col, cells[1].text), std::make_tuple(2, 4, std::string("1014")));
     EXPECT_TRUE(held.MovedApart().empty());
     ASSERT_EQ(held.PushedOut().size(), 1u);
     EXPECT_TRUE(held.PushedOut()[0].missed);

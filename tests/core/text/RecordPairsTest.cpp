@@ -257,6 +257,30 @@ struct MovedRowsKeys : RecordKeys {
     }
 };
 
+// A point an Insert Row pushed off the end of a full table goes alone where its record keeps other
+// points: the record has a place, and each value of the point goes with no text, to be judged by
+// the box that showed it. A record all of whose points went is without a place.
+TEST(RecordPairs, APointPushedOffGoesAloneWhereItsRecordKeepsOthers) {
+    const std::string head = "ASCOORD    1        CLAY LOAM N";
+    const std::string row1 = "          0         1010      100       1012      200       1012";
+    const std::string row2 = "          300       1000";
+    MovedRowsKeys keys;
+    keys.keyword = "ASCOORD";
+    keys.pushed = {{{"200", "1012"}, 2, true}};
+    const std::string twoPoints = "          0         1010      100       1012";
+    std::vector<RecordPair> pairs =
+        RecordPairs(Block({head, row1, "ENDTABLE"}), Block({head, twoPoints, "ENDTABLE"}), &keys);
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_TRUE(pairs[1].Kept());
+    EXPECT_EQ(pairs[1].fields, (std::vector<std::pair<int, std::string_view>>{
+                                   {11, "0"}, {21, "1010"}, {31, "100"}, {41, "1012"}, {51, ""}, {61, ""}}));
+    keys.pushed = {{{"300", "1000"}, 3, true}};
+    pairs = RecordPairs(Block({head, row1, row2, "ENDTABLE"}), Block({head, row1, "ENDTABLE"}), &keys);
+    ASSERT_EQ(pairs.size(), 4u);
+    EXPECT_TRUE(pairs[1].Kept());
+    EXPECT_FALSE(pairs[2].Kept());
+}
+
 // Delete Cell on the second row's elevation moves the third row's up into the second row, and the
 // third row, left without its elevation, is not stored: no stored row stands in its place. Where a
 // value of it stands in the stored table where the grid moved it, it goes field by field, each
