@@ -31,10 +31,12 @@ void ForEachTableHeaded(const ElementVisit* visit, std::string_view keyword, std
         if (HeadsTheTable(keyword, head, table.first, table.second)) f(cells);
 }
 
-// The rows of `units` (the user's own, or those pushed off the table) as the pairing takes them.
+// The rows of `units` (the user's own, those pushed off the table, or those moved apart) as the
+// pairing takes them.
 std::vector<UsersRow> AsUsersRows(std::vector<UsersUnit> units) {
     std::vector<UsersRow> out;
-    for (UsersUnit& unit : units) out.push_back({std::move(unit.values), unit.index, unit.missed});
+    for (UsersUnit& unit : units)
+        out.push_back({std::move(unit.values), unit.index, unit.missed, std::move(unit.among)});
     return out;
 }
 
@@ -63,6 +65,14 @@ std::vector<UsersRow> ElementRecordKeys::PushedOut(std::string_view keyword, std
     std::vector<UsersRow> out;
     ForEachTableHeaded(visit_, keyword, head, [&](const HeldCells& cells) {
         for (UsersRow& row : AsUsersRows(cells.PushedOut())) out.push_back(std::move(row));
+    });
+    return out;
+}
+
+std::vector<UsersRow> ElementRecordKeys::MovedApart(std::string_view keyword, std::string_view head) const {
+    std::vector<UsersRow> out;
+    ForEachTableHeaded(visit_, keyword, head, [&](const HeldCells& cells) {
+        for (UsersRow& row : AsUsersRows(cells.MovedApart())) out.push_back(std::move(row));
     });
     return out;
 }

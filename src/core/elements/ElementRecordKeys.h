@@ -1,7 +1,8 @@
 // What the element's screens know of its records when it is stored (RecordKeys): which held
 // material a stored material's records stand for, the rows and points of its tables the user
 // made his own (took out with the tables' own Delete Row and Delete Cell, typed over, emptied or
-// pasted over), and those an insert pushed a value of off the end of the table.
+// pasted over), those an insert pushed a value of off the end of the table, and those whose
+// values a cell command moved apart.
 #pragma once
 
 #include <optional>
@@ -29,6 +30,7 @@ class ElementRecordKeys final : public RecordKeys {
     std::vector<UsersRow> TakenOut(std::string_view keyword, std::string_view head) const override;
     std::vector<WrittenRow> WrittenRows(std::string_view keyword, std::string_view head) const override;
     std::vector<UsersRow> PushedOut(std::string_view keyword, std::string_view head) const override;
+    std::vector<UsersRow> MovedApart(std::string_view keyword, std::string_view head) const override;
     const MaterialRecordKeys* Materials() const { return materials_ ? &*materials_ : nullptr; }
 
   private:

@@ -70,7 +70,7 @@ class Check {
     void ChoicesMade();
     void Materials();
     void Hydrographs();
-    // The values an Insert Cell pushed off the end of the table of one item of a list (a material's
+    // The values an insert pushed off the end of the table of one item of a list (a material's
     // coordinates, a hydrograph) that `screen` shows: each by the cell it stood in as it was read,
     // after the item's name, unless a record the records question names whole holds it.
     void PushedCellsOf(const HeldCells& held, const ScreenModel& screen, const std::string& caption,
@@ -180,7 +180,7 @@ std::string Check::RecordGiving(const ScreenBox& box, const std::string& text) c
 // before the user's eyes, is the user's; one the element opened again shows as it was is stored
 // (moved into another record), and so is a cell's value that a table's Insert or Delete moved
 // within the grid, where the element opened again shows it there; the rest is named. A cell's value
-// that an Insert Cell pushed off the end of its table is named by that cell, whatever it shows now.
+// that an insert pushed off the end of its table is named by that cell, whatever it shows now.
 void Check::FieldThatWent(const FieldChanged& field) {
     if (namedWhole_.count(TrimView(field.line)) || MovedOnPurpose(field, r_.stored)) return;
     const FieldBoxes boxes = boxes_.Of(field);
@@ -403,7 +403,7 @@ void Check::Materials() {
             value.choice = plainLoss ? std::string() : naming_.ChoiceSince(0);
             done_.emplace_back(0, std::move(value));
         }
-        // The values an Insert Cell pushed off the end of its coordinates, which neither the material
+        // The values an insert pushed off the end of its coordinates, which neither the material
         // now nor the one opened again holds: each by the cell it stood in as it was read.
         const int read = now.NumberAsRead(k);
         const auto& tables = r_.visit.heldCells;
@@ -437,7 +437,7 @@ void Check::Hydrographs() {
         value.choice = naming_.ChoiceSince(0);
         done_.emplace_back(0, std::move(value));
     }
-    // The discharges an Insert Cell pushed off the end of a hydrograph, which neither the hydrograph
+    // The discharges an insert pushed off the end of a hydrograph, which neither the hydrograph
     // now nor the one opened again holds: each by the cell it stood in as it was read, under the name
     // of the slot the held block's reading put its table in.
     const HydrographSlots& slots = r_.heldReading.Of().hydrographs;

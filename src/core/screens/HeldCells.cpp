@@ -187,9 +187,56 @@ std::vector<UsersUnit> HeldCells::PushedOut() const { return following_ ? Comput
 std::vector<PushedCell> HeldCells::PushedCells() const {
     std::vector<PushedCell> out;
     for (const Held& h : held_) {
-        if (h.fate != Fate::PushedOut || h.withRow || h.changed || h.answered) continue;
+        if (h.fate != Fate::PushedOut || h.changed || h.answered) continue;
         const auto [row, col] = units_.Cell(h.unit, h.slot);
         out.push_back({row, col, h.text});
+    }
+    return out;
+}
+
+std::vector<UsersUnit> HeldCells::MovedApart() const {
+    std::vector<UsersUnit> out;
+    if (!following_) return out;
+    // Each unit's place among the units that hold a value, and where each held cell stands now.
+    const int count = units_.Count();
+    std::vector<int> among(static_cast<std::size_t>(count), -1);
+    for (int u = 0, k = 0; u < count; ++u)
+        if (Holds(mirror_, u)) among[static_cast<std::size_t>(u)] = k++;
+    std::vector<int> now(held_.size(), -1);
+    origins_.ForEachFilled([&](int row, int col, const std::string&) {
+        const std::optional<int> id = IdAt(origins_, row, col);
+        const std::optional<std::pair<int, int>> place = UnitOf(row, col);
+        if (id && place && mirror_.Text(row, col) == held_[static_cast<std::size_t>(*id)].text)
+            now[static_cast<std::size_t>(*id)] = among[static_cast<std::size_t>(place->first)];
+    });
+    for (std::size_t k = 0; k < heldUnits_.size(); ++k) {
+        const std::vector<int>& ids = heldUnits_[k];
+        // One the user made his own, or one an insert pushed a value of off the table, goes otherwise.
+        if (std::any_of(ids.begin(), ids.end(), [&](int id) {
+                const Held& h = held_[static_cast<std::size_t>(id)];
+                return h.changed || h.fate == Fate::PushedOut;
+            }))
+            continue;
+        int first = -1;
+        bool apart = false;
+        for (int id : ids) {
+            const Held& h = held_[static_cast<std::size_t>(id)];
+            const int at = now[static_cast<std::size_t>(id)];
+            if (h.answered || h.fate != Fate::There || at < 0) continue;
+            if (first < 0) first = at;
+            apart = apart || at != first;
+        }
+        if (!apart) continue;
+        UsersUnit unit;
+        unit.index = static_cast<int>(k);
+        unit.values.assign(static_cast<std::size_t>(units_.Slots()), std::string());
+        unit.among.assign(static_cast<std::size_t>(units_.Slots()), -1);
+        for (int id : ids) {
+            const Held& h = held_[static_cast<std::size_t>(id)];
+            unit.values[static_cast<std::size_t>(h.slot)] = h.text;
+            unit.among[static_cast<std::size_t>(h.slot)] = now[static_cast<std::size_t>(id)];
+        }
+        out.push_back(std::move(unit));
     }
     return out;
 }

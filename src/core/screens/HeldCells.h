@@ -48,6 +48,9 @@ struct UsersUnit {
     // Of the units an insert pushed a value of off the table (HeldCells::PushedOut): one an Insert
     // Row (of a row, or of a point) pushed off.
     bool missed = false;
+    // Of the units a cell command moved apart (HeldCells::MovedApart): where the value of each slot
+    // stands now, counted among the units that hold a value (-1: it stands no more).
+    std::vector<int> among = {};
 };
 
 // A row or point of the grid as it stands, which the store writes: its values, and whether it is
@@ -58,8 +61,8 @@ struct GridUnit {
     bool own = false;
 };
 
-// A held value that an Insert Cell pushed off the end of the table, untouched by the user before
-// it went, at the cell it stood in when the grid's cells were first followed.
+// A held value that an insert pushed off the end of the table, untouched by the user before it
+// went, at the cell it stood in when the grid's cells were first followed.
 struct PushedCell {
     int row = 0;
     int col = 0;
@@ -134,8 +137,15 @@ class HeldCells {
     // action of the user's took out: each goes from the table unless a question names it (one an
     // Insert Row pushed off whole is `missed`).
     std::vector<UsersUnit> PushedOut() const;
-    // The held values an Insert Cell pushed off the end of the table, in their order.
+    // The held values an insert pushed off the end of the table, in their order: each goes alone,
+    // unless a question names the record that held it whole (a row, or a record of points none of
+    // which stays).
     std::vector<PushedCell> PushedCells() const;
+    // The held rows or points whose values the grid's cell commands moved apart, which no action of
+    // the user's made his own: the values of each that stand in the grid stand in more than one of
+    // its rows or points now (Delete Cell moving a row's elevation up into the row before, away
+    // from the row's other values).
+    std::vector<UsersUnit> MovedApart() const;
 
     // What became of the held value `text` that the cell (row, col) showed when the cells were
     // first followed.

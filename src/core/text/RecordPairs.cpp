@@ -598,6 +598,8 @@ class TablePairing {
         pointOwn_.assign(theirs_.points.size(), false);
         if (keys && held.head.data()) MarkStoredOwn(keys->WrittenRows(held.keyword, held.head));
         PairRecords(keys);
+        rowApart_.assign(mine_.rows.size(), false);
+        if (known) MarkApart(keys->MovedApart(held.keyword, held.head));
         if (packing_ && PackedRowsOf(stored_->keyword)) PairPoints();
     }
 
@@ -611,12 +613,14 @@ class TablePairing {
                 pair.before = held_.rows[static_cast<std::size_t>(r)];
                 const int j = rowPair_[nextRow];
                 if (j >= 0) pair.after = StoredRow(theirs_.rows[static_cast<std::size_t>(j)]);
-                pair.takenOut = rowTaken_[nextRow] || rowShort_[nextRow];
+                const bool apart = !rowApart_.empty() && rowApart_[nextRow];
+                pair.takenOut = rowTaken_[nextRow] || rowShort_[nextRow] || apart;
                 // A row the user took out that held more than its grid showed: each of its fields
                 // goes with no text of its own, to be judged by the box that showed it. So does each
-                // field of a row an Insert Cell pushed a value of off the table.
+                // field of a row an Insert Cell pushed a value of off the table, and of a row a cell
+                // command moved apart that no stored row stands for.
                 for (int from : rowHidden_[nextRow]) pair.fields.emplace_back(from, std::string_view());
-                if (rowShort_[nextRow]) {
+                if (rowShort_[nextRow] || apart) {
                     const std::vector<std::string_view> values = RowValues(pair.before);
                     for (std::size_t k = 0; k < values.size(); ++k)
                         if (!TrimView(values[k]).empty())
@@ -671,6 +675,30 @@ class TablePairing {
             rowPair_[static_cast<std::size_t>(rows[i])] = pairs[i] < 0 ? -1 : others[static_cast<std::size_t>(pairs[i])];
     }
 
+    // The held rows a cell command moved apart that the pairing left without a place: where a value
+    // of one stands in the stored table where the grid moved it (the stored row at its place among
+    // those that hold a value holds it), the row stands for none of the stored rows, and each of its
+    // values is judged by the box that showed it; where none does, the row is missed whole.
+    // A packed table's points are not rows of their own here.
+    void MarkApart(const std::vector<UsersRow>& moved) {
+        if (moved.empty() || (packing_ && !mine_.points.empty())) return;
+        const std::vector<std::size_t> held = RecordRows(held_, mine_, packing_);
+        const std::vector<std::size_t> stored = RecordRows(*stored_, theirs_, PackedRowsOf(stored_->keyword));
+        for (const UsersRow& row : moved) {
+            const auto index = static_cast<std::size_t>(row.index);
+            if (row.index < 0 || index >= held.size()) continue;
+            const std::size_t k = held[index];
+            if (rowGone_[k] || rowPair_[k] >= 0 || !LeftOver(RowValues(HeldRow(mine_.rows[k])), row.values)) continue;
+            for (std::size_t v = 0; v < row.values.size() && v < row.among.size() && !rowApart_[k]; ++v) {
+                const auto at = static_cast<std::size_t>(row.among[v]);
+                if (row.among[v] < 0 || at >= stored.size() || TrimView(row.values[v]).empty()) continue;
+                const std::vector<std::string_view> there = RowValues(StoredRow(theirs_.rows[stored[at]]));
+                rowApart_[k] = std::any_of(there.begin(), there.end(),
+                                           [&](std::string_view text) { return SameValue(text, row.values[v]); });
+            }
+        }
+    }
+
     // How many values two points, of the held and the stored table, hold alike (blank ones aside
     // where `blanksAlike` is false); a point's values that are all alike make it the same.
     int PointsAlike(const Point& p, const Point& q, bool blanksAlike) const {
@@ -707,14 +735,21 @@ class TablePairing {
         pair.packed = true;
         bool lost = false;
         bool taken = false;
+        // Whether a point of the row stands in the stored table: a point an Insert Row pushed off
+        // the table beside it goes alone then, as a point an Insert Cell pushed a value of does.
+        bool stays = false;
+        for (std::size_t k = nextPoint; k < mine_.points.size() && mine_.points[k].row == r; ++k)
+            stays = stays || (!pointGone_[k] && pointPair_[k] >= 0);
         for (; nextPoint < mine_.points.size() && mine_.points[nextPoint].row == r; ++nextPoint) {
             const Point& p = mine_.points[nextPoint];
             const int j = pointPair_[nextPoint];
-            taken = taken || pointTaken_[nextPoint] || pointShort_[nextPoint];
-            lost = lost || (!pointTaken_[nextPoint] && !pointShort_[nextPoint] && j < 0);
-            // A point an Insert Cell pushed a value of off the table: each of its values goes with
-            // no text of its own, to be judged by the box that showed it.
-            if (pointShort_[nextPoint])
+            const bool missed = pointGone_[nextPoint] && !pointTaken_[nextPoint] && !pointShort_[nextPoint];
+            const bool alone = pointShort_[nextPoint] || (missed && stays);
+            taken = taken || pointTaken_[nextPoint] || alone;
+            lost = lost || (!pointTaken_[nextPoint] && !alone && j < 0);
+            // A point an insert pushed a value of off the table, which goes alone: each of its values
+            // goes with no text of its own, to be judged by the box that showed it.
+            if (alone)
                 for (int v = 0; v < packing_->values; ++v)
                     if (!PointValue(pair.before, *packing_, p.slot, v).empty())
                         pair.fields.emplace_back(packing_->from + 10 * (p.slot * packing_->values + v),
@@ -749,6 +784,8 @@ class TablePairing {
     // Of them, those an Insert Cell pushed a value of off the table.
     std::vector<bool> rowShort_;
     std::vector<bool> pointShort_;
+    // The rows a cell command moved apart that stand for none of the stored rows (MarkApart).
+    std::vector<bool> rowApart_;
     // The stored rows and points that are the user's own.
     std::vector<bool> rowOwn_;
     std::vector<bool> pointOwn_;
@@ -764,6 +801,8 @@ std::vector<UsersRow> RecordKeys::TakenOut(std::string_view, std::string_view) c
 std::vector<WrittenRow> RecordKeys::WrittenRows(std::string_view, std::string_view) const { return {}; }
 
 std::vector<UsersRow> RecordKeys::PushedOut(std::string_view, std::string_view) const { return {}; }
+
+std::vector<UsersRow> RecordKeys::MovedApart(std::string_view, std::string_view) const { return {}; }
 
 std::vector<RecordPair> RecordPairs(std::string_view before, std::string_view after, const RecordKeys* keys) {
     const std::vector<Table> held = TablesOf(before);

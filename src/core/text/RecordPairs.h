@@ -34,9 +34,13 @@ struct UsersRow {
     std::vector<std::string> values;
     int index = -1;
     // Of the rows an insert pushed a value of off the table (RecordKeys::PushedOut): pushed off
-    // whole by an Insert Row, it is missed, and the records question names it; else (an Insert
-    // Cell) each of its values is judged by the box that showed it.
+    // whole by an Insert Row, it is missed, and the records question names its record, unless (a
+    // point) that record keeps other points; else (an Insert Cell) each of its values is judged by
+    // the box that showed it.
     bool missed = false;
+    // Of the rows a cell command moved apart (RecordKeys::MovedApart): where each of its values
+    // stands now, counted among the rows (or points) that hold a value (-1: it stands no more).
+    std::vector<int> among = {};
 };
 
 // A row (or point) of a stored table as the screens wrote it: its values, and whether it is the
@@ -66,9 +70,15 @@ class RecordKeys {
     // None where the screens do not know.
     virtual std::vector<WrittenRow> WrittenRows(std::string_view keyword, std::string_view head) const;
     // The rows (or points) of the held table that an insert pushed a value of off the end of the
-    // table, found as the user's rows are: none is paired. One an Insert Row pushed off is missed;
-    // of one an Insert Cell pushed a value of, each field goes with no text of its own (RecordPair).
+    // table, found as the user's rows are: none is paired. One an Insert Row pushed off is missed,
+    // but for a point whose record keeps other points; of one an Insert Cell pushed a value of, and
+    // of such a point, each field goes with no text of its own (RecordPair).
     virtual std::vector<UsersRow> PushedOut(std::string_view keyword, std::string_view head) const;
+    // The rows of the held table whose values a cell command moved apart into several rows of the
+    // grid, found as the user's rows are: one the pairing leaves without a place goes field by
+    // field where a value of it stands in the stored table where the grid moved it (RecordPair),
+    // and is missed whole where none does.
+    virtual std::vector<UsersRow> MovedApart(std::string_view keyword, std::string_view head) const;
 };
 
 // A record of the held block and the record of the stored block in its place; `after` has no
@@ -82,12 +92,14 @@ struct RecordPair {
     // out that holds more values than its grid showed (a column the layout hides) has each field
     // that holds a value with no text: which of them the user saw go is told by the boxes that
     // showed them. So has a row (or a point) an Insert Cell pushed a value of off the table: the
-    // value pushed off is named by the cell it stood in, the others stand where the grid moved them.
+    // value pushed off is named by the cell it stood in, the others stand where the grid moved them;
+    // a point an Insert Row pushed off, whose row keeps other points; and a row a cell command moved
+    // apart that no stored row stands for, a value of which stands where the grid moved it.
     bool packed = false;
     std::vector<std::pair<int, std::string_view>> fields;
     // The user took the row out (every point of it, in a packed table) with its table's own
-    // Delete Row, or an Insert Cell pushed a value of it off the table: no record stands in its
-    // place, and none is missed.
+    // Delete Row, or an Insert Cell pushed a value of it off the table, or a cell command moved it
+    // apart (as above): no record stands in its place, and none is missed.
     bool takenOut = false;
     // A record stands in its place (`after`), or the user took it out.
     bool Kept() const { return takenOut || after.data() != nullptr; }

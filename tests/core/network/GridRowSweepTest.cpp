@@ -29,12 +29,13 @@
 // first row's storage beside it); and, each press again on a file of its own, by the grid's
 // Previous Screen button and then the Schematic button (or the menu's schematic) of the screen
 // Previous shows. A store that neither way lets through is no case, and is counted, as is a
-// Previous the screen refuses; so is an Insert Row on a table whose last row or point holds a
-// value, which the command pushes out. Insert Cell on a table whose last cell in the order the command shifts (the
-// column's, the row's of a grid of points in columns, or the grid's in reading order) holds a
-// value is swept: it pushes that value off the end. A table of more than 60 rows or points (a long
-// hydrograph) is swept on its first and last dozen and on three dozen spread between: each press
-// opens the file again, some 4 ms, and a hydrograph holds up to 5000 discharges.
+// Previous the screen refuses. Insert Row on a table whose last row or point holds a value is
+// swept: it pushes that row or point off the end. Insert Cell on a table whose last cell in the
+// order the command shifts (the column's, the row's of a grid of points in columns, or the grid's
+// in reading order) holds a value is swept too: it pushes that value off the end. A table of more
+// than 60 rows or points (a long hydrograph) is swept on its first and last dozen and on three
+// dozen spread between: each press opens the file again, some 4 ms, and a hydrograph holds up to
+// 5000 discharges.
 //
 // What the store must do follows from the action alone, measured against the baseline: the same
 // element opened, its grid's screen brought forward the same way and the element left the same
@@ -46,7 +47,10 @@
 // deleted below the first gives way to the ending before it).
 // - Insert Row: the stored block gives the values of the baseline's, and the store names nothing
 //   the baseline did not (a table given as points packed into its records may keep the blank
-//   point in its place).
+//   point in its place). On a full table the row or point pushed off the end goes: the stored
+//   table is the baseline's without it, its values are named (see below), and no record is named
+//   but one all of whose items were pushed off (a record that keeps other points has the point's
+//   values named alone).
 // - Delete Row, with or without a value typed over first, and the row's cells emptied: the stored
 //   block is the baseline's with the values the row or point held as it was read gone from its
 //   table and nothing else changed, but for the values the writer computes from the table (the
@@ -56,8 +60,9 @@
 //   was typed into it.
 // - Delete Cell: on a table of one value a point (a hydrograph's discharges, a raintable's values,
 //   several to a record) as Delete Row, the value deleted the point taken out; on a table of
-//   several values a row, the values the user took out go, and any other value that goes is in a
-//   record the question names.
+//   several values a row, the values the user took out go, and any other value that goes is named:
+//   alone, in the values question (the values of a row whose elevation moved up into the row
+//   before, away from them), or in a record the records question names.
 // - A value typed over the cell alone: the stored table is the baseline's with that one value
 //   changed to the value typed (the record's field that holds the clicked column, found by its
 //   values in the baseline's rows; the point's value of the clicked row), the rest of the block as
@@ -1054,10 +1059,11 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
             TypesAValue(c.command) ? ValueToType(g, *editing, c.at.row, c.at.col, c.command, heldValues) : "";
         const std::string where = Where(*f, c, caption, number, texts, typed);
         const bool counted = c.way == Way::Schematic;  // each press counted once, whichever way it is left
-        if (c.command == RowCommand::Insert && !Blank(RowTexts(g, *editing, ShiftedRows(*editing).back()))) {
-            if (counted) ++full_;
-            return;
-        }
+        // Insert Row on a table whose last row or point holds a value pushes that row or point off the
+        // end: its values as the grid shows them.
+        const std::vector<std::string> last = RowTexts(g, *editing, ShiftedRows(*editing).back());
+        const bool pushesOut = c.command == RowCommand::Insert && !Blank(last);
+        if (counted && pushesOut) ++full_;
         // Insert Cell on a table whose last cell in the order it shifts holds a value pushes that
         // value off the end.
         const bool pushesOff = c.command == RowCommand::InsertCell && LastCellHolds(g, rules, c.at.row, c.at.col);
@@ -1070,13 +1076,16 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         // The items of the table the command takes out (a value a point: each value the row
         // shows), and how many of the table's items stand before them: the rows (or points)
         // holding a value above the one pressed, or their values.
+        // The items Insert Row pushes off the end of a full table stand among them, as the items
+        // that go.
         std::vector<Item> taken;
-        if (TakesTheRowOut(c.command) || deleteCell) {
+        if (TakesTheRowOut(c.command) || deleteCell || pushesOut) {
+            const std::vector<std::string>& out = pushesOut ? last : texts;
             if (single) {
-                for (const std::string& t : texts)
+                for (const std::string& t : out)
                     if (!TrimView(t).empty()) taken.push_back({t});
-            } else if (!Blank(texts)) {
-                taken.push_back(texts);
+            } else if (!Blank(out)) {
+                taken.push_back(out);
             }
         }
         std::size_t place = 0;
@@ -1154,6 +1163,15 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
             // Where the baseline stores no such table, the writer writes none for the value typed.
             if (!was.found) due.push_back(was.items);
         }
+        // Insert Row on a full table: the baseline's table without the items pushed off its end.
+        if (pushesOut) {
+            std::vector<Item> kept = was.items;
+            if (kept.size() >= taken.size() &&
+                std::equal(taken.begin(), taken.end(), kept.end() - static_cast<std::ptrdiff_t>(taken.size()),
+                           [](const Item& out, const Item& item) { return HoldsTexts(item, out); }))
+                kept.erase(kept.end() - static_cast<std::ptrdiff_t>(taken.size()), kept.end());
+            due.push_back(std::move(kept));
+        }
         if (due.empty()) due.push_back(was.items);
         // Delete Cell on a table whose screen works out its values from the others: its field moved
         // up by one from the cell, and then worked out, which may give back the value deleted.
@@ -1163,20 +1181,27 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         if (c.grid->workedOut)
             for (std::vector<Item>& d : due) c.grid->workedOut(d);
         if (deleteCell && !single && !deletedField) {
-            // The values that go, beyond the one taken out, each in a record the question names.
+            // The values that go, beyond the one taken out, each named: alone, by its cell, in the
+            // values question (a row whose value the command moved up into a row that is stored,
+            // away from its others, which go), or in a record the records question names.
             ValuesGone values = ValuesLess(was.items, now.items, texts.front());
-            for (const ShownMessage& q : after.questions)
+            auto named = [&values](std::string_view v) {
+                std::erase_if(values.gone, [&, done = false](const std::string& g) mutable {
+                    if (done || !SameValue(g, TrimView(v))) return false;
+                    return done = true;
+                });
+            };
+            for (const ShownMessage& q : after.questions) {
+                for (const NamedLine& n : NamedLines(q))
+                    if (n.kind == NamedLine::Value) named(n.value);
                 for (const std::string& record : q.records) {
                     const auto row = std::find_if(held.rows.begin(), held.rows.end(),
                                                   [&](const auto& r) { return r.first == TrimRight(record); });
                     if (row == held.rows.end()) continue;
                     for (const Item& item : row->second)
-                        for (const std::string& v : item)
-                            std::erase_if(values.gone, [&, done = false](const std::string& g) mutable {
-                                if (done || !SameValue(g, TrimView(v))) return false;
-                                return done = true;
-                            });
+                        for (const std::string& v : item) named(v);
                 }
+            }
             if (values.added || !values.gone.empty())
                 Fail("stored wrong", where,
                      "the " + std::string(c.grid->keyword) + " table is stored as " + Render(now.items) +
@@ -1273,17 +1298,26 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
             return;
         }
         if (n.kind == NamedLine::Row) {
-            if (insertCell && holdsAValueGone(RowLineValues(n.line))) return;
+            if ((insertCell || insert) && holdsAValueGone(RowLineValues(n.line))) return;
             Fail(insert ? "named a row left out after Insert Row" : "named a row left out", where,
                  "named \"" + n.line + "\"");
             return;
         }
-        if (insert) {
-            Fail("named records after Insert Row", where, "named the record \"" + n.line + "\"");
-            return;
-        }
         const auto row = std::find_if(held.rows.begin(), held.rows.end(),
                                       [&](const auto& r) { return r.first == n.line; });
+        // The record's items less those the command took out (or pushed off the end of the table).
+        std::vector<Item> rest = row == held.rows.end() ? std::vector<Item>() : row->second;
+        for (const Item& out : taken) {
+            const auto gone =
+                std::find_if(rest.begin(), rest.end(), [&](const Item& item) { return HoldsTexts(item, out); });
+            if (gone != rest.end()) rest.erase(gone);
+        }
+        if (insert) {
+            // Only a record none of whose items stays: all of it pushed off the end of a full table.
+            if (row == held.rows.end() || !rest.empty())
+                Fail("named records after Insert Row", where, "named the record \"" + n.line + "\"");
+            return;
+        }
         if (row == held.rows.end()) {
             Fail("named another record", where, "named the record \"" + n.line + "\"");
             return;
@@ -1294,13 +1328,6 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                 Fail("named records after Insert Cell", where, "named the record \"" + n.line + "\"");
             return;
         }
-        // The record's items less those the command took out.
-        std::vector<Item> rest = row->second;
-        for (const Item& out : taken) {
-            const auto gone =
-                std::find_if(rest.begin(), rest.end(), [&](const Item& item) { return HoldsTexts(item, out); });
-            if (gone != rest.end()) rest.erase(gone);
-        }
         if (rest.empty())
             Fail("named the row or point deleted", where, "named the record \"" + n.line + "\"");
         else if (StandsInOrder(rest, now.items))
@@ -1310,8 +1337,18 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
                      (c.grid->values ? " points" : " rows"));
         else if (c.command != RowCommand::DeleteCell || c.grid->values == 1)
             // Delete Cell on a table of several values a row moves values of other rows into new
-            // rows, which the writer may not keep: a record whose values do not stand may be named.
+            // rows, which the writer may not keep: a record whose values do not stand may be named,
+            // where none of them stays (each is a value that went, the user's own among them); one
+            // some of whose values stay, moved into another row, has the others named alone.
             Fail("named another record of the table", where, "named the record \"" + n.line + "\"");
+        else if (Values left = gone; !std::all_of(rest.begin(), rest.end(), [&](const Item& item) {
+                     return std::all_of(item.begin(), item.end(), [&](const std::string& v) {
+                         return TrimView(v).empty() || TakeOne(left, v);
+                     });
+                 }))
+            Fail("named a record whose values stay", where,
+                 "named the record \"" + n.line + "\", some of whose values " + Render(rest) +
+                     " the stored table holds");
     }
 
     // Every row holding a value of every grid the element's screens reach, each command.

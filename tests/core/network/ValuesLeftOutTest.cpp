@@ -1239,6 +1239,134 @@ TEST(PushedOff, TheLastDischargeOfAFullHydrographIsNamedByItsCell) {
                          "The HYD record is stored without it.\n");
 }
 
+// A row or cell command that leaves some values of a held row, or of the record that packs a held
+// point, where the grid moved them and takes the others out of the table: Delete Cell moving the
+// elevation of the example's last row up into the row before, which is stored, away from the
+// row's other values, which a row without an elevation no longer keeps; Insert Row pushing a point
+// (a discharge) off the end of a full table whose record keeps its other points. The values that
+// go are named alone in the values question, by the cells they stood in, and no record is; those
+// stored where the grid moved them are named by neither question. A record none of whose values
+// stays (the row Insert Row pushes off a full structure table) is named whole, as before.
+struct PartOfARecordCase {
+    const char* name;
+    std::function<std::string()> text;
+    const char* id;
+    const char* form;
+    bool (ScreenModel::*command)(const std::string&, const GridCellEditing&);
+    int row;
+    int col;
+    // Typed into cells of the command's row after it, each by its column.
+    std::vector<std::pair<int, std::string>> typed;
+    // The values question's words up to its "Store the element" line; "" where it is not asked.
+    const char* named;
+    // The records the records question names; none where it is not asked.
+    std::vector<std::string> records;
+    // Records the block stored on Yes holds, as they stand (blanks at their end aside).
+    std::vector<std::string> stores;
+};
+
+void PrintTo(const PartOfARecordCase& c, std::ostream* os) { *os << c.name; }
+
+std::function<std::string()> FileText(const char* file) {
+    return [file] {
+        return ReadFileBytes(*file ? std::string(KORVA_TEST_DATA_DIR) + "/" + file : ExamplePath()).value_or("");
+    };
+}
+
+const PartOfARecordCase kPartsOfRecords[] = {
+    {"ElevationDeletedAboveTheExamplesLastRow", FileText(""), "S1", StructureTableScreen::kFormName,
+     &ScreenModel::DeleteTableCell, 2, 1, {},
+     "The screens of the Structure \"S1\" hold values that are not stored:\n"
+     "On the \"Structure Data Table\" screen:\n"
+     "row 3, PS Discharge (CFS): 80.0\n"
+     "row 3, Storage Vol. (Acre Feet): 200.0\n"
+     "The STRUCTURE record is stored without them.\n",
+     {},
+     {"                    1000.0              0.0                 0.0",
+      "                    1020.0              45.0                40.0"}},
+    {"PointInsertedIntoAFullMaterial", FileText("sweep/material-of-twenty-one-points.KCF"), "DC",
+     AuxMaterialScreen::kFormName, &ScreenModel::InsertTableRow, 1, 2, {},
+     "The screens of the Structure \"DC\" hold values that are not stored:\n"
+     "On the \"Auxiliary Spillway Material Properties and Coordinates\" screen:\n"
+     "Material 1, Station, Ft., column 21: 200\n"
+     "Material 1, Elev., Ft., column 21: 1004\n"
+     "The ASCOORD record is stored without them.\n",
+     {},
+     {"          180       1006      190       1005"}},
+    {"DischargeInsertedIntoAFullHydrograph",
+     [] {
+         return WithTableRows(
+             ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/" + kRaintablesAndHydrographsB3).value_or(""),
+             "HYD       1                   Principal spillway hydrograph of W2", 1,
+             RowsOfFive(HydrographTableScreen::kRows, [](int k) { return std::to_string(k + 1); }));
+     },
+     "W2", HydrographTableScreen::kFormName, &ScreenModel::InsertTableRow, 2, 1, {{1, "1.5"}},
+     "The screens of the Subwatershed \"W2\" hold a value that is not stored:\n"
+     "On the \"Hydrograph Data Table\" screen:\n"
+     "Principal Spillway hydrograph, row 4999, Discharge, cfs: 4999\n"
+     "The HYD record is stored without it.\n",
+     {},
+     {"                    1         1.5       2         3         4",
+      "                    4995      4996      4997      4998      5000"}},
+    {"RowInsertedIntoAFullStructureTable", FileText("sweep/structure-table-of-twenty-rows.KCF"), "S1",
+     StructureTableScreen::kFormName, &ScreenModel::InsertTableRow, 15, 1, {{1, "1006.75"}, {3, "135.0"}, {4, "94.5"}},
+     "",
+     {"                    1009.5              190.0               133.0"},
+     {"                    1006.75             135.0               94.5",
+      "                    1009.0              180.0               126.0"}},
+};
+
+class PartOfARecord : public testing::TestWithParam<PartOfARecordCase> {};
+
+// No keeps the element's block as it was; Yes stores the values that stay where the grid moved
+// them, and the element walked again with Next asks nothing and gives its block back.
+TEST_P(PartOfARecord, GoesValueByValueAndTheRestIsStoredWhereTheGridMovedIt) {
+    const PartOfARecordCase& c = GetParam();
+    const std::string text = c.text();
+    const std::size_t questions = (*c.named ? 1u : 0u) + (c.records.empty() ? 0u : 1u);
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::No ? "No" : "Yes");
+        Visit v(text);
+        ASSERT_TRUE(v.opened);
+        v.slot = v.SlotOf(c.id);
+        const std::string held = v.Block();
+        v.Edit(v.slot);
+        v.NextTo(c.form);
+        v.AtCell(c.command, c.row, c.col);
+        std::vector<std::tuple<int, int, std::string>> cells;
+        for (const auto& [col, value] : c.typed) cells.emplace_back(c.row, col, value);
+        if (!cells.empty()) v.TypeCells("grdTable", cells);
+        const std::vector<ShownMessage> asked = v.Store({answer, answer});
+        ASSERT_EQ(asked.size(), answer == MessageAnswer::No ? 1u : questions) << (asked.empty() ? "" : asked[0].text);
+        if (*c.named) {
+            EXPECT_EQ(asked[0].text.substr(0, asked[0].text.find("Store the element ")), c.named) << asked[0].text;
+            EXPECT_TRUE(asked[0].records.empty());
+        }
+        if (!c.records.empty() && asked.size() == questions) {
+            std::vector<std::string> records;
+            for (const std::string& r : asked.back().records) records.push_back(TrimRight(r));
+            EXPECT_EQ(records, c.records) << asked.back().text;
+        }
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(v.Block(), held);
+            continue;
+        }
+        const std::string stored = v.Block();
+        for (const std::string& record : c.stores) {
+            const auto found = Records(stored, KeywordView(record));
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                    [&](std::string_view r) { return TrimRight(r) == record; }))
+                << record << "\nis not in\n" << stored;
+        }
+        v.Edit(v.slot);
+        const std::vector<ShownMessage> again = v.WalkToTheEnd();
+        EXPECT_TRUE(again.empty()) << again[0].text;
+        EXPECT_EQ(v.Block(), stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartOfARecord, testing::ValuesIn(kPartsOfRecords), CaseNames());
+
 // A structure stored before its rainfall screen was shown holds design rainfalls of zero: they are
 // its own, as the block holds them. Walked later with Next, once another element's rainfall was
 // typed and left (so that the rainfall screen offers it), it shows and keeps its zeros, and the

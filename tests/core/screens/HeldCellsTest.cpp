@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "screens/GridCellEditing.h"
@@ -104,19 +105,55 @@ TEST(HeldCells, AValuePushedOffTheTableByAnInsertIsNotTheUsers) {
     EXPECT_FALSE(held.PushedOut()[0].missed);
 }
 
-// A row (or point) that an Insert Row pushes off the end of a full table is missed whole: no value
-// of it is named alone.
-TEST(HeldCells, ARowPushedOffByAnInsertRowIsMissedWhole) {
+// A row (or point) that an Insert Row pushes off the end of a full table is missed: the pairing
+// names its record whole where no other value of that record stays. Its values are known by the
+// cells they stood in, to be named alone where the record keeps others (a point packed beside
+// points that stay).
+TEST(HeldCells, ARowPushedOffByAnInsertRowIsMissedAndKnownByItsCells) {
     const GridCellEditing editing(Points());
     GridModel grid = Profile({{"0", "1010"}, {"100", "1012"}, {"200", "1012"}, {"300", "1014"}});
     HeldCells held(grid, TableUnits::Of(editing.Rules(), 2));
     Press(grid, held, editing, &GridCellEditing::InsertRow, 1, 2, false, true);
     EXPECT_TRUE(Own(held).empty());
-    EXPECT_TRUE(held.PushedCells().empty());
+    const std::vector<PushedCell> cells = held.PushedCells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(std::make_tuple(cells[0].row, cells[0].col, cells[0].text), std::make_tuple(1, 4, std::string("300")));
+    EXPECT_EQ(std::make_tuple(cells[1].row, cells[1].col, cells[1].text), std::make_tuple(2, 4, std::string("1014")));
+    EXPECT_TRUE(held.MovedApart().empty());
     ASSERT_EQ(held.PushedOut().size(), 1u);
     EXPECT_TRUE(held.PushedOut()[0].missed);
     EXPECT_EQ(held.PushedOut()[0].index, 3);
     EXPECT_EQ(held.FateOf(1, 4, "300").kind, HeldCellFate::PushedOut);
+}
+
+// A table of three values a row (elevation, discharge, storage). Delete Cell on the second row's
+// elevation moves the third row's up into the second row, away from the third row's other values:
+// the third row is moved apart, each of its values with where it stands now among the rows that
+// hold a value; the second row, whose elevation the user took out, is not, and neither is a row
+// whose values a command moved together.
+TEST(HeldCells, DeleteCellMovesTheValuesOfTheRowsBelowApart) {
+    GridEditRules rules;
+    rules.lastRow = 4;
+    rules.lastCol = 3;
+    rules.rowColumns = {1, 2, 3};
+    const GridCellEditing editing(rules);
+    GridModel grid(5, 4);
+    const char* rows[][3] = {{"1000.0", "0.0", "0.0"}, {"1010.0", "45.0", "40.0"}, {"1020.0", "80.0", "200.0"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) grid.SetText(r + 1, c + 1, rows[r][c]);
+    HeldCells held(grid, TableUnits::Of(editing.Rules(), 0));
+    Press(grid, held, editing, &GridCellEditing::InsertRow, 1, 1, false, true);
+    EXPECT_TRUE(held.MovedApart().empty());
+    Press(grid, held, editing, &GridCellEditing::DeleteRow, 1, 1, true, true);
+    Press(grid, held, editing, &GridCellEditing::DeleteCell, 2, 1, true);
+    ASSERT_EQ(grid.Text(2, 1), "1020.0");
+    EXPECT_EQ(grid.Text(3, 1), "");
+    const std::vector<UsersUnit> apart = held.MovedApart();
+    ASSERT_EQ(apart.size(), 1u);
+    EXPECT_EQ(apart[0].index, 2);
+    EXPECT_EQ(apart[0].values, (std::vector<std::string>{"1020.0", "80.0", "200.0"}));
+    EXPECT_EQ(apart[0].among, (std::vector<int>{1, 2, 2}));
+    EXPECT_TRUE(Own(held).empty());
 }
 
 // Each held cell, asked by where it stood and what it held when the cells were first followed: the

@@ -241,6 +241,74 @@ TEST(RecordPairs, APackedTableIsPairedByItsPointsInOrder) {
     EXPECT_EQ(LostRecords(held, stored), (std::vector<std::string>{"                    1         2         3         4         5"}));
 }
 
+// The rows an insert pushed off the end of the table and those a cell command moved apart, for any
+// table of the keyword.
+struct MovedRowsKeys : RecordKeys {
+    std::string keyword;
+    std::vector<UsersRow> pushed;
+    std::vector<UsersRow> apart;
+    std::optional<int> HeldKey(std::string_view, std::string_view) const override { return std::nullopt; }
+    std::optional<int> StoredKey(std::string_view, std::string_view) const override { return std::nullopt; }
+    std::vector<UsersRow> PushedOut(std::string_view k, std::string_view) const override {
+        return k == keyword ? pushed : std::vector<UsersRow>{};
+    }
+    std::vector<UsersRow> MovedApart(std::string_view k, std::string_view) const override {
+        return k == keyword ? apart : std::vector<UsersRow>{};
+    }
+};
+
+// A point an Insert Row pushed off the end of a full table goes alone where its record keeps other
+// points: the record has a place, and each value of the point goes with no text, to be judged by
+// the box that showed it. A record all of whose points went is without a place.
+TEST(RecordPairs, APointPushedOffGoesAloneWhereItsRecordKeepsOthers) {
+    const std::string head = "ASCOORD    1        CLAY LOAM N";
+    const std::string row1 = "          0         1010      100       1012      200       1012";
+    const std::string row2 = "          300       1000";
+    MovedRowsKeys keys;
+    keys.keyword = "ASCOORD";
+    keys.pushed = {{{"200", "1012"}, 2, true}};
+    const std::string twoPoints = "          0         1010      100       1012";
+    std::vector<RecordPair> pairs =
+        RecordPairs(Block({head, row1, "ENDTABLE"}), Block({head, twoPoints, "ENDTABLE"}), &keys);
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_TRUE(pairs[1].Kept());
+    EXPECT_EQ(pairs[1].fields, (std::vector<std::pair<int, std::string_view>>{
+                                   {11, "0"}, {21, "1010"}, {31, "100"}, {41, "1012"}, {51, ""}, {61, ""}}));
+    keys.pushed = {{{"300", "1000"}, 3, true}};
+    pairs = RecordPairs(Block({head, row1, row2, "ENDTABLE"}), Block({head, row1, "ENDTABLE"}), &keys);
+    ASSERT_EQ(pairs.size(), 4u);
+    EXPECT_TRUE(pairs[1].Kept());
+    EXPECT_FALSE(pairs[2].Kept());
+}
+
+// Delete Cell on the second row's elevation moves the third row's up into the second row, and the
+// third row, left without its elevation, is not stored: no stored row stands in its place. Where a
+// value of it stands in the stored table where the grid moved it, it goes field by field, each
+// field with no text, to be judged by the box that showed it; where none does, it is without a place.
+TEST(RecordPairs, ARowMovedApartGoesFieldByFieldWhereAValueOfItStays) {
+    const std::string head = "STRUCTURE S1        STAGE STORAGE DISCHARGE";
+    const std::string row1 = "                    1000.0              0.0                 0.0";
+    const std::string row3 = "                    1020.0              80.0                200.0";
+    const std::string row2 = "                    1010.0              45.0                40.0";
+    const std::string row2Now = "                    1020.0              45.0                40.0";
+    const std::string before = Block({head, row1, row2, row3, "ENDTABLE"});
+    const std::string after = Block({head, row1, row2Now, "ENDTABLE"});
+    MovedRowsKeys keys;
+    keys.keyword = "STRUCTURE";
+    keys.apart = {{{"1020.0", "80.0", "200.0"}, 2, false, {1, 2, 2}}};
+    std::vector<RecordPair> pairs = RecordPairs(before, after, &keys);
+    ASSERT_EQ(pairs.size(), 5u);
+    EXPECT_TRUE(pairs[3].Kept());
+    EXPECT_FALSE(pairs[3].after.data());
+    EXPECT_EQ(pairs[3].fields, (std::vector<std::pair<int, std::string_view>>{{21, ""}, {41, ""}, {61, ""}}));
+    // The second row keeps its place, changed in it.
+    EXPECT_EQ(TrimRight(pairs[2].after), row2Now);
+    // Where the grid moved none of its values to a stored row, and without the keys, it is missed.
+    keys.apart = {{{"1020.0", "80.0", "200.0"}, 2, false, {2, 2, 2}}};
+    EXPECT_FALSE(RecordPairs(before, after, &keys)[3].Kept());
+    EXPECT_FALSE(RecordPairs(before, after)[3].Kept());
+}
+
 // A record in an older keyword that the readers take stands as the record the writers write for it
 // with the same fields; its table pairs with theirs, packed as theirs is, the user's Delete Row
 // going by their keyword.
