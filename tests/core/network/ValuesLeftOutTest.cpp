@@ -1225,6 +1225,24 @@ TEST(PushedOff, TheLastValueOfAFullRaintableIsNamedByItsCell) {
                          "The RAINTABLE record is stored without it.\n");
 }
 
+// The surface conditions of twenty rows: Insert Cell on a beginning pushes the last one off the
+// table, but every way out works each beginning out from the ending before it, so the stored block is
+// the held one and no question names the beginning as going.
+TEST(PushedOff, ABeginningOfFullSurfaceConditionsIsWorkedOutAgainAndNotNamed) {
+    const std::string text =
+        ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/sweep/surface-conditions-of-twenty-rows.KCF").value_or("");
+    Visit v(text);
+    ASSERT_TRUE(v.opened);
+    v.slot = v.SlotOf("DC");
+    const std::string held = v.Block();
+    v.Edit(v.slot);
+    v.NextTo("STRfrmAuxSurfCondition");
+    v.AtCell(&ScreenModel::InsertTableCell, 5, 1, "31");
+    const std::vector<ShownMessage> asked = v.Store({});
+    EXPECT_TRUE(asked.empty()) << asked[0].text;
+    EXPECT_EQ(v.Block(), held);
+}
+
 // A hydrograph of as many discharges as its table has rows: the one pushed off the end is named
 // with the hydrograph's slot, by the cell it stood in.
 TEST(PushedOff, TheLastDischargeOfAFullHydrographIsNamedByItsCell) {
