@@ -46,7 +46,7 @@ struct ScreenState {
         int listIndex = -1;
     };
     std::vector<Of> controls;
-    std::map<std::string, std::map<std::pair<int, int>, std::string>, std::less<>> cells;
+    std::vector<std::pair<std::string, GridModel>> grids;
     JobValues job;
 };
 
@@ -56,10 +56,7 @@ ScreenState StateOf(const ScreenModel& screen, const JobValues& job) {
         const Control& c = screen.Controls()[i];
         state.controls.push_back({c.text, c.value, c.listIndex});
     }
-    for (const auto& [name, grid] : screen.Grids()) {
-        auto& cells = state.cells[name];
-        grid.ForEachFilled([&cells](int row, int col, const std::string& text) { cells[{row, col}] = text; });
-    }
+    for (const auto& [name, grid] : screen.Grids()) state.grids.emplace_back(name, grid);
     state.job = job;
     return state;
 }
@@ -118,13 +115,11 @@ void NotePutIn(Session& session, const ScreenModel& screen, const ScreenState& b
         }
     }
     for (const auto& [name, grid] : screen.Grids()) {
-        const auto held = before.cells.find(name);
+        const auto held = std::find_if(before.grids.begin(), before.grids.end(),
+                                       [&name = name](const auto& g) { return g.first == name; });
         grid.ForEachFilled([&, &name = name, &grid = grid](int row, int col, const std::string& text) {
             if (row < grid.FixedRows() || col < grid.FixedCols() || TrimView(text).empty()) return;
-            if (held != before.cells.end()) {
-                const auto cell = held->second.find({row, col});
-                if (cell != held->second.end() && cell->second == text) return;
-            }
+            if (held != before.grids.end() && held->second.Text(row, col) == text) return;
             note({form, name, row, col}, text, screen.CellCaption(name, row, col));
         });
     }

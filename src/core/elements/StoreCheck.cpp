@@ -99,12 +99,10 @@ class Check {
 // What the screens the user never saw put in as the element was stored from a screen before them
 // (the walk on with Next), where the held block gave the place no value: each value that the element
 // opened again shows in a box, list or cell that the held block left empty; an option chosen in a
-// group of which the held block chose none, each screen shown; a value of the job a list shows,
+// group of which the held block chose none; a value of the job a list shows,
 // where the stored block holds its code more often than the held block did. A held value the walk
 // on changes is the values question's.
 void Check::PutInUnseen() {
-    std::optional<BlockReading> heldShown;
-    std::optional<BlockReading> storedShown;
     std::optional<std::unordered_map<std::string, int>> heldWords;
     std::optional<std::unordered_map<std::string, int>> storedWords;
     for (const korva::PutInUnseen& put : r_.visit.putInUnseen) {
@@ -121,11 +119,9 @@ void Check::PutInUnseen() {
             };
             stored = count(*storedWords) > count(*heldWords);
         } else if (c && c->kind == ControlKind::Option) {
-            if (!heldShown) heldShown.emplace(r_.Read(r_.held));
-            if (!storedShown) storedShown.emplace(r_.ReadUnder(r_.stored, r_.session.job.RunTypeLetter));
-            const ScreenModel* again = storedShown->Shown(put.box.form);
+            const ScreenModel* again = r_.storedReading.Screen(put.box.form);
             const Control* chosen = again ? again->Find(put.box.name) : nullptr;
-            const ScreenModel* was = heldShown->Shown(put.box.form);
+            const ScreenModel* was = r_.heldReading.Screen(put.box.form);
             const bool groupHeld = was && std::any_of(was->Controls().begin(), was->Controls().end(), [&](const Control& o) {
                 return o.kind == ControlKind::Option && o.value && !o.group.empty() && o.group == c->group &&
                        o.container == c->container;
@@ -376,13 +372,15 @@ void Check::ChoicesMade() {
             const Control* c = screen ? screen->Find(choice.control) : nullptr;
             return c && c->value == choice.value && c->listIndex == choice.listIndex;
         };
-        // The element opened again, the choice's screen as its reading leaves it, else as that
-        // screen shows itself when it is shown (a check box of a maintenance code the whole job holds
-        // is set as its screen is shown).
         const ScreenModel* reopened = r_.storedReading.Screen(choice.form);
-        if (reopened && shows(reopened)) continue;
-        if (!shownAgain) shownAgain.emplace(r_.ReadUnder(r_.stored, r_.session.job.RunTypeLetter));
-        if (shows(shownAgain->Shown(choice.form))) continue;
+        if (reopened ? shows(reopened) : shows(r_.nothing.Screen(choice.form, true))) continue;
+        // A check box its screen sets as it is shown (that of a maintenance code the whole job
+        // holds) is looked at as the element opened again shows it, its screen shown.
+        const Control* box = r_.nothing.Screen(choice.form, true) ? r_.nothing.Screen(choice.form, true)->Find(choice.control) : nullptr;
+        if (box && box->kind == ControlKind::CheckBox) {
+            if (!shownAgain) shownAgain.emplace(r_.ReadUnder(r_.stored, r_.session.job.RunTypeLetter));
+            if (shows(shownAgain->Shown(choice.form))) continue;
+        }
         ValueLeftOut value;
         value.screen = choice.screen;
         value.value = choice.screen + ": " + choice.label;

@@ -208,8 +208,12 @@ std::string ScreenModel::Activate() {
             if (b.control->text != b.text || (b.shown && !Shown(b.control->name)))
                 session_.elements.visit.changedOnShow.try_emplace(ScreenBox{FormName(), b.control->name},
                                                                   session_.elements.visit.actions);
-        for (const auto& [name, grid] : grids_) TableShown(name);
-        if (!session_.elements.visit.walkingOn) NoteSeen();
+        // A table the store's walk shows is no table the user sees or edits: its cells are not
+        // followed.
+        if (!session_.elements.visit.walkingOn) {
+            for (const auto& [name, grid] : grids_) TableShown(name);
+            NoteSeen();
+        }
     }
     return focus;
 }
