@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,9 @@ constexpr const char* kChildWorkFlag = "--korva-child-work";
 struct ChildFigures {
     double seconds = 0;
     double peakMB = 0;
+    double pageFaults = 0;
+    double userMilliseconds = 0;
+    double kernelMilliseconds = 0;
 };
 
 // The peak of the process's resident pages since it started its program, in MB (VmHWM): unlike
@@ -115,6 +119,9 @@ void InChild(benchmark::State& state, ChildWork work, const std::function<std::s
         state.SetIterationTime(figures.seconds);
         state.counters["seconds"] = figures.seconds;
         state.counters["peak_MB"] = figures.peakMB;
+        state.counters["faults"] = figures.pageFaults;
+        state.counters["user_ms"] = figures.userMilliseconds;
+        state.counters["kernel_ms"] = figures.kernelMilliseconds;
     }
 }
 
@@ -124,11 +131,19 @@ void RunChildWorkIfAsked(int argc, char** argv) {
                                          [name = argv[2]](const auto& entry) { return entry.first == name; });
     if (registered == ChildWorks().end()) ::_exit(3);
     const int figuresEnd = std::atoi(argv[4]);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
     const auto start = std::chrono::steady_clock::now();
     registered->second(argv[3]);
     ChildFigures figures;
     figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
     figures.peakMB = PeakResidentMB();
+    figures.pageFaults = static_cast<double>(after.ru_minflt - before.ru_minflt + after.ru_majflt - before.ru_majflt);
+    auto milliseconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    figures.userMilliseconds = milliseconds(after.ru_utime) - milliseconds(before.ru_utime);
+    figures.kernelMilliseconds = milliseconds(after.ru_stime) - milliseconds(before.ru_stime);
     if (::write(figuresEnd, &figures, sizeof figures) != sizeof figures) ::_exit(1);
     ::_exit(0);
 }

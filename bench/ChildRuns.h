@@ -36,8 +36,10 @@ struct ChildWorkRegistration {
 // benchmark program, each iteration: started anew (not forked), the work inherits nothing that
 // earlier benchmarks left in this process, not its heap and the pages that hold it, the
 // program's caches or the threads it keeps. The process's seconds are the iteration's time, and
-// the counters give them and its peak memory in MB (that of its own pages: a forked child's would
-// count this process's too). A process that fails skips the benchmark with an error.
+// the counters give them, its peak memory in MB (that of its own pages: a forked child's would
+// count this process's too), its page faults and its processor time in user space and in the
+// kernel, which tell a work slowed by its page faults from one slowed by its own code. A process
+// that fails skips the benchmark with an error.
 void InChild(benchmark::State& state, ChildWork work, const std::function<std::string()>& prepare);
 
 // In the process InChild starts: runs the work its command line names, reports its figures and

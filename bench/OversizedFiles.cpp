@@ -2,8 +2,8 @@
 // result graphs of a run whose curve-set, hydrograph, rating, embankment, listing or
 // summary-values file is that large, the summary store over such a SUMMARY.IDE or values file,
 // and the element hydrograph window over such a file. Each opening runs in a process of its own
-// (ChildRuns.h), so that its time and its peak memory are its own: the counters give the seconds
-// and the peak in MB, and each figure is set against one
+// (ChildRuns.h), so that its time and its peak memory are its own: the counters give the seconds,
+// the peak in MB, the page faults and the processor time, and each figure is set against one
 // plain reading pass over a file of the same size (a 100 MB file; for the material lines at the
 // limits, their own file). So is the store of an element far larger than the screens write: a
 // subwatershed given by a hydrograph of 300,000 rows, its table shown and stored anew, against
