@@ -137,9 +137,11 @@ BENCHMARK(BM_TitleTypedStore)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 BENCHMARK(BM_RowDeleteStore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueCheckOfEveryShownDischarge)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The store with the title typed stands at 1.0 to 1.2 on a quiet machine and at 1.1 to 1.35 on one
-// busy with builds, alone and among the other benchmarks alike; forked from the benchmark program
-// after the others, it took over their heap and stood at 1.35 to 1.9 among them. The store with a
+// The store with the title typed stands at 0.95 to 1.2 on a quiet machine and at 1.1 to 1.35 on
+// one busy with builds, alone and among the other benchmarks alike; forked from the benchmark
+// program after the others, it took over their heap and stood at 1.35 to 1.9 among them. Most of
+// its time is its first touches of some 20 MB, which a processor that the host keeps busy slows
+// far more than the passes: there it stood at 1.8 to 2.2, alone as well. The store with a
 // discharge deleted should cost at most a few times as much, and stands lower (0.65 to 1.0).
 // Against one pass their goals were 100 and 150; five hundred passes last about 60 times as long.
 KORVA_RATIO_GOAL("oversized/title-typed-store", BM_StorePassesOverRowDeleteFile, BM_TitleTypedStore, 1.7);
