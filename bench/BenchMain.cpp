@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildRuns.h"
 #include "Ratios.h"
 
 namespace {
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
     // program running for a while has them.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // A benchmark's work started in a process of its own (ChildRuns.h) runs here, with the same
+    // thresholds, and ends the program.
+    korva::bench::RunChildWorkIfAsked(argc, argv);
     // Seven repetitions unless the command line asks for another number.
     std::vector<char*> args(argv, argv + argc);
     bool repetitionsGiven = false;

@@ -1,16 +1,19 @@
 #include "ChildRuns.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "Session.h"
@@ -19,6 +22,8 @@
 #include "elements/SaveDispatcher.h"
 #include "support/FakeServices.h"
 #include "support/HydrographTableActions.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -39,38 +44,108 @@ const fs::path& Folder() {
     return *folder;
 }
 
-void InChild(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& work) {
+namespace {
+
+std::vector<std::pair<std::string, ChildWork>>& ChildWorks() {
+    static std::vector<std::pair<std::string, ChildWork>> works;
+    return works;
+}
+
+constexpr const char* kChildWorkFlag = "--korva-child-work";
+
+// What the process of a work reports through its pipe.
+struct ChildFigures {
+    double seconds = 0;
+    double peakMB = 0;
+    double pageFaults = 0;
+    double userMilliseconds = 0;
+    double kernelMilliseconds = 0;
+};
+
+// The peak of the process's resident pages since it started its program, in MB (VmHWM): unlike
+// ru_maxrss, which an exec carries over from the process it replaced, it counts no page of
+// another process.
+double PeakResidentMB() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    double kilobytes = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %lf kB", &kilobytes) == 1) break;
+    std::fclose(status);
+    return kilobytes / 1024.0;
+}
+
+}  // namespace
+
+ChildWorkRegistration::ChildWorkRegistration(const char* name, ChildWork work) {
+    // Each name finds one work.
+    for (const auto& entry : ChildWorks())
+        if (entry.first == name) std::abort();
+    ChildWorks().emplace_back(name, work);
+}
+
+void InChild(benchmark::State& state, ChildWork work, const std::function<std::string()>& prepare) {
+    const auto registered = std::find_if(ChildWorks().begin(), ChildWorks().end(),
+                                         [work](const auto& entry) { return entry.second == work; });
+    if (registered == ChildWorks().end()) {
+        state.SkipWithError("the work is not registered with KORVA_CHILD_WORK");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
-        prepare();
+        std::string argument = prepare();
         state.ResumeTiming();
+        // The figures come back through a pipe whose writing end the new program keeps open.
         int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0) std::abort();
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const auto start = std::chrono::steady_clock::now();
-            work();
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            rusage usage{};
-            ::getrusage(RUSAGE_SELF, &usage);
-            const double figures[2] = {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
-            if (::write(pipeEnds[1], figures, sizeof figures) != sizeof figures) ::_exit(1);
-            ::_exit(0);
-        }
+        if (::pipe2(pipeEnds, O_CLOEXEC) != 0 || ::fcntl(pipeEnds[1], F_SETFD, 0) != 0) std::abort();
+        std::string program = "korva_bench";
+        std::string flag = kChildWorkFlag;
+        std::string name = registered->first;
+        std::string figuresEnd = std::to_string(pipeEnds[1]);
+        char* args[] = {program.data(), flag.data(), name.data(), argument.data(), figuresEnd.data(), nullptr};
+        pid_t child = 0;
+        const int spawned = ::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, args, environ);
         ::close(pipeEnds[1]);
-        double figures[2] = {0, 0};
-        const bool read = ::read(pipeEnds[0], figures, sizeof figures) == sizeof figures;
+        ChildFigures figures;
+        const bool read = spawned == 0 && ::read(pipeEnds[0], &figures, sizeof figures) == sizeof figures;
         ::close(pipeEnds[0]);
         int status = 0;
-        ::waitpid(child, &status, 0);
+        if (spawned == 0) ::waitpid(child, &status, 0);
         if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the child process failed");
             break;
         }
-        state.SetIterationTime(figures[0]);
-        state.counters["seconds"] = figures[0];
-        state.counters["peak_MB"] = figures[1];
+        state.SetIterationTime(figures.seconds);
+        state.counters["seconds"] = figures.seconds;
+        state.counters["peak_MB"] = figures.peakMB;
+        state.counters["faults"] = figures.pageFaults;
+        state.counters["user_ms"] = figures.userMilliseconds;
+        state.counters["kernel_ms"] = figures.kernelMilliseconds;
     }
+}
+
+void RunChildWorkIfAsked(int argc, char** argv) {
+    if (argc != 5 || std::strcmp(argv[1], kChildWorkFlag) != 0) return;
+    const auto registered = std::find_if(ChildWorks().begin(), ChildWorks().end(),
+                                         [name = argv[2]](const auto& entry) { return entry.first == name; });
+    if (registered == ChildWorks().end()) ::_exit(3);
+    const int figuresEnd = std::atoi(argv[4]);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
+    registered->second(argv[3]);
+    ChildFigures figures;
+    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    figures.peakMB = PeakResidentMB();
+    figures.pageFaults = static_cast<double>(after.ru_minflt - before.ru_minflt + after.ru_majflt - before.ru_majflt);
+    auto milliseconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    figures.userMilliseconds = milliseconds(after.ru_utime) - milliseconds(before.ru_utime);
+    figures.kernelMilliseconds = milliseconds(after.ru_stime) - milliseconds(before.ru_stime);
+    if (::write(figuresEnd, &figures, sizeof figures) != sizeof figures) ::_exit(1);
+    ::_exit(0);
 }
 
 void OnePassOver(const fs::path& file) {

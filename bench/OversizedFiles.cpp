@@ -1,12 +1,13 @@
 // Result and summary files of 100 MB, one of each kind, opened as the program opens them: the
 // result graphs of a run whose curve-set, hydrograph, rating, embankment, listing or
 // summary-values file is that large, the summary store over such a SUMMARY.IDE or values file,
-// and the element hydrograph window over such a file. Each opening runs in a child process of
-// its own, so that its peak memory (ru_maxrss) is its own: the counters give the seconds and the
-// peak in MB, and each figure is set against one plain reading pass over a file of the same
-// size (a 100 MB file; for the material lines at the limits, their own file). So is the store of
-// an element far larger than the screens write: a subwatershed given by a hydrograph of 300,000
-// rows, its table shown and stored anew, against one pass over its control file.
+// and the element hydrograph window over such a file. Each opening runs in a process of its own
+// (ChildRuns.h), so that its time and its peak memory are its own: the counters give the seconds,
+// the peak in MB, the page faults and the processor time, and each figure is set against one
+// plain reading pass over a file of the same size (a 100 MB file; for the material lines at the
+// limits, their own file). So is the store of an element far larger than the screens write: a
+// subwatershed given by a hydrograph of 300,000 rows, its table shown and stored anew, against
+// one pass over its control file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -192,65 +193,65 @@ void LoadSummaryOf(const std::string& projectDir) {
     if (!korva::LoadSummary(session) || session.runs.summary.SummaryRowCount() != 1) std::abort();
 }
 
+// The works timed in a process of their own, each given its file, its run's control file or its
+// project's folder.
+void OnePassOverFile(const std::string& path) { OnePassOver(path); }
+void OpenMaterialsPage(const std::string& control) {
+    korva::graphs::GraphWindowModel model;
+    model.Open(control, 1);
+    if (!model.Page(8)) std::abort();  // drawn, lines ordered
+}
+void LoadSummaryAndOpenGraphs(const std::string& control) {
+    LoadSummaryOf(fs::path(control).parent_path().string());
+    OpenGraphs(control);
+}
+void LoadElementHydrograph(const std::string& path) {
+    korva::test::FakeServices fakes;
+    korva::Session session(fakes.Get());
+    korva::HydrographPlot plot;
+    plot.Load(session, path, 0);
+}
+void StoreOversizedElement(const std::string& path) {
+    korva::bench::StoreHydrographAfter(path, [](korva::Session&) { return true; });
+}
+KORVA_CHILD_WORK(OnePassOverFile);
+KORVA_CHILD_WORK(OpenGraphs);
+KORVA_CHILD_WORK(OpenMaterialsPage);
+KORVA_CHILD_WORK(LoadSummaryOf);
+KORVA_CHILD_WORK(LoadSummaryAndOpenGraphs);
+KORVA_CHILD_WORK(LoadElementHydrograph);
+KORVA_CHILD_WORK(StoreOversizedElement);
+
+// The file of a run with the extension.
+std::string FileOf(const std::string& control, const char* extension) {
+    return fs::path(control).replace_extension(extension).string();
+}
+
 // One plain pass over a 100 MB file.
 void BM_OnePass(benchmark::State& state) {
-    InChild(state, [] { (void)RatingRun(); }, [] { OnePassOver(fs::path(RatingRun()).replace_extension("drg")); });
+    InChild(state, OnePassOverFile, [] { return FileOf(RatingRun(), "drg"); });
 }
 
 // One plain pass over the material lines' file, which is far below 100 MB.
 void BM_OnePassOverMaterials(benchmark::State& state) {
-    InChild(state, [] { (void)MaterialsAtTheLimitsRun(); },
-            [] { OnePassOver(fs::path(MaterialsAtTheLimitsRun()).replace_extension("dg1")); });
+    InChild(state, OnePassOverFile, [] { return FileOf(MaterialsAtTheLimitsRun(), "dg1"); });
 }
 
-void BM_CurveSetFile(benchmark::State& state) {
-    InChild(state, [] { (void)CurveSetRun(); }, [] { OpenGraphs(CurveSetRun()); });
-}
+void BM_CurveSetFile(benchmark::State& state) { InChild(state, OpenGraphs, CurveSetRun); }
 void BM_MaterialLinesAtTheLimits(benchmark::State& state) {
-    InChild(state, [] { (void)MaterialsAtTheLimitsRun(); }, [] {
-        korva::graphs::GraphWindowModel model;
-        model.Open(MaterialsAtTheLimitsRun(), 1);
-        if (!model.Page(8)) std::abort();  // drawn, lines ordered
-    });
+    InChild(state, OpenMaterialsPage, MaterialsAtTheLimitsRun);
 }
-void BM_HydrographFile(benchmark::State& state) {
-    InChild(state, [] { (void)HydrographRun(); }, [] { OpenGraphs(HydrographRun()); });
-}
-void BM_RatingFile(benchmark::State& state) {
-    InChild(state, [] { (void)RatingRun(); }, [] { OpenGraphs(RatingRun()); });
-}
-void BM_EmbankmentFile(benchmark::State& state) {
-    InChild(state, [] { (void)EmbankmentRun(); }, [] { OpenGraphs(EmbankmentRun()); });
-}
-void BM_ListingFile(benchmark::State& state) {
-    InChild(state, [] { (void)ListingRun(); }, [] { OpenGraphs(ListingRun()); });
-}
-void BM_SummaryValuesFile(benchmark::State& state) {
-    InChild(state, [] { (void)ValuesRun(); }, [] {
-        LoadSummaryOf(fs::path(ValuesRun()).parent_path().string());
-        OpenGraphs(ValuesRun());
-    });
-}
-void BM_SummaryFile(benchmark::State& state) {
-    static std::string project;
-    InChild(state, [] { project = SummaryProject(); }, [] { LoadSummaryOf(project); });
-}
-void BM_ElementHydrographFile(benchmark::State& state) {
-    InChild(state, [] { (void)ElementHydrographFile(); }, [] {
-        korva::test::FakeServices fakes;
-        korva::Session session(fakes.Get());
-        korva::HydrographPlot plot;
-        plot.Load(session, ElementHydrographFile(), 0);
-    });
-}
+void BM_HydrographFile(benchmark::State& state) { InChild(state, OpenGraphs, HydrographRun); }
+void BM_RatingFile(benchmark::State& state) { InChild(state, OpenGraphs, RatingRun); }
+void BM_EmbankmentFile(benchmark::State& state) { InChild(state, OpenGraphs, EmbankmentRun); }
+void BM_ListingFile(benchmark::State& state) { InChild(state, OpenGraphs, ListingRun); }
+void BM_SummaryValuesFile(benchmark::State& state) { InChild(state, LoadSummaryAndOpenGraphs, ValuesRun); }
+void BM_SummaryFile(benchmark::State& state) { InChild(state, LoadSummaryOf, SummaryProject); }
+void BM_ElementHydrographFile(benchmark::State& state) { InChild(state, LoadElementHydrograph, ElementHydrographFile); }
 
 // One plain pass over the control file of the oversized element.
-void BM_OnePassOverElement(benchmark::State& state) {
-    InChild(state, [] { (void)OversizedElementFile(); }, [] { OnePassOver(OversizedElementFile()); });
-}
-void BM_OversizedElementStore(benchmark::State& state) {
-    InChild(state, [] { (void)OversizedElementFile(); }, [] { korva::bench::StoreHydrographAfter(OversizedElementFile(), [](korva::Session&) { return true; }); });
-}
+void BM_OnePassOverElement(benchmark::State& state) { InChild(state, OnePassOverFile, OversizedElementFile); }
+void BM_OversizedElementStore(benchmark::State& state) { InChild(state, StoreOversizedElement, OversizedElementFile); }
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 // OversizedHydrograph.h), its hydrograph table shown, its first discharge deleted with the
 // table's own Delete Row (every later discharge moves back one place, five thousand fields of the
 // block changed) and the element stored from the GoTo menu, every question answered Yes. Beside
-// it, the same store with only the table's title typed. Each runs in a child process of its own,
-// the file opened as the Open command opens it, against five hundred plain passes over the
-// control file that run nothing of the program's (60 to 75 ms), about as long as either store
-// takes. Against one pass, about a millisecond and most of it the child's first touches of its
+// it, the same store with only the table's title typed. Each runs in a process of its own
+// (ChildRuns.h), the file opened as the Open command opens it, against five hundred plain passes
+// over the control file that run nothing of the program's (60 to 75 ms), about as long as either
+// store takes. Against one pass, about a millisecond and most of it the child's first touches of its
 // memory, the figures swung by a fifth and more between quiet runs, and the title's crossed its
 // goal of 100.
 // The figures alone:
@@ -99,33 +99,34 @@ const std::string& RowDeleteFile() {
     return path;
 }
 
-// Plain passes over the control file, one after another in the same child.
-void PassesOverRowDeleteFile(benchmark::State& state, int passes) {
-    InChild(state, [] { (void)RowDeleteFile(); }, [passes] {
-        for (int pass = 0; pass < passes; ++pass) OnePassOver(RowDeleteFile());
-    });
+// The works timed in a process of their own, each given the control file: plain passes over it,
+// one after another, and the stores and the check.
+void StorePassesOverFile(const std::string& path) {
+    for (int pass = 0; pass < 500; ++pass) OnePassOver(path);
 }
+void PassesOverFile(const std::string& path) {
+    for (int pass = 0; pass < 1000; ++pass) OnePassOver(path);
+}
+void TitleTypedStore(const std::string& path) {
+    StoreHydrographAfter(path, [](korva::Session& session) { return korva::test::TypeHydrographTitle(session, "Gauged Inflow"); });
+}
+void RowDeleteStore(const std::string& path) { StoreHydrographAfter(path, korva::test::DeleteFirstDischarge); }
+KORVA_CHILD_WORK(StorePassesOverFile);
+KORVA_CHILD_WORK(PassesOverFile);
+KORVA_CHILD_WORK(TitleTypedStore);
+KORVA_CHILD_WORK(RowDeleteStore);
+KORVA_CHILD_WORK(CheckEveryShownDischargeChanged);
+
 // The stores' baseline: five hundred passes, about as long as either store takes.
-void BM_StorePassesOverRowDeleteFile(benchmark::State& state) {
-    PassesOverRowDeleteFile(state, 500);
-}
+void BM_StorePassesOverRowDeleteFile(benchmark::State& state) { InChild(state, StorePassesOverFile, RowDeleteFile); }
 // The value check's baseline: a thousand passes, about as long as the check takes with its bound.
 // One pass takes a few milliseconds, most of them the child's first touches of its memory, and a
 // busy moment of the machine can take it whole: the figure swung fourfold with it.
-void BM_PassesOverRowDeleteFile(benchmark::State& state) {
-    PassesOverRowDeleteFile(state, 1000);
-}
-void BM_TitleTypedStore(benchmark::State& state) {
-    InChild(state, [] { (void)RowDeleteFile(); }, [] {
-        StoreHydrographAfter(RowDeleteFile(),
-                             [](korva::Session& session) { return korva::test::TypeHydrographTitle(session, "Gauged Inflow"); });
-    });
-}
-void BM_RowDeleteStore(benchmark::State& state) {
-    InChild(state, [] { (void)RowDeleteFile(); }, [] { StoreHydrographAfter(RowDeleteFile(), korva::test::DeleteFirstDischarge); });
-}
+void BM_PassesOverRowDeleteFile(benchmark::State& state) { InChild(state, PassesOverFile, RowDeleteFile); }
+void BM_TitleTypedStore(benchmark::State& state) { InChild(state, TitleTypedStore, RowDeleteFile); }
+void BM_RowDeleteStore(benchmark::State& state) { InChild(state, RowDeleteStore, RowDeleteFile); }
 void BM_ValueCheckOfEveryShownDischarge(benchmark::State& state) {
-    InChild(state, [] { (void)RowDeleteFile(); }, [] { CheckEveryShownDischargeChanged(RowDeleteFile()); });
+    InChild(state, CheckEveryShownDischargeChanged, RowDeleteFile);
 }
 
 }  // namespace
@@ -136,10 +137,13 @@ BENCHMARK(BM_TitleTypedStore)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 BENCHMARK(BM_RowDeleteStore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueCheckOfEveryShownDischarge)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The store with the title typed stands at 0.85 to 1.2 alone and at 1.15 to 1.45 among the other
-// benchmarks; the store with a discharge deleted should cost at most a few times as much, and
-// stands lower (0.65 to 0.95 alone, 0.9 to 1.1 among the others). Against one pass their goals
-// were 100 and 150; five hundred passes last about 60 times as long.
+// The store with the title typed stands at 0.95 to 1.2 on a quiet machine and at 1.1 to 1.35 on
+// one busy with builds, alone and among the other benchmarks alike; forked from the benchmark
+// program after the others, it took over their heap and stood at 1.35 to 1.9 among them. Most of
+// its time is its first touches of some 20 MB, which a processor that the host keeps busy slows
+// far more than the passes: there it stood at 1.8 to 2.2, alone as well. The store with a
+// discharge deleted should cost at most a few times as much, and stands lower (0.65 to 1.0).
+// Against one pass their goals were 100 and 150; five hundred passes last about 60 times as long.
 KORVA_RATIO_GOAL("oversized/title-typed-store", BM_StorePassesOverRowDeleteFile, BM_TitleTypedStore, 1.7);
 KORVA_RATIO_GOAL("oversized/row-delete-store", BM_StorePassesOverRowDeleteFile, BM_RowDeleteStore, 2.5);
 // The check judges most of the 5,000 fields by the boxes that show their values; reading the block
