@@ -382,6 +382,9 @@ TEST_F(WatershedFiles, RunHydrographsOfferTheOddNumbersAndImportTheChosenOne) {
     EXPECT_EQ(Variable().Text(3, 1), "15.0");
     EXPECT_EQ(Variable().Text(4, 0), "");
     EXPECT_EQ(Constant().Text(2, 1), "30.0");
+    // The times beside the constant table follow the increment imported down to its last row.
+    EXPECT_EQ(Constant().Text(4, 0), NumberText(0.75));
+    EXPECT_EQ(Constant().Text(HydrographTableScreen::kRows, 0), NumberText((HydrographTableScreen::kRows - 1) * 0.25));
     EXPECT_EQ(Hydro().Text("txtConst"), ".25");
     EXPECT_EQ(Hydro().Text("txtDesired"), " .25");
     EXPECT_TRUE(Hydro().Value("optConst"));

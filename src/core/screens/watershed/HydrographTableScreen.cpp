@@ -620,6 +620,9 @@ void HydrographTableScreen::ImportKorva(const Chooser& choose) {
         // reading takes the field without its blanks).
         SetText("txtConst", Trim(increment));
         SetText("txtTitle", "");
+        // The times beside the table follow its increment down to its last row, as an Open gives
+        // them: rows below the discharges imported showed the times of the table before.
+        SetRowNum(LeadingNumber(increment));
         GridModel& var = Grid("varTable");
         var.row = var.rowSel = 1;
         var.col = var.colSel = 0;
