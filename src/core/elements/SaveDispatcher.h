@@ -16,7 +16,10 @@ class Session;
 inline constexpr const char* kLostRecordTitle = "Store Element";
 
 // Runs the writer of the kind for the slot, then labels the schematic icon with the kind's
-// name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing.
+// name and the element's ID. A kind outside 1-4, or one without a writer, changes nothing. The
+// element whose screens are open is first walked on with Next from the screen the user was shown
+// last, without Next's checks or messages, so that it is stored as a walk with Next stores it
+// however it is left; what a screen the user never saw puts in is asked about before anything else.
 // When the stored block would lack a record that the element's block held (by keyword), or the
 // writer passed over a table row that holds values, or replaced records of the block by others
 // (ElementStore::RecordsCut), the user is asked, naming every record and row it would lack: Yes
