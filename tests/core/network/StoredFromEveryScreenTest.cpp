@@ -19,27 +19,6 @@
 namespace korva::test {
 namespace {
 
-const char* const kRunTypes[] = {"A1", "B2", "B3", "C3", "H4", "I8", "L9"};
-
-struct RunTypeFile {
-    std::string name;
-    std::string runType;
-};
-
-void PrintTo(const RunTypeFile& c, std::ostream* os) { *os << c.name << " " << c.runType; }
-
-std::vector<RunTypeFile> Cases() {
-    namespace fs = std::filesystem;
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(KORVA_TEST_DATA_DIR) / "sweep"))
-        if (entry.path().extension() == ".KCF") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    std::vector<RunTypeFile> cases;
-    for (const std::string& name : names)
-        for (const char* runType : kRunTypes) cases.push_back({name, runType});
-    return cases;
-}
-
 // The element walked with Next from its first screen to the end of its chain: the screens it was
 // shown, in order. False where a screen's check kept the walk from the end (`stopped` names it).
 bool WalkWithNext(OpenFile& f, std::vector<std::string>& forms, std::string& stopped) {
@@ -66,9 +45,7 @@ class StoredFromEveryScreen : public testing::TestWithParam<RunTypeFile> {};
 
 TEST_P(StoredFromEveryScreen, StoresTheBlockTheWalkWithNextStores) {
     const RunTypeFile& c = GetParam();
-    const std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/sweep/" + c.name).value_or("");
-    ASSERT_FALSE(text.empty()) << c.name;
-    const std::string bytes = WithRunType(text, c.runType);
+    const std::string bytes = RunTypeFileBytes(c);
     const OpenFile opened(bytes);
     ASSERT_TRUE(opened.opened);
     SweepFailures failures;
@@ -126,7 +103,7 @@ TEST_P(StoredFromEveryScreen, StoresTheBlockTheWalkWithNextStores) {
     EXPECT_TRUE(failures.Empty()) << failures.Report(stores) << stopped << " walks stopped by a check";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StoredFromEveryScreen, testing::ValuesIn(Cases()), CaseNames());
+INSTANTIATE_TEST_SUITE_P(Files, StoredFromEveryScreen, testing::ValuesIn(RunTypeFiles()), CaseNames());
 
 // The run type chosen on the global data screen by its options, left with Next.
 void ChooseRunType(OpenFile& f, const char* option, const char* runType) {

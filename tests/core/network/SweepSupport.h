@@ -445,6 +445,34 @@ inline std::vector<SweepFile> SweepFiles() {
     return files;
 }
 
+// A file of the sweep's own fixtures (tests/data/sweep) under a run type put in its header: the
+// cases of the sweeps that take each fixture under every run type the fixtures take.
+struct RunTypeFile {
+    std::string name;
+    std::string runType;
+};
+
+inline void PrintTo(const RunTypeFile& c, std::ostream* os) { *os << c.name << " " << c.runType; }
+
+inline std::vector<RunTypeFile> RunTypeFiles() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(KORVA_TEST_DATA_DIR) / "sweep"))
+        if (entry.path().extension() == ".KCF") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<RunTypeFile> cases;
+    for (const std::string& name : names)
+        for (const char* runType : {"A1", "B2", "B3", "C3", "H4", "I8", "L9"}) cases.push_back({name, runType});
+    return cases;
+}
+
+// The bytes of the case's file, its run type put in its header.
+inline std::string RunTypeFileBytes(const RunTypeFile& c) {
+    const std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/sweep/" + c.name).value_or("");
+    EXPECT_FALSE(text.empty()) << c.name;
+    return WithRunType(text, c.runType);
+}
+
 // The file as a sweep opens it: its bytes, with the run type of the case put in its header.
 inline std::string SweepBytes(const SweepFile& file) {
     const std::optional<std::string> bytes = ReadFileBytes(file.path);

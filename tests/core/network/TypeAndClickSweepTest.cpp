@@ -34,27 +34,6 @@
 namespace korva::test {
 namespace {
 
-const char* const kRunTypes[] = {"A1", "B2", "B3", "C3", "H4", "I8", "L9"};
-
-struct RunTypeFile {
-    std::string name;
-    std::string runType;
-};
-
-void PrintTo(const RunTypeFile& c, std::ostream* os) { *os << c.name << " " << c.runType; }
-
-std::vector<RunTypeFile> Cases() {
-    namespace fs = std::filesystem;
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(KORVA_TEST_DATA_DIR) / "sweep"))
-        if (entry.path().extension() == ".KCF") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    std::vector<RunTypeFile> cases;
-    for (const std::string& name : names)
-        for (const char* runType : kRunTypes) cases.push_back({name, runType});
-    return cases;
-}
-
 // Brings the control within the user's reach where its page lies behind a tab; false when the user
 // cannot reach it.
 bool Reach(ScreenModel& screen, const std::string& name) {
@@ -231,9 +210,7 @@ class TypeAndClickSweep : public testing::TestWithParam<RunTypeFile> {};
 
 TEST_P(TypeAndClickSweep, NoQuestionNamesWhatTheUserTypedOrClicked) {
     const RunTypeFile& c = GetParam();
-    const std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/sweep/" + c.name).value_or("");
-    ASSERT_FALSE(text.empty()) << c.name;
-    const std::string bytes = WithRunType(text, c.runType);
+    const std::string bytes = RunTypeFileBytes(c);
     const OpenFile opened(bytes);
     ASSERT_TRUE(opened.opened);
     const SweepFile file{c.name, "", c.runType, 0};
@@ -334,7 +311,7 @@ TEST_P(TypeAndClickSweep, NoQuestionNamesWhatTheUserTypedOrClicked) {
     EXPECT_TRUE(failures.Empty()) << failures.Report(presses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TypeAndClickSweep, testing::ValuesIn(Cases()), CaseNames());
+INSTANTIATE_TEST_SUITE_P(Files, TypeAndClickSweep, testing::ValuesIn(RunTypeFiles()), CaseNames());
 
 }  // namespace
 }  // namespace korva::test
