@@ -319,8 +319,10 @@ void Check::TypedValues() {
         // block, which the records close up (a line typed below empty ones moves up).
         if (c && !box.IsCell()) {
             const std::vector<std::string> lines = screen->CommentLinesBeside(box.name);
+            const std::string& form = box.form;
+            const std::string_view text = TrimView(typed.text);
             if (std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-                    return TrimView(r_.storedReading.Text(ScreenBox{box.form, line})) == TrimView(typed.text);
+                    return TrimView(r_.storedReading.Text(ScreenBox{form, line})) == text;
                 }))
                 continue;
         }
