@@ -268,14 +268,18 @@ TEST(RecordPairs, APointPushedOffGoesAloneWhereItsRecordKeepsOthers) {
     keys.keyword = "ASCOORD";
     keys.pushed = {{{"200", "1012"}, 2, true}};
     const std::string twoPoints = "          0         1010      100       1012";
-    std::vector<RecordPair> pairs =
-        RecordPairs(Block({head, row1, "ENDTABLE"}), Block({head, twoPoints, "ENDTABLE"}), &keys);
+    // The pairs are views into the blocks: the blocks outlive them.
+    const std::string held = Block({head, row1, "ENDTABLE"});
+    const std::string stored = Block({head, twoPoints, "ENDTABLE"});
+    std::vector<RecordPair> pairs = RecordPairs(held, stored, &keys);
     ASSERT_EQ(pairs.size(), 3u);
     EXPECT_TRUE(pairs[1].Kept());
     EXPECT_EQ(pairs[1].fields, (std::vector<std::pair<int, std::string_view>>{
                                    {11, "0"}, {21, "1010"}, {31, "100"}, {41, "1012"}, {51, ""}, {61, ""}}));
     keys.pushed = {{{"300", "1000"}, 3, true}};
-    pairs = RecordPairs(Block({head, row1, row2, "ENDTABLE"}), Block({head, row1, "ENDTABLE"}), &keys);
+    const std::string heldThree = Block({head, row1, row2, "ENDTABLE"});
+    const std::string storedTwo = Block({head, row1, "ENDTABLE"});
+    pairs = RecordPairs(heldThree, storedTwo, &keys);
     ASSERT_EQ(pairs.size(), 4u);
     EXPECT_TRUE(pairs[1].Kept());
     EXPECT_FALSE(pairs[2].Kept());
