@@ -56,8 +56,10 @@ void LoadHydrographTable(Session& session, const std::string& text, bool keepTit
     const int current = slots.CurrentHydrographSlot;
     GridModel& table = screen.Grid("grdTable");
     screen.SetText("txtConst", "");
+    // Only the discharges the table holds are emptied: a table of thousands of rows is loaded for
+    // every slot a walk with Next passes.
     for (int r = 1; r <= HydrographTableScreen::kRows; ++r)
-        table.SetText(r, 1, "");
+        if (!table.Text(r, 1).empty()) table.SetText(r, 1, "");
 
     if (text.empty()) {
         if (current >= 1 && current <= kHydrographSlots)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <string_view>
 #include <utility>
 
@@ -40,13 +41,16 @@ namespace {
 // How a screen stood before the walk on showed and left it: each control's text, value and item,
 // each table's cells, and the job's values (a list that shows one puts it there).
 struct ScreenState {
+    // Each box, list, option and check box by its place among the screen's controls.
     struct Of {
+        std::size_t at = 0;
         std::string text;
         bool value = false;
         int listIndex = -1;
     };
     std::vector<Of> controls;
-    std::vector<std::pair<std::string, GridModel>> grids;
+    // Each table's data cells that hold a value (not its headings and row labels), in order.
+    std::vector<std::pair<std::string, std::vector<std::tuple<int, int, std::string>>>> cells;
     JobValues job;
 };
 
@@ -54,9 +58,16 @@ ScreenState StateOf(const ScreenModel& screen, const JobValues& job) {
     ScreenState state;
     for (std::size_t i = 0; i < screen.Controls().size(); ++i) {
         const Control& c = screen.Controls()[i];
-        state.controls.push_back({c.text, c.value, c.listIndex});
+        if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox || c.kind == ControlKind::Option ||
+            c.kind == ControlKind::CheckBox)
+            state.controls.push_back({i, c.text, c.value, c.listIndex});
     }
-    for (const auto& [name, grid] : screen.Grids()) state.grids.emplace_back(name, grid);
+    for (const auto& [name, grid] : screen.Grids()) {
+        auto& cells = state.cells.emplace_back(name, std::vector<std::tuple<int, int, std::string>>()).second;
+        grid.ForEachFilled([&cells, &grid = grid](int row, int col, const std::string& text) {
+            if (row >= grid.FixedRows() && col >= grid.FixedCols()) cells.emplace_back(row, col, text);
+        });
+    }
     state.job = job;
     return state;
 }
@@ -88,9 +99,9 @@ void NotePutIn(Session& session, const ScreenModel& screen, const ScreenState& b
             frame && frame->kind == ControlKind::Frame && !TrimView(frame->caption).empty() ? TrimRight(frame->caption) : caption;
         return title + ":";
     };
-    for (std::size_t i = 0; i < screen.Controls().size() && i < before.controls.size(); ++i) {
-        const Control& c = screen.Controls()[i];
-        const ScreenState::Of& was = before.controls[i];
+    for (const ScreenState::Of& was : before.controls) {
+        if (was.at >= screen.Controls().size()) continue;
+        const Control& c = screen.Controls()[was.at];
         switch (c.kind) {
             case ControlKind::TextBox:
                 if (!TrimView(c.text).empty() && c.text != was.text)
@@ -115,11 +126,16 @@ void NotePutIn(Session& session, const ScreenModel& screen, const ScreenState& b
         }
     }
     for (const auto& [name, grid] : screen.Grids()) {
-        const auto held = std::find_if(before.grids.begin(), before.grids.end(),
+        const auto held = std::find_if(before.cells.begin(), before.cells.end(),
                                        [&name = name](const auto& g) { return g.first == name; });
         grid.ForEachFilled([&, &name = name, &grid = grid](int row, int col, const std::string& text) {
             if (row < grid.FixedRows() || col < grid.FixedCols() || TrimView(text).empty()) return;
-            if (held != before.grids.end() && held->second.Text(row, col) == text) return;
+            if (held != before.cells.end()) {
+                const auto& cells = held->second;
+                const auto at = std::lower_bound(cells.begin(), cells.end(), std::tuple(row, col, std::string()));
+                if (at != cells.end() && std::get<0>(*at) == row && std::get<1>(*at) == col && std::get<2>(*at) == text)
+                    return;
+            }
             note({form, name, row, col}, text, screen.CellCaption(name, row, col));
         });
     }
