@@ -225,7 +225,8 @@ BENCHMARK(StoreCheck);
 // stands at 0.9 to 1.0, and at 1.1 to 1.2 when the program runs on a processor that the virtual
 // machine's host keeps busy with other work: the stores slow by half there, the reads by a fifth.
 // The goal keeps the margin the one of 1,100 kept over the figure it guarded (some 10 %) over the
-// slower of those two speeds.
+// slower of those two speeds, with the walk on with Next each store makes through the screens the
+// user never saw (some 10 % of its time): 1.0 to 1.1, and 1.2 to 1.35 on a busy processor.
 void ReadAndSplitLinesRepeated(benchmark::State& state) {
     const std::string& path = HundredElementPath();
     for (auto _ : state) {
@@ -239,7 +240,7 @@ void ReadAndSplitLinesRepeated(benchmark::State& state) {
 }
 BENCHMARK(ReadAndSplitLinesRepeated);
 
-KORVA_RATIO_GOAL("store_check_100", ReadAndSplitLinesRepeated, StoreCheck, 1.3);
+KORVA_RATIO_GOAL("store_check_100", ReadAndSplitLinesRepeated, StoreCheck, 1.45);
 
 }  // namespace
 }  // namespace korva::bench
