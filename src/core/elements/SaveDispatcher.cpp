@@ -41,7 +41,7 @@ namespace {
 // How a screen stood before the walk on showed and left it: each control's text, value and item,
 // each table's cells, and the job's values (a list that shows one puts it there).
 struct ScreenState {
-    // Each box, list, option and check box by its place among the screen's controls.
+    // Each box, list and option by its place among the screen's controls.
     struct Of {
         std::size_t at = 0;
         std::string text;
@@ -58,8 +58,7 @@ ScreenState StateOf(const ScreenModel& screen, const JobValues& job) {
     ScreenState state;
     for (std::size_t i = 0; i < screen.Controls().size(); ++i) {
         const Control& c = screen.Controls()[i];
-        if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox || c.kind == ControlKind::Option ||
-            c.kind == ControlKind::CheckBox)
+        if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox || c.kind == ControlKind::Option)
             state.controls.push_back({i, c.text, c.value, c.listIndex});
     }
     for (const auto& [name, grid] : screen.Grids()) {
@@ -81,9 +80,10 @@ std::string JobValuePutIn(const JobValues& before, const JobValues& after) {
     return {};
 }
 
-// What a screen the user never saw put in as the walk on showed and left it: each box, list, option,
-// check box and cell that holds another value than it held before, and a list that shows a value of
-// the job the screen put there.
+// What a screen the user never saw put in as the walk on showed and left it: each box, list, option
+// and cell that holds another value than it held before, and a list that shows a value of the job
+// the screen put there. A check box a screen sets as it is shown shows what the job or the element
+// holds already (the maintenance code's): it puts nothing in.
 void NotePutIn(Session& session, const ScreenModel& screen, const ScreenState& before) {
     ElementVisit& visit = session.elements.visit;
     const std::string form = screen.FormName();
@@ -91,13 +91,6 @@ void NotePutIn(Session& session, const ScreenModel& screen, const ScreenState& b
     const std::string jobValue = JobValuePutIn(before.job, session.job);
     auto note = [&](ScreenBox box, std::string text, std::string boxCaption, std::string code = {}) {
         visit.putInUnseen.push_back({std::move(box), std::move(text), std::move(boxCaption), caption, std::move(code)});
-    };
-    // An option or check box by the title of the frame it stands in, else by the screen's.
-    auto frameOf = [&](const Control& c) {
-        const Control* frame = c.container.empty() ? nullptr : screen.Find(c.container);
-        const std::string title =
-            frame && frame->kind == ControlKind::Frame && !TrimView(frame->caption).empty() ? TrimRight(frame->caption) : caption;
-        return title + ":";
     };
     for (const ScreenState::Of& was : before.controls) {
         if (was.at >= screen.Controls().size()) continue;
@@ -116,10 +109,9 @@ void NotePutIn(Session& session, const ScreenModel& screen, const ScreenState& b
                 }
                 break;
             case ControlKind::Option:
-                if (c.value && !was.value && !c.name.starts_with("tab")) note({form, c.name}, ChoiceLabel(c), frameOf(c));
-                break;
-            case ControlKind::CheckBox:
-                if (c.value != was.value) note({form, c.name}, ChoiceLabel(c), frameOf(c));
+                // By the title of the frame it stands in, else by the screen's.
+                if (c.value && !was.value && !c.name.starts_with("tab"))
+                    note({form, c.name}, ChoiceLabel(c), ChoiceTitle(screen, c) + ":");
                 break;
             default:
                 break;

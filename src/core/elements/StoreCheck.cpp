@@ -123,12 +123,9 @@ void Check::PutInUnseen() {
             const Control* chosen = again ? again->Find(put.box.name) : nullptr;
             const ScreenModel* was = r_.heldReading.Screen(put.box.form);
             const bool groupHeld = was && std::any_of(was->Controls().begin(), was->Controls().end(), [&](const Control& o) {
-                return o.kind == ControlKind::Option && o.value && !o.group.empty() && o.group == c->group &&
-                       o.container == c->container;
+                return o.value && InOptionGroupOf(o, *c);
             });
             stored = chosen && chosen->value && !groupHeld;
-        } else if (c && c->kind == ControlKind::CheckBox) {
-            stored = false;
         } else {
             stored = SameValue(r_.storedReading.Text(put.box), put.text) && TrimView(r_.heldReading.Text(put.box)).empty();
         }
@@ -378,7 +375,8 @@ void Check::ChoicesMade() {
         if (reopened ? shows(reopened) : shows(r_.nothing.Screen(choice.form, true))) continue;
         // A check box its screen sets as it is shown (that of a maintenance code the whole job
         // holds) is looked at as the element opened again shows it, its screen shown.
-        const Control* box = r_.nothing.Screen(choice.form, true) ? r_.nothing.Screen(choice.form, true)->Find(choice.control) : nullptr;
+        const ScreenModel* own = r_.nothing.Screen(choice.form, true);
+        const Control* box = own ? own->Find(choice.control) : nullptr;
         if (box && box->kind == ControlKind::CheckBox) {
             if (!shownAgain) shownAgain.emplace(r_.ReadUnder(r_.stored, r_.session.job.RunTypeLetter));
             if (shows(shownAgain->Shown(choice.form))) continue;

@@ -131,19 +131,14 @@ std::string BlockReading::InGroup(const std::string& form, const Control& c) con
         return own ? ChoiceLabel(*own) : std::string();
     }
     for (const Control& other : screen->Controls())
-        if (other.kind == ControlKind::Option && other.value && !c.group.empty() && other.group == c.group &&
-            other.container == c.container)
+        if (other.value && InOptionGroupOf(other, c))
             return ChoiceLabel(other);
     return {};
 }
 
 std::string BlockReading::HeldChoice(const std::string& form, const Control& c) const {
-    const std::string label = ChoiceLabel(c);
     const ScreenModel* screen = Screen(form);
-    const Control* frame = screen && !c.container.empty() ? screen->Find(c.container) : nullptr;
-    if (frame && frame->kind == ControlKind::Frame && !TrimView(frame->caption).empty())
-        return TrimRight(frame->caption) + ": " + label;
-    return ScreenCaption(form) + ": " + label;
+    return (screen ? ChoiceTitle(*screen, c) : std::string()) + ": " + ChoiceLabel(c);
 }
 
 std::string BlockReading::Caption(const ScreenBox& box) const {

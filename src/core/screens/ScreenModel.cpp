@@ -880,8 +880,7 @@ void ScreenModel::NoteChoiceStart(const Control& c) {
         return;
     }
     for (const Control& other : controls_)
-        if (&other == &c || (other.kind == ControlKind::Option && !c.group.empty() && other.group == c.group &&
-                             other.container == c.container))
+        if (&other == &c || InOptionGroupOf(other, c))
             start.try_emplace(ScreenBox{FormName(), other.name}, other.value, other.listIndex);
 }
 
@@ -1143,6 +1142,17 @@ std::string ChoiceLabel(const Control& c) {
     std::string label = c.kind == ControlKind::ComboBox ? c.SelectedItem() : TrimRight(c.caption);
     if (c.kind == ControlKind::CheckBox) label += c.value ? " (checked)" : " (not checked)";
     return label;
+}
+
+bool InOptionGroupOf(const Control& other, const Control& option) {
+    return other.kind == ControlKind::Option && !option.group.empty() && other.group == option.group &&
+           other.container == option.container;
+}
+
+std::string ChoiceTitle(const ScreenModel& screen, const Control& c) {
+    const Control* frame = c.container.empty() ? nullptr : screen.Find(c.container);
+    if (frame && frame->kind == ControlKind::Frame && !TrimView(frame->caption).empty()) return TrimRight(frame->caption);
+    return std::string(screen.Caption());
 }
 
 std::string ScreenNotOpened(std::string_view caption) {

@@ -20,8 +20,8 @@ namespace korva::test {
 namespace {
 
 // The element walked with Next from its first screen to the end of its chain: the screens it was
-// shown, in order. False where a screen's check kept the walk from the end (`stopped` names it).
-bool WalkWithNext(OpenFile& f, std::vector<std::string>& forms, std::string& stopped) {
+// shown, in order. False where a screen's check kept the walk from the end.
+bool WalkWithNext(OpenFile& f, std::vector<std::string>& forms) {
     f.Edit();
     f.Bring(FirstScreenOf(f.kind));
     for (int step = 0; step < 48 && f.Front(); ++step) {
@@ -37,7 +37,6 @@ bool WalkWithNext(OpenFile& f, std::vector<std::string>& forms, std::string& sto
         }
         if (!f.Bring(target.screen)) break;
     }
-    stopped = forms.empty() ? std::string("(none)") : forms.back();
     return false;
 }
 
@@ -56,9 +55,8 @@ TEST_P(StoredFromEveryScreen, StoresTheBlockTheWalkWithNextStores) {
         OpenFile walk(bytes);
         walk.slot = slot;
         std::vector<std::string> forms;
-        std::string stoppedAt;
         const std::string id = walk.Id();
-        if (!WalkWithNext(walk, forms, stoppedAt)) {
+        if (!WalkWithNext(walk, forms)) {
             ++stopped;
             continue;
         }

@@ -14,7 +14,9 @@
 // - no value line of a question that the baseline did not ask names the value typed or the box it
 //   was typed into (its caption), nor the option, check box or list clicked (its label);
 // - a value typed that no question names is stored: the block holds it;
-// - clicked and clicked back, the store asks what the baseline asks and stores its block.
+// - clicked and clicked back, no question names the option, check box or list clicked either (what
+//   the click emptied or put in on its way, as a list's item puts in its duration, is the user's
+//   doing, and is named where it takes a held value away).
 // A value a box's check refuses, or a press that leaves the user on the screen, is no case.
 #include <algorithm>
 #include <cctype>
@@ -166,9 +168,7 @@ std::vector<Action> ActionsOn(ScreenModel& screen) {
 // The option of the group that stands chosen beside `option`; "" where none does.
 std::string ChosenBeside(const ScreenModel& screen, const Control& option) {
     for (const Control& c : screen.Controls())
-        if (c.kind == ControlKind::Option && c.value && !option.group.empty() && c.group == option.group &&
-            c.container == option.container)
-            return c.name;
+        if (c.value && InOptionGroupOf(c, option)) return c.name;
     return {};
 }
 
@@ -229,7 +229,6 @@ TEST_P(TypeAndClickSweep, NoQuestionNamesWhatTheUserTypedOrClicked) {
             const std::vector<Action> actions = ActionsOn(*base->Front());
             base->Store();
             const std::vector<std::string> baseline = ValueLines(Questions(*base));
-            const std::string baseBlock = base->Block();
             for (const Action& a : actions) {
                 std::unique_ptr<OpenFile> f = BringForward(file, bytes, slot, form, forms, via);
                 if (!f) continue;

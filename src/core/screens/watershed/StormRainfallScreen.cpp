@@ -106,10 +106,9 @@ NavTarget StormRainfallScreen::NextTarget() const {
 }
 
 bool StormRainfallScreen::BeforeLeave(LeaveBy by) {
-    // A walk on leaves as Next does, without its check of the amount.
-    if (by == LeaveBy::WalkOn && Value("optEnterRainfall")) return true;
-    if (by == LeaveBy::Next && Value("optEnterRainfall")) {
-        if (Visible("txtAmount") && Text("txtAmount").empty()) {
+    // The store's walk on leaves as Next does, without its check of the amount.
+    if ((by == LeaveBy::Next || by == LeaveBy::WalkOn) && Value("optEnterRainfall")) {
+        if (by == LeaveBy::Next && Visible("txtAmount") && Text("txtAmount").empty()) {
             Refuse("Data Check", "You must provide rainfall amount data", "txtAmount");
             return false;
         }

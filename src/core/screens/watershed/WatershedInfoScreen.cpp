@@ -259,31 +259,22 @@ NavTarget WatershedInfoScreen::NextTarget() const {
 }
 
 bool WatershedInfoScreen::BeforeLeave(LeaveBy by) {
-    if (by == LeaveBy::WalkOn) {
-        // As Next: the design class, and for entered hydrographs the slots the run type needs,
-        // the first of them on the hydrograph table; with none the walk ends, without Next's
-        // message.
-        UpdateDesignClass();
-        if (Value("optEnterRainfall")) return true;
-        const int slot = ApplyHydrographSlotRule(session());
-        if (slot == 0) return false;
-        if (ElementType() == kSubwatershed || Letter() == "L")
-            LoadHydrographTable(session(),
-                                session().hydrographs.HydrographSlotText[static_cast<std::size_t>(slot)]);
-        return true;
-    }
-    if (by != LeaveBy::Next) {
+    if (by != LeaveBy::Next && by != LeaveBy::WalkOn) {
         // Previous, Schematic, the GoTo menu and the close box: the design class as Next
         // stores it.
         UpdateDesignClass();
         return true;
     }
-    if (ElementType() == kStructure) UpdateDesignClass();
+    // Next, and the store's walk on as Next without its message: the design class, and for
+    // entered hydrographs the slots the run type needs, the first of them on the hydrograph
+    // table; with none the walk ends.
+    if (by == LeaveBy::WalkOn || ElementType() == kStructure) UpdateDesignClass();
     if (Value("optEnterRainfall")) return true;
-    int slot = ApplyHydrographSlotRule(session());
+    const int slot = ApplyHydrographSlotRule(session());
     if (slot == 0) {
-        session().messages().Show(kApplicationTitle, "current Hydrograph undefined....",
-                                  MessageIcon::None, MessageButtons::Ok);
+        if (by == LeaveBy::Next)
+            session().messages().Show(kApplicationTitle, "current Hydrograph undefined....", MessageIcon::None,
+                                      MessageButtons::Ok);
         return false;
     }
     if (ElementType() == kSubwatershed || Letter() == "L")
