@@ -14,9 +14,10 @@
 // - no value line of a question that the baseline did not ask names the value typed or the box it
 //   was typed into (its caption), nor the option, check box or list clicked (its label);
 // - a value typed that no question names is stored: the block holds it;
-// - clicked and clicked back, no question names the option, check box or list clicked either (what
-//   the click emptied or put in on its way, as a list's item puts in its duration, is the user's
-//   doing, and is named where it takes a held value away).
+// - clicked and clicked back, no question names the option, check box or list clicked either. The
+//   block may differ from the baseline's: what the click emptied or put in on its way (a list's item
+//   puts in its duration, an option empties the boxes it hides) is judged as any box an action
+//   changed before the user's eyes.
 // A value a box's check refuses, or a press that leaves the user on the screen, is no case.
 #include <algorithm>
 #include <cctype>
