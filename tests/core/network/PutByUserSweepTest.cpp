@@ -56,6 +56,7 @@
 #include "screens/watershed/ReachDataScreen.h"
 #include "screens/watershed/WatershedDataScreen.h"
 #include "support/CaseNames.h"
+#include "support/QuestionLines.h"
 #include "support/ScratchDir.h"
 
 namespace korva::test {
@@ -454,16 +455,6 @@ struct Stored {
     std::vector<ShownMessage> questions;
 };
 
-// Whether a line of a question is one of its own sentences, which name nothing: its head ("The
-// screens of …", "and values that are not stored:"), a screen's heading, what Yes does to the
-// records, the question and its answers, and how many more a list holds.
-bool QuestionsOwnLine(const std::string& line) {
-    for (const char* own : {"The ", "Storing the ", "and a value ", "and values ", "On the \"", "Store ", "Yes ", "of its stored records",
-                            "A row is stored ", "(and "})
-        if (line.starts_with(own)) return true;
-    return false;
-}
-
 // The lines of the questions that name something: a record a question lists, or a line of the
 // values question's list ("Caption: value", "Caption value" where the caption ends without a colon,
 // "…, stored as …"); the question's own sentences aside.
@@ -471,7 +462,7 @@ std::vector<std::string> NamingLines(const std::vector<ShownMessage>& questions)
     std::vector<std::string> out;
     for (const ShownMessage& m : questions)
         for (const std::string& line : LinesOf(m.text))
-            if (!line.empty() && !QuestionsOwnLine(line)) out.push_back(line);
+            if (!QuestionsOwnLine(line)) out.push_back(line);
     return out;
 }
 

@@ -33,6 +33,7 @@
 #include "core/network/SweepSupport.h"
 #include "screens/watershed/HydrographTableScreen.h"
 #include "support/CaseNames.h"
+#include "support/QuestionLines.h"
 
 namespace korva::test {
 namespace {
@@ -53,14 +54,7 @@ std::vector<std::string> ValueLines(const std::vector<ShownMessage>& questions) 
         LineCursor lines(m.text);
         while (!lines.AtEnd()) {
             const std::string line = TrimRight(lines.Pop());
-            const bool frame = line.empty() || line.starts_with("The screens of") || line.starts_with("Storing the ") ||
-                               line.starts_with("On the \"") || line.starts_with("and ") ||
-                               line.starts_with("Store the element") || line.starts_with("Yes stores") ||
-                               line.starts_with("of its stored") || line.starts_with("(and ") ||
-                               line.starts_with("A row is stored") ||
-                               (line.starts_with("The ") && (line.find(" stored without") != std::string::npos ||
-                                                             line.find(" stored with ") != std::string::npos));
-            if (!frame) out.push_back(line);
+            if (!QuestionsOwnLine(line)) out.push_back(line);
         }
     }
     return out;

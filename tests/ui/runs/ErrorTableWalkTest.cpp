@@ -17,6 +17,7 @@
 #include "elements/SaveDispatcher.h"
 #include "screens/watershed/WatershedInfoScreen.h"
 #include "services/KeyInjector.h"
+#include "support/QuestionLines.h"
 #include "text/RecordText.h"
 #include "ui/runs/RunsUiSupport.h"
 
@@ -139,13 +140,7 @@ class ErrorTableWalkTest : public ProjectWindowTest {
             LineCursor lines(m.text);
             while (!lines.AtEnd()) {
                 const std::string line(lines.Pop());
-                const bool frame = line.empty() || line.starts_with("The screens of") ||
-                                   line.starts_with("Storing the ") || line.starts_with("On the \"") ||
-                                   line.starts_with("and ") || line.starts_with("Store the element") ||
-                                   line.starts_with("Yes stores") || line.starts_with("of its stored") ||
-                                   (line.starts_with("The ") && (line.find(" stored without") != std::string::npos ||
-                                                                                 line.ends_with(" changed.")));
-                if (!frame && std::find(m.records.begin(), m.records.end(), line) == m.records.end())
+                if (!QuestionsOwnLine(line) && std::find(m.records.begin(), m.records.end(), line) == m.records.end())
                     storeNamed.push_back(line);
             }
             storeNamed.insert(storeNamed.end(), m.records.begin(), m.records.end());
