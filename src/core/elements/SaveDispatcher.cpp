@@ -110,7 +110,7 @@ void NotePutIn(Session& session, const ScreenModel& screen, const ScreenState& b
                 break;
             case ControlKind::Option:
                 // By the title of the frame it stands in, else by the screen's.
-                if (c.value && !was.value && !c.name.starts_with("tab"))
+                if (c.value && !was.value && !IsPageTab(c))
                     note({form, c.name}, ChoiceLabel(c), ChoiceTitle(screen, c) + ":");
                 break;
             default:

@@ -110,7 +110,7 @@ std::vector<BlockReading::Selection> BlockReading::Selections() const {
         const ScreenModel* screen = session_->screens.Find(form);
         if (!screen || !IsElementScreen(*screen)) continue;
         for (const Control& c : screen->Controls())
-            if ((c.kind == ControlKind::Option && !c.name.starts_with("tab")) || c.kind == ControlKind::CheckBox ||
+            if ((c.kind == ControlKind::Option && !IsPageTab(c)) || c.kind == ControlKind::CheckBox ||
                 (c.kind == ControlKind::ComboBox && !screen->ShowsJobValue(c.name)))
                 out.push_back({form, &c});
     }

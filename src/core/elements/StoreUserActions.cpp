@@ -64,7 +64,7 @@ void NoteScreenGoing(Session& session, const ScreenModel& screen) {
     }
     std::erase_if(visit.chosenAsGoing, [&](const ScreenBox& box) { return box.form == form; });
     for (const Control& c : screen.Controls())
-        if (c.kind == ControlKind::Option && c.value && !c.group.empty() && !c.name.starts_with("tab") &&
+        if (c.kind == ControlKind::Option && c.value && !c.group.empty() && !IsPageTab(c) &&
             screen.Shown(c.name))
             visit.chosenAsGoing.insert({std::string(form), c.name});
     std::map<std::string, std::string> reasons;

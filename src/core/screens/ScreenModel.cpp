@@ -764,7 +764,7 @@ std::string ScreenModel::Click(const std::string& name) {
     Control& c = At(name);
     clickFocus.clear();
     // A tab of a tab strip only brings its page forward: it chooses nothing and empties nothing.
-    const bool page = c.kind == ControlKind::Option && c.name.starts_with("tab");
+    const bool page = IsPageTab(c);
     const bool choice = !page && (c.kind == ControlKind::CheckBox || (c.kind == ControlKind::Option && !c.value));
     if (!page) BeginAction();
     if (choice && InElementVisit()) NoteChoiceStart(c);
@@ -1143,6 +1143,8 @@ std::string ChoiceLabel(const Control& c) {
     if (c.kind == ControlKind::CheckBox) label += c.value ? " (checked)" : " (not checked)";
     return label;
 }
+
+bool IsPageTab(const Control& c) { return c.kind == ControlKind::Option && c.name.starts_with("tab"); }
 
 bool InOptionGroupOf(const Control& other, const Control& option) {
     return other.kind == ControlKind::Option && !option.group.empty() && other.group == option.group &&

@@ -705,6 +705,8 @@ std::string ScreenNotOpened(std::string_view caption);
 // How the store question names what a choice left in a control: an option's or check box's
 // caption (a check box's with whether it is checked), a list's item.
 std::string ChoiceLabel(const Control& c);
+// Whether the control is the option that brings a page of tabs forward ("tab…"), no choice of a value.
+bool IsPageTab(const Control& c);
 // Whether `other` is an option of the group `option` stands in (its group in its frame).
 bool InOptionGroupOf(const Control& other, const Control& option);
 // The title a choice on `screen` stands under in a store question: the frame's the option or check

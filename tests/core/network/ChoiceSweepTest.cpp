@@ -562,14 +562,6 @@ std::string Describe(const Choice& c) {
     return c.control + " \"" + c.caption + "\"";
 }
 
-// Brings the control within the user's reach where its page lies behind a tab that is offered,
-// as the user brings that page forward; false when the user cannot reach it.
-bool Reach(ScreenModel& screen, const std::string& name) {
-    if (screen.CanFocus(name)) return true;
-    screen.RevealControl(name);
-    return screen.CanFocus(name);
-}
-
 // The choices the user can make on the screen as it is shown. The tab options only bring a page
 // forward and store nothing.
 std::vector<Choice> ChoicesOn(ScreenModel& screen) {
@@ -579,7 +571,7 @@ std::vector<Choice> ChoicesOn(ScreenModel& screen) {
     std::vector<Choice> choices;
     for (const std::string& name : names) {
         const Control& c = std::as_const(screen).At(name);
-        const bool tab = c.kind == ControlKind::Option && name.starts_with("tab");
+        const bool tab = IsPageTab(c);
         const bool choice = (c.kind == ControlKind::Option && !c.value && !tab) ||
                             c.kind == ControlKind::CheckBox || c.kind == ControlKind::ComboBox;
         if (!choice || !Reach(screen, name)) continue;

@@ -445,6 +445,14 @@ inline std::vector<SweepFile> SweepFiles() {
     return files;
 }
 
+// Brings the control within the user's reach where its page lies behind a tab that is offered,
+// as the user brings that page forward; false when the user cannot reach it.
+inline bool Reach(ScreenModel& screen, const std::string& name) {
+    if (screen.CanFocus(name)) return true;
+    screen.RevealControl(name);
+    return screen.CanFocus(name);
+}
+
 // A file of the sweep's own fixtures (tests/data/sweep) under a run type put in its header: the
 // cases of the sweeps that take each fixture under every run type the fixtures take.
 struct RunTypeFile {

@@ -38,14 +38,6 @@
 namespace korva::test {
 namespace {
 
-// Brings the control within the user's reach where its page lies behind a tab; false when the user
-// cannot reach it.
-bool Reach(ScreenModel& screen, const std::string& name) {
-    if (screen.CanFocus(name)) return true;
-    screen.RevealControl(name);
-    return screen.CanFocus(name);
-}
-
 // The lines of the questions that name a value or a record, each question's frame aside: its
 // heading, the screens' headings, what Yes does to the records and to the values.
 std::vector<std::string> ValueLines(const std::vector<ShownMessage>& questions) {
@@ -141,7 +133,7 @@ std::vector<Action> ActionsOn(ScreenModel& screen) {
         const Control& c = std::as_const(screen).At(name);
         if (c.kind == ControlKind::TextBox) {
             if (Reach(screen, name)) actions.push_back({Action::Type, name});
-        } else if ((c.kind == ControlKind::Option && !c.value && !name.starts_with("tab")) ||
+        } else if ((c.kind == ControlKind::Option && !c.value && !IsPageTab(c)) ||
                    c.kind == ControlKind::CheckBox) {
             if (!Reach(screen, name)) continue;
             actions.push_back({Action::Click, name});
