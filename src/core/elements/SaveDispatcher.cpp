@@ -140,20 +140,23 @@ void NotePutIn(Session& session, const ScreenModel& screen, const ScreenState& b
 // left. A screen whose steps cannot go on (a hydrograph table in the variable layout, entered
 // hydrographs the run type has no slot for) ends the walk there. What a screen the user never saw
 // puts in is noted for the store question.
-void WalkOnToTheEnd(Session& session, int slot) {
+void WalkOnToTheEnd(Session& session, int slot, int kind) {
     ElementVisit& visit = session.elements.visit;
     if (session.elements.OpenSlot != slot || visit.closed || !visit.shown || visit.front.empty()) return;
     ScreenStore& screens = session.screens;
     const ScreenModel* front = screens.Find(visit.front);
     if (!front || front->HomeTarget().kind != NavTarget::Kind::Store) return;
+    if (!FirstScreenOf(kind)) return;
     const std::vector<std::string> seen = visit.shownForms;
     std::vector<std::string> walked;
+    // The screens the walk has left, each once but for a screen Next shows again.
+    std::vector<std::string> left;
     auto among = [](const std::vector<std::string>& forms, const std::string& form) {
         return std::find(forms.begin(), forms.end(), form) != forms.end();
     };
     const int current = session.goTo.CurrentScreen;
     visit.walkingOn = true;
-    std::string form = visit.front;
+    std::string form = FirstScreenOf(kind);
     // Each screen at most once, but for a screen Next shows again (a hydrograph table's next slot).
     for (int step = 0; step < 64; ++step) {
         ScreenModel* screen = screens.Get(form);
@@ -169,9 +172,10 @@ void WalkOnToTheEnd(Session& session, int slot) {
         }
         const NavTarget target = screen->NextTarget();
         if (!screen->BeforeLeave(LeaveBy::WalkOn)) break;
+        if (!among(left, form)) left.push_back(form);
         if (before && screens.Find(form)) NotePutIn(session, *screen, *before);
         if (target.kind != NavTarget::Kind::Screen) break;
-        if (target.screen != form && (among(walked, target.screen) || target.screen == visit.front)) break;
+        if (target.screen != form && among(left, target.screen)) break;
         // The principal spillway's records wait for the user to open the conduit screen of the type
         // chosen: the walk does not open it for the user.
         if (target.screen == PSConduitScreen::kFormName && !screens.Find(target.screen) &&
@@ -241,6 +245,16 @@ bool AskToStore(Session& session, int slot, int kind, std::string_view held, std
                                                MessageButtons::YesNo) == MessageAnswer::Yes);
 }
 
+// The element goes back into its slot as it was held: where the edits on its screens were all
+// that had changed the file since it was saved or opened, the file is again without a change.
+void UnmarkEditsThatChangedNothing(Session& session, int slot) {
+    const ElementStore& elements = session.elements;
+    ChangeFlag& changed = session.project.DataChanged;
+    if (elements.EditsAloneChanged && elements.OpenSlot == slot && changed.Marks() == elements.MarksBeforeEdits &&
+        FileApartFromScreens(session) == elements.FileBeforeEdits)
+        changed = false;
+}
+
 // No to a store question: the element keeps its text and ID as they were held.
 void KeepAsHeld(Session& session, int slot, std::string& heldText, std::string& heldId) {
     session.elements.ElementText[static_cast<std::size_t>(slot)] = std::move(heldText);
@@ -252,11 +266,7 @@ void KeepAsHeld(Session& session, int slot, std::string& heldText, std::string& 
     if (session.elements.OpenSlot == slot && (letter == "B" || letter == "C") && (opened == "B" || opened == "C"))
         letter = opened;
     // The edits thrown away were all that had changed the file since it was saved or opened.
-    const ElementStore& elements = session.elements;
-    ChangeFlag& changed = session.project.DataChanged;
-    if (elements.EditsAloneChanged && elements.OpenSlot == slot && changed.Marks() == elements.MarksBeforeEdits &&
-        FileApartFromScreens(session) == elements.FileBeforeEdits)
-        changed = false;
+    UnmarkEditsThatChangedNothing(session, slot);
 }
 
 // Labels the schematic icon with the kind's name and the element's ID, in the room of the
@@ -286,7 +296,7 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
     std::string heldId = session.elements.ElementID[s];
     session.elements.RowsLeftOut.clear();
     session.elements.RecordsCut.clear();
-    WalkOnToTheEnd(session, slot);
+    WalkOnToTheEnd(session, slot, kind);
     NoteTheScreensGoing(session, slot);
     // The screens of an element whose reading stopped are stored as they stand, and the records
     // never read are asked about as they stood.
@@ -303,6 +313,10 @@ void UpdateElementRecords(Session& session, int slot, int kind) {
         // check, a build or leaving the file must offer to save it. Blanks the writer pads a
         // record with are no change.
         session.project.DataChanged = true;
+    } else if (asItWas && session.elements.ElementID[s] == heldId) {
+        // Edits that leave the element as it was (a box ticked and unticked again) change nothing
+        // of the file.
+        UnmarkEditsThatChangedNothing(session, slot);
     }
     session.elements.ForgetEditsAlone();
     session.elements.OpenSlot = 0;

@@ -459,7 +459,9 @@ TEST_F(FileCommandsTest, NoToTheStoreQuestionLeavesTheFileChangedOnlyByWhatElseC
     const Case cases[] = {
         {"nothing else", false, nothing, MessageAnswer::No, false},
         {"a change before the structure was opened", true, nothing, MessageAnswer::No, true},
-        {"Yes stores the structure", false, nothing, MessageAnswer::Yes, true},
+        // Yes stores the structure without the floor typed: the block it held, and the file stands
+        // as it was.
+        {"Yes stores the structure as it was", false, nothing, MessageAnswer::Yes, false},
         {"an element added on the schematic", false, [&] { AddElement(session, kSubwatershed); },
          MessageAnswer::No, true},
         {"the title typed on the global data screen", false,

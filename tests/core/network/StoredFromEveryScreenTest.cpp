@@ -157,6 +157,46 @@ TEST(StoredFromAnEarlierScreen, NamesWhatAScreenNeverShownPutsIn) {
     }
 }
 
+// The example switched to a single event, S1 entered at its pool data screen as the error table
+// enters it (the first screen shown, then the pool data screen) or by the GoTo menu, and left by
+// the Schematic button: the storm screen before it, which no one saw, is left as Next leaves it,
+// its values named by the put-in question, and Yes stores the block a walk with Next from the first
+// screen stores, which walks back unchanged.
+TEST(StoredFromAnEarlierScreen, EnteredAtAMiddleScreenStoresWhatNextStores) {
+    const std::string text = ReadFileBytes(ExamplePath()).value_or("");
+    std::string due;
+    {
+        OpenFile walk(text);
+        ChooseRunType(walk, "optSINGLE", "I8");
+        walk.slot = walk.SlotOf("S1");
+        walk.Edit();
+        ASSERT_TRUE(walk.WalkToTheEnd());
+        due = walk.Block();
+    }
+    EXPECT_NE(due.find("\r\nSTORM                         24"), std::string::npos) << due;
+    for (const bool byMenu : {false, true}) {
+        SCOPED_TRACE(byMenu ? "GoTo" : "error table");
+        OpenFile f(text);
+        ChooseRunType(f, "optSINGLE", "I8");
+        f.slot = f.SlotOf("S1");
+        f.Edit();
+        ASSERT_TRUE(f.Bring(FirstScreenOf(f.kind)));
+        if (byMenu)
+            ASSERT_TRUE(f.GoTo(ScreenItemOf("STRfrmPoolData")));
+        else
+            ASSERT_TRUE(f.Bring("STRfrmPoolData"));
+        ASSERT_TRUE(f.Store());
+        const std::vector<ShownMessage> asked = Questions(f);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_NE(asked[0].text.find("puts in values from screens that were not shown:\n"
+                                     "On the \"Storm Rainfall Data\" screen:\n"),
+                  std::string::npos)
+            << asked[0].text;
+        EXPECT_EQ(f.Block(), due);
+        ExpectTheWalkGivesItBack(f, f.Block());
+    }
+}
+
 // Switched to run type L9, W2 of a file of entered hydrographs needs one hydrograph, number 9: left
 // from its information screen, it is stored as the walk with Next stores it, its first hydrograph
 // as HYD 9 and the others named as they go, and walks back unchanged.

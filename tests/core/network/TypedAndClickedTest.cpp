@@ -99,5 +99,38 @@ TEST_P(TypedAndClicked, IsAskedAboutByNoQuestionAndWalksBack) {
 
 INSTANTIATE_TEST_SUITE_P(Values, TypedAndClicked, testing::ValuesIn(kCases), CaseNames());
 
+// A store that gives the element back as it was held leaves the file as unchanged as it was: the
+// maintenance code's box ticked and unticked again, and the element left by the Schematic button,
+// marks nothing that Check File or Open would offer to save. Left ticked, the block changes and the
+// file does; a change made elsewhere before the visit keeps the file changed.
+TEST(TypedAndClickedBack, AStoreThatGivesTheBlockBackLeavesTheFileAsUnchangedAsItWas) {
+    const std::string text = ReadFileBytes(std::string(KORVA_TEST_DATA_DIR) + "/structure/walk_L.KCF").value_or("");
+    struct Case {
+        bool clickedBack;
+        bool changedBefore;
+        bool changedAfter;
+    };
+    for (const Case c : {Case{true, false, false}, Case{false, false, true}, Case{true, true, true}}) {
+        OpenFile f(text);
+        ASSERT_TRUE(f.opened);
+        f.slot = f.SlotOf("DL");
+        if (c.changedBefore) f.session.project.DataChanged = true;
+        ASSERT_EQ(bool(f.session.project.DataChanged), c.changedBefore);
+        const std::string held = f.Block();
+        f.Edit();
+        ASSERT_EQ(f.Walk("STRfrmAuxSurfCondition"), Route::Next);
+        f.Front()->Click("MaintenanceCheck");
+        if (c.clickedBack) f.Front()->Click("MaintenanceCheck");
+        EXPECT_TRUE(f.session.project.DataChanged);
+        ASSERT_TRUE(f.Store());
+        if (c.clickedBack) {
+            EXPECT_TRUE(Questions(f).empty()) << Asked(Questions(f));
+            EXPECT_EQ(f.Block(), held);
+        }
+        EXPECT_EQ(bool(f.session.project.DataChanged), c.changedAfter)
+            << "clicked back " << c.clickedBack << ", changed before " << c.changedBefore;
+    }
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -142,6 +142,8 @@ TEST_F(StructureValuesCut, NothingIsAskedForValuesTheUserChangedOrTheRecordKeeps
              "PSHOOD    10        40        995       990       3.1       0.5       B\r\n" +
              kTail;
     Open();
+    // Edit Element shows the first screen; the conduit screen is brought forward from there.
+    Screen<WatershedInfoScreen>().Activate();
     Screen<PSConduitScreen>().Activate();
     Screen<PSConduitScreen>().Click("tabConduit");
     Screen<PSConduitScreen>().Click("optStraightPipe");

@@ -212,7 +212,12 @@ TEST_F(ErrorTableWalkTest, DesignRunWithTabPagesAndTables) {
 }
 
 TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {
-    // Run type A1: one rainfall page; reaches by coefficients and by a cross section.
+    // Run type A1: one rainfall page; reaches by coefficients and by a cross section. The rainfall
+    // screen offers no raintable under A1 and takes its option away as it is shown, so a store of
+    // W6, whose rainfall table the messages 3132 and 3133 are about, asks before its RAINTABLE
+    // records go: No keeps every element as the file holds it, and each message's screen is there
+    // to walk to.
+    fakes.messages.unscripted = MessageAnswer::No;
     WalkAll(Fixture("walk_A1.KCF"), {
                                         {3002, "WSDfrmWatershed", "txtCurve"},
                                         {3001, "WSDfrmWatershed", "txtTimeOfCon"},
@@ -233,7 +238,14 @@ TEST_F(ErrorTableWalkTest, DesignRunWithRunoffCoefficientsAndHydrographs) {
                                     });
     // W8, given by hydrographs, carries no quick return flow (named by the box that shows one
     // beside a rainfall); the convex reach no m value (named by the box ATT-KIN shows it in).
-    ExpectStoreNamed({"m 0.3", "Quick Ret. Flow, CSM: 0.0"});
+    // Each store of R4 and of W6 asks, as each keeps its block.
+    const std::vector<std::string> raintable = {"RAINTABLE R6                  SHORT TABLE", "                    0.5",
+                                                "ENDTABLE"};
+    std::vector<std::string> named = {"m 0.3", "m 0.3"};
+    named.insert(named.end(), raintable.begin(), raintable.end());
+    named.insert(named.end(), raintable.begin(), raintable.end());
+    named.push_back("Quick Ret. Flow, CSM: 0.0");
+    ExpectStoreNamed(named);
 }
 
 TEST_F(ErrorTableWalkTest, StormRun) {
@@ -359,8 +371,9 @@ TEST_F(ErrorTableWalkTest, EveryFieldOfTheChannelLengthsOfARating) {
                    {23, 1, 1, 3127, "STRfrmAuxLength", "txtInlet"},
                    {23, 2, 1, 3129, "STRfrmAuxLength", "txtExit"},
                });
-    // Run type B2: the outlet's quick return flow goes.
-    ExpectStoreNamed({"Quick Ret. Flow, CSM: 1"});
+    // Run type B2: the outlet's quick return flow goes, and the principal spillway's crest
+    // follows the structure table, as the walk with Next through that table gives it.
+    ExpectStoreNamed({"POOLDATA, columns 31-40: 1188, stored as 1180", "Quick Ret. Flow, CSM: 1"});
 }
 
 TEST_F(ErrorTableWalkTest, EveryFieldOfTheHoodInlet) {
