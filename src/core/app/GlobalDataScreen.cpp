@@ -80,14 +80,15 @@ std::string GlobalDataScreen::BoxRuleMessage() const {
     return {};
 }
 
-bool GlobalDataScreen::BeforeLeave(LeaveBy by) {
-    if (by == LeaveBy::Next || by == LeaveBy::GoTo) {
-        std::string message = BoxRuleMessage();
-        if (!message.empty()) {
-            session().messages().Warn("BELM (GX-14) Error", message);
-            return false;
-        }
-    }
+bool GlobalDataScreen::LeaveChecks(LeaveBy by) {
+    if (by != LeaveBy::Next && by != LeaveBy::GoTo) return true;
+    const std::string message = BoxRuleMessage();
+    if (message.empty()) return true;
+    session().messages().Warn("BELM (GX-14) Error", message);
+    return false;
+}
+
+bool GlobalDataScreen::LeaveStep() {
     BuildHeaderRecord(session());
     return true;
 }

@@ -27,9 +27,6 @@ public:
     NavTarget HomeTarget() const override { return NavTarget::Show("frmKorva"); }
     std::string DefaultButton() const override { return "cmdNext"; }
     std::string CancelButton() const override { return "cmdHome"; }
-    // Leaving forwards (Next, or the GoTo menu) needs one of the GX-14 boxes; every way out
-    // rebuilds the header record.
-    bool BeforeLeave(LeaveBy by) override;
 
     // The GX-14 box rule: the message when it is broken, "" otherwise.
     std::string BoxRuleMessage() const;
@@ -38,6 +35,10 @@ public:
     std::string txtDrainageArea;
 
 protected:
+    // Leaving forwards (Next, or the GoTo menu) needs one of the GX-14 boxes; every way out
+    // rebuilds the header record.
+    bool LeaveChecks(LeaveBy by) override;
+    bool LeaveStep() override;
     void ResetMembers() override;
     void DefineRules() override;
     void OnClick(const std::string& name) override;

@@ -185,6 +185,14 @@ void ScreenModel::Reset() {
     ResetMembers();
 }
 
+bool ScreenModel::BeforeLeave(LeaveBy by) {
+    if (by != LeaveBy::WalkOn && !LeaveChecks(by)) return false;
+    if (!LeaveStep()) return false;
+    if (by == LeaveBy::Next || by == LeaveBy::WalkOn) return MoveOn(by == LeaveBy::WalkOn);
+    if (by == LeaveBy::Previous || by == LeaveBy::Close) MoveBack(by);
+    return true;
+}
+
 std::string ScreenModel::Activate() {
     // A screen may unload itself on activation: it lives until its activation is over.
     std::shared_ptr<ScreenModel> keep = session_.screens.Shared(FormName());

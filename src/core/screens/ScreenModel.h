@@ -239,7 +239,12 @@ class ScreenModel {
     // Esc presses; "" for none.
     virtual std::string DefaultButton() const { return {}; }
     virtual std::string CancelButton() const { return {}; }
-    virtual bool BeforeLeave(LeaveBy) { return true; }
+    // Leaving the screen, whichever way: first the checks of that way (LeaveChecks; the store's
+    // walk runs none), then the screen's one leaving step (LeaveStep), the same for every way, then
+    // the move Next makes on toward the screen after it (MoveOn) or Previous back (MoveBack).
+    // False keeps the user on the screen; on the store's walk it ends the walk, where Next could
+    // not go on without the user.
+    bool BeforeLeave(LeaveBy by);
 
     // Controls.
     Control& Add(Control control);
@@ -428,6 +433,20 @@ class ScreenModel {
     const Session& session() const { return session_; }
 
   protected:
+    // The checks a way of leaving runs before the screen is left, with their messages: Next's, and
+    // on the other ways those that keep the user on a table whose values the records would leave
+    // out. False keeps the user on the screen.
+    virtual bool LeaveChecks(LeaveBy) { return true; }
+    // What every way out works out before the screen is left, as Next works it out (the design
+    // storm, the facts of a table, the values of the slot on show, a material shown): false where
+    // the screen cannot be left as it stands.
+    virtual bool LeaveStep() { return true; }
+    // Next's move on toward the screen after this one (the hydrograph slot it shows next); `walking`
+    // for the store's walk, which shows no message. False where Next cannot go on.
+    virtual bool MoveOn(bool /*walking*/) { return true; }
+    // Previous's move back (and a close box's that runs Previous).
+    virtual void MoveBack(LeaveBy) {}
+
     // A page of a table was brought forward (the screen shown, another material shown): where the
     // element's visit first shows it, its cells are followed from here on; where it shows it again,
     // they are followed on from where they were left.

@@ -596,7 +596,7 @@ NavTarget AuxCrestScreen::NextTarget() const {
     return OutputOptionsOrStore();
 }
 
-bool AuxCrestScreen::BeforeLeave(LeaveBy) {
+bool AuxCrestScreen::LeaveStep() {
     // Every way out drops the screens as Next does, so that the element is stored without their
     // records whichever way it is left, as a walk with Next stores it.
     const bool drop = Letter() == "C" && Value("optNoAnalysis") && IsRoot() && Digit() != "8";

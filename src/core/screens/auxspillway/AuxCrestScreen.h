@@ -37,9 +37,6 @@ class AuxCrestScreen : public AuxChainScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;
-    // Leaving the outlet under run type "C" with no analysis drops the screens of the auxiliary
-    // spillway and of the embankment, by Next as by every other way out.
-    bool BeforeLeave(LeaveBy by) override;
     std::string EnterOn(const std::string& name) override;
 
     bool TabShown(int tab) const { return tabs_.Shown(tab); }
@@ -63,6 +60,9 @@ class AuxCrestScreen : public AuxChainScreen {
     void RefreshLayout();
 
   protected:
+    // Leaving the outlet under run type "C" with no analysis drops the screens of the auxiliary
+    // spillway and of the embankment, by Next as by every other way out.
+    bool LeaveStep() override;
     void ResetMembers() override;
     void DefineRules() override;
     void OnLoad() override;

@@ -343,7 +343,7 @@ NavTarget AuxExitTmpScreen::PreviousTarget() const {
     return NavTarget::Show("STRfrmAuxInTemplate");
 }
 
-bool AuxExitTmpScreen::BeforeLeave(LeaveBy) {
+bool AuxExitTmpScreen::LeaveStep() {
     // Every box may be left empty, the fixed exit coordinate's too: only the maintenance code
     // is settled here, by every way out as by Next, so that the element is stored with the code
     // a walk with Next gives it.

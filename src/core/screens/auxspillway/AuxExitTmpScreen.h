@@ -33,9 +33,6 @@ class AuxExitTmpScreen : public AuxChainScreen {
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
     NavTarget PreviousTarget() const override;
-    // Under run type "I", every way out (Next as the others) settles the maintenance code from
-    // the maintenance boxes; nothing is checked.
-    bool BeforeLeave(LeaveBy by) override;
 
     // The slope as the writer stores it: ft/ft as typed, or the number text of a percentage
     // divided by 100 (" .025" for 2.5; " 0" for an empty box).
@@ -53,6 +50,9 @@ class AuxExitTmpScreen : public AuxChainScreen {
     bool exitRead = false;
 
   protected:
+    // Under run type "I", every way out (Next as the others) settles the maintenance code from
+    // the maintenance boxes; nothing is checked.
+    bool LeaveStep() override;
     void ResetMembers() override;
     void DefineRules() override;
     void OnLoad() override;

@@ -235,7 +235,7 @@ void AuxMaterialScreen::StoreShownMaterial() {
     if (showing_) StoreMaterial(Shown());
 }
 
-bool AuxMaterialScreen::BeforeLeave(LeaveBy) {
+bool AuxMaterialScreen::LeaveStep() {
     StoreShownMaterial();
     return true;
 }

@@ -60,8 +60,6 @@ class AuxMaterialScreen : public AuxChainScreen {
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmTopAndGen"); }
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
-    // Every way out stores the material shown.
-    bool BeforeLeave(LeaveBy by) override;
 
     GridModel& Table() { return Grid("grdTable"); }
     // The number of the material shown (lblNo).
@@ -98,6 +96,8 @@ class AuxMaterialScreen : public AuxChainScreen {
     static GridEditRules EditRules();
 
   protected:
+    // Every way out stores the material shown.
+    bool LeaveStep() override;
     void ResetMembers() override;
     void DefineRules() override;
     std::string OnActivate() override;

@@ -97,11 +97,12 @@ void AuxSurfConditionScreen::ChainBeginStations() {
     }
 }
 
-bool AuxSurfConditionScreen::BeforeLeave(LeaveBy by) {
-    if (by == LeaveBy::Next) return CheckTable();
-    // Every other way out checks nothing, but leaves the table and the maintenance code as Next
-    // leaves them, over the reaches Next takes without a word from the table the records hold:
-    // the element is stored with what a walk with Next stores.
+bool AuxSurfConditionScreen::LeaveChecks(LeaveBy by) { return by != LeaveBy::Next || CheckTable(); }
+
+bool AuxSurfConditionScreen::LeaveStep() {
+    // The table and the maintenance code as Next leaves them, over the reaches Next takes without
+    // a word from the table the records hold: the element is stored with what a walk with Next
+    // stores. After Next's check this works out again what the check worked out.
     const std::vector<int> reaches = ReachesInOrder();
     ChainAndFill(reaches);
     TakeMaintenanceCode(reaches);

@@ -36,9 +36,6 @@ class AuxSurfConditionScreen : public AuxChainScreen {
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxCross"); }
     NavTarget PreviousTarget() const override { return NavTarget::Show("STRfrmAuxSurfProfile"); }
-    // Next checks the table (and stops at its first fault); every other way out works out what
-    // Next works out, without a check or a message.
-    bool BeforeLeave(LeaveBy by) override;
 
     GridModel& Table() { return Grid("grdTable"); }
     const GridModel& Table() const { return Grid("grdTable"); }
@@ -50,6 +47,10 @@ class AuxSurfConditionScreen : public AuxChainScreen {
     GridEditRules EditRules();
 
   protected:
+    // Next checks the table (and stops at its first fault); every way out works out what Next
+    // works out, over the reaches Next takes.
+    bool LeaveChecks(LeaveBy by) override;
+    bool LeaveStep() override;
     void ResetMembers() override;
     void DefineRules() override;
     std::string OnActivate() override;

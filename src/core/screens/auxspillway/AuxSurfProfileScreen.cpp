@@ -148,7 +148,7 @@ NavTarget AuxSurfProfileScreen::PreviousTarget() const {
     return NavTarget::Nothing();
 }
 
-bool AuxSurfProfileScreen::BeforeLeave(LeaveBy by) {
+bool AuxSurfProfileScreen::LeaveChecks(LeaveBy by) {
     if (by != LeaveBy::Next || Value("optExist")) return true;
     return CheckProfile();
 }

@@ -34,7 +34,6 @@ class AuxSurfProfileScreen : public AuxChainScreen {
 
     NavTarget NextTarget() const override { return NavTarget::Show("STRfrmAuxSurfCondition"); }
     NavTarget PreviousTarget() const override;
-    bool BeforeLeave(LeaveBy by) override;
 
     GridModel& Table() { return Grid("grdTable"); }
 
@@ -46,6 +45,8 @@ class AuxSurfProfileScreen : public AuxChainScreen {
     bool existingRead = false;
 
   protected:
+    // Next checks an entered profile.
+    bool LeaveChecks(LeaveBy by) override;
     void ResetMembers() override;
     void DefineRules() override;
     void OnLoad() override;

@@ -84,12 +84,11 @@ NavTarget OutputOptionScreen::PreviousTarget() const {
     return NavTarget::Nothing();
 }
 
-bool OutputOptionScreen::BeforeLeave(LeaveBy by) {
+void OutputOptionScreen::MoveBack(LeaveBy by) {
     if (by == LeaveBy::Previous && Letter() == "A" && !PSDischargeInTable() && session().flags.PSConduitLoaded) {
         const int type = SpillwayTypeScreen::TypeOf(session().screens.Get<SpillwayTypeScreen>());
         session().screens.Get<PSConduitScreen>().Initialize(type);
     }
-    return true;
 }
 
 }  // namespace korva

@@ -24,10 +24,10 @@ class OutputOptionScreen : public StructureScreen {
 
     NavTarget NextTarget() const override { return NavTarget::StoreElement(); }
     NavTarget PreviousTarget() const override;
-    // Previous to the conduit screen lays it out for the spillway type first.
-    bool BeforeLeave(LeaveBy by) override;
 
   protected:
+    // Previous to the conduit screen lays it out for the spillway type first.
+    void MoveBack(LeaveBy by) override;
     std::string OnActivate() override;
 };
 

@@ -131,23 +131,27 @@ NavTarget StructureTableScreen::NextTarget() const {
     return NavTarget::Show("WSDfrmWatershed");
 }
 
-bool StructureTableScreen::BeforeLeave(LeaveBy by) {
-    if (by != LeaveBy::Next && by != LeaveBy::Home) {
-        // Previous, the GoTo menu and the close box leave without the column checks, but the
-        // values the table gives follow it as Next leaves them: the element is stored with the
-        // crest of the table the user left, not with the one its records were read with (a
-        // first row deleted would leave the crest below the table), and the cells below the
-        // elevations go as Next empties them.
-        ComputePublicVars();
-        computeMinMaxElevation();
-        EmptyBelowTheElevations();
-        // A walk on goes on to the first hydrograph the run type needs, as Next does.
-        if (by == LeaveBy::WalkOn) ShowFirstHydrograph();
-        return true;
-    }
+bool StructureTableScreen::LeaveChecks(LeaveBy by) {
+    if (by != LeaveBy::Next && by != LeaveBy::Home) return true;
     if (!CheckStructureTable(CheckVariant::Leaving)) return false;
     editing.SelectionChanged();
-    if (by == LeaveBy::Next) ShowFirstHydrograph();
+    return true;
+}
+
+bool StructureTableScreen::LeaveStep() {
+    // Previous, the GoTo menu and the close box leave without the column checks, but the values
+    // the table gives follow it as Next leaves them: the element is stored with the crest of the
+    // table the user left, not with the one its records were read with (a first row deleted would
+    // leave the crest below the table), and the cells below the elevations go as Next empties
+    // them. After Next's checks this works out again what they worked out.
+    ComputePublicVars();
+    computeMinMaxElevation();
+    EmptyBelowTheElevations();
+    return true;
+}
+
+bool StructureTableScreen::MoveOn(bool) {
+    ShowFirstHydrograph();
     return true;
 }
 

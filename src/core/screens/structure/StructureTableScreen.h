@@ -39,11 +39,6 @@ class StructureTableScreen : public StructureScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershedInfo"); }
-    // Next and Schematic check the table first; Next fills the hydrograph table screen with
-    // the first needed slot when hydrographs are entered. Previous, the GoTo menu and the close
-    // box check nothing, but work out the values the table gives as Next does, and where the
-    // elevations pass Next's check, empty the cells below them as a passing Next does.
-    bool BeforeLeave(LeaveBy by) override;
     // With entered hydrographs, the first slot the run type needs goes on to the hydrograph
     // table, as Next leaves it.
     void ShowFirstHydrograph();
@@ -107,6 +102,13 @@ class StructureTableScreen : public StructureScreen {
     static GridEditRules EditRules(int columns);
 
   protected:
+    // Next and Schematic check the table first. Every way out works out the values the table
+    // gives, as Next does, and where the elevations pass Next's check, empties the cells below
+    // them as a passing Next does; Next fills the hydrograph table screen with the first needed
+    // slot when hydrographs are entered.
+    bool LeaveChecks(LeaveBy by) override;
+    bool LeaveStep() override;
+    bool MoveOn(bool walking) override;
     void ResetMembers() override;
     void DefineRules() override;
     void OnLoad() override;

@@ -117,9 +117,8 @@ std::string CrossSectionScreen::OnActivate() {
     return "chkDetailedOutput";
 }
 
-bool CrossSectionScreen::BeforeLeave(LeaveBy by) {
-    // A walk on checks nothing: the store question names a row the writer passes over.
-    if (by == LeaveBy::WalkOn) return true;
+bool CrossSectionScreen::LeaveChecks(LeaveBy by) {
+    // The store's walk checks nothing: the store question names a row the writer passes over.
     const bool stored = CheckRowsStored();
     // A GoTo refused shows the screen again as it stands; no button takes the focus request.
     if (by == LeaveBy::GoTo) focusAfterRefusal.clear();

@@ -31,8 +31,6 @@ class CrossSectionScreen : public WatershedScreen {
 
     NavTarget NextTarget() const override { return NavTarget::StoreElement(); }
     NavTarget PreviousTarget() const override { return NavTarget::Show("RCHfrmReachData"); }
-    // Every way out keeps the user on a table whose values the records would leave out.
-    bool BeforeLeave(LeaveBy by) override;
     // The rows that hold a value but no elevation, which the records leave out: true when there
     // is none; otherwise a message names the first, whose elevation cell becomes current.
     bool CheckRowsStored();
@@ -69,6 +67,8 @@ class CrossSectionScreen : public WatershedScreen {
     static GridEditRules EditRules(int dataColumns);
 
   protected:
+    // Every way out keeps the user on a table whose values the records would leave out.
+    bool LeaveChecks(LeaveBy by) override;
     void ResetMembers() override;
     void DefineRules() override;
     std::string OnActivate() override;

@@ -330,41 +330,37 @@ bool HydrographTableScreen::StoreShownSlot() {
     return true;
 }
 
-bool HydrographTableScreen::BeforeLeave(LeaveBy by) {
-    const int current = session().hydrographs.CurrentHydrographSlot;
+bool HydrographTableScreen::LeaveChecks(LeaveBy by) {
     switch (by) {
-        case LeaveBy::Next: {
-            if (!CheckEntries(false) || !CheckLayout()) return false;
-            StoreCurrentSlot();
-            if (int next = NextNeededSlot(current, 1)) ShowSlot(next);
-            return true;
-        }
-        case LeaveBy::Previous:
-        case LeaveBy::Close: {
-            if (!CheckLayout()) return false;
-            StoreCurrentSlot();
-            if (current > 1) {
-                if (int previous = NextNeededSlot(current, -1)) ShowSlot(previous);
-            }
-            return true;
-        }
+        case LeaveBy::Next:
+            return CheckEntries(false) && CheckLayout();
         case LeaveBy::Home:
-            if (!CheckEntries(true) || !CheckLayout()) return false;
-            StoreCurrentSlot();
-            return true;
-        case LeaveBy::GoTo:
-            // Leaving through the GoTo menu keeps the edits of the slot on the screen.
-            StoreShownSlot();
-            return true;
-        case LeaveBy::WalkOn:
-            // As Next goes through the slots, without its checks: a table in the variable layout
-            // cannot be stored, and ends the walk; a slot shown with nothing in it adds nothing.
-            if (!Value("optConst")) return false;
-            StoreShownSlot();
-            if (int next = NextNeededSlot(current, 1)) ShowSlot(next);
+            return CheckEntries(true) && CheckLayout();
+        case LeaveBy::Previous:
+        case LeaveBy::Close:
+            return CheckLayout();
+        default:
             return true;
     }
+}
+
+bool HydrographTableScreen::LeaveStep() {
+    // A table in the variable layout cannot be stored: the store's walk ends on it (the GoTo menu
+    // keeps the user on it before). A slot shown with nothing entered for it adds nothing.
+    if (!Value("optConst")) return false;
+    StoreShownSlot();
     return true;
+}
+
+bool HydrographTableScreen::MoveOn(bool) {
+    if (const int next = NextNeededSlot(session().hydrographs.CurrentHydrographSlot, 1)) ShowSlot(next);
+    return true;
+}
+
+void HydrographTableScreen::MoveBack(LeaveBy) {
+    const int current = session().hydrographs.CurrentHydrographSlot;
+    if (current <= 1) return;
+    if (const int previous = NextNeededSlot(current, -1)) ShowSlot(previous);
 }
 
 void HydrographTableScreen::LoadHydroData() {

@@ -44,7 +44,6 @@ class HydrographTableScreen : public WatershedScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;
-    bool BeforeLeave(LeaveBy by) override;
 
     // Applies the slot rule and loads the current slot, or says that no hydrograph is needed.
     void LoadHydroData();
@@ -95,6 +94,14 @@ class HydrographTableScreen : public WatershedScreen {
     }
 
   protected:
+    // Next checks the entries and the layout, Schematic its own wording of the entries and the
+    // layout, Previous and the close box the layout: a table in the variable layout cannot be
+    // stored. Every way keeps what was entered for the slot on show; Next goes on to the next slot
+    // the run type needs, Previous back to the one before.
+    bool LeaveChecks(LeaveBy by) override;
+    bool LeaveStep() override;
+    bool MoveOn(bool walking) override;
+    void MoveBack(LeaveBy by) override;
     void ResetMembers() override;
     void DefineRules() override;
     std::string OnActivate() override;

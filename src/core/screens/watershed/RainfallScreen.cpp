@@ -468,7 +468,7 @@ void RainfallScreen::OnLeft(const std::string& name) {
     }
 }
 
-void RainfallScreen::StoreDesignStorm(bool keepWithRaintable) {
+void RainfallScreen::StoreDesignStorm() {
     JobValues& job = session().job;
     // Without its tab the screen shows no design storm: the element keeps the one it has.
     if (!TabShown(kAuxiliaryTab)) return;
@@ -482,7 +482,7 @@ void RainfallScreen::StoreDesignStorm(bool keepWithRaintable) {
             job.RainTableId = DistributionCode(index);
             job.RainDuration = DistributionDuration(index);
         }
-    } else if (!(keepWithRaintable && Value("optEnterRainfall"))) {
+    } else if (!Value("optEnterRainfall")) {
         job.RainTableId.clear();
         job.RainDuration.clear();
     }
@@ -496,24 +496,8 @@ NavTarget RainfallScreen::NextTarget() const {
     return NavTarget::Nothing();
 }
 
-bool RainfallScreen::BeforeLeave(LeaveBy by) {
-    const bool toRaintable = TabShown(kAuxiliaryTab) && Value("optEnterRainfall");
-    switch (by) {
-        case LeaveBy::Next:
-        case LeaveBy::WalkOn:
-            if (!toRaintable) StoreDesignStorm(/*keepWithRaintable=*/false);
-            break;
-        case LeaveBy::Previous:
-            if (!toRaintable) StoreDesignStorm(/*keepWithRaintable=*/true);
-            break;
-        case LeaveBy::Home:
-        case LeaveBy::Close:
-        case LeaveBy::GoTo:
-            // The element is stored from another screen after the GoTo menu: with the design
-            // storm the list shows, as Next stores it.
-            StoreDesignStorm(/*keepWithRaintable=*/true);
-            break;
-    }
+bool RainfallScreen::LeaveStep() {
+    StoreDesignStorm();
     return true;
 }
 

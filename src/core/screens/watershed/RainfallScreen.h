@@ -36,7 +36,6 @@ class RainfallScreen : public WatershedScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershed"); }
-    bool BeforeLeave(LeaveBy by) override;
 
     // The tab control SSTab1: whether a tab is offered, and which one is current. The run type
     // decides which tabs are offered as soon as the screen exists, so that the records written
@@ -68,6 +67,9 @@ class RainfallScreen : public WatershedScreen {
     bool PercentOfPmp(std::string_view box) const;
 
   protected:
+    // Every way out stores the design storm the list shows, as Next does; with a raintable chosen,
+    // the raintable's screen stores it.
+    bool LeaveStep() override;
     void ResetMembers() override;
     void DefineRules() override;
     void OnLoad() override;
@@ -81,7 +83,7 @@ class RainfallScreen : public WatershedScreen {
     void ApplyTabLayout();
     void DistributionRule();
     void HundredRow(bool shown, bool empty);
-    void StoreDesignStorm(bool keepWithRaintable);
+    void StoreDesignStorm();
     // Once the screen has been shown, a box in the user's sight that is still empty takes the
     // rainfall offered for it; the offer is then settled, taken or not.
     void TakeOffersInSight();

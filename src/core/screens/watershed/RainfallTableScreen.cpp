@@ -212,40 +212,32 @@ bool RainfallTableScreen::CheckRowsStored() {
     return true;
 }
 
-bool RainfallTableScreen::BeforeLeave(LeaveBy by) {
-    // Next checks the whole table below; every other way out keeps the user on a table whose
-    // values the records would leave out.
-    if (by == LeaveBy::WalkOn) {
-        // The table's ID and duration go to the element as Next stores them; a row the writer
-        // passes over is named by the store question.
-        StoreJobValues();
-        return true;
-    }
+bool RainfallTableScreen::LeaveChecks(LeaveBy by) {
     if (by == LeaveBy::GoTo) {
-        // The table's ID and duration go to the element as Next stores them. No button asks
-        // for the focus afterwards: the screen is shown again as it stands.
-        StoreJobValues();
+        // No button asks for the focus afterwards: the screen is shown again as it stands.
         const bool stored = CheckRowsStored();
         focusAfterRefusal.clear();
         return stored;
     }
-    if (by != LeaveBy::Next) {
-        StoreJobValues();
-        return CheckRowsStored();
-    }
-    JobValues& job = session().job;
+    if (by != LeaveBy::Next) return CheckRowsStored();
     if (Text("txtID").empty()) {
         Refuse("Data Check", "Table ID is a required entry.", "txtID");
         return false;
     }
-    job.RainTableId = Text("txtID");
-    job.StormTableId = Text("txtID");
+    // The ID goes to the job once it is given, before the duration is asked for.
+    session().job.RainTableId = Text("txtID");
+    session().job.StormTableId = Text("txtID");
     if (Text("txtDuration").empty()) {
         Refuse("Data Check", "Duration (in hours) is a required entry.", "txtDuration");
         return false;
     }
-    StoreJobValues();
     return CheckTable(/*plotWording=*/false);
+}
+
+bool RainfallTableScreen::LeaveStep() {
+    // A row the writer passes over is named by the store question.
+    StoreJobValues();
+    return true;
 }
 
 bool RainfallTableScreen::SaveRainTable(const std::string& path, std::string* error) {

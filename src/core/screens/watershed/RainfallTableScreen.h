@@ -35,7 +35,6 @@ class RainfallTableScreen : public WatershedScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override;
-    bool BeforeLeave(LeaveBy by) override;
 
     // RainTableId and StormTableId take the table ID, RainDuration the duration (and the storm
     // screen's duration box too while that screen is loaded).
@@ -71,6 +70,10 @@ class RainfallTableScreen : public WatershedScreen {
     GridCellEditing editing;
 
   protected:
+    // Next checks the whole table; every other way out keeps the user on a table whose values the
+    // records would leave out. Every way stores the table's ID and duration, as Next does.
+    bool LeaveChecks(LeaveBy by) override;
+    bool LeaveStep() override;
     void ResetMembers() override;
     void DefineRules() override;
     std::string OnActivate() override;

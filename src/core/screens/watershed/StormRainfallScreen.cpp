@@ -105,17 +105,15 @@ NavTarget StormRainfallScreen::NextTarget() const {
     return NavTarget::Nothing();
 }
 
-bool StormRainfallScreen::BeforeLeave(LeaveBy by) {
-    // The store's walk on leaves as Next does, without its check of the amount.
-    if ((by == LeaveBy::Next || by == LeaveBy::WalkOn) && Value("optEnterRainfall")) {
-        if (by == LeaveBy::Next && Visible("txtAmount") && Text("txtAmount").empty()) {
-            Refuse("Data Check", "You must provide rainfall amount data", "txtAmount");
-            return false;
-        }
-        return true;
+bool StormRainfallScreen::LeaveChecks(LeaveBy by) {
+    if (by == LeaveBy::Next && Value("optEnterRainfall") && Visible("txtAmount") && Text("txtAmount").empty()) {
+        Refuse("Data Check", "You must provide rainfall amount data", "txtAmount");
+        return false;
     }
-    // Next, Previous, Schematic, the GoTo menu and the close box all store the standard
-    // distribution first.
+    return true;
+}
+
+bool StormRainfallScreen::LeaveStep() {
     StoreStandardDistribution();
     return true;
 }

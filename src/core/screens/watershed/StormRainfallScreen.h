@@ -25,7 +25,6 @@ class StormRainfallScreen : public WatershedScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershed"); }
-    bool BeforeLeave(LeaveBy by) override;
     // The storm's distribution is the whole job's.
     bool ShowsJobValue(std::string_view box) const override { return box == "cmbStandard"; }
 
@@ -33,6 +32,10 @@ class StormRainfallScreen : public WatershedScreen {
     void StoreStandardDistribution();
 
   protected:
+    // Next needs the rainfall amount beside a raintable; every way out stores the standard
+    // distribution chosen, as Next does.
+    bool LeaveChecks(LeaveBy by) override;
+    bool LeaveStep() override;
     void DefineRules() override;
     void OnLoad() override;
     std::string OnActivate() override;

@@ -258,21 +258,16 @@ NavTarget WatershedInfoScreen::NextTarget() const {
     }
 }
 
-bool WatershedInfoScreen::BeforeLeave(LeaveBy by) {
-    if (by != LeaveBy::Next && by != LeaveBy::WalkOn) {
-        // Previous, Schematic, the GoTo menu and the close box: the design class as Next
-        // stores it.
-        UpdateDesignClass();
-        return true;
-    }
-    // Next, and the store's walk on as Next without its message: the design class, and for
-    // entered hydrographs the slots the run type needs, the first of them on the hydrograph
-    // table; with none the walk ends.
-    if (by == LeaveBy::WalkOn || ElementType() == kStructure) UpdateDesignClass();
+bool WatershedInfoScreen::LeaveStep() {
+    UpdateDesignClass();
+    return true;
+}
+
+bool WatershedInfoScreen::MoveOn(bool walking) {
     if (Value("optEnterRainfall")) return true;
     const int slot = ApplyHydrographSlotRule(session());
     if (slot == 0) {
-        if (by == LeaveBy::Next)
+        if (!walking)
             session().messages().Show(kApplicationTitle, "current Hydrograph undefined....", MessageIcon::None,
                                       MessageButtons::Ok);
         return false;

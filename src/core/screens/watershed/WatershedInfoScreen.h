@@ -26,7 +26,6 @@ class WatershedInfoScreen : public WatershedScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::StoreElement(); }
-    bool BeforeLeave(LeaveBy by) override;
     // Beside entered hydrographs an area in acres may be stored in square miles.
     bool StoresConverted(std::string_view option) const override {
         return option == "optAcre" && Value("optEnterHydrograph");
@@ -69,6 +68,11 @@ class WatershedInfoScreen : public WatershedScreen {
     std::string drainageArea;
 
   protected:
+    // Every way out stores the design class, as Next does.
+    bool LeaveStep() override;
+    // Next goes on, for entered hydrographs, to the first hydrograph slot the run type needs,
+    // which the hydrograph table shows; with none the user is told and stays.
+    bool MoveOn(bool walking) override;
     void ResetMembers() override;
     void DefineRules() override;
     void OnLoad() override;
