@@ -65,6 +65,18 @@ struct PutInUnseen {
     std::string code;
 };
 
+// A choice of the user's the element's block cannot hold (a raintable chosen with none entered;
+// entered hydrographs chosen with none, which the records would read back as the rainfall), which
+// the store's walk took back to the choice the block read back shows before it left the screen: the
+// option taken back and its label, the screen's caption and why the block cannot hold it, as the
+// store question says it.
+struct ChoiceTakenBack {
+    ScreenBox option;
+    std::string label;
+    std::string screen;
+    std::string why;
+};
+
 // How a box, a list or a table stood before the user's eyes when the user last saw it holding a
 // value: the screen's caption, and the caption beside the box ("" for a table, whose cells are
 // named by their row and heading).
@@ -149,6 +161,8 @@ struct ElementVisit {
     bool walkingOn = false;
     // The values the screens the user never saw put in as the walk on showed and left them.
     std::vector<PutInUnseen> putInUnseen;
+    // The choices the walk took back, which the block could not hold.
+    std::vector<ChoiceTakenBack> choicesTakenBack;
 
     void Clear() {
         closed = false;
@@ -157,6 +171,7 @@ struct ElementVisit {
         front.clear();
         walkingOn = false;
         putInUnseen.clear();
+        choicesTakenBack.clear();
         actions = 0;
         typed.clear();
         editedTables.clear();

@@ -109,7 +109,11 @@ void NotePutIn(Session& session, const ScreenModel& screen, const ScreenState& b
                 }
                 break;
             case ControlKind::Option:
-                // By the title of the frame it stands in, else by the screen's.
+                // By the title of the frame it stands in, else by the screen's; a choice the walk
+                // took back is named as such.
+                if (std::any_of(visit.choicesTakenBack.begin(), visit.choicesTakenBack.end(),
+                                [&](const ChoiceTakenBack& t) { return t.option.form == form; }))
+                    break;
                 if (c.value && !was.value && !IsPageTab(c))
                     note({form, c.name}, ChoiceLabel(c), ChoiceTitle(screen, c) + ":");
                 break;
@@ -170,6 +174,9 @@ void WalkOnToTheEnd(Session& session, int slot, int kind) {
             screen = screens.Find(form);
             if (!screen) break;
         }
+        // A choice the block cannot hold is taken back before Next's target is known.
+        if (ChoiceTakenBack taken; screen->TakeBackChoiceNotHeld(taken))
+            visit.choicesTakenBack.push_back(std::move(taken));
         const NavTarget target = screen->NextTarget();
         if (!screen->BeforeLeave(LeaveBy::WalkOn)) break;
         if (!among(left, form)) left.push_back(form);

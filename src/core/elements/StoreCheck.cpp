@@ -47,6 +47,7 @@ class Check {
 
     std::vector<ValueLeftOut> Run() {
         PutInUnseen();
+        ChoicesTakenBack();
         ValuesReadAsAnotherOption();
         for (const FieldChanged& field : changed_) FieldThatWent(field);
         HeldChoicesChanged();
@@ -61,6 +62,9 @@ class Check {
 
   private:
     void PutInUnseen();
+    // The choices the store's walk took back, which the block cannot hold: each is named as not
+    // stored, with why.
+    void ChoicesTakenBack();
     void ValuesReadAsAnotherOption();
     std::string RecordGiving(const ScreenBox& box, const std::string& text) const;
     void FieldThatWent(const FieldChanged& field);
@@ -257,6 +261,16 @@ void Check::HeldChoiceCode(const FieldChanged& field, const std::vector<BlockRea
 // value or their choice) and no record the records question names whole makes (those name its
 // code): the store changes it (entered hydrographs with none yet, read back as the rainfall once a
 // value typed gives the outlet's WSDATA its long form). It is named as the held block made it.
+void Check::ChoicesTakenBack() {
+    for (const ChoiceTakenBack& taken : r_.visit.choicesTakenBack) {
+        ValueLeftOut value;
+        value.screen = taken.screen;
+        value.value = taken.screen + ": " + taken.label;
+        value.choice = taken.why;
+        out_.push_back(std::move(value));
+    }
+}
+
 void Check::HeldChoicesChanged() {
     std::optional<BlockReading> fieldsAsStored;
     for (const ScreenBox& box : r_.visit.chosenAsGoing) {

@@ -185,6 +185,14 @@ void ScreenModel::Reset() {
     ResetMembers();
 }
 
+bool ScreenModel::ChosenByTheUser(std::string_view option) const {
+    const Control* c = Find(option);
+    if (!c || !c->value) return false;
+    const auto& start = session_.elements.visit.choiceStart;
+    const auto before = start.find(ScreenBox{FormName(), c->name});
+    return before != start.end() && !before->second.first;
+}
+
 bool ScreenModel::BeforeLeave(LeaveBy by) {
     if (by != LeaveBy::WalkOn && !LeaveChecks(by)) return false;
     if (!LeaveStep()) return false;

@@ -447,6 +447,18 @@ class ScreenModel {
     // Previous's move back (and a close box's that runs Previous).
     virtual void MoveBack(LeaveBy) {}
 
+  public:
+    // Where the user made a choice on the screen that the element's block cannot hold (a raintable
+    // chosen with none entered, entered hydrographs chosen with none that the records would read
+    // back as the rainfall), the store's walk takes it back before it leaves the screen: the screen
+    // chooses what the block read back shows, as a program's change, and says what it took back.
+    // False where the block holds the choice the screen shows.
+    virtual bool TakeBackChoiceNotHeld(ChoiceTakenBack& /*taken*/) { return false; }
+    // Whether the option stands chosen by the user's own choice on its group in this visit of the
+    // element (it did not stand chosen before the user's first choice there).
+    bool ChosenByTheUser(std::string_view option) const;
+
+  protected:
     // A page of a table was brought forward (the screen shown, another material shown): where the
     // element's visit first shows it, its cells are followed from here on; where it shows it again,
     // they are followed on from where they were left.

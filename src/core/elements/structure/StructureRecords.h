@@ -37,6 +37,11 @@ bool TakesRowsToEndTable(std::string_view keyword);
 // unread. "" when none gives one. Storing the structure without an edit writes this class back.
 std::string DesignClassOfBlock(std::string_view block);
 
+// Whether the structure's block, stored with entered hydrographs chosen and none entered, holds
+// that choice: whether the records the writer writes for it (WSDATA, and the GO record the run
+// type gives) read back as entered hydrographs rather than as the rainfall.
+bool HoldsHydrographsNoneYet(Session& session);
+
 // The output option letters of the outlet's GO record (OutputOptionLetters).
 void BuildOutputOptionLetters(Session& session);
 

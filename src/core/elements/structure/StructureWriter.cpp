@@ -252,6 +252,20 @@ std::string WsDataRecord(Session& session, const StructureSave& save, WatershedI
     return End(r + kBlank10 + LJ(area));
 }
 
+}  // namespace
+
+bool HoldsHydrographsNoneYet(Session& session) {
+    StructureSave save;
+    save.outlet = session.network.CurrIndex == session.network.RootIndex;
+    WatershedInfoScreen& info = Screen<WatershedInfoScreen>(session);
+    std::string block = WsDataRecord(session, save, info, false);
+    // Under a single-storm run type entered hydrographs have a GO,HYD record.
+    if (!GoRecordIsDesign(session.job.RunTypeLetter)) block += "GO,HYD\r\n";
+    return HydrographOptionWithoutHydrograph(session, block, true, save.outlet);
+}
+
+namespace {
+
 void DirectRecords(Session& session, StructureSave& save) {
     const JobValues& job = session.job;
     const std::string& letter = job.RunTypeLetter;

@@ -4,6 +4,7 @@
 
 #include "Session.h"
 #include "app/ScreenTables.h"
+#include "screens/watershed/RainfallTableScreen.h"
 #include "screens/watershed/WatershedControls.h"
 #include "screens/watershed/WatershedInfoScreen.h"
 #include "text/NumberText.h"
@@ -494,6 +495,10 @@ NavTarget RainfallScreen::NextTarget() const {
     if (ElementType() == kStructure) return NavTarget::Show("STRfrmPoolData");
     if (ElementType() == kSubwatershed) return NavTarget::StoreElement();
     return NavTarget::Nothing();
+}
+
+bool RainfallScreen::TakeBackChoiceNotHeld(ChoiceTakenBack& taken) {
+    return TabShown(kAuxiliaryTab) && TakeBackRaintableNotEntered(*this, taken);
 }
 
 bool RainfallScreen::LeaveStep() {

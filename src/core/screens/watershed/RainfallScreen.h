@@ -36,6 +36,8 @@ class RainfallScreen : public WatershedScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershed"); }
+    // A raintable chosen on the design storm's tab with none entered.
+    bool TakeBackChoiceNotHeld(ChoiceTakenBack& taken) override;
 
     // The tab control SSTab1: whether a tab is offered, and which one is current. The run type
     // decides which tabs are offered as soon as the screen exists, so that the records written

@@ -358,4 +358,20 @@ bool RainfallTableScreen::CellAtFault(const std::string& grid, int row, int& r, 
     return true;
 }
 
+bool RaintableEntered(Session& session) {
+    const ScreenModel* table = session.screens.Find(RainfallTableScreen::kFormName);
+    const GridModel* grid = table ? table->FindGrid("grdTable") : nullptr;
+    return grid && !grid->Text(1, 1).empty();
+}
+
+bool TakeBackRaintableNotEntered(ScreenModel& screen, ChoiceTakenBack& taken) {
+    if (!screen.ChosenByTheUser("optEnterRainfall") || RaintableEntered(screen.session())) return false;
+    taken.option = {screen.FormName(), "optEnterRainfall"};
+    taken.label = ChoiceLabel(std::as_const(screen).At("optEnterRainfall"));
+    taken.screen = std::string(screen.Caption());
+    taken.why = "no raintable is entered";
+    screen.Select("optStandard");
+    return true;
+}
+
 }  // namespace korva

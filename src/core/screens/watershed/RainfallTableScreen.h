@@ -85,4 +85,12 @@ class RainfallTableScreen : public WatershedScreen {
     std::string dialogTitle_;
 };
 
+// Whether the element holds a raintable the writers store: the raintable screen loaded and its
+// first cell given a value. A raintable chosen without one is a choice the block cannot hold.
+bool RaintableEntered(Session& session);
+
+// The store's walk takes back a raintable chosen on a rainfall screen without one entered, to the
+// standard distribution the block read back shows (ScreenModel::TakeBackChoiceNotHeld).
+bool TakeBackRaintableNotEntered(ScreenModel& screen, ChoiceTakenBack& taken);
+
 }  // namespace korva

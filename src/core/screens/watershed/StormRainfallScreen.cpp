@@ -1,6 +1,7 @@
 #include "screens/watershed/StormRainfallScreen.h"
 
 #include "Session.h"
+#include "screens/watershed/RainfallTableScreen.h"
 #include "app/ScreenTables.h"
 #include "screens/watershed/WatershedControls.h"
 
@@ -103,6 +104,10 @@ NavTarget StormRainfallScreen::NextTarget() const {
     if (ElementType() == kStructure) return NavTarget::Show("STRfrmPoolData");
     if (ElementType() == kSubwatershed) return NavTarget::StoreElement();
     return NavTarget::Nothing();
+}
+
+bool StormRainfallScreen::TakeBackChoiceNotHeld(ChoiceTakenBack& taken) {
+    return TakeBackRaintableNotEntered(*this, taken);
 }
 
 bool StormRainfallScreen::LeaveChecks(LeaveBy by) {

@@ -25,6 +25,8 @@ class StormRainfallScreen : public WatershedScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::Show("WSDfrmWatershed"); }
+    // A raintable chosen with none entered.
+    bool TakeBackChoiceNotHeld(ChoiceTakenBack& taken) override;
     // The storm's distribution is the whole job's.
     bool ShowsJobValue(std::string_view box) const override { return box == "cmbStandard"; }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Session.h"
+#include "elements/structure/StructureRecords.h"
 #include "elements/HydrographRecords.h"
 #include "elements/HydrologyRecords.h"
 #include "screens/watershed/WatershedControls.h"
@@ -256,6 +257,25 @@ NavTarget WatershedInfoScreen::NextTarget() const {
         default:
             return NavTarget::Nothing();
     }
+}
+
+bool WatershedInfoScreen::TakeBackChoiceNotHeld(ChoiceTakenBack& taken) {
+    const std::string& letter = Letter();
+    if (ElementType() != kStructure || letter == "L" || letter == "H" || !ChosenByTheUser("optEnterHydrograph"))
+        return false;
+    HydrographSlots& slots = session().hydrographs;
+    ApplyHydrographSlotRule(session());
+    for (int k = 1; k <= kHydrographSlots; ++k)
+        if (slots.HydrographSlotNeeded[static_cast<std::size_t>(k)] &&
+            !slots.HydrographSlotText[static_cast<std::size_t>(k)].empty())
+            return false;
+    if (HoldsHydrographsNoneYet(session())) return false;
+    taken.option = {FormName(), "optEnterHydrograph"};
+    taken.label = ChoiceLabel(std::as_const(*this).At("optEnterHydrograph"));
+    taken.screen = std::string(Caption());
+    taken.why = "no hydrograph is entered";
+    Select("optEnterRainfall");
+    return true;
 }
 
 bool WatershedInfoScreen::LeaveStep() {

@@ -26,6 +26,9 @@ class WatershedInfoScreen : public WatershedScreen {
 
     NavTarget NextTarget() const override;
     NavTarget PreviousTarget() const override { return NavTarget::StoreElement(); }
+    // A structure's entered hydrographs chosen with none entered, which its records would read
+    // back as the rainfall.
+    bool TakeBackChoiceNotHeld(ChoiceTakenBack& taken) override;
     // Beside entered hydrographs an area in acres may be stored in square miles.
     bool StoresConverted(std::string_view option) const override {
         return option == "optAcre" && Value("optEnterHydrograph");
