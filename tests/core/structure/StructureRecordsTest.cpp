@@ -70,18 +70,35 @@ TEST_F(StructureRecords, TheZeroStorageTableStandsForATableUnderRunTypeLAndSetsT
 }
 
 // Under the template format the entered profile is not written: its elevations stay out of the
-// zero-storage table too, which would otherwise change when the stored block is read again.
+// zero-storage table too, which would otherwise change when the stored block is read again. Run
+// type L, whose chain shows the profile screen and never the data format, writes a profile entered
+// with either format, and the table takes its highest point.
 TEST_F(StructureRecords, AProfileTheBlockDoesNotHoldLeavesTheZeroStorageTableAlone) {
-    RunType("L", "1");
+    RunType("B", "3");
+    Crest().Select("optStability");
+    Crest().ChooseFormat(false);
     Pool();
     Valley().SetText("txtElevation", "1200");
     Screen<AuxSurfProfileScreen>().Table().SetText(2, 1, "1240");
     const std::string stored = Store();
     EXPECT_EQ(stored.find("ASSPRFL"), std::string::npos) << stored;
+    // (The pool data of run type B carry no valley floor.)
     EXPECT_EQ(Group("STRUCTURE"),
-              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 600"}, {61, "0"}}) +
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 0"}, {61, "0"}}) +
                   Rec({{21, " 0"}, {61, "0.01"}}) + Rec({{21, " 0"}, {61, "0.02"}}) +
                   Rec({{21, " 0"}, {61, "0.03"}}) + "ENDTABLE\r\n");
+
+    RunType("L", "1");
+    Pool();
+    Valley().SetText("txtElevation", "1200");
+    Screen<AuxSurfProfileScreen>().Table().SetText(2, 1, "1240");
+    EXPECT_FALSE(Crest().Value("optDirect"));
+    Store();
+    EXPECT_EQ(Lines("ASSPRFL").size(), 1u);
+    EXPECT_EQ(Group("STRUCTURE"),
+              "STRUCTURE FALSE     ZERO STOREAGE\r\n" + Rec({{21, " 1220"}, {61, "0"}}) +
+                  Rec({{21, " 1240"}, {61, "0.01"}}) + Rec({{21, " 1240"}, {61, "0.02"}}) +
+                  Rec({{21, " 1240"}, {61, "0.03"}}) + "ENDTABLE\r\n");
 }
 
 TEST_F(StructureRecords, TheZeroStorageTableTakesTheSurfaceAndTheHeadAllowanceFromTheScreens) {

@@ -33,6 +33,7 @@ void ReadProfile(Session& session, std::string_view head, LineCursor& lines, Aux
     AuxSurfProfileScreen& profile = session.screens.Get<AuxSurfProfileScreen>();
     SelectDirectFormat(session);
     profile.Select("optEnter");
+    profile.profileRead = true;
     if (Reaches(head, 21)) profile.SetText("txtTopsoil", Field(head, 21, 30));
     // The label as it was typed: the writer puts it from column 41 unchanged.
     if (Reaches(head, 41)) profile.SetText("txtUserLabel", Columns(head, 41, 80));
@@ -137,25 +138,36 @@ void ReadPointRow(std::string_view row, std::string (&values)[6]) {
     }
 }
 
+bool SurfaceProfileWritten(const Session& session) {
+    const auto* profile =
+        static_cast<const AuxSurfProfileScreen*>(session.screens.Find(AuxSurfProfileScreen::kFormName));
+    if (!profile || !profile->Value("optEnter")) return false;
+    // Under run type "L" the profile the user enters on the chain's profile screen is the
+    // structure's, whatever data format the crest screen holds: the reading selects the direct
+    // entry from a surface table alone. A profile screen that the store's walk on, or another
+    // screen's look at its options, loaded with nothing in it adds no empty table.
+    if (session.job.RunTypeLetter == "L") return profile->profileRead || profile->HoldsProfile();
+    const ScreenModel* crest = session.screens.Find(kCrestForm);
+    return crest && crest->Value("optDirect") && !crest->Value("optNoAnalysis");
+}
+
 void AuxProfileAndSurfaceRecords(Session& session, StructureSave& save) {
     const std::string& letter = session.job.RunTypeLetter;
     const bool direct = CrestOption(session, "optDirect");
     LoadedFlags& flags = session.flags;
-    if (direct && flags.AuxSurfProfileLoaded) {
+    if (SurfaceProfileWritten(session)) {
         AuxSurfProfileScreen& profile = session.screens.Get<AuxSurfProfileScreen>();
-        if (profile.Value("optEnter")) {
-            const std::string topsoil =
-                CrestOption(session, "optStability") ? std::string(20, ' ') : LJ(profile.Text("txtTopsoil")) + std::string(10, ' ');
-            save.block += End(kProfileHead + topsoil + profile.Text("txtUserLabel"));
-            const GridModel& g = profile.Table();
-            for (int c = 3; c < g.Cols(); c += 3) {
-                if (!AnyText(g, 1, 2, c - 2, c)) continue;
-                const std::string_view values[6] = {g.Text(1, c - 2), g.Text(2, c - 2), g.Text(1, c - 1),
-                                                    g.Text(2, c - 1), g.Text(1, c),     g.Text(2, c)};
-                AppendPointRow(save.block, values, true);
-            }
-            save.block += End("ENDTABLE");
+        const std::string topsoil =
+            CrestOption(session, "optStability") ? std::string(20, ' ') : LJ(profile.Text("txtTopsoil")) + std::string(10, ' ');
+        save.block += End(kProfileHead + topsoil + profile.Text("txtUserLabel"));
+        const GridModel& g = profile.Table();
+        for (int c = 3; c < g.Cols(); c += 3) {
+            if (!AnyText(g, 1, 2, c - 2, c)) continue;
+            const std::string_view values[6] = {g.Text(1, c - 2), g.Text(2, c - 2), g.Text(1, c - 1),
+                                                g.Text(2, c - 1), g.Text(1, c),     g.Text(2, c)};
+            AppendPointRow(save.block, values, true);
         }
+        save.block += End("ENDTABLE");
     }
     if (flags.AuxSurfConditionLoaded && (letter == "L" || direct)) {
         AuxSurfConditionScreen& surface = session.screens.Get<AuxSurfConditionScreen>();

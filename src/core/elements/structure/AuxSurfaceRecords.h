@@ -21,8 +21,13 @@ bool IsAuxSurfaceKeyword(std::string_view keyword);
 void ReadAuxSurfaceRecord(Session& session, std::string_view head, LineCursor& lines, AuxSpillwaySeen& seen,
                           int& linesTaken);
 
-// The coordinate path's tables: ASSPRFL (with direct entry) and ASSURFACE.
+// The coordinate path's tables: ASSPRFL (SurfaceProfileWritten) and ASSURFACE.
 void AuxProfileAndSurfaceRecords(Session& session, StructureSave& save);
+// Whether the coordinate path writes the entered surface profile (ASSPRFL); no screen is loaded
+// to tell. It needs the profile screen loaded with its profile chosen, and the direct entry of
+// coordinates; under run type "L", whose chain never shows the crest screen and its data format,
+// it needs a profile the block held or the screen holds instead.
+bool SurfaceProfileWritten(const Session& session);
 // BTMWIDTH.
 void BottomWidthRecord(Session& session, StructureSave& save);
 

@@ -60,19 +60,11 @@ std::string End(std::string record) {
 // screen's empty records to the block.
 const ScreenModel* LoadedScreen(const Session& session, const char* form) { return session.screens.Find(form); }
 
-// Whether the block holds the entered surface profile: it is written with the direct entry of
-// coordinates, on the coordinate path (run type "L", or an analysis chosen).
-bool EnteredProfileWritten(const Session& session) {
-    const ScreenModel* crest = LoadedScreen(session, AuxCrestScreen::kFormName);
-    return crest && crest->Value("optDirect") &&
-           (session.job.RunTypeLetter == "L" || !crest->Value("optNoAnalysis"));
-}
-
 // The highest elevation of the auxiliary spillway's surface (0 at least): of the material
 // boundaries when the existing surface is chosen, of the entered profile when it is. A profile
-// or material coordinates that the block does not hold (the template format hides the profile,
-// the analysis the coordinates) give none: their elevations would shape a table that no record
-// of the block explains, and change when the block is read again.
+// or material coordinates that the block does not hold (the template format hides the profile
+// outside run type "L", the analysis the coordinates) give none: their elevations would shape a
+// table that no record of the block explains, and change when the block is read again.
 double HighestSurfaceElevation(Session& session) {
     const ScreenModel* profile = LoadedScreen(session, AuxSurfProfileScreen::kFormName);
     double top = 0;
@@ -88,7 +80,7 @@ double HighestSurfaceElevation(Session& session) {
     }
     if (!profile || profile->Value("optEnter")) {
         top = 0;
-        const GridModel* g = profile && EnteredProfileWritten(session) ? profile->FindGrid("grdTable") : nullptr;
+        const GridModel* g = SurfaceProfileWritten(session) ? profile->FindGrid("grdTable") : nullptr;
         for (int c = 1; g && c < g->Cols(); ++c)
             if (!g->Text(2, c).empty()) top = std::max(top, Lead(g->Text(2, c)));
     }

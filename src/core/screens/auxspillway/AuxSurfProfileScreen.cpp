@@ -76,6 +76,12 @@ void AuxSurfProfileScreen::ResetMembers() {
     AuxChainScreen::ResetMembers();
     editing = GridCellEditing(SharedProfileRules());
     existingRead = false;
+    profileRead = false;
+}
+
+bool AuxSurfProfileScreen::HoldsProfile() const {
+    return !TrimView(Text("txtTopsoil")).empty() || !TrimView(Text("txtUserLabel")).empty() ||
+           AnyText(Grid("grdTable"), 1, 2, 1, kPoints);
 }
 
 bool* AuxSurfProfileScreen::LoadedFlag() { return &session().flags.AuxSurfProfileLoaded; }

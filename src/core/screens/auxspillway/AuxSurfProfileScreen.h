@@ -43,6 +43,10 @@ class AuxSurfProfileScreen : public AuxChainScreen {
     // The existing surface stands as the reading selected it (a material's coordinate table said
     // so); the profile's option chosen clears it.
     bool existingRead = false;
+    // The block read held the surface profile table.
+    bool profileRead = false;
+    // Whether the topsoil depth, the label or a point of the profile holds more than blanks.
+    bool HoldsProfile() const;
 
   protected:
     // Next checks an entered profile.
