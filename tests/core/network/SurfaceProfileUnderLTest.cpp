@@ -97,7 +97,9 @@ std::vector<std::string> CheckerMessages(const fs::path& dir, const std::string&
         const std::string& m = lines[i];
         messages.push_back(Trim(FieldView(m, 1, 10)) + " " + Trim(FieldView(m, 51, 60)));
     }
-    if (!lines.empty()) EXPECT_EQ(Trim(lines[0]), std::to_string(messages.size())) << text;
+    if (!lines.empty()) {
+        EXPECT_EQ(Trim(lines[0]), std::to_string(messages.size())) << text;
+    }
     return messages;
 }
 
