@@ -378,6 +378,17 @@ const char* const kAsDischargesNamed =
     "row 3, AS Discharge (CFS): 60.0\n"
     "The STRUCTURE record is stored without them.\n";
 
+// The example's dam after Delete Cell on its second elevation, which moves the third up into the
+// second row: the third row's other values are named alone, and the first two rows are stored.
+const char* const kThirdRowLeftBehind =
+    "The screens of the Structure \"S1\" hold values that are not stored:\n"
+    "On the \"Structure Data Table\" screen:\n"
+    "row 3, PS Discharge (CFS): 80.0\n"
+    "row 3, Storage Vol. (Acre Feet): 200.0\n"
+    "The STRUCTURE record is stored without them.\n";
+const char* const kFirstRow = "                    1000.0              0.0                 0.0";
+const char* const kSecondRowWithTheThirdElevation = "                    1020.0              45.0                40.0";
+
 const LeftOutCase kCases[] = {
     // A stored single-stage inlet with a circular conduit, its type changed.
     {"StoredTypeToTwoStageLeavesOutTheCrest", kTemplateB, "", Element("DT"),
@@ -1170,14 +1181,7 @@ const LeftOutCase kCases[] = {
          v.Next();
          v.Previous();
      },
-     "The screens of the Structure \"S1\" hold values that are not stored:\n"
-     "On the \"Structure Data Table\" screen:\n"
-     "row 3, PS Discharge (CFS): 80.0\n"
-     "row 3, Storage Vol. (Acre Feet): 200.0\n"
-     "The STRUCTURE record is stored without them.\n",
-     {},
-     {"                    1000.0              0.0                 0.0",
-      "                    1020.0              45.0                40.0"}},
+     kThirdRowLeftBehind, {}, {kFirstRow, kSecondRowWithTheThirdElevation}},
     // Insert Cell on a beginning of twenty reaches pushes the last beginning off the table, and Delete
     // Row then takes out the reach whose ending the next beginning repeats: each beginning is the
     // ending above it again, the one pushed off among them, and the one below the reach deleted is
@@ -1339,14 +1343,7 @@ std::function<std::string()> FileText(const char* file) {
 const PartOfARecordCase kPartsOfRecords[] = {
     {"ElevationDeletedAboveTheExamplesLastRow", FileText(""), "S1", StructureTableScreen::kFormName,
      &ScreenModel::DeleteTableCell, 2, 1, {},
-     "The screens of the Structure \"S1\" hold values that are not stored:\n"
-     "On the \"Structure Data Table\" screen:\n"
-     "row 3, PS Discharge (CFS): 80.0\n"
-     "row 3, Storage Vol. (Acre Feet): 200.0\n"
-     "The STRUCTURE record is stored without them.\n",
-     {},
-     {"                    1000.0              0.0                 0.0",
-      "                    1020.0              45.0                40.0"}},
+     kThirdRowLeftBehind, {}, {kFirstRow, kSecondRowWithTheThirdElevation}},
     {"PointInsertedIntoAFullMaterial", FileText("sweep/material-of-twenty-one-points.KCF"), "DC",
      AuxMaterialScreen::kFormName, &ScreenModel::InsertTableRow, 1, 2, {},
      "The screens of the Structure \"DC\" hold values that are not stored:\n"
