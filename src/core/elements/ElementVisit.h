@@ -159,6 +159,9 @@ struct ElementVisit {
     // The store walks on with Next from the screen it is left on (WalkOnToTheEnd): what the
     // screens do meanwhile is no action of the user's, and nothing they show is seen.
     bool walkingOn = false;
+    // The screen an action of the user's runs on, while it runs ("" between actions): a box of
+    // another screen that it gives a value (one typed there and mirrored) is the user's too.
+    std::string acting;
     // The values the screens the user never saw put in as the walk on showed and left them.
     std::vector<PutInUnseen> putInUnseen;
     // The choices the walk took back, which the block could not hold.
@@ -170,6 +173,7 @@ struct ElementVisit {
         shownForms.clear();
         front.clear();
         walkingOn = false;
+        acting.clear();
         putInUnseen.clear();
         choicesTakenBack.clear();
         actions = 0;

@@ -68,10 +68,6 @@ class Check {
     void ValuesReadAsAnotherOption();
     std::string RecordGiving(const ScreenBox& box, const std::string& text) const;
     void FieldThatWent(const FieldChanged& field);
-    // Whether the field's table in the stored block holds its value in its own place, and as many
-    // times as the table held it: a value standing there again that another moved into its place
-    // (the last two values of a full raintable alike) leaves one of them gone.
-    bool StoredAsOftenAsHeld(const FieldChanged& field);
     void HeldChoiceCode(const FieldChanged& field, const std::vector<BlockReading::Selection>& turned);
     void HeldChoicesChanged();
     void TypedValues();
@@ -94,7 +90,6 @@ class Check {
     // The fields of the held block whose value the stored block no longer gives in its place.
     const std::vector<FieldChanged> changed_;
     std::unordered_set<std::string_view> namedWhole_;
-    std::optional<std::vector<std::pair<Place, std::string_view>>> storedByPlace_;
     std::vector<ValueLeftOut> out_;
     // What the user typed and chose, by the action that did it.
     std::vector<std::pair<int, ValueLeftOut>> done_;
@@ -176,24 +171,6 @@ std::string Check::RecordGiving(const ScreenBox& box, const std::string& text) c
     return {};
 }
 
-bool Check::StoredAsOftenAsHeld(const FieldChanged& field) {
-    if (!storedByPlace_) storedByPlace_ = RecordsByPlace(r_.stored);
-    const auto record = std::find_if(storedByPlace_->begin(), storedByPlace_->end(),
-                                     [&](const auto& placed) { return placed.first == field.place; });
-    if (record == storedByPlace_->end()) return false;
-    const std::string_view line = record->second;
-    if (!SameValue(FieldView(line, field.from, field.open ? static_cast<int>(line.size()) : field.to), field.text))
-        return false;
-    auto count = [&](std::string_view block) {
-        return OwnValues(block, [&](const FieldChanged& f) {
-                   return f.place.keyword == field.place.keyword && f.place.occurrence == field.place.occurrence &&
-                          SameValue(f.text, field.text);
-               })
-            .size();
-    };
-    return count(r_.stored) >= count(r_.held);
-}
-
 // A field of the held block that the stored block no longer gives in its place: looked for in the
 // boxes, lists and cells it gives a value (a field read into no box of its own is a choice's code,
 // or a value the run type or layout hides); one the user typed over, or an action hid or changed
@@ -208,10 +185,7 @@ void Check::FieldThatWent(const FieldChanged& field) {
     const auto pushed = std::find_if(boxes.gives.begin(), boxes.gives.end(),
                                      [&](const ScreenBox& box) { return users_.PushedOff(box); });
     if (pushed != boxes.gives.end()) {
-        // Named only where the stored block goes without it: the surface conditions work each
-        // beginning out from the ending before it, so the beginning an insert pushed off the table
-        // stands in its own place again.
-        if (!StoredAsOftenAsHeld(field)) out_.push_back(naming_.FieldByBox(field, *pushed));
+        out_.push_back(naming_.FieldByBox(field, *pushed));
         return;
     }
     if (std::any_of(boxes.gives.begin(), boxes.gives.end(), [&](const ScreenBox& box) {
@@ -219,15 +193,16 @@ void Check::FieldThatWent(const FieldChanged& field) {
                    boxes_.ShowsAgain(box) || users_.StoredWhereItStands(box);
         }))
         return;
-    // A value two records carry (the base flow of BASEFLOW and STORM, a raintable's duration that
-    // its GO record repeats, an exit channel length of ASDATA and ASEXIT) is shown by one box, which
-    // no single field gives its value: where the user typed over that box and the store puts what
-    // the user left there in the field's place, the field holds the user's own. Not a box of an
-    // option the held block does not choose, which shows none of its values.
+    // A value that another field carries (the base flow of BASEFLOW and STORM, a raintable's
+    // duration that its GO record repeats, an exit channel length of ASDATA and ASEXIT, the crest
+    // that POOLDATA takes from the structure table's row of no discharge, a reach's beginning that
+    // repeats the ending above) may be shown by a box that this field does not give its value: where
+    // the user typed over a box that showed it and the store puts what the user left there in the
+    // field's place, the field holds the user's own. Not a box of an option the held block does not
+    // choose, which shows none of its values.
     if (std::any_of(boxes.same.begin(), boxes.same.end(), [&](const ScreenBox& box) {
-            const auto typed = r_.visit.typedValues.find(box);
-            return !box.IsCell() && typed != r_.visit.typedValues.end() && users_.TypedOver(box) &&
-                   SameValue(typed->second.text, field.now) && boxes_.OfChosenOption(box);
+            const std::optional<std::string> left = users_.LeftByUser(box);
+            return left && SameValue(*left, field.now) && boxes_.OfChosenOption(box);
         }))
         return;
     if (!boxes.gives.empty()) {

@@ -338,11 +338,13 @@ void Naming::NameByBox(const ScreenBox& box, const std::string& text, ValueLeftO
         value.value = (box.IsCell() ? r_.heldReading.Caption(box) : seen->second.caption) + " " + text;
         return;
     }
-    // A value the user never saw is named as the held block lays its screen out.
+    // A value the user never saw is named as the held block lays its screen out; a cell by its row
+    // and its column's heading as the table holds them, whatever the layout shows of the table (a
+    // column the run type cuts off), as where the user saw the table.
     if (!laidOut_) laidOut_ = std::make_unique<BlockReading>(r_.Read(r_.held));
     laidOut_->Show(box.form);
     value.screen = laidOut_->ScreenCaption(box.form);
-    value.value = laidOut_->Caption(box) + " " + text;
+    value.value = (box.IsCell() ? r_.heldReading.Caption(box) : laidOut_->Caption(box)) + " " + text;
 }
 
 ValueLeftOut Naming::FieldByBox(const FieldChanged& field, const ScreenBox& box) {

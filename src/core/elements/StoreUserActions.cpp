@@ -8,6 +8,7 @@
 #include "elements/StoreFields.h"
 #include "elements/StoreReading.h"
 #include "screens/watershed/HydrographTableScreen.h"
+#include "text/RecordText.h"
 
 namespace korva {
 
@@ -124,11 +125,26 @@ bool UserActions::TypedOver(const ScreenBox& box) const {
         case HeldCellFate::Users: return true;
         case HeldCellFate::None:
         case HeldCellFate::PushedOut:
+        case HeldCellFate::ByScreen:
         case HeldCellFate::Stands: return false;
         case HeldCellFate::Unknown: break;
     }
     // Where the grid's cells are not followed, every cell of a table the user edited is the user's.
     return visit.editedTables.count({box.form, box.name}) > 0;
+}
+
+std::optional<std::string> UserActions::LeftByUser(const ScreenBox& box) const {
+    if (!box.IsCell()) {
+        const auto typed = r_.visit.typedValues.find(box);
+        if (typed == r_.visit.typedValues.end() || !TypedOver(box)) return std::nullopt;
+        return typed->second.text;
+    }
+    // A cell the user typed or pasted over, where the grid still shows it, by what it shows now.
+    const HeldCells* cells = nullptr;
+    if (FateOf(box, &cells).kind != HeldCellFate::Users || !cells) return std::nullopt;
+    std::optional<std::string> now = cells->LeftByUser(box.row, box.col, r_.heldReading.Text(box));
+    if (!now || TrimView(*now).empty()) return std::nullopt;
+    return now;
 }
 
 bool UserActions::PushedOff(const ScreenBox& box) const { return FateOf(box).kind == HeldCellFate::PushedOut; }

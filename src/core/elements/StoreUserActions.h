@@ -7,6 +7,7 @@
 // are left out of the pairing itself, through the keys the store goes by (ElementRecordKeys).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ class UserActions {
     // user's action touched it (typed over, emptied, pasted over, deleted it or its row, emptied
     // it by an answer); a cell of another table the user edited.
     bool TypedOver(const ScreenBox& box) const;
+    // What the user's own action left in a box that showed a held value, where the user typed over
+    // it: what the box held as its screen went; for a cell the user typed or pasted over, what the
+    // grid shows in its place. None for any other box.
+    std::optional<std::string> LeftByUser(const ScreenBox& box) const;
     // A cell of the held reading whose value an insert pushed off the end of its table: it goes,
     // whatever the cell shows now, and no action of the user's took it out.
     bool PushedOff(const ScreenBox& box) const;

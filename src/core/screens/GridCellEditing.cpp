@@ -44,7 +44,11 @@ GridKeyResult GridCellEditing::KeyPress(GridModel& grid, char key, bool& enterPr
         out.beep = key != '\r';
         return out;
     }
-    if (key == '\r') return Enter(grid, enterPressed);
+    if (key == '\r') {
+        out = Enter(grid, enterPressed);
+        if (out.moved && afterSelectionChange) afterSelectionChange(grid);
+        return out;
+    }
     if (key == '\b') {
         for (const auto& locked : rules_->backspaceLocked) {
             if (locked.first == r && locked.second == c) {

@@ -109,6 +109,10 @@ struct GridEditRules {
     // After Insert Row and Delete Row the current cell is put back where it was; otherwise it
     // stays in the row, in the column shifted last.
     bool restoreCellAfterRow = true;
+    // The column whose cell of each row the screen works out from the cell in `chainedFromCol`
+    // of the row above (a reach's beginning station, the ending of the reach above); 0: none.
+    int chainedCol = 0;
+    int chainedFromCol = 0;
 
     // The rules of a profile of `points` points in columns, station above elevation, each
     // value filling one 10-column field of its record: signed numbers, stations that do not
@@ -143,6 +147,8 @@ class GridCellEditing {
     bool IsValueCell(int row, int col) const;
 
     // A character typed while the grid has the focus ("\r" Enter, "\b" Backspace).
+    // Enter that moves the current cell on changes the selection as a click does: the buffer
+    // starts again and the screen's step after a selection runs.
     GridKeyResult KeyPress(GridModel& grid, char key, bool& enterPressed);
     // The selected cell changed: the typing buffer starts again.
     void SelectionChanged() { buffer_.clear(); }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "screens/GridCellEditing.h"
+#include "text/NumberText.h"
 #include "text/RecordText.h"
 
 namespace korva {
@@ -31,6 +32,14 @@ TableUnits TableUnits::Of(const GridEditRules& rules, int valuesPerPoint) {
     } else {
         u.kind = Kind::Rows;
         u.cols = rules.rowColumns.empty() ? Range(rules.firstCol, rules.lastCol) : rules.rowColumns;
+        auto slotOf = [&u](int col) {
+            const auto at = std::find(u.cols.begin(), u.cols.end(), col);
+            return at == u.cols.end() ? -1 : static_cast<int>(at - u.cols.begin());
+        };
+        if (rules.chainedCol > 0 && rules.chainedFromCol > 0) {
+            u.chainedSlot = slotOf(rules.chainedCol);
+            u.chainedFromSlot = slotOf(rules.chainedFromCol);
+        }
     }
     return u;
 }
@@ -87,6 +96,32 @@ HeldCells::HeldCells(const GridModel& grid, TableUnits units, std::string form, 
         }
         if (!ids.empty()) heldUnits_.push_back(std::move(ids));
     }
+    // A held value the screen works out from the row above, which holds the same value there, is a
+    // copy of that one.
+    if (units_.kind != TableUnits::Kind::Rows || units_.chainedSlot < 0 || units_.chainedFromSlot < 0) return;
+    for (int u = 1; u < count; ++u) {
+        const std::optional<int> copy = HeldAt(u, units_.chainedSlot);
+        const std::optional<int> source = HeldAt(u - 1, units_.chainedFromSlot);
+        if (copy && source && SameValue(held_[static_cast<std::size_t>(*copy)].text, held_[static_cast<std::size_t>(*source)].text))
+            held_[static_cast<std::size_t>(*copy)].copyOf = *source;
+    }
+}
+
+std::optional<int> HeldCells::HeldAt(int unit, int slot) const {
+    // The held cells stand in the order of their units and slots.
+    const auto at = std::lower_bound(held_.begin(), held_.end(), std::pair{unit, slot},
+                                     [](const Held& h, const std::pair<int, int>& p) { return std::pair{h.unit, h.slot} < p; });
+    if (at == held_.end() || at->unit != unit || at->slot != slot) return std::nullopt;
+    return static_cast<int>(at - held_.begin());
+}
+
+std::optional<std::pair<int, int>> HeldCells::PlaceOf(int id) const {
+    const std::string key = std::to_string(id + 1);
+    std::optional<std::pair<int, int>> place;
+    origins_.ForEachFilled([&](int row, int col, const std::string& text) {
+        if (!place && text == key) place = UnitOf(row, col);
+    });
+    return place;
 }
 
 std::optional<int> HeldCells::IdAt(const GridModel& grid, int row, int col) const {
@@ -160,6 +195,7 @@ bool HeldCells::Resume(const GridModel& grid) {
         for (int s = 0; s < slots && compacted; ++s)
             compacted = at ? text(grid, u, s) == text(mirror_, kept[static_cast<std::size_t>(u)], s) : !holds(grid, u);
     }
+    if (!compacted && TakeWorkedOut(grid)) return true;
     if (!compacted) {
         frozen_ = Compute(false);
         frozenPushedOut_ = Compute(true);
@@ -203,11 +239,14 @@ std::vector<UsersUnit> HeldCells::MovedApart() const {
     for (int u = 0, k = 0; u < count; ++u)
         if (Holds(mirror_, u)) among[static_cast<std::size_t>(u)] = k++;
     std::vector<int> now(held_.size(), -1);
+    std::vector<bool> moved(held_.size(), false);
     origins_.ForEachFilled([&](int row, int col, const std::string&) {
         const std::optional<int> id = IdAt(origins_, row, col);
         const std::optional<std::pair<int, int>> place = UnitOf(row, col);
-        if (id && place && mirror_.Text(row, col) == held_[static_cast<std::size_t>(*id)].text)
+        if (id && place && mirror_.Text(row, col) == held_[static_cast<std::size_t>(*id)].text) {
             now[static_cast<std::size_t>(*id)] = among[static_cast<std::size_t>(place->first)];
+            moved[static_cast<std::size_t>(*id)] = place->first != held_[static_cast<std::size_t>(*id)].unit;
+        }
     });
     for (std::size_t k = 0; k < heldUnits_.size(); ++k) {
         const std::vector<int>& ids = heldUnits_[k];
@@ -219,14 +258,21 @@ std::vector<UsersUnit> HeldCells::MovedApart() const {
             continue;
         int first = -1;
         bool apart = false;
+        // Values of it the screen emptied in their places, and values of it moved to another unit.
+        bool emptied = false;
+        bool away = false;
         for (int id : ids) {
             const Held& h = held_[static_cast<std::size_t>(id)];
             const int at = now[static_cast<std::size_t>(id)];
+            emptied = emptied || (h.byScreen && h.copyOf < 0 && h.fate == Fate::There);
             if (h.answered || h.fate != Fate::There || at < 0) continue;
             if (first < 0) first = at;
             apart = apart || at != first;
+            away = away || moved[static_cast<std::size_t>(id)];
         }
-        if (!apart) continue;
+        // The screen emptying the values a cell command left behind (the cells below the elevations)
+        // parts them from those it moved as well.
+        if (!apart && !(emptied && away)) continue;
         UsersUnit unit;
         unit.index = static_cast<int>(k);
         unit.values.assign(static_cast<std::size_t>(units_.Slots()), std::string());
@@ -268,35 +314,35 @@ HeldCellFate HeldCells::FateOf(int row, int col, std::string_view text) const {
     HeldCellFate fate;
     if (!following_) return fate;
     const std::optional<std::pair<int, int>> place = UnitOf(row, col);
-    if (!place) {
-        // Outside the value cells the grid shows (a column its layout cut off).
+    // Outside the value cells the grid shows (a column its layout cut off), or where no held cell
+    // stood.
+    const std::optional<int> id = place ? HeldAt(place->first, place->second) : std::nullopt;
+    if (!id) {
         fate.kind = HeldCellFate::None;
         return fate;
     }
-    // The held cells stand in the order of their units and slots.
-    const auto at = std::lower_bound(held_.begin(), held_.end(), *place, [](const Held& h, const std::pair<int, int>& p) {
-        return std::pair{h.unit, h.slot} < p;
-    });
-    if (at == held_.end() || at->unit != place->first || at->slot != place->second) {
-        fate.kind = HeldCellFate::None;
-        return fate;
-    }
-    const Held& h = *at;
-    if (TrimView(h.text) != TrimView(text)) return fate;
-    if (h.changed || h.answered || h.fate == Fate::Deleted) {
+    if (TrimView(held_[static_cast<std::size_t>(*id)].text) != TrimView(text)) return fate;
+    return FateOfHeld(*id);
+}
+
+HeldCellFate HeldCells::FateOfHeld(int id) const {
+    HeldCellFate fate;
+    const Held& h = held_[static_cast<std::size_t>(id)];
+    if (ByUser(h)) {
         fate.kind = HeldCellFate::Users;
         return fate;
     }
+    if (h.copyOf >= 0) return FateOfHeld(h.copyOf);
     if (h.fate == Fate::PushedOut) {
         fate.kind = HeldCellFate::PushedOut;
         return fate;
     }
+    if (h.byScreen) {
+        fate.kind = HeldCellFate::ByScreen;
+        return fate;
+    }
     // Where it stands now.
-    const std::string id = std::to_string(at - held_.begin() + 1);
-    std::optional<std::pair<int, int>> now;
-    origins_.ForEachFilled([&](int r, int c, const std::string& t) {
-        if (!now && t == id) now = UnitOf(r, c);
-    });
+    const std::optional<std::pair<int, int>> now = PlaceOf(id);
     if (!now) return fate;
     const auto [nowRow, nowCol] = units_.Cell(now->first, now->second);
     if (mirror_.Text(nowRow, nowCol) != h.text) return fate;
@@ -306,6 +352,47 @@ HeldCellFate HeldCells::FateOf(int row, int col, std::string_view text) const {
     for (int u = 0; u < now->first; ++u)
         if (Holds(mirror_, u)) ++fate.among;
     return fate;
+}
+
+std::optional<std::string> HeldCells::LeftByUser(int row, int col, std::string_view text) const {
+    if (FateOf(row, col, text).kind != HeldCellFate::Users) return std::nullopt;
+    // The held cell the user changed: this one, or the one it is a copy of.
+    const std::optional<std::pair<int, int>> place = UnitOf(row, col);
+    int id = *HeldAt(place->first, place->second);
+    while (!ByUser(held_[static_cast<std::size_t>(id)]) && held_[static_cast<std::size_t>(id)].copyOf >= 0)
+        id = held_[static_cast<std::size_t>(id)].copyOf;
+    if (held_[static_cast<std::size_t>(id)].fate == Fate::Deleted) return std::nullopt;
+    const std::optional<std::pair<int, int>> now = PlaceOf(id);
+    if (!now) return std::nullopt;
+    const auto [nowRow, nowCol] = units_.Cell(now->first, now->second);
+    return mirror_.Text(nowRow, nowCol);
+}
+
+bool HeldCells::TakeWorkedOut(const GridModel& grid) {
+    const int count = units_.Count();
+    const int slots = units_.Slots();
+    auto differs = [&](int u, int s, bool& inPlace) {
+        const auto [row, col] = units_.Cell(u, s);
+        const std::string& now = grid.Text(row, col);
+        const std::string& was = mirror_.Text(row, col);
+        inPlace = TrimView(now).empty() || TrimView(was).empty() || s == units_.chainedSlot;
+        return now != was;
+    };
+    for (int u = 0; u < count; ++u)
+        for (int s = 0; s < slots; ++s) {
+            bool inPlace = false;
+            if (differs(u, s, inPlace) && !inPlace) return false;
+        }
+    for (int u = 0; u < count; ++u)
+        for (int s = 0; s < slots; ++s) {
+            bool inPlace = false;
+            if (!differs(u, s, inPlace)) continue;
+            const auto [row, col] = units_.Cell(u, s);
+            if (const std::optional<int> id = IdAt(origins_, row, col); id && !TrimView(mirror_.Text(row, col)).empty())
+                held_[static_cast<std::size_t>(*id)].byScreen = true;
+            mirror_.SetText(row, col, grid.Text(row, col));
+        }
+    return true;
 }
 
 const std::string& HeldCells::TextAmongUnits(const GridModel& grid, int among, int slot) const {

@@ -29,6 +29,10 @@ struct TableUnits {
     int lastRow = 0;
     // The value columns.
     std::vector<int> cols;
+    // Of a table of rows: the slot each row's value of which the screen works out from the slot
+    // `chainedFromSlot` of the row above (a reach's beginning, the ending above); -1 for none.
+    int chainedSlot = -1;
+    int chainedFromSlot = -1;
 
     // The units of a grid edited by `rules` whose records keep `valuesPerPoint` values a point,
     // several points a record (0: a row a record).
@@ -81,6 +85,9 @@ struct HeldCellFate {
         Users,
         // An insert pushed it off the end of the table.
         PushedOut,
+        // The screen emptied it, or worked it out anew, in its place as it worked out its table (the
+        // cells below the elevations that Next empties): no action of the user's.
+        ByScreen,
         // It stands in the grid, as it was read, at the unit `among` (counted among the units that
         // hold a value) and the slot `slot`.
         Stands,
@@ -125,7 +132,9 @@ class HeldCells {
     // user's, and its row or point is not made the user's by it.
     void NoteAnswer(const GridModel& grid);
     // The page shown again: true where the grid stands as it was left, or so with its blank rows
-    // or points dropped (a material's points stored without gaps); else it is followed no more.
+    // or points dropped (a material's points stored without gaps), or with cells the screen emptied,
+    // filled or worked out anew in their places as it was left (the cells below the elevations Next
+    // empties, the beginnings it chains); else it is followed no more.
     bool Resume(const GridModel& grid);
 
     // The held rows or points the user made his own, in their order.
@@ -148,8 +157,13 @@ class HeldCells {
     std::vector<UsersUnit> MovedApart() const;
 
     // What became of the held value `text` that the cell (row, col) showed when the cells were
-    // first followed.
+    // first followed. One the screen works out from another held cell (a beginning chained from
+    // the ending above) that the user did not change himself goes as that cell goes: it is a copy
+    // of it, no value of its own.
     HeldCellFate FateOf(int row, int col, std::string_view text) const;
+    // Of a held value the user typed or pasted over (or whose value, copied, the user typed over),
+    // what the grid shows in its place now; none where the user's action took it out.
+    std::optional<std::string> LeftByUser(int row, int col, std::string_view text) const;
     // What another grid of the same table (the element opened again) shows at a unit counted among
     // those that hold a value, in a slot; "" where it has no such unit.
     const std::string& TextAmongUnits(const GridModel& grid, int among, int slot) const;
@@ -167,9 +181,23 @@ class HeldCells {
         int unit = 0;
         // Pushed off the table by the insert of a whole row (or point).
         bool withRow = false;
+        // Emptied or worked out anew in its place by the screen as it worked out its table.
+        bool byScreen = false;
+        // The held cell whose value the screen works out this one from, whose copy it is (-1: none).
+        int copyOf = -1;
     };
     // The held cell a cell of the grid shows, by its number in held_; none where it shows none.
     std::optional<int> IdAt(const GridModel& grid, int row, int col) const;
+    // The held cell that stood at a unit's slot when the cells were first followed.
+    std::optional<int> HeldAt(int unit, int slot) const;
+    // The unit and slot a held cell stands at now; none where it stands in the grid no more.
+    std::optional<std::pair<int, int>> PlaceOf(int id) const;
+    HeldCellFate FateOfHeld(int id) const;
+    // Typed over, emptied or pasted over, deleted, or emptied by an answer.
+    static bool ByUser(const Held& h) { return h.changed || h.answered || h.fate == Fate::Deleted; }
+    // The cells the screen emptied, filled or worked out anew in their places: true where the grid
+    // differs from the one last followed in those alone, which are then followed as they stand.
+    bool TakeWorkedOut(const GridModel& grid);
     void NoteGone(bool deleting, bool wholeRows);
     // Each value cell that differs from the grid as last followed: `note` is told its held cell.
     template <class Note>

@@ -182,6 +182,7 @@ void ScreenModel::Reset() {
     enterPressed = false;
     clickFocus.clear();
     failFocus.clear();
+    emptiedByChoices_.clear();
     ResetMembers();
 }
 
@@ -641,6 +642,7 @@ void ScreenModel::SetText(std::string_view name, std::string text) {
     if (c.text != text) {
         Touch(slot.Position(), kChangedText);
         c.text = std::move(text);
+        NoteGivenFromAnotherScreen(c);
     }
     for (const CommentBlock& block : commentBlocks_) {
         const int k = CommentLineOf(name, block.name, block.count);
@@ -725,6 +727,9 @@ std::string ScreenModel::TextEdited(const std::string& name, const std::string& 
     BeginAction();
     c.text = text;
     MarkChanged();
+    // What the user types is no longer what a choice emptied.
+    for (EmptiedByChoices& group : emptiedByChoices_)
+        std::erase_if(group.texts, [&](const auto& emptied) { return emptied.first == name; });
     std::string focus;
     bool comment = false;
     for (const CommentBlock& block : commentBlocks_) {
@@ -784,6 +789,14 @@ std::string ScreenModel::Click(const std::string& name) {
     const bool choice = !page && (c.kind == ControlKind::CheckBox || (c.kind == ControlKind::Option && !c.value));
     if (!page) BeginAction();
     if (choice && InElementVisit()) NoteChoiceStart(c);
+    // The boxes that hold a text before the choice, by their places.
+    std::vector<std::pair<std::size_t, std::string>> before;
+    if (choice) {
+        EmptiedByChoicesOf(c);
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (controls_[i].kind == ControlKind::TextBox && !controls_[i].text.empty())
+                before.emplace_back(i, controls_[i].text);
+    }
     if (c.kind == ControlKind::CheckBox) {
         c.value = !c.value;
         MarkChanged();
@@ -792,6 +805,7 @@ std::string ScreenModel::Click(const std::string& name) {
         MarkChanged();
         Select(name);
     }
+    if (choice) AfterChoice(c, before);
     if (choice && InElementVisit()) NoteChoice(c, ChoiceOnScreen(*this, c.name, c.value));
     if (!page) EndAction(nullptr);
     std::string focus = std::move(clickFocus);
@@ -833,8 +847,57 @@ bool ScreenModel::InElementVisit() const {
     return session_.elements.OpenSlot != 0 && HomeTarget().kind == NavTarget::Kind::Store;
 }
 
+ScreenModel::EmptiedByChoices& ScreenModel::EmptiedByChoicesOf(const Control& c) {
+    for (EmptiedByChoices& group : emptiedByChoices_)
+        for (const auto& [name, value] : group.start)
+            if (name == c.name) return group;
+    EmptiedByChoices group;
+    for (const Control& other : controls_)
+        if (&other == &c || InOptionGroupOf(other, c)) group.start.emplace_back(other.name, other.value);
+    emptiedByChoices_.push_back(std::move(group));
+    return emptiedByChoices_.back();
+}
+
+void ScreenModel::AfterChoice(const Control& c, const std::vector<std::pair<std::size_t, std::string>>& before) {
+    EmptiedByChoices& group = EmptiedByChoicesOf(c);
+    for (const auto& [at, text] : before) {
+        const Control& box = controls_[at];
+        if (!box.text.empty()) continue;
+        if (std::none_of(group.texts.begin(), group.texts.end(), [&](const auto& t) { return t.first == box.name; }))
+            group.texts.emplace_back(box.name, text);
+    }
+    const bool back = std::all_of(group.start.begin(), group.start.end(), [&](const auto& start) {
+        const Control* other = Find(start.first);
+        return other && other->value == start.second;
+    });
+    if (!back) return;
+    // The choice puts the group back as it stood before the user's first choice on it: what those
+    // choices emptied is given back, where nothing was put there since.
+    const std::vector<std::pair<std::string, std::string>> texts = std::move(group.texts);
+    emptiedByChoices_.erase(emptiedByChoices_.begin() + (&group - emptiedByChoices_.data()));
+    for (const auto& [name, text] : texts) {
+        if (!Text(name).empty()) continue;
+        SetText(name, text);
+        if (!InElementVisit()) continue;
+        // Given back, it is no value the user's choices changed, neither now nor before.
+        for (BoxBefore& was : boxesBefore_)
+            if (was.control->name == name) was.text = text;
+        session_.elements.visit.changedInSight.erase(ScreenBox{FormName(), name});
+    }
+}
+
+void ScreenModel::NoteGivenFromAnotherScreen(const Control& c) {
+    const ElementVisit& visit = session_.elements.visit;
+    if (c.kind != ControlKind::TextBox || c.text.empty() || visit.acting.empty() || visit.acting == FormName() ||
+        !InElementVisit())
+        return;
+    // The action in progress, which EndAction counts.
+    session_.elements.visit.typed[ScreenBox{FormName(), c.name}] = visit.actions + 1;
+}
+
 void ScreenModel::BeginAction() {
     if (actionDepth_++ > 0 || !InElementVisit()) return;
+    if (session_.elements.visit.acting.empty()) session_.elements.visit.acting = FormName();
     boxesBefore_.clear();
     for (const Control& c : controls_)
         if (c.kind == ControlKind::TextBox || c.kind == ControlKind::Grid)
@@ -848,8 +911,10 @@ void ScreenModel::PutByUser(const std::function<bool()>& put) {
 }
 
 void ScreenModel::EndAction(const Control* own, bool allOwn) {
-    if (--actionDepth_ > 0 || !InElementVisit()) return;
+    if (--actionDepth_ > 0) return;
     ElementVisit& visit = session_.elements.visit;
+    if (visit.acting == FormName()) visit.acting.clear();
+    if (!InElementVisit()) return;
     const int action = ++visit.actions;
     for (const BoxBefore& before : boxesBefore_) {
         const Control& c = *before.control;

@@ -663,6 +663,24 @@ class ScreenModel {
     };
     std::vector<BoxBefore> boxesBefore_;
     int actionDepth_ = 0;
+    // The boxes the user's choices on one option group (or one check box) emptied, each with what
+    // it held before the first of them, and how the group stood before the first: a choice that
+    // puts the group back as it stood gives them back.
+    struct EmptiedByChoices {
+        std::vector<std::pair<std::string, bool>> start;
+        std::vector<std::pair<std::string, std::string>> texts;
+    };
+    std::vector<EmptiedByChoices> emptiedByChoices_;
+    // The entry of the group of the option or check box `c`, made with how the group stands now
+    // where there is none.
+    EmptiedByChoices& EmptiedByChoicesOf(const Control& c);
+    // After a choice with `c`: notes the boxes it emptied (`before`: the boxes that held a text
+    // before it, by their places among the controls, with that text), and gives back what the
+    // group's choices emptied where it puts the group back as it stood before the first.
+    void AfterChoice(const Control& c, const std::vector<std::pair<std::size_t, std::string>>& before);
+    // A box of this screen that an action of the user's on another screen gives a value (a value
+    // typed there and mirrored here) is the user's, as one typed into is.
+    void NoteGivenFromAnotherScreen(const Control& c);
     bool InElementVisit() const;
     void BeginAction();
     // `own`: the box the user typed into or left (nullptr for a choice); `allOwn`: every box the

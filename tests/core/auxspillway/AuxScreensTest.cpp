@@ -218,6 +218,26 @@ TEST_F(AuxScreens, TheSurfaceGridTakesRetardanceLettersAndChainsItsStations) {
     EXPECT_EQ(g.Text(3, 1), "keep");
 }
 
+// Enter moves the current cell on, which changes the selection as a click does: the beginnings in
+// sight are chained at once, the ending typed becoming the beginning below it, and the cell Enter
+// moved to stays current.
+TEST_F(AuxScreens, EnterMovingThroughTheSurfaceGridChainsTheBeginnings) {
+    AuxSurfConditionScreen& s = Surface();
+    GridModel& g = s.Table();
+    const std::vector<std::vector<std::string>> reaches = {{"0", "7.5", "5.6"}, {"7.5", "15", "4.4"}, {"15", "22.5", "5.6"}};
+    for (std::size_t r = 0; r < reaches.size(); ++r)
+        for (std::size_t c = 0; c < reaches[r].size(); ++c)
+            g.SetText(static_cast<int>(r) + 1, static_cast<int>(c) + 1, reaches[r][c]);
+    g.row = 2;
+    g.col = 2;
+    s.editing.SelectionChanged();
+    Keys(s, s.editing, g, "16\r");
+    EXPECT_EQ(g.Text(2, 2), "16");
+    EXPECT_EQ(g.Text(3, 1), "16");
+    EXPECT_EQ(g.row, 2);
+    EXPECT_EQ(g.col, 3);
+}
+
 TEST_F(AuxScreens, TheTwoRowGridsCheckStationsAndTheirLastPoint) {
     // The surface profile empties a falling station; the materials grid keeps it.
     AuxSurfProfileScreen& p = SurfProfile();

@@ -80,8 +80,8 @@
 //   its points, as HYD's time increment, compared with the rest of the block above) that the stored
 //   table holds fewer times than the held one did (the value typed counted as the user's) is one of:
 //   the user's own (the values the row or point showed on the grid that Delete Row takes out or
-//   that were emptied, the cell's value Delete Cell takes out, the value typed over; none for an
-//   insert); a value of the structure table's surface area column that the baseline also drops
+//   that were emptied, the cell's value Delete Cell takes out, the value typed over, and the
+//   surface conditions' beginning below that repeats an ending so taken out; none for an insert); a value of the structure table's surface area column that the baseline also drops
 //   and no question of the baseline's names (the column the "Choose Value" answer empties; a
 //   value of any other column that goes unnamed fails, whether or not the baseline drops it); or
 //   one a question of the store names: a line of the values question that gives it, a record the
@@ -167,6 +167,9 @@ struct SweptGrid {
     // What every way out of the grid's screen works out from its table as Next does, on the
     // table as its records hold it (the rows that hold a value); nullptr where nothing is.
     void (*workedOut)(std::vector<std::vector<std::string>>&) = nullptr;
+    // The column whose cell of each row repeats the next column's cell of the row above, as the
+    // screen chains it (the surface conditions' beginning, the ending above); 0: none.
+    int chainedCol = 0;
 };
 
 // The surface conditions' reaches as every way out of their screen leaves them: over the rows that
@@ -199,7 +202,7 @@ const std::vector<SweptGrid> kGrids = {
      "ASSPRFL", Pages::One, 2, 3, 11},
     {AuxSurfConditionScreen::kFormName, "grdTable",
      &EditingOf<AuxSurfConditionScreen, &AuxSurfConditionScreen::editing>, "ASSURFACE", Pages::One, 0, 0, 0, 0,
-     &ReachesWorkedOut},
+     &ReachesWorkedOut, 1},
     {AuxMaterialScreen::kFormName, "grdTable", &EditingOf<AuxMaterialScreen, &AuxMaterialScreen::editing>, "ASCOORD",
      Pages::Materials, 2, 3, 11},
     {CrossSectionScreen::kFormName, "grdTable", &EditingOf<CrossSectionScreen, &CrossSectionScreen::editing>,
@@ -1070,9 +1073,18 @@ class GridRowSweep : public testing::TestWithParam<SweepFile> {
         // The values the press itself takes out of the table, the user's own: the values the row
         // or point showed on the grid, the cell's value deleted, or the value typed over.
         Values own;
-        if (TakesTheRowOut(c.command) || deleteCell || c.command == RowCommand::TypeOver)
+        if (TakesTheRowOut(c.command) || deleteCell || c.command == RowCommand::TypeOver) {
             for (const std::string& t : texts)
                 if (!TrimView(t).empty()) own.emplace_back(TrimView(t));
+            // The cell below that repeats a value the press takes out, as the screen chains it (a
+            // beginning that repeats the ending above), goes with it.
+            const int chained = c.grid->chainedCol;
+            const std::string& repeated = g.Text(c.at.row, chained + 1);
+            const std::string& below = g.Text(c.at.row + 1, chained);
+            if (chained > 0 && (!cell || c.at.col == chained + 1) && !TrimView(repeated).empty() &&
+                SameValue(repeated, below))
+                own.emplace_back(TrimView(below));
+        }
         // The items of the table the command takes out (a value a point: each value the row
         // shows), and how many of the table's items stand before them: the rows (or points)
         // holding a value above the one pressed, or their values.

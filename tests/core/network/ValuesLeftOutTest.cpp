@@ -70,6 +70,13 @@ class Visit : public OpenedControlFile {
         ASSERT_TRUE(front->BeforeLeave(LeaveBy::Next));
         Bring(target.screen);
     }
+    // Leaves the screen in front by its Previous button, which shows the screen before it.
+    void Previous() {
+        const NavTarget target = front->PreviousTarget();
+        ASSERT_EQ(target.kind, NavTarget::Kind::Screen);
+        ASSERT_TRUE(front->BeforeLeave(LeaveBy::Previous));
+        Bring(target.screen);
+    }
     // Leaves the screen in front by its Next button pressed with the mouse: the control that holds
     // the focus is left first, as the button takes the focus from it.
     void PressNext() {
@@ -370,6 +377,17 @@ const char* const kAsDischargesNamed =
     "row 2, AS Discharge (CFS): 5.0\n"
     "row 3, AS Discharge (CFS): 60.0\n"
     "The STRUCTURE record is stored without them.\n";
+
+// The example's dam after Delete Cell on its second elevation, which moves the third up into the
+// second row: the third row's other values are named alone, and the first two rows are stored.
+const char* const kThirdRowLeftBehind =
+    "The screens of the Structure \"S1\" hold values that are not stored:\n"
+    "On the \"Structure Data Table\" screen:\n"
+    "row 3, PS Discharge (CFS): 80.0\n"
+    "row 3, Storage Vol. (Acre Feet): 200.0\n"
+    "The STRUCTURE record is stored without them.\n";
+const char* const kFirstRow = "                    1000.0              0.0                 0.0";
+const char* const kSecondRowWithTheThirdElevation = "                    1020.0              45.0                40.0";
 
 const LeftOutCase kCases[] = {
     // A stored single-stage inlet with a circular conduit, its type changed.
@@ -1148,6 +1166,37 @@ const LeftOutCase kCases[] = {
      "The PDIRECT record is stored without them.\n",
      {"GO,DESIGN"},
      {"GO,STORM            TYPE2"}},
+    // What goes is named as it stands, whichever screen the element is left from and whichever way
+    // the grid's screen was left before: the hidden discharges by their column's heading, left from
+    // the information screen, where the table was never shown.
+    {"HiddenDischargesLeftFromTheInformationScreen", kAsDischargesA1, "", Element("S1"),
+     [](Visit& v) { v.Show(FirstScreenOf(kStructure)); }, kAsDischargesNamed, {}, {}},
+    // Delete Cell moves the example's third elevation up into the second row; Next empties the
+    // third row's other values, Previous shows the table again: those two are named, as where the
+    // table is left at once, and not the held row's record, whose elevation is stored.
+    {"ElevationDeletedAboveTheExamplesLastRowThenNextAndPrevious", "", "", Element("S1"),
+     [](Visit& v) {
+         v.NextTo(StructureTableScreen::kFormName);
+         v.AtCell(&ScreenModel::DeleteTableCell, 2, 1);
+         v.Next();
+         v.Previous();
+     },
+     kThirdRowLeftBehind, {}, {kFirstRow, kSecondRowWithTheThirdElevation}},
+    // Insert Cell on a beginning of twenty reaches pushes the last beginning off the table, and Delete
+    // Row then takes out the reach whose ending the next beginning repeats: each beginning is the
+    // ending above it again, the one pushed off among them, and the one below the reach deleted is
+    // the user's doing. Nothing is asked.
+    {"BeginningPushedOffThenARowDeleted", "sweep/surface-conditions-of-twenty-rows.KCF", "", Element("DC"),
+     [](Visit& v) {
+         v.NextTo("STRfrmAuxSurfCondition");
+         v.AtCell(&ScreenModel::InsertTableCell, 5, 1);
+         v.AtCell(&ScreenModel::DeleteTableRow, 10, 1);
+     },
+     "",
+     {},
+     {"          67.5      82.5      5.6       0.8       1         2",
+      "          135       142.5     5.6       0.8       1         2",
+      "          142.5     150       4.4       0.6       2         1.5"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesLeftOut, testing::ValuesIn(kCases), CaseNames());
@@ -1294,14 +1343,7 @@ std::function<std::string()> FileText(const char* file) {
 const PartOfARecordCase kPartsOfRecords[] = {
     {"ElevationDeletedAboveTheExamplesLastRow", FileText(""), "S1", StructureTableScreen::kFormName,
      &ScreenModel::DeleteTableCell, 2, 1, {},
-     "The screens of the Structure \"S1\" hold values that are not stored:\n"
-     "On the \"Structure Data Table\" screen:\n"
-     "row 3, PS Discharge (CFS): 80.0\n"
-     "row 3, Storage Vol. (Acre Feet): 200.0\n"
-     "The STRUCTURE record is stored without them.\n",
-     {},
-     {"                    1000.0              0.0                 0.0",
-      "                    1020.0              45.0                40.0"}},
+     kThirdRowLeftBehind, {}, {kFirstRow, kSecondRowWithTheThirdElevation}},
     {"PointInsertedIntoAFullMaterial", FileText("sweep/material-of-twenty-one-points.KCF"), "DC",
      AuxMaterialScreen::kFormName, &ScreenModel::InsertTableRow, 1, 2, {},
      "The screens of the Structure \"DC\" hold values that are not stored:\n"

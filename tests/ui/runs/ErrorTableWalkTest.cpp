@@ -207,7 +207,8 @@ TEST_F(ErrorTableWalkTest, DesignRunWithTabPagesAndTables) {
     // subwatershed's raintable is stored with the design storm's duration in place of the one its
     // record held.
     ExpectStoreNamed({"POOLDATA, columns 31-40: 1105, stored as 1100", "TEMPLATE, columns 51-60: 20",
-                      "row 2, column 5: 3", "row 3, column 5: 0", "row 4, column 5: 6",
+                      "row 2, AS Discharge (CFS): 3", "row 3, AS Discharge (CFS): 0",
+                      "row 4, AS Discharge (CFS): 6",
                       "Elevation to Start Routing, Feet: 1090", "Duration in Hours: 100, stored as 24"});
 }
 

@@ -24,6 +24,9 @@ GridEditRules AuxSurfConditionScreen::EditRules() {
     // Every cell fills one 10-column field of the surface rows.
     r.maxCellLength = 10;
     r.cellShift = CellShift::Column;
+    // Each reach begins where the one above ends.
+    r.chainedCol = 1;
+    r.chainedFromCol = 2;
     return r;
 }
 
