@@ -16,7 +16,10 @@
 //     does not settle.
 // With the rewrite, the first cycle runs once more with the elements taken in the opposite
 // order: what one element leaves in the session must not reach the next, so both orders save
-// the same bytes.
+// the same bytes. The rewrite may also store each element as the Schematic button of its first
+// screen does, twice: the second store of each must give its block back and ask nothing, and the
+// file must settle once the job values such a store gives have reached every element (one cycle
+// more).
 // Used by the round-trip test and by the fuzz target, so it needs no test framework.
 #pragma once
 
@@ -80,6 +83,70 @@ inline int RewriteEveryElement(Session& session, std::array<int, 5>* byKind = nu
     return rewritten;
 }
 
+// The boxes shown that asked a question: their answer is the one the cycle was given.
+inline int QuestionsAnswered(const std::vector<ShownMessage>& shown) {
+    int n = 0;
+    for (const ShownMessage& m : shown)
+        if (m.buttons != MessageButtons::Ok && m.buttons != MessageButtons::OkCancel) ++n;
+    return n;
+}
+
+// The first line where two texts differ, for a report.
+inline std::string FirstDifferentLine(const std::string& want, const std::string& got) {
+    LineCursor a(want);
+    LineCursor b(got);
+    for (int line = 1; !a.AtEnd() || !b.AtEnd(); ++line) {
+        std::string_view x = a.Pop();
+        std::string_view y = b.Pop();
+        if (x != y)
+            return "line " + std::to_string(line) + ": \"" + std::string(x) + "\" became \"" +
+                   std::string(y) + "\"";
+    }
+    return "the line ends differ";
+}
+
+// Every element whose kind has a reader and a writer is opened on its screens, its first screen
+// shown, and left by that screen's Schematic button, twice: the second store must give back the
+// block the first stored and ask nothing, as a saved element stored again does. Returns what did
+// not hold ("" when every element held); `asked` collects the slots whose first store asked.
+inline std::string StoreEveryElementTwiceFromItsFirstScreen(Session& session, std::set<int>* asked,
+                                                            const FakeMessages& messages) {
+    for (int slot = 1; slot <= kMaxElements; ++slot) {
+        if (!session.network.IsLive(slot)) continue;
+        const int kind = BaseKind(session.network.Node(slot).kind);
+        const ElementKindHandlers& handlers = HandlersOf(kind);
+        if (!handlers.reader || !handlers.writer) continue;
+        std::string first;
+        for (int store = 0; store < 2; ++store) {
+            const std::size_t shown = messages.shown.size();
+            session.network.Select(slot);
+            session.elements.CurrentElementType = kind;
+            LoadElementRecords(session, slot, kind);
+            ScreenModel* screen = session.screens.Get(FirstScreenOf(kind));
+            if (!screen) return "the element in slot " + std::to_string(slot) + " has no first screen";
+            session.goTo.SetCurrentScreen(screen->GoToNumber());
+            screen->Activate();
+            if (!StoreOpenElement(session))
+                return "the element in slot " + std::to_string(slot) + " is not stored from its first screen";
+            const std::string& text = session.elements.ElementText[static_cast<std::size_t>(slot)];
+            const bool questions = QuestionsAnswered({messages.shown.begin() + static_cast<std::ptrdiff_t>(shown),
+                                                      messages.shown.end()}) > 0;
+            if (store == 0) {
+                first = text;
+                if (questions && asked) asked->insert(slot);
+                continue;
+            }
+            const std::string where = "the element in slot " + std::to_string(slot) + " (ID \"" +
+                                      session.elements.ElementID[static_cast<std::size_t>(slot)] + "\")";
+            if (questions) return where + ", stored again from its first screen, asks: " + messages.shown.back().text;
+            if (text != first)
+                return where + ", stored again from its first screen, stores another block, at " +
+                       FirstDifferentLine(first, text);
+        }
+    }
+    return {};
+}
+
 struct SettleCycle {
     bool opened = false;
     std::string refusal;  // why the file did not open
@@ -90,20 +157,14 @@ struct SettleCycle {
     int rewritten = 0;
     std::set<int> asked;  // slots whose store asked before dropping a record
     int answered = 0;     // boxes that took the scripted answer (any question, not only a store's)
+    std::string problem;  // an element stored twice from its first screen that did not hold
 };
 
-// The boxes shown that asked a question: their answer is the one the cycle was given.
-inline int QuestionsAnswered(const std::vector<ShownMessage>& shown) {
-    int n = 0;
-    for (const ShownMessage& m : shown)
-        if (m.buttons != MessageButtons::Ok && m.buttons != MessageButtons::OkCancel) ++n;
-    return n;
-}
-
 // Opens the bytes in a fresh session, rewrites when asked and saves. Questions before a store
-// drops a record take `answer`.
+// drops a record take `answer`. `fromFirstScreen`: each element is rewritten by the Schematic
+// button of its first screen, twice (StoreEveryElementTwiceFromItsFirstScreen).
 inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite, bool backwards = false,
-                                  MessageAnswer answer = MessageAnswer::No) {
+                                  MessageAnswer answer = MessageAnswer::No, bool fromFirstScreen = false) {
     SettleCycle cycle;
     FakeServices fakes;
     fakes.messages.unscripted = answer;
@@ -119,7 +180,9 @@ inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite, bool bac
     }
     cycle.opened = true;
     cycle.opened_elements = SnapshotElements(session);
-    if (rewrite)
+    if (rewrite && fromFirstScreen)
+        cycle.problem = StoreEveryElementTwiceFromItsFirstScreen(session, &cycle.asked, fakes.messages);
+    else if (rewrite)
         cycle.rewritten =
             RewriteEveryElement(session, nullptr, backwards, &cycle.asked, &fakes.messages);
     cycle.saved = ControlFileBytes(session);
@@ -127,20 +190,6 @@ inline SettleCycle RunSettleCycle(std::string_view bytes, bool rewrite, bool bac
     cycle.messages = fakes.messages.shown;
     cycle.answered = QuestionsAnswered(cycle.messages);
     return cycle;
-}
-
-// The first line where two texts differ, for a report.
-inline std::string FirstDifferentLine(const std::string& want, const std::string& got) {
-    LineCursor a(want);
-    LineCursor b(got);
-    for (int line = 1; !a.AtEnd() || !b.AtEnd(); ++line) {
-        std::string_view x = a.Pop();
-        std::string_view y = b.Pop();
-        if (x != y)
-            return "line " + std::to_string(line) + ": \"" + std::string(x) + "\" became \"" +
-                   std::string(y) + "\"";
-    }
-    return "the line ends differ";
 }
 
 // True when the element and everything upstream of it are reaches and bifurcation points: the
@@ -165,11 +214,12 @@ struct SettleResult {
     std::vector<ShownMessage> messages;  // what the first open and save said
 };
 
-// `answer` answers every question before a store drops a record (with the rewrite only).
+// `answer` answers every question before a store drops a record (with the rewrite only);
+// `fromFirstScreen` rewrites each element by the Schematic button of its first screen, twice.
 inline SettleResult CheckSettles(std::string_view bytes, bool rewrite,
-                                 MessageAnswer answer = MessageAnswer::No) {
+                                 MessageAnswer answer = MessageAnswer::No, bool fromFirstScreen = false) {
     SettleResult result;
-    SettleCycle first = RunSettleCycle(bytes, rewrite, false, answer);
+    SettleCycle first = RunSettleCycle(bytes, rewrite, false, answer, fromFirstScreen);
     result.opened = first.opened;
     result.refusal = first.refusal;
     result.messages = first.messages;
@@ -177,7 +227,11 @@ inline SettleResult CheckSettles(std::string_view bytes, bool rewrite,
     result.asked = static_cast<int>(first.asked.size());
     result.answered = first.answered;
     if (!first.opened) return result;
-    if (rewrite) {
+    if (!first.problem.empty()) {
+        result.problem = first.problem;
+        return result;
+    }
+    if (rewrite && !fromFirstScreen) {
         const SettleCycle backwards = RunSettleCycle(bytes, rewrite, true, answer);
         result.answered += backwards.answered;
         if (backwards.saved != first.saved) {
@@ -186,11 +240,32 @@ inline SettleResult CheckSettles(std::string_view bytes, bool rewrite,
             return result;
         }
     }
-    SettleCycle second = RunSettleCycle(first.saved, rewrite, false, answer);
+    if (fromFirstScreen) {
+        // A structure stored from its first screen gives the job the values its screens show (the
+        // design class a blank one becomes), which the elements stored before it in the same pass
+        // did not yet write: the file settles once those values have reached every element.
+        SettleCycle again = RunSettleCycle(first.saved, rewrite, false, answer, fromFirstScreen);
+        result.answered += again.answered;
+        if (!again.opened) {
+            result.problem = "the saved file does not open again: " + again.refusal;
+            return result;
+        }
+        if (!again.problem.empty()) {
+            result.problem = "the saved file: " + again.problem;
+            return result;
+        }
+        first.saved = std::move(again.saved);
+        first.saved_elements = std::move(again.saved_elements);
+    }
+    SettleCycle second = RunSettleCycle(first.saved, rewrite, false, answer, fromFirstScreen);
     result.rewritten += second.rewritten;
     result.answered += second.answered;
     if (!second.opened) {
         result.problem = "the saved file does not open again: " + second.refusal;
+        return result;
+    }
+    if (!second.problem.empty()) {
+        result.problem = "the saved file: " + second.problem;
         return result;
     }
     if (second.saved != first.saved) {

@@ -95,16 +95,19 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// The ways a settle check runs: the element texts as read, and every element rewritten with
-// the question before a lost record answered No, then Yes.
+// The ways a settle check runs: the element texts as read, every element rewritten with the
+// question before a lost record answered No, then Yes, and every element stored twice by the
+// Schematic button of its first screen, every question answered Yes.
 struct SettleWay {
     bool rewrite;
     MessageAnswer answer;
     const char* name;
+    bool fromFirstScreen = false;
 };
 constexpr SettleWay kSettleWays[] = {{false, MessageAnswer::No, "as read"},
                                      {true, MessageAnswer::No, "elements rewritten, No"},
-                                     {true, MessageAnswer::Yes, "elements rewritten, Yes"}};
+                                     {true, MessageAnswer::Yes, "elements rewritten, Yes"},
+                                     {true, MessageAnswer::Yes, "stored twice from the first screen, Yes", true}};
 
 // Checks that every control file of the folder opens and settles; prints what each gave and how
 // many elements asked before dropping a record. Files refused on purpose live in a folder of
@@ -119,7 +122,7 @@ void ExpectEveryFileSettles(const std::string& folder, bool rewrite) {
         bool ok = true;
         for (const SettleWay& way : kSettleWays) {
             if (way.rewrite != rewrite) continue;
-            const SettleResult result = CheckSettles(bytes, way.rewrite, way.answer);
+            const SettleResult result = CheckSettles(bytes, way.rewrite, way.answer, way.fromFirstScreen);
             if (!result.opened) {
                 ADD_FAILURE() << name << " is refused: " << OneLine(result.refusal);
                 ok = false;
@@ -203,7 +206,7 @@ TEST(ControlFileRoundTrip, TheFuzzCorpusSettles) {
         const std::string bytes = ReadFileBytes(entry.path().string()).value_or("");
         const std::string name = entry.path().filename().string();
         for (const SettleWay& way : kSettleWays) {
-            const SettleResult result = CheckSettles(bytes, way.rewrite, way.answer);
+            const SettleResult result = CheckSettles(bytes, way.rewrite, way.answer, way.fromFirstScreen);
             if (!result.opened) {
                 ADD_FAILURE() << name << " is refused (a file refused on purpose goes to the folder "
                               << NetworkFixturePath("refused") << " with its reason): " << OneLine(result.refusal);

@@ -8,6 +8,9 @@
 // opened again and its element walked with Next, asks nothing and gives its bytes back. A walk that
 // a screen's own check stops before the end (a table the run type leaves incomplete) stores no block
 // due, and is counted, not compared.
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -217,6 +220,60 @@ TEST(StoredFromAnEarlierScreen, TakesTheHydrographsTheRunTypeNeeds) {
         << f.Block();
     EXPECT_EQ(f.Block().find("\r\nHYD       1 "), std::string::npos) << f.Block();
     ExpectTheWalkGivesItBack(f, f.Block());
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+// The control files of the test data and the example project.
+std::vector<std::string> EveryFixtureFile() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files = {ExamplePath()};
+    for (const auto& entry : fs::recursive_directory_iterator(KORVA_TEST_DATA_DIR)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".KCF" || ext == ".kcf")) files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A clean file (one the program writes: each element walked with Next from its first screen to the
+// end of its chain, typing nothing, shows no message and the file saved gives its bytes back) asks
+// nothing either when each element is left at once by the Schematic button of its first screen, and
+// gives its bytes back.
+TEST(CleanFiles, LeftAtOnceFromTheFirstScreenAskNothingAndComeBackByteForByte) {
+    int clean = 0;
+    for (const std::string& path : EveryFixtureFile()) {
+        const std::string bytes = ReadFileBytes(path).value_or("");
+        OpenFile walk(bytes);
+        if (!walk.opened) continue;
+        const SweepFile file{path, path, "", 0};
+        const std::vector<int> slots = SweptSlots(file, walk, {kStructure, kSubwatershed, kReach, kBifurcationPoint});
+        if (slots.empty()) continue;
+        bool walkedClean = true;
+        for (int slot : slots) {
+            walk.slot = slot;
+            walk.Edit();
+            walkedClean = walk.WalkToTheEnd() && walk.fakes.messages.shown.empty();
+            if (!walkedClean) break;
+        }
+        if (!walkedClean || ControlFileBytes(walk.session) != bytes) continue;
+        ++clean;
+        OpenFile f(bytes);
+        for (int slot : slots) {
+            f.slot = slot;
+            f.Edit();
+            ASSERT_TRUE(f.Bring(FirstScreenOf(f.kind)));
+            EXPECT_TRUE(f.Store()) << path << ", " << f.Id();
+            EXPECT_TRUE(f.fakes.messages.shown.empty()) << path << ", " << f.Id() << Asked(f.fakes.messages.shown);
+        }
+        EXPECT_EQ(ControlFileBytes(f.session), bytes) << path;
+    }
+    std::cout << clean << " clean files" << std::endl;
+    EXPECT_GE(clean, 40);
 }
 
 }  // namespace
