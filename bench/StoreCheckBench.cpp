@@ -226,7 +226,10 @@ BENCHMARK(StoreCheck);
 // machine's host keeps busy with other work: the stores slow by half there, the reads by a fifth.
 // The goal keeps the margin the one of 1,100 kept over the figure it guarded (some 10 %) over the
 // slower of those two speeds, with the walk on with Next each store makes through the screens the
-// user never saw (some 10 % of its time): 1.0 to 1.1, and 1.2 to 1.35 on a busy processor.
+// user never saw (some 10 % of its time): 1.0 to 1.1, and 1.2 to 1.35 on a busy processor. On an
+// AMD EPYC whose busy processors run the program 1.5 to 2 times as long and the reads 1.15 to 1.35
+// times, it stood at 1.15 to 1.3 and 1.4 to 1.55 while every reading of the store check made a
+// session anew; with their sessions used again, at 0.65 to 0.8 and 0.85 to 1.0.
 void ReadAndSplitLinesRepeated(benchmark::State& state) {
     const std::string& path = HundredElementPath();
     for (auto _ : state) {

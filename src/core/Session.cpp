@@ -85,6 +85,29 @@ Session::Session(Services services, std::string installDirectory)
     if (!services_.pickers) services_.pickers = &fallbacks_->pickers;
 }
 
+void Session::Renew() {
+    screens.UnloadAll();
+    elements = ElementStore();
+    job = JobValues();
+    flags = LoadedFlags();
+    tableFacts = StructureTableFacts();
+    hydrographs = HydrographSlots();
+    materials = MaterialStore();
+    structure = StructureEditState();
+    project = ProjectState();
+    goTo = GoToState();
+    network = ElementTree();
+    windows = WindowRegistry();
+    recentProjects = RecentProjects();
+    runs.errorTable = ErrorTableModel();
+    runs.summary = SummaryStore();
+    runs.RunDirectory.clear();
+    runs.currentFile.clear();
+    colors = ColorList();
+    fallbacks_->settings = MemorySettings();
+    fallbacks_->clipboard = MemoryClipboard();
+}
+
 Session::~Session() {
     // Screens go first: their destructors may still look at the rest of the session.
     screens.UnloadAll();

@@ -26,6 +26,11 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Makes the session stand as a new one made with the same services in the same folder
+    // stands, but that its screens are built already: the loaded ones are unloaded and kept
+    // (ScreenStore), so that a screen used again is reset instead of built anew.
+    void Renew();
+
     // The folder of the program and the data files it ships with.
     std::string installDir;
 

@@ -1,5 +1,7 @@
 #include "elements/HydrographRecords.h"
 
+#include <algorithm>
+
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
 #include "screens/watershed/HydrographTableScreen.h"
@@ -24,7 +26,8 @@ std::string HydBlockText(const std::string& number, const std::string& title,
     // Every line up to the last that holds a value: a discharge typed after an empty one keeps
     // its place.
     int last = 0;
-    for (int r = 1; r <= HydrographTableScreen::kRows - 4; r += 5)
+    const int filled = std::min(table.LastFilledRow(), HydrographTableScreen::kRows - 4);
+    for (int r = 1; r <= filled; r += 5)
         if (AnyText(table, r, r + 4, 1, 1)) last = r;
     for (int r = 1; r <= last; r += 5) {
         block += std::string(20, ' ');
@@ -56,9 +59,10 @@ void LoadHydrographTable(Session& session, const std::string& text, bool keepTit
     const int current = slots.CurrentHydrographSlot;
     GridModel& table = screen.Grid("grdTable");
     screen.SetText("txtConst", "");
-    // Only the discharges the table holds are emptied: a table of thousands of rows is loaded for
-    // every slot a walk with Next passes.
-    for (int r = 1; r <= HydrographTableScreen::kRows; ++r)
+    // Only the discharges the table holds are emptied, up to its last row that holds a cell: a
+    // table of thousands of rows is loaded for every slot a walk with Next passes.
+    const int filled = std::min(table.LastFilledRow(), HydrographTableScreen::kRows);
+    for (int r = 1; r <= filled; ++r)
         if (!table.Text(r, 1).empty()) table.SetText(r, 1, "");
 
     if (text.empty()) {

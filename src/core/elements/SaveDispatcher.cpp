@@ -54,21 +54,29 @@ struct ScreenState {
     JobValues job;
 };
 
-ScreenState StateOf(const ScreenModel& screen, const JobValues& job) {
-    ScreenState state;
+// Takes how the screen stands into `state`, in the room the state held for the screen before it:
+// the walk snapshots each screen it shows, and a snapshot of a hundred controls made anew takes
+// its room a step at a time.
+void TakeStateOf(ScreenState& state, const ScreenModel& screen, const JobValues& job) {
+    state.controls.clear();
+    state.controls.reserve(screen.Controls().size());
     for (std::size_t i = 0; i < screen.Controls().size(); ++i) {
         const Control& c = screen.Controls()[i];
         if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox || c.kind == ControlKind::Option)
             state.controls.push_back({i, c.text, c.value, c.listIndex});
     }
+    std::size_t tables = 0;
     for (const auto& [name, grid] : screen.Grids()) {
-        auto& cells = state.cells.emplace_back(name, std::vector<std::tuple<int, int, std::string>>()).second;
+        if (tables == state.cells.size()) state.cells.emplace_back();
+        auto& [held, cells] = state.cells[tables++];
+        held = name;
+        cells.clear();
         grid.ForEachFilled([&cells, &grid = grid](int row, int col, const std::string& text) {
             if (row >= grid.FixedRows() && col >= grid.FixedCols()) cells.emplace_back(row, col, text);
         });
     }
+    state.cells.resize(tables);
     state.job = job;
-    return state;
 }
 
 // The job value a screen's step put in that a list of it shows (a standard distribution's code, a
@@ -161,15 +169,16 @@ void WalkOnToTheEnd(Session& session, int slot, int kind) {
     const int current = session.goTo.CurrentScreen;
     visit.walkingOn = true;
     std::string form = FirstScreenOf(kind);
+    // How the screen shown last stood before the walk showed it.
+    ScreenState before;
     // Each screen at most once, but for a screen Next shows again (a hydrograph table's next slot).
     for (int step = 0; step < 64; ++step) {
         ScreenModel* screen = screens.Get(form);
         if (!screen) break;
         const bool unseen = !among(seen, form) && !among(walked, form);
-        std::optional<ScreenState> before;
         if (unseen) {
             walked.push_back(form);
-            before = StateOf(*screen, session.job);
+            TakeStateOf(before, *screen, session.job);
             screen->Activate();
             screen = screens.Find(form);
             if (!screen) break;
@@ -180,7 +189,7 @@ void WalkOnToTheEnd(Session& session, int slot, int kind) {
         const NavTarget target = screen->NextTarget();
         if (!screen->BeforeLeave(LeaveBy::WalkOn)) break;
         if (!among(left, form)) left.push_back(form);
-        if (before && screens.Find(form)) NotePutIn(session, *screen, *before);
+        if (unseen && screens.Find(form)) NotePutIn(session, *screen, before);
         if (target.kind != NavTarget::Kind::Screen) break;
         if (target.screen != form && among(left, target.screen)) break;
         // The principal spillway's records wait for the user to open the conduit screen of the type

@@ -1,6 +1,7 @@
 #include "elements/StoreReading.h"
 
 #include <cmath>
+#include <new>
 
 #include "Session.h"
 #include "app/GlobalDataScreen.h"
@@ -32,8 +33,47 @@ const std::string& ValueOf(const Control& c) { return c.kind == ControlKind::Com
 
 bool IsListItem(const ScreenBox& box) { return box.form == kMaterialList || box.form == kHydrographList; }
 
+namespace {
+
+// The sessions of the readings done, set aside. The store check reads the element's blocks
+// several times for every store, each reading in a session that stands as a new one: a session
+// made anew builds every screen the reading loads, where one used again resets the screens the
+// reading before it loaded (ScreenStore), which costs a fraction of the allocations.
+std::vector<std::unique_ptr<Session>>& SessionsSetAside() {
+    thread_local std::vector<std::unique_ptr<Session>> sessions;
+    return sessions;
+}
+// More than the readings a step of the check holds at once.
+constexpr std::size_t kSessionsSetAside = 8;
+
+// A session for a reading, standing as a new one made in the program's folder.
+Session* SessionForReading(const std::string& installDir) {
+    auto& aside = SessionsSetAside();
+    for (auto it = aside.rbegin(); it != aside.rend(); ++it) {
+        if ((*it)->installDir != installDir) continue;
+        Session* session = it->release();
+        aside.erase(std::next(it).base());
+        return session;
+    }
+    return new Session(Services{}, installDir);
+}
+
+}  // namespace
+
+void BlockReading::SetAside::operator()(Session* session) const {
+    std::unique_ptr<Session> owned(session);
+    auto& aside = SessionsSetAside();
+    if (aside.size() >= kSessionsSetAside) return;
+    try {
+        owned->Renew();
+        aside.push_back(std::move(owned));
+    } catch (const std::bad_alloc&) {
+        // A session that cannot be renewed goes, as it went before sessions were set aside.
+    }
+}
+
 BlockReading::BlockReading(const Session& live, int slot, int kind, std::string_view block, const std::string& letter)
-    : session_(std::make_unique<Session>(Services{}, live.installDir)) {
+    : session_(SessionForReading(live.installDir)) {
     Session& s = *session_;
     s.job = live.job;
     s.job.RunTypeLetter = letter;

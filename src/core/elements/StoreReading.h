@@ -104,7 +104,11 @@ class BlockReading {
     // The materials and the hydrographs the reading holds, each value an item.
     const std::vector<std::pair<ScreenBox, std::string>>& ListItems() const;
 
-    std::unique_ptr<Session> session_;
+    // Sets the reading's session aside, to be used again by a reading after it.
+    struct SetAside {
+        void operator()(Session* session) const;
+    };
+    std::unique_ptr<Session, SetAside> session_;
     // The screens the reading loaded (others are loaded only to be asked how they stand of
     // themselves).
     std::vector<std::string> read_;

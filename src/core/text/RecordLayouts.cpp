@@ -70,12 +70,38 @@ constexpr std::array<RecordLayout, 23> kRecordLayouts = {{
     {"ASCOORD", "ESCOORD", kCoordinates, kStationsAndElevations},
 }};
 
+// The layouts by their keywords, the written and the older ones: a table of places, each keyword
+// at the place its length and its first and last characters give (or the next free one after
+// it), holding one more than its layout's index (0: a free place). The readers look up the keyword
+// of every record they read, and most of them are of the plain layout: a lookup passes over the
+// keywords of its place, one or two, where a search of the layouts compared it with all of them.
+constexpr std::size_t kPlaces = 128;
+
+constexpr std::size_t PlaceOf(std::string_view keyword) {
+    return (keyword.size() * 37 + static_cast<unsigned char>(keyword.front()) * 11 +
+            static_cast<unsigned char>(keyword.back())) % kPlaces;
+}
+
+constexpr std::array<unsigned char, kPlaces> kLayoutPlaces = [] {
+    std::array<unsigned char, kPlaces> places{};
+    for (std::size_t i = 0; i < kRecordLayouts.size(); ++i)
+        for (std::string_view keyword : {kRecordLayouts[i].keyword, kRecordLayouts[i].older}) {
+            if (keyword.empty()) continue;
+            std::size_t at = PlaceOf(keyword);
+            while (places[at] != 0) at = (at + 1) % kPlaces;
+            places[at] = static_cast<unsigned char>(i + 1);
+        }
+    return places;
+}();
+
 }  // namespace
 
 const RecordLayout* RecordLayoutOf(std::string_view keyword) {
     if (keyword.empty()) return nullptr;
-    for (const RecordLayout& layout : kRecordLayouts)
-        if (keyword == layout.keyword || (!layout.older.empty() && keyword == layout.older)) return &layout;
+    for (std::size_t at = PlaceOf(keyword); kLayoutPlaces[at] != 0; at = (at + 1) % kPlaces) {
+        const RecordLayout& layout = kRecordLayouts[kLayoutPlaces[at] - 1];
+        if (keyword == layout.keyword || keyword == layout.older) return &layout;
+    }
     return nullptr;
 }
 

@@ -2,8 +2,14 @@
 // an unload, resets it: a screen loaded again must be the screen a new session would build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "Session.h"
+#include "app/FileCommands.h"
 #include "app/GlobalDataScreen.h"
+#include "elements/ElementKinds.h"
+#include "elements/SaveDispatcher.h"
 #include "screens/ScreenStore.h"
 #include "screens/auxspillway/AuxCrestScreen.h"
 #include "screens/auxspillway/AuxCrossScreen.h"
@@ -357,6 +363,76 @@ TEST(ScreenReuse, AScreenStillHeldIsLeftToItsHolder) {
     EXPECT_NE(&next, held.get());
     EXPECT_EQ(next.Text("txtJunctionID"), "");
     EXPECT_EQ(held->Text("txtJunctionID"), "J7");
+}
+
+// What reading an element leaves in a session: each screen it loaded as a view shows it, the
+// GoTo menu's items, the records the reading never took and the block the element's writer
+// writes from the screens.
+std::vector<std::string> ReadingOf(Session& s, int slot, int kind) {
+    std::vector<std::string> out;
+    for (const std::string& form : s.screens.LoadedNames()) {
+        out.push_back(form);
+        for (std::string& line : ShownControls(*s.screens.Find(form))) out.push_back(std::move(line));
+    }
+    for (int n = 0; n <= kHighestScreenItem; ++n) {
+        const GoToItem& item = s.goTo.Item(n);
+        out.push_back(std::to_string(n) + " " + item.caption + " " + std::to_string(item.visible) +
+                      std::to_string(item.enabled) + std::to_string(item.checked));
+    }
+    out.push_back("unread: " + s.elements.UnreadRecords);
+    HandlersOf(kind).writer(s, slot);
+    out.push_back(s.elements.ElementText[static_cast<std::size_t>(slot)]);
+    return out;
+}
+
+// Reads the element's block under the run type letter in a session of its own, made to stand
+// as the file's session does (its job values, loaded flags, network, IDs and global data), as the
+// store check reads a block.
+void ReadElement(Session& s, const Session& opened, int slot, const char* letter) {
+    s.job = opened.job;
+    s.job.RunTypeLetter = letter;
+    s.flags = opened.flags;
+    s.network = opened.network;
+    s.network.CurrIndex = slot;
+    s.elements.ElementID = opened.elements.ElementID;
+    const int kind = BaseKind(opened.network.Node(slot).kind);
+    s.elements.CurrentElementType = kind;
+    if (const ScreenModel* global = opened.screens.Find(GlobalDataScreen::kFormName))
+        s.screens.Get(GlobalDataScreen::kFormName)->TakeValuesOf(*global);
+    s.elements.ElementText[static_cast<std::size_t>(slot)] = opened.elements.ElementText[static_cast<std::size_t>(slot)];
+    HandlersOf(kind).reader(s, s.elements.ElementText[static_cast<std::size_t>(slot)]);
+}
+
+TEST(ScreenReuse, ASessionRenewedReadsEveryElementAsANewSessionReadsIt) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> paths;
+    for (const char* folder : {"sweep", "network/fullwidth"})
+        for (const auto& entry : fs::directory_iterator(fs::path(KORVA_TEST_DATA_DIR) / folder))
+            if (entry.path().extension() == ".KCF") paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    paths.push_back(std::string(KORVA_TEST_DATA_DIR) + "/../../data/Example/Example.KCF");
+    // One session reads every element of every file in turn, renewed before each reading, under
+    // the run types whose letters lay the screens out otherwise.
+    Session used;
+    int readings = 0;
+    for (const std::string& path : paths) {
+        Session opened;
+        ASSERT_TRUE(ReadControlFileInto(opened, path)) << path;
+        for (int slot = 1; slot <= kMaxElements; ++slot) {
+            if (!opened.network.IsLive(slot)) continue;
+            const int kind = BaseKind(opened.network.Node(slot).kind);
+            for (const char* letter : {"A", "B", "C", "H", "I", "L"}) {
+                SCOPED_TRACE(path + " slot " + std::to_string(slot) + " under " + letter);
+                Session fresh;
+                ReadElement(fresh, opened, slot, letter);
+                used.Renew();
+                ReadElement(used, opened, slot, letter);
+                EXPECT_EQ(ReadingOf(used, slot, kind), ReadingOf(fresh, slot, kind));
+                ++readings;
+            }
+        }
+    }
+    EXPECT_GT(readings, 100);
 }
 
 }  // namespace

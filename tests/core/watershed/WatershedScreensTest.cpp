@@ -569,5 +569,28 @@ TEST_F(WatershedScreenRules, LeavingThroughGoToKeepsTheSlotsEdits) {
     EXPECT_EQ(h.Text("txtTitle"), "typed");
 }
 
+TEST_F(WatershedScreenRules, ADischargeAnywhereInTheTableIsWrittenAtItsPlaceAndReadBackAlone) {
+    // The first and last rows, a row after the first line, and each of the table's last line.
+    for (int row : {1, 7, 4995, 4996, 4999, 5000}) {
+        SCOPED_TRACE(row);
+        HydrographTableScreen& h = Hydro();
+        GridModel& table = h.Grid("grdTable");
+        table.SetText(row, 1, "12.5");
+        const std::string block = HydBlockText("1", "", "0.5", table);
+        // The table holds discharges elsewhere before the block is loaded over it.
+        for (int r : {2, 4000, 5000}) table.SetText(r, 1, "99");
+        LoadHydrographTable(session, block);
+        int held = 0;
+        table.ForEachFilled([&](int r, int c, const std::string& text) {
+            if (c != 1 || r == 0) return;
+            EXPECT_EQ(r, row);
+            EXPECT_EQ(text, "12.5");
+            ++held;
+        });
+        EXPECT_EQ(held, 1);
+        LoadHydrographTable(session, "");
+    }
+}
+
 }  // namespace
 }  // namespace korva::test
